@@ -1,0 +1,54 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the build needs and
+# configures a build directory. Quick and silent when everything is already there.
+
+tarquela_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages the project builds and tests with (Debian 12).
+tarquela_packages=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
+    locales poppler-utils
+)
+
+tarquela_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "tarquela: need root (or sudo) to run: $*" >&2
+        return 1
+    fi
+}
+
+tarquela_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "tarquela: installing ${missing[*]}"
+    tarquela_as_root apt-get update -qq || return 1
+    tarquela_as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
+}
+
+# A Spanish (decimal-comma) locale, so the tests can show that no reading depends on it.
+tarquela_ensure_locale() {
+    locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$' && return 0
+    tarquela_as_root sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen &&
+        tarquela_as_root locale-gen >/dev/null
+}
+
+# tarquela_configure BUILD_DIR [cmake args...]
+tarquela_configure() {
+    local dir="$1"
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$tarquela_root" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+    fi
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// A level book loaded as the main window loads it, with helpers that type an entry
+// the way a surveyor does: select the mode, fill its boxes, press add.
+
+#include "level_book.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarquela {
+
+using Row = std::array<std::string, LevelTable::kColumns>;
+
+class BookTest : public ::testing::Test {
+protected:
+    BookTest() { book.Form_Load(); }
+
+    EntryPanel& panel() { return book.panel(); }
+    LevelTable& table() { return book.table(); }
+
+    // A turning point typed after selecting its mode (which enables the foresight box).
+    std::optional<Message> turningPoint(const std::string& point, const std::string& backsight,
+                                        const std::string& foresight) {
+        book.Optcambio_Click();
+        panel().TPunto.text = point;
+        panel().TVAT.text = backsight;
+        panel().VAD.text = foresight;
+        return book.Cmdañadir_Click();
+    }
+
+    std::optional<Message> intermediateSight(const std::string& point,
+                                             const std::string& reading) {
+        book.optVI_Click();
+        panel().TXTPUNTO.text = point;
+        panel().TXTVI.text = reading;
+        return book.Cmdañadir_Click();
+    }
+
+    // The bench mark BM1 of the worked run: elevation 100, backsight 1.5.
+    void benchMark(const std::string& elevation = "100", const std::string& backsight = "1.5") {
+        panel().TXTCota.text = elevation;
+        ASSERT_EQ(turningPoint("BM1", backsight, ""), std::nullopt);
+    }
+
+    Row row(int index) const {
+        Row cells;
+        for (int c = 0; c < LevelTable::kColumns; ++c) {
+            cells[static_cast<std::size_t>(c)] = std::string(book.table().cell(index, c));
+        }
+        return cells;
+    }
+
+    // Results as the window shows them: Text3, difference, both totals, caption.
+    std::vector<std::string> results() const {
+        const EntryPanel& p = book.panel();
+        return {p.Text3.text, p.txtDesnivel.text, p.TXTSVATRAS.text, p.TXTSVADEL.text,
+                p.NOTALB};
+    }
+
+    LevelBook book;
+};
+
+} // namespace tarquela
