@@ -24,8 +24,11 @@ bool isEmptyReading(std::string_view text) {
 class ResultTexts {
 public:
     std::string operator()(double value) {
-        finite_ = finite_ && std::isfinite(value) && std::isfinite(readBack(value));
-        return numberText(value);
+        std::string text = numberText(value);
+        // Near the top of the double range, rounding to 15 digits can carry past it.
+        finite_ = finite_ && std::isfinite(value) &&
+                  (std::fabs(value) < 1e308 || std::isfinite(leadingNumber(text)));
+        return text;
     }
     bool allFinite() const { return finite_; }
 
@@ -98,9 +101,9 @@ std::optional<Message> LevelBook::Cmdañadir_Click() {
         elevation = previousHeight - intermediate;
         elevationText = text(elevation);
     }
-    const std::string backsightText = text(bookedBacksight);
-    const std::string foresightText = text(foresight);
-    const std::string intermediateText = text(intermediate);
+    const std::string backsightText = turningPoint ? text(bookedBacksight) : std::string();
+    const std::string foresightText = turningPoint ? text(foresight) : std::string();
+    const std::string intermediateText = turningPoint ? std::string() : text(intermediate);
     const std::string benchMarkText = text(*benchMark);
     const std::string difference = text(readBack(elevation - *benchMark));
     const std::string sumBacksights =

@@ -65,12 +65,9 @@ void LevelBook::Vistaocambio() {
 }
 
 PackedTexts LevelBook::resultsNow() const {
-    PackedTexts results(kResultCount);
-    results.set(kText3, panel_.Text3.text);
-    results.set(kDesnivel, panel_.txtDesnivel.text);
-    results.set(kSumBacksights, panel_.TXTSVATRAS.text);
-    results.set(kSumForesights, panel_.TXTSVADEL.text);
-    return results;
+    static_assert(kText3 == 0 && kDesnivel == 1 && kSumBacksights == 2 && kSumForesights == 3);
+    return PackedTexts{panel_.Text3.text, panel_.txtDesnivel.text, panel_.TXTSVATRAS.text,
+                       panel_.TXTSVADEL.text};
 }
 
 void LevelBook::restoreResults(const PackedTexts& results, int pendingRow) {
@@ -104,7 +101,10 @@ void LevelBook::Cmdborrar_Click() {
 }
 
 void LevelBook::rememberResultsBefore(int pendingRow) {
-    resultsBefore_.resize(static_cast<std::size_t>(pendingRow - 1), PackedTexts(kResultCount));
+    const auto kept = static_cast<std::size_t>(pendingRow - 1);
+    if (resultsBefore_.size() > kept) {
+        resultsBefore_.resize(kept, PackedTexts(kResultCount));
+    }
     resultsBefore_.push_back(resultsNow());
 }
 

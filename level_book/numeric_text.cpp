@@ -1,9 +1,11 @@
 #include "numeric_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <limits>
 #include <system_error>
 
@@ -116,43 +118,49 @@ std::string numberText(double value) {
     }
     // Round to 15 significant digits once, in scientific form: d.dddddddddddddde±x.
     std::array<char, 32> sci{};
-    const auto sciEnd =
-        std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
-                      std::chars_format::scientific, 14)
-            .ptr;
-    std::string digits;
-    digits.reserve(15);
+    const char* sciEnd = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
+                                       std::chars_format::scientific, 14)
+                             .ptr;
+    std::array<char, 15> digits{};
+    int count = 0;
     const char* p = sci.data();
     for (; p != sciEnd && *p != 'e'; ++p) {
         if (*p != '.') {
-            digits.push_back(*p);
+            digits[static_cast<std::size_t>(count++)] = *p;
         }
     }
-    const int exponent = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), sciEnd, exponent);
+    while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') {
+        --count;
     }
 
-    // Lay the significant digits out around the decimal point.
+    // Lay the significant digits out around the decimal point. The zeros a far
+    // exponent adds make the only long texts; the usual ones are built on the stack.
     const int wholeDigits = exponent + 1; // digits before the point; <= 0 for |value| < 1
-    const int count = static_cast<int>(digits.size());
+    const std::string_view significant(digits.data(), static_cast<std::size_t>(count));
     std::string text;
-    text.reserve(static_cast<std::size_t>(std::abs(exponent)) + 20);
+    text.resize(static_cast<std::size_t>(std::abs(exponent) + count + 3));
+    char* out = text.data();
     if (value < 0) {
-        text.push_back('-');
+        *out++ = '-';
     }
+    const auto put = [&out](std::string_view part) {
+        out = std::copy(part.begin(), part.end(), out);
+    };
     if (wholeDigits <= 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-wholeDigits), '0');
-        text += digits;
+        put("0.");
+        out = std::fill_n(out, -wholeDigits, '0');
+        put(significant);
     } else if (wholeDigits >= count) {
-        text += digits;
-        text.append(static_cast<std::size_t>(wholeDigits - count), '0');
+        put(significant);
+        out = std::fill_n(out, wholeDigits - count, '0');
     } else {
-        text.append(digits, 0, static_cast<std::size_t>(wholeDigits));
-        text.push_back('.');
-        text.append(digits, static_cast<std::size_t>(wholeDigits));
+        put(significant.substr(0, static_cast<std::size_t>(wholeDigits)));
+        *out++ = '.';
+        put(significant.substr(static_cast<std::size_t>(wholeDigits)));
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 

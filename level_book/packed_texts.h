@@ -6,6 +6,7 @@
 // base-128 varint, so any byte, control characters included, can stand in a text.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace tarquela {
 class PackedTexts {
 public:
     explicit PackedTexts(std::size_t count);
+    // All texts at once, in one allocation.
+    explicit PackedTexts(std::initializer_list<std::string_view> texts);
 
     std::size_t count() const { return count_; }
     std::string_view get(std::size_t index) const;
