@@ -46,8 +46,12 @@ void BM_AddEntry(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AddEntry)->Arg(100)->Arg(10'000)->Arg(1'000'000)->UseManualTime()->Unit(
-    benchmark::kNanosecond);
+BENCHMARK(BM_AddEntry)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kNanosecond);
 
 // The conversions of an entry alone, in the same mix of turning points and
 // intermediate sights as BM_AddEntry.

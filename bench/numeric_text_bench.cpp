@@ -20,9 +20,9 @@ std::vector<double> sampleValues() {
     for (int i = 0; i < 1024; ++i) {
         const double reading = 0.5 + (i * 37 % 3000) / 1000.0;
         values.push_back(reading);
-        values.push_back(100 + reading * 1.1);       // elevations with floating noise
-        values.push_back(1000.0 + i * 2.345);         // totals
-        values.push_back(-reading / 3.0);             // differences
+        values.push_back(100 + reading * 1.1); // elevations with floating noise
+        values.push_back(1000.0 + i * 2.345);  // totals
+        values.push_back(-reading / 3.0);      // differences
     }
     return values;
 }

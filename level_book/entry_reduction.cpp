@@ -106,8 +106,7 @@ std::optional<Message> LevelBook::Cmdañadir_Click() {
     const std::string intermediateText = turningPoint ? std::string() : text(intermediate);
     const std::string benchMarkText = text(*benchMark);
     const std::string difference = text(readBack(elevation - *benchMark));
-    const std::string sumBacksights =
-        text(bookedBacksight + leadingNumber(panel_.TXTSVATRAS.text));
+    const std::string sumBacksights = text(bookedBacksight + leadingNumber(panel_.TXTSVATRAS.text));
     const std::string sumForesights = text(foresight + leadingNumber(panel_.TXTSVADEL.text));
     if (!text.allFinite()) {
         return notNumericMessage(); // readings too large to reduce

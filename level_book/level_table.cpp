@@ -6,8 +6,8 @@ namespace tarquela {
 namespace {
 
 constexpr std::array<std::string_view, LevelTable::kColumns> kHeadings = {
-    "Registro",           "Punto",           "Vista Atras (+)", "Vista Intermedia (-)",
-    "Vista Adelante (-)", "Alt. Instrumental", "Cota",
+    "Registro",          "Punto", "Vista Atras (+)", "Vista Intermedia (-)", "Vista Adelante (-)",
+    "Alt. Instrumental", "Cota",
 };
 
 // Widths in twips; the elevation column keeps the grid's default.

@@ -85,7 +85,8 @@ void PackedTexts::set(std::size_t index, std::string_view text) {
     }
     bytes_.replace(field.prefix, field.data + field.length - field.prefix, prefixSize + text.size(),
                    '\0');
-    std::copy(prefix, prefix + prefixSize, bytes_.begin() + static_cast<std::ptrdiff_t>(field.prefix));
+    std::copy(prefix, prefix + prefixSize,
+              bytes_.begin() + static_cast<std::ptrdiff_t>(field.prefix));
     std::copy(text.begin(), text.end(),
               bytes_.begin() + static_cast<std::ptrdiff_t>(field.prefix + prefixSize));
 }

@@ -33,8 +33,7 @@ protected:
         return book.Cmdañadir_Click();
     }
 
-    std::optional<Message> intermediateSight(const std::string& point,
-                                             const std::string& reading) {
+    std::optional<Message> intermediateSight(const std::string& point, const std::string& reading) {
         book.optVI_Click();
         panel().TXTPUNTO.text = point;
         panel().TXTVI.text = reading;
@@ -58,8 +57,7 @@ protected:
     // Results as the window shows them: Text3, difference, both totals, caption.
     std::vector<std::string> results() const {
         const EntryPanel& p = book.panel();
-        return {p.Text3.text, p.txtDesnivel.text, p.TXTSVATRAS.text, p.TXTSVADEL.text,
-                p.NOTALB};
+        return {p.Text3.text, p.txtDesnivel.text, p.TXTSVATRAS.text, p.TXTSVADEL.text, p.NOTALB};
     }
 
     LevelBook book;

@@ -12,8 +12,7 @@ struct Enabled {
 };
 
 Enabled enabledBoxes(const EntryPanel& p) {
-    return {p.TPunto.enabled, p.TVAT.enabled, p.VAD.enabled, p.TXTPUNTO.enabled,
-            p.TXTVI.enabled};
+    return {p.TPunto.enabled, p.TVAT.enabled, p.VAD.enabled, p.TXTPUNTO.enabled, p.TXTVI.enabled};
 }
 
 void typeIntoEveryEntryBox(EntryPanel& p) {

@@ -83,17 +83,16 @@ const std::string kMinusHuge = "-" + kHuge;
 struct RefusalCase {
     const char* name;
     const char* benchMark;
-    bool afterBenchMark;      // the bench mark BM1 is already booked
-    bool intermediate;        // the refused entry is an intermediate sight
-    const char* backsight;    // turning point: TVAT
-    const char* reading;      // turning point: VAD; intermediate: TXTVI
+    bool afterBenchMark;   // the bench mark BM1 is already booked
+    bool intermediate;     // the refused entry is an intermediate sight
+    const char* backsight; // turning point: TVAT
+    const char* reading;   // turning point: VAD; intermediate: TXTVI
     Message expected;
 };
 
 const RefusalCase kRefusals[] = {
     {"FirstEntryBenchMarkEmpty", "", false, false, "1.5", "", notNumericMessage()},
-    {"FirstEntryBenchMarkWithDecimalComma", "100,5", false, false, "1.5", "",
-     notNumericMessage()},
+    {"FirstEntryBenchMarkWithDecimalComma", "100,5", false, false, "1.5", "", notNumericMessage()},
     {"BenchMarkEditedToText", "cien", true, false, "1", "1", notNumericMessage()},
     {"ForesightEmpty", "100", true, false, "1", "", notNumericMessage()},
     {"ForesightWithUnit", "100", true, false, "1", "0.75m", notNumericMessage()},
@@ -143,10 +142,10 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
         }
     }
     const EntryPanel& was = before.panel();
-    for (auto box : {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD,
-                     &EntryPanel::TXTPUNTO, &EntryPanel::TXTVI, &EntryPanel::TXTCota,
-                     &EntryPanel::txtDesnivel, &EntryPanel::TXTSVATRAS, &EntryPanel::TXTSVADEL,
-                     &EntryPanel::Text3}) {
+    for (auto box :
+         {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD, &EntryPanel::TXTPUNTO,
+          &EntryPanel::TXTVI, &EntryPanel::TXTCota, &EntryPanel::txtDesnivel,
+          &EntryPanel::TXTSVATRAS, &EntryPanel::TXTSVADEL, &EntryPanel::Text3}) {
         EXPECT_EQ((panel().*box).text, (was.*box).text);
         EXPECT_EQ((panel().*box).enabled, (was.*box).enabled);
     }

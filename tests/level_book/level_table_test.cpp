@@ -8,8 +8,12 @@ TEST(LevelTable, InitialiseGivesHeadedCentredColumnsAndOnePendingRow) {
     table.initialise();
     EXPECT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.cell(1, 0), "1");
-    const char* headings[] = {"Registro",           "Punto",           "Vista Atras (+)",
-                              "Vista Intermedia (-)", "Vista Adelante (-)", "Alt. Instrumental",
+    const char* headings[] = {"Registro",
+                              "Punto",
+                              "Vista Atras (+)",
+                              "Vista Intermedia (-)",
+                              "Vista Adelante (-)",
+                              "Alt. Instrumental",
                               "Cota"};
     const std::optional<int> widths[] = {800, 900, 1250, 1500, 1500, 1500, std::nullopt};
     for (int c = 0; c < LevelTable::kColumns; ++c) {
@@ -103,8 +107,8 @@ TEST_F(DeleteTest, CorrectedTurningPointIsReducedFromTheRightHeightAndCountedOnc
     book.Cmdborrar_Click();
     ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
     EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102", "100.75"}));
-    EXPECT_EQ(results(), (std::vector<std::string>{"102", "0.75", "2.75", "0.75",
-                                                   "Registro N° 3"}));
+    EXPECT_EQ(results(),
+              (std::vector<std::string>{"102", "0.75", "2.75", "0.75", "Registro N° 3"}));
 }
 
 TEST_F(DeleteTest, OneEntryThenTwoDeletesReturnsToTheStartState) {

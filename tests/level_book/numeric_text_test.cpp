@@ -33,10 +33,10 @@ const ReadingCase kReadings[] = {
     {"5.", 5, true},
     {".", 0, false},
     {"-", 0, false},
-    {"1,5", 1, false},        // decimal comma: not a reading, whatever the locale
-    {"1.000.000", 1, false},  // thousands separators
+    {"1,5", 1, false},       // decimal comma: not a reading, whatever the locale
+    {"1.000.000", 1, false}, // thousands separators
     {"1.2.3", 1.2, false},
-    {"1e5", 1, false},        // exponent forms are not readings
+    {"1e5", 1, false}, // exponent forms are not readings
     {"1E-3", 1, false},
     {"inf", 0, false},
     {"nan", 0, false},
