@@ -51,6 +51,9 @@ void titleBarClose(WindowTest&, MainWindow& w) {
 void archivoSalir(WindowTest&, MainWindow& w) {
     w.findChild<QAction*>(QStringLiteral("salir"))->trigger();
 }
+void altS(WindowTest&, MainWindow&) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+}
 void ctrlS(WindowTest&, MainWindow&) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
 }
@@ -59,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, ExitTest,
     ::testing::Values(
         ExitCase{"SalirButtonLeavesTheAboutWindowOpen", true, salirButton, false, true},
+        ExitCase{"AltSPressesTheSalirButton", true, altS, false, true},
         ExitCase{"SalirButtonOnTheLastWindowEndsTheProgram", false, salirButton, true, false},
         ExitCase{"TitleBarCloseOnTheLastWindowEndsTheProgram", false, titleBarClose, true, false},
         ExitCase{"ArchivoSalirClosesEveryWindowAndEnds", true, archivoSalir, true, false},

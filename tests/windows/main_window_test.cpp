@@ -279,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddKeyCase{"EnterInTheBenchMark", "TXTCota", Qt::Key_Return, Qt::NoModifier},
         AddKeyCase{"CtrlAInTheBacksight", "TVAT", Qt::Key_A, Qt::ControlModifier},
         AddKeyCase{"CtrlAInTheProjectBox", "Text1_0", Qt::Key_A, Qt::ControlModifier},
+        AddKeyCase{"CtrlAInTheGrid", "Tarqcuadri", Qt::Key_A, Qt::ControlModifier},
+        AddKeyCase{"EnterOnAModeOption", "Optcambio", Qt::Key_Return, Qt::NoModifier},
         AddKeyCase{"EnterOnTheAddButton", "Cmdañadir", Qt::Key_Return, Qt::NoModifier}),
     [](const auto& info) { return std::string(info.param.name); });
 
