@@ -1,0 +1,104 @@
+#include "window_fixture.h"
+
+#include "twips.h"
+
+#include <QFontInfo>
+
+namespace tarquela {
+namespace {
+
+struct Placed {
+    const char* name;
+    const char* parent; // "client" for the window's client area
+    TwipsRect twips;
+    bool sizedToText = false; // only the corner is fixed
+};
+
+// Where the surveyor's window puts every control, in twips.
+const Placed kControls[] = {
+    {"Frame3", "client", {120, 360, 7935, 1455}},
+    {"Frame1", "client", {8640, 480, 3135, 1095}},
+    {"NOTALB", "client", {9300, 1680, 1335, 210}, true},
+    {"cambio", "client", {8400, 1920, 3495, 2175}},
+    {"FrVINTER", "client", {8400, 4200, 3495, 1215}},
+    {"Fregistro", "client", {8400, 5520, 3495, 1335}},
+    {"Tarqcuadri", "client", {0, 2040, 8295, 4935}},
+    {"Label6_0", "client", {600, 7080, 255, 375}},
+    {"Label9_0", "client", {960, 7080, 1215, 255}},
+    {"TXTSVATRAS", "client", {2280, 7080, 975, 285}},
+    {"Label6_1", "client", {3480, 7080, 255, 375}},
+    {"Label9_1", "client", {3840, 7080, 1140, 195}, true},
+    {"TXTSVADEL", "client", {5040, 7080, 855, 285}},
+    {"cmdSalir", "client", {8880, 7080, 1695, 855}},
+    {"Text3", "client", {120, 7440, 735, 375}},
+    {"Label1", "Frame3", {120, 240, 1095, 255}},
+    {"Text1_0", "Frame3", {1680, 240, 5895, 285}},
+    {"Label2", "Frame3", {120, 600, 1575, 255}},
+    {"Text1_1", "Frame3", {1680, 600, 5895, 285}},
+    {"Label3", "Frame3", {120, 960, 1455, 255}},
+    {"Text1_2", "Frame3", {1680, 960, 5895, 285}},
+    {"Label4", "Frame1", {360, 360, 615, 375}},
+    {"TXTCota", "Frame1", {960, 240, 1215, 375}},
+    {"Label5", "Frame1", {2280, 360, 495, 255}},
+    {"Label10", "Frame1", {120, 720, 735, 255}},
+    {"txtDesnivel", "Frame1", {960, 720, 1215, 285}},
+    {"Label11", "Frame1", {2280, 720, 255, 255}},
+    {"Shape1", "cambio", {120, 240, 135, 135}},
+    {"Ounto", "cambio", {120, 480, 975, 255}},
+    {"TPunto", "cambio", {1440, 360, 1000, 375}},
+    {"VA", "cambio", {120, 960, 1095, 195}, true},
+    {"TVAT", "cambio", {1440, 840, 1000, 375}},
+    {"VADE", "cambio", {120, 1440, 1200, 195}, true},
+    {"VAD", "cambio", {1440, 1320, 1000, 375}},
+    {"Shape2", "FrVINTER", {120, 240, 135, 135}},
+    {"Label7", "FrVINTER", {240, 360, 975, 255}},
+    {"TXTPUNTO", "FrVINTER", {120, 600, 1215, 375}},
+    {"Label8", "FrVINTER", {1440, 360, 1305, 195}, true},
+    {"TXTVI", "FrVINTER", {1440, 600, 1200, 375}},
+    {"Optcambio", "Fregistro", {120, 240, 1815, 255}},
+    {"optVI", "Fregistro", {120, 600, 1815, 255}},
+    {"Cmdañadir", "Fregistro", {1920, 240, 1455, 375}},
+    {"Cmdborrar", "Fregistro", {1920, 720, 1455, 375}},
+};
+
+using LayoutTest = WindowTest;
+
+TEST_F(LayoutTest, EveryControlSitsInItsFrameAtItsPlace) {
+    for (const Placed& placed : kControls) {
+        SCOPED_TRACE(placed.name);
+        QWidget* widget = child(placed.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName().toStdString(), placed.parent);
+        const QRect expected = pixelRect(placed.twips, *widget);
+        if (placed.sizedToText) {
+            EXPECT_EQ(widget->pos(), expected.topLeft());
+        } else {
+            EXPECT_EQ(widget->geometry(), expected);
+        }
+    }
+}
+
+TEST(Twips, BecomePixelsThroughTheLogicalDpi) {
+    EXPECT_EQ(twipsToPixels(1440, 96), 96);
+    EXPECT_EQ(twipsToPixels(8295, 96), 553);
+    EXPECT_EQ(twipsToPixels(1440, 120), 120); // a "large fonts" screen
+}
+
+TEST_F(LayoutTest, CaptionsTipsAndFlagsAreThoseOfTheFieldBook) {
+    EXPECT_EQ(caption("Label6_0"), "Σ");
+    EXPECT_EQ(caption("Label6_1"), "Σ");
+    EXPECT_EQ(caption("Label9_1"), "Vistas Adel  :");
+    EXPECT_EQ(box("TXTCota")->toolTip(), "Cota en el  BM  con que se inicia la Tarquela ");
+    EXPECT_EQ(box("txtDesnivel")->toolTip(), "Diferencia entre las cotas final e inicial.");
+    for (const char* result : {"txtDesnivel", "TXTSVATRAS", "TXTSVADEL"}) {
+        EXPECT_TRUE(box(result)->isReadOnly()) << result;
+    }
+    // A length limit would also cut what the reduction writes into the box.
+    box("txtDesnivel")->setText(QStringLiteral("0.700000000000003"));
+    EXPECT_EQ(text("txtDesnivel"), "0.700000000000003");
+    // The sigma must show even where the Symbol face is missing.
+    EXPECT_TRUE(QFontMetrics(child("Label6_0")->font()).inFont(QChar(0x03A3)));
+}
+
+} // namespace
+} // namespace tarquela

@@ -1,0 +1,153 @@
+#pragma once
+
+// The real main window over a fresh level book, shown and active, with helpers that
+// work it as a surveyor does: click a control, type into whatever has the focus, press
+// keys, and read back what the window shows.
+
+#include "main_window.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarquela {
+
+using Cells = std::vector<std::string>;
+
+// What a message box said while it was open.
+struct SeenBox {
+    std::string objectName;
+    std::string title;
+    std::string text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // A message box nobody expected would block the test for good: close it and
+        // fail instead.
+        QObject::connect(&unexpectedBoxes, &QTimer::timeout, &window, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
+                box->reject();
+            }
+        });
+        unexpectedBoxes.start(200);
+    }
+
+    template <class Widget = QWidget> Widget* child(const char* name) {
+        auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << "no control " << name;
+        return widget;
+    }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(name); }
+    std::string text(const char* name) { return box(name)->text().toStdString(); }
+    std::string caption(const char* name) { return child<QLabel>(name)->text().toStdString(); }
+    std::string focused() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : std::string("(none)");
+    }
+
+    void clickOn(const char* name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+    // Keys go to whatever control has the focus, as they do under the surveyor's hands.
+    void typeKeys(const char* keys) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(keys));
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The entries of the worked run, typed with the keyboard.
+    void typeBenchMark(const char* elevation = "100") {
+        clickOn("TXTCota");
+        typeKeys(elevation);
+        clickOn("TPunto");
+        typeKeys("BM1");
+        press(Qt::Key_Tab);
+        typeKeys("1.5");
+        press(Qt::Key_Return);
+    }
+    void typeTurningPoint(const char* point, const char* backsight, const char* foresight) {
+        clickOn("Optcambio");
+        typeKeys(point);
+        press(Qt::Key_Tab);
+        typeKeys(backsight);
+        press(Qt::Key_Tab);
+        typeKeys(foresight);
+        press(Qt::Key_Return);
+    }
+    void typeIntermediateSight(const char* point, const char* reading) {
+        clickOn("optVI");
+        typeKeys(point);
+        press(Qt::Key_Tab);
+        typeKeys(reading);
+        press(Qt::Key_Return);
+    }
+
+    QAbstractItemModel& grid() { return *child<QTableView>("Tarqcuadri")->model(); }
+    // A row of the grid as shown: model row r - 1 shows record r.
+    Cells gridRow(int record) {
+        Cells cells;
+        for (int column = 0; column < grid().columnCount(); ++column) {
+            cells.push_back(grid().index(record - 1, column).data().toString().toStdString());
+        }
+        return cells;
+    }
+    std::vector<Cells> allGridRows() {
+        std::vector<Cells> rows;
+        for (int record = 1; record <= grid().rowCount(); ++record) {
+            rows.push_back(gridRow(record));
+        }
+        return rows;
+    }
+    // Every box of the window and the caption, as shown.
+    Cells shownTexts() {
+        Cells texts;
+        for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+            texts.push_back(edit->objectName().toStdString() + "=" + edit->text().toStdString());
+        }
+        texts.push_back(caption("NOTALB"));
+        return texts;
+    }
+
+    // Runs `act`, which is expected to open a message box, and closes the box with its
+    // OK button. Nothing when no box opened.
+    template <class Action> std::optional<SeenBox> closeMessageBoxDuring(Action act) {
+        std::optional<SeenBox> seen;
+        QTimer::singleShot(0, &window, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            seen = SeenBox{box->objectName().toStdString(), box->windowTitle().toStdString(),
+                           box->text().toStdString(), box->icon(),
+                           static_cast<int>(box->buttons().size())};
+            box->button(QMessageBox::Ok)->click();
+        });
+        act();
+        QCoreApplication::processEvents(); // lets the timer go when no box blocked
+        return seen;
+    }
+
+    LevelBook book;
+    MainWindow window{book};
+    QTimer unexpectedBoxes;
+};
+
+} // namespace tarquela
