@@ -1,7 +1,9 @@
 // Fuzzes a level book with a command sequence decoded from the input, checking it
 // against the exact reference after every command. The input is read as commands:
 //   one byte for the command (add twice as likely as the others), and for typing a byte
-//   for the box, two bytes for the text's length (up to 1023) and then the text.
+//   for the box, two bytes for the text's length (up to 1023) and then the text, in
+//   which the byte 0xFE, a count n and a character stand for 2n of that character, so
+//   that the fuzzer reaches 300-digit readings without having to grow them digit by digit.
 
 #include "book_commands.h"
 #include "model_check.h"
@@ -17,6 +19,19 @@ namespace {
 
 using tarquela::check::Box;
 using tarquela::check::Command;
+
+std::string expandRuns(const std::uint8_t* data, std::size_t size) {
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0xFE && i + 2 < size) {
+            text.append(2u * data[i + 1], static_cast<char>(data[i + 2]));
+            i += 2;
+        } else {
+            text.push_back(static_cast<char>(data[i]));
+        }
+    }
+    return text;
+}
 
 std::vector<Command> decode(const std::uint8_t* data, std::size_t size) {
     std::vector<Command> commands;
@@ -42,8 +57,7 @@ std::vector<Command> decode(const std::uint8_t* data, std::size_t size) {
             std::size_t length = next();
             length = (length | next() << 8) % 1024;
             length = std::min(length, size - pos);
-            commands.push_back(
-                Command::type(box, std::string(reinterpret_cast<const char*>(data + pos), length)));
+            commands.push_back(Command::type(box, expandRuns(data + pos, length)));
             pos += length;
         }
         }

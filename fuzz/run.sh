@@ -12,6 +12,7 @@ tarquela_install_packages cmake ninja-build clang-14 libclang-rt-14-dev
 seconds="${1:-60}"
 shift || true
 targets=("$@")
+# Every target in fuzz/CMakeLists.txt (the registry reading's target joins this list).
 [ ${#targets[@]} -gt 0 ] || targets=(numeric_text_fuzz level_book_fuzz)
 
 build="$tarquela_root/build-fuzz"
@@ -25,6 +26,6 @@ for target in "${targets[@]}"; do
     findings="$here/findings/$target"
     mkdir -p "$corpus" "$findings"
     echo "== $target for ${seconds}s"
-    "$build/$target" "$corpus" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    "$build/$target" "$corpus" -max_total_time="$seconds" -max_len=4096 -timeout=10 -dict="$here/readings.dict" \
         -print_final_stats=1 -artifact_prefix="$findings/"
 done

@@ -82,6 +82,9 @@ std::string CommandGenerator::reading() {
     if (chance(0.12)) {
         return hostileText();
     }
+    if (chance(0.02)) {
+        return edgeOfRange();
+    }
     // Up to 4.999 m, to the millimetre or finer; now and then below the instrument.
     std::string text = chance(0.05) ? "-" : "";
     text += std::to_string(below(5));
@@ -96,7 +99,17 @@ std::string CommandGenerator::benchMark() {
     if (chance(0.1)) {
         return hostileText();
     }
+    if (chance(0.05)) {
+        return edgeOfRange();
+    }
     return std::to_string(below(4000) - 100) + (chance(0.5) ? "." + digits(3) : "");
+}
+
+std::string CommandGenerator::edgeOfRange() {
+    // 10^308, half of it and 1.5 times it: two of them added or subtracted overflow.
+    static const std::array<std::string, 3> sizes = {
+        "1" + std::string(308, '0'), "5" + std::string(307, '0'), "15" + std::string(307, '0')};
+    return (chance(0.5) ? "-" : "") + sizes[static_cast<std::size_t>(below(3))];
 }
 
 std::string CommandGenerator::pointName() {

@@ -26,8 +26,9 @@ private:
     void turningPoint(std::vector<Command>& out);
     void intermediateSight(std::vector<Command>& out);
 
-    std::string reading();   // a staff reading, now and then a hostile text
-    std::string benchMark(); // an elevation, now and then a hostile text
+    std::string reading();     // a staff reading, now and then a hostile text
+    std::string benchMark();   // an elevation, now and then a hostile text
+    std::string edgeOfRange(); // a reading near the largest double
     std::string pointName();
     std::string anyText();     // anything at all
     std::string hostileText(); // a text meant to break a reading

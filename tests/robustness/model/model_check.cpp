@@ -154,10 +154,12 @@ std::optional<Failure> ModelCheck::add() {
         const ExactDecimal& bs = record.backsight;
         const ExactDecimal& r = record.reading;
         const ExactDecimal beforeForesight = (benchMarkEntry ? *bm : height) + bs;
-        const ExactDecimal elevation = turningPoint ? beforeForesight - r - bs : height - r;
+        const ExactDecimal newHeight = beforeForesight - r;
+        const ExactDecimal elevation = turningPoint ? newHeight - bs : height - r;
         const ExactDecimal size =
-            largest({*bm, bs, r, beforeForesight, elevation, elevation - *bm,
-                     valueOf(results_.TXTSVATRAS) + bs, valueOf(results_.TXTSVADEL) + r});
+            largest({*bm, bs, r, beforeForesight, newHeight, elevation, elevation - *bm,
+                     valueOf(results_.TXTSVATRAS) + bs,
+                     valueOf(results_.TXTSVADEL) + (turningPoint ? r : ExactDecimal())});
         static const ExactDecimal safe = D("17976931348623").timesPowerOfTen(295);
         static const ExactDecimal beyond = D("17976931348624").timesPowerOfTen(295);
         if (size >= beyond) {
