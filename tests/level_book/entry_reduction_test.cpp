@@ -160,6 +160,7 @@ TEST_F(ReductionTest, ElevationOrDifferenceBeyondTheDoubleRangeIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        book = LevelBook();
         book.Form_Load();
         benchMark(c.benchMark, c.backsight);
         panel().TXTCota.text = c.editedBenchMark;
