@@ -8,6 +8,7 @@
 #include "book_commands.h"
 #include "model_check.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
