@@ -104,6 +104,10 @@ TEST(NumericText, GeneralNumberText) {
 TEST(NumericText, ReadBackCutsToFifteenDigits) {
     EXPECT_EQ(readBack(1.0 / 3.0), 0.333333333333333);
     EXPECT_EQ(readBack(101.5), 101.5);
+    // An overflow stays an overflow, for the reduction to refuse; as text it would read 0.
+    EXPECT_EQ(readBack(-std::numeric_limits<double>::infinity()),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(readBack(std::nan(""))));
     // A written number reads back to the same text.
     for (double v : {101.9, 100.7 - 100, 1e-7 / 3, 1.7e308, -2.5e-10}) {
         EXPECT_EQ(numberText(leadingNumber(numberText(v))), numberText(v));
