@@ -114,11 +114,27 @@ TEST(NumericText, ReadBackCutsToFifteenDigits) {
     }
 }
 
+// Decimal-comma locales, by the names each C library knows them.
+#ifdef _WIN32
+const char* const kCommaLocales[] = {"Spanish_Spain.1252", "German_Germany.1252"};
+#else
+const char* const kCommaLocales[] = {"es_ES.UTF-8", "de_DE.UTF-8"};
+#endif
+
 TEST(NumericText, IgnoresTheProcessLocale) {
     // A decimal-comma locale must change nothing; skip where none is installed.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+    const auto commaLocale = [] {
+        for (const char* name : kCommaLocales) {
+            if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!commaLocale()) {
+        std::setlocale(LC_ALL, saved.c_str());
         GTEST_SKIP() << "no decimal-comma locale on this machine";
     }
     EXPECT_EQ(numberText(1.5), "1.5");
