@@ -6,6 +6,7 @@
 #include "book_driver.h"
 #include "main_window.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 
@@ -42,6 +43,11 @@ inline void fillWindow(MainWindow& window, int records) {
         } else {
             window.optVI_Click();
             addIntermediateSight(window, i);
+        }
+        // Between two entries a surveyor's window goes back to its event loop; without
+        // that, the view's posted events would pile up as no real session lets them.
+        if (i % 64 == 0) {
+            QApplication::processEvents();
         }
     }
 }
