@@ -20,6 +20,8 @@ int main(int argc, char* argv[]) {
     tarquela::StartupWindow startup([&book, &window] {
         window = std::make_unique<tarquela::MainWindow>(book);
         window->show();
+        // The card had the keyboard; the book takes it over.
+        window->activateWindow();
     });
     startup.show();
     startup.activateWindow();
