@@ -63,5 +63,7 @@ awk -v e="$empty" -v f="$full" 'BEGIN {
 
 if [ -x "$build/bench/startup_bench" ]; then
     echo "== 5. Start-up: process start to the start-up window shown"
-    "$build/bench/startup_bench" "$build/bench/startup_probe" "$build/bench/minimal_probe" 2>/dev/null | sed 's/^/  /'
+    echo "  (floors: minimal_probe shows one empty window, label_probe one word; target <= 1.25 of the empty one)"
+    "$build/bench/startup_bench" "$build/bench/startup_probe" "$build/bench/minimal_probe" \
+        "$build/bench/label_probe" 2>/dev/null | sed 's/^/  /'
 fi
