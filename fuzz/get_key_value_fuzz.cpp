@@ -76,10 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(text == std::string(bytes.begin(), bytes.begin() + length),
                      "a string reads as its bytes without one terminating NUL");
     } else if (type == kRegDword) {
-        const std::uint32_t number = static_cast<std::uint32_t>(bytes[0]) |
-                                     static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                     static_cast<std::uint32_t>(bytes[2]) << 16 |
-                                     static_cast<std::uint32_t>(bytes[3]) << 24;
+        const std::uint32_t number =
+            static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
         FUZZ_REQUIRE(text == std::to_string(number),
                      "a 32-bit number reads as its little-endian value in decimal");
     } else {
