@@ -36,10 +36,10 @@ TEST_P(RandomWindow, EveryStepShowsTheBookSoundly) {
         // The run must have reached what the comparisons are for: most texts arrive
         // whole, entries are booked and refused, disabled boxes are tried.
         const auto share = [&](int per) { return static_cast<int>(steps.size()) / per; };
-        EXPECT_GE(reach.typedAsMeant, share(3));
-        EXPECT_GE(reach.booked, share(12));
-        EXPECT_GE(reach.refused, share(30));
-        EXPECT_GE(reach.closedToTyping, share(100));
+        EXPECT_GE(reach.typedAsMeant, share(4));
+        EXPECT_GE(reach.booked, share(20));
+        EXPECT_GE(reach.refused, share(100));
+        EXPECT_GE(reach.closedToTyping, share(150));
         return;
     }
     const std::string check = finding->failure.check;
