@@ -12,8 +12,8 @@ tarquela_install_packages cmake ninja-build clang-14 libclang-rt-14-dev
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-# Every target in fuzz/CMakeLists.txt (the registry reading's target joins this list).
-[ ${#targets[@]} -gt 0 ] || targets=(numeric_text_fuzz level_book_fuzz)
+# Every target in fuzz/CMakeLists.txt.
+[ ${#targets[@]} -gt 0 ] || targets=(numeric_text_fuzz level_book_fuzz get_key_value_fuzz)
 
 build="$tarquela_root/build-fuzz"
 if [ ! -f "$build/build.ninja" ]; then

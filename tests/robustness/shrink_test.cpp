@@ -1,3 +1,4 @@
+#include "book_commands.h"
 #include "shrink.h"
 
 #include <gtest/gtest.h>

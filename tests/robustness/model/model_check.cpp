@@ -76,6 +76,7 @@ ModelCheck::ModelCheck() {
 
 std::optional<Failure> ModelCheck::apply(const Command& command) {
     std::optional<Failure> failure;
+    lastRefusal_.reset();
     switch (command.kind) {
     case Command::Kind::Type: {
         const auto box = static_cast<std::size_t>(command.box);
@@ -170,6 +171,7 @@ std::optional<Failure> ModelCheck::add() {
 
     const Results before = results_;
     const auto message = book_.Cmdañadir_Click();
+    lastRefusal_ = message;
     if (message) {
         if (!refusal && !mayOverflow) {
             return fail("entry refused", "refused with " + show(message->text));

@@ -42,6 +42,9 @@ public:
     std::optional<Failure> checkWholeBook() const;
 
     const LevelBook& book() const { return book_; }
+    // What the book said when it refused the last command, if it did: a window must
+    // show the surveyor the same.
+    const std::optional<Message>& lastRefusal() const { return lastRefusal_; }
 
 private:
     enum class Kind { BenchMark, TurningPoint, Intermediate };
@@ -82,6 +85,7 @@ private:
     int setupRow_ = 0;       // the row whose height of instrument is Text3; 0 for none
     ExactDecimal benchMark_; // the bench-mark box at the last booked entry
     std::vector<Row> rows_;  // the table as it was last seen and checked
+    std::optional<Message> lastRefusal_;
 };
 
 // Runs the commands on a fresh book, checking the whole book every `wholeBookEvery`

@@ -1,0 +1,70 @@
+#include "window_steps.h"
+
+#include "command_generator.h"
+
+#include <random>
+
+namespace tarquela::check {
+namespace {
+
+// Texts longer than this are pasted: typing thousands of keys into a box costs more
+// than it tells.
+constexpr std::size_t kLongestTyped = 400;
+
+const char* wayName(Way way) {
+    switch (way) {
+    case Way::Keys:
+        return "keys";
+    case Way::Paste:
+        return "Ctrl+V";
+    case Way::Button:
+        return "button";
+    case Way::Menu:
+        return "menu";
+    case Way::Shortcut:
+        return "shortcut";
+    case Way::Enter:
+        return "Enter";
+    }
+    return "?";
+}
+
+} // namespace
+
+std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count) {
+    std::mt19937_64 random(seed * 0x9E3779B97F4A7C15u + 1);
+    const auto below = [&](int bound) {
+        return std::uniform_int_distribution<int>(0, bound - 1)(random);
+    };
+    std::vector<WindowStep> steps;
+    for (Command& command : CommandGenerator(seed).session(count)) {
+        Way way = Way::Button;
+        switch (command.kind) {
+        case Command::Kind::Type:
+            way = command.text.size() > kLongestTyped || below(10) == 0 ? Way::Paste : Way::Keys;
+            break;
+        case Command::Kind::Add:
+            way = std::array{Way::Button, Way::Menu, Way::Shortcut, Way::Enter}[below(4)];
+            break;
+        case Command::Kind::Delete:
+            way = std::array{Way::Button, Way::Menu, Way::Shortcut}[below(3)];
+            break;
+        case Command::Kind::TurningPointMode:
+        case Command::Kind::IntermediateMode:
+            break;
+        }
+        steps.push_back({std::move(command), way});
+    }
+    return steps;
+}
+
+std::string describe(const std::vector<WindowStep>& steps) {
+    std::string out;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        out += "  " + std::to_string(i + 1) + ". " + describe(steps[i].command) + " (" +
+               wayName(steps[i].way) + ")\n";
+    }
+    return out;
+}
+
+} // namespace tarquela::check

@@ -1,0 +1,37 @@
+#pragma once
+
+// A level book session as the surveyor works it in the main window: each command of a
+// random session paired with the way the hands do it (keys, paste, a button, a menu
+// item, a shortcut, Enter). The window must end up showing what the level book shows
+// whichever way was taken.
+
+#include "book_commands.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarquela::check {
+
+enum class Way {
+    Keys,     // click the box, select its text, type over it key by key
+    Paste,    // click the box, select its text, paste over it with Ctrl+V
+    Button,   // click Cmdañadir, Cmdborrar, or the mode's option button
+    Menu,     // the Edicion menu's Añadir or Borrar item
+    Shortcut, // Ctrl+A or Ctrl+B pressed in the box that has the focus
+    Enter,    // Enter pressed in one of the boxes
+};
+
+struct WindowStep {
+    Command command;
+    Way way = Way::Button;
+};
+
+// About `count` steps: the commands of CommandGenerator(seed), each with a way drawn
+// from the same seed.
+std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count);
+
+// One line per step, as describe() writes commands, with the way after it.
+std::string describe(const std::vector<WindowStep>& steps);
+
+} // namespace tarquela::check
