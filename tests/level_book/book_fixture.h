@@ -69,10 +69,10 @@ protected:
             }
         }
         const EntryPanel& was = before.panel();
-        for (auto box : {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD,
-                         &EntryPanel::TXTPUNTO, &EntryPanel::TXTVI, &EntryPanel::TXTCota,
-                         &EntryPanel::txtDesnivel, &EntryPanel::TXTSVATRAS,
-                         &EntryPanel::TXTSVADEL, &EntryPanel::Text3}) {
+        for (auto box :
+             {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD, &EntryPanel::TXTPUNTO,
+              &EntryPanel::TXTVI, &EntryPanel::TXTCota, &EntryPanel::txtDesnivel,
+              &EntryPanel::TXTSVATRAS, &EntryPanel::TXTSVADEL, &EntryPanel::Text3}) {
             EXPECT_EQ((panel().*box).text, (was.*box).text);
             EXPECT_EQ((panel().*box).enabled, (was.*box).enabled);
         }
