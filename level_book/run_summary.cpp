@@ -12,9 +12,28 @@ bool agrees(double left, double right) {
     return std::fabs(left - right) <= 1e-9 * scale;
 }
 
+int lastRecordRow(const LevelTable& table) {
+    const int pending = table.rowCount() - 1;
+    for (int column = LevelTable::Point; column < LevelTable::kColumns; ++column) {
+        if (!table.cell(pending, column).empty()) {
+            return pending;
+        }
+    }
+    return pending - 1;
+}
+
+namespace {
+
+void settle(Check& check) {
+    check.difference = check.left - check.right;
+    check.holds = agrees(check.left, check.right);
+}
+
+} // namespace
+
 RunSummary summarise(const LevelTable& table) {
     RunSummary run;
-    const int lastRecord = table.rowCount() - 2;
+    const int lastRecord = lastRecordRow(table);
     double height = 0;       // HI of the current set-up
     int sightsFromSetUp = 0; // intermediates and the closing foresight
     double heightTimesSights = 0;
@@ -44,18 +63,24 @@ RunSummary summarise(const LevelTable& table) {
         if (row > 1) {
             elevationsAfterBenchMark += point.elevation;
         }
+        const bool plotted = !table.cell(row, LevelTable::Elevation).empty();
         if (point.kind != PointKind::IntermediateSight) {
             // A turning point closes the set-up it was read from and opens the next.
             heightTimesSights += height * sightsFromSetUp;
+            run.sumHeightTimesSights = heightTimesSights;
             sightsFromSetUp = 0;
             height = number(LevelTable::HeightOfInstrument);
             lastBacksight = number(LevelTable::Backsight);
             lastTurningElevation = point.elevation;
             run.sumBacksights += lastBacksight;
         }
-        run.profile.push_back(std::move(point));
+        // A record left without an elevation has no place on the profile.
+        if (plotted) {
+            run.profile.push_back(std::move(point));
+        }
     }
     heightTimesSights += height * sightsFromSetUp;
+    run.sumHeightTimesSights = heightTimesSights;
 
     run.records = std::max(lastRecord, 0);
     run.finalElevation = lastTurningElevation + lastBacksight;
@@ -64,8 +89,8 @@ RunSummary summarise(const LevelTable& table) {
     run.arithmetic.right = run.finalElevation - run.initialElevation;
     run.intermediate.left = elevationsAfterBenchMark;
     run.intermediate.right = heightTimesSights - run.sumIntermediates - run.sumForesights;
-    run.arithmetic.holds = agrees(run.arithmetic.left, run.arithmetic.right);
-    run.intermediate.holds = agrees(run.intermediate.left, run.intermediate.right);
+    settle(run.arithmetic);
+    settle(run.intermediate);
     return run;
 }
 

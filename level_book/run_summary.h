@@ -26,6 +26,7 @@ namespace tarquela {
 struct Check {
     double left = 0;
     double right = 0;
+    double difference = 0; // left − right: the misclosure when the check fails
     bool holds = true;
 };
 
@@ -43,6 +44,7 @@ struct RunSummary {
     double sumBacksights = 0;
     double sumForesights = 0;
     double sumIntermediates = 0;
+    double sumHeightTimesSights = 0;   // Σ(HI × sights taken from that set-up)
     double initialElevation = 0;       // the bench mark
     double finalElevation = 0;         // last turning point's elevation + its backsight
     bool open = false;                 // the last turning point carries a backsight
@@ -53,7 +55,11 @@ struct RunSummary {
 
 bool agrees(double left, double right);
 
-// Rows 1 to count−2 are the booked records; the pending row holds none.
+// The last row that holds a record. Rows 1 to count−2 are booked; the pending row
+// counts too while any of its cells after the record number holds text, as it does
+// when a record was left standing in it. 0 when the book has no record.
+int lastRecordRow(const LevelTable& table);
+
 RunSummary summarise(const LevelTable& table);
 
 } // namespace tarquela

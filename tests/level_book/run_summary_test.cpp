@@ -25,6 +25,8 @@ TEST_F(RunSummaryTest, WorkedRunBalancesAndCloses) {
     EXPECT_TRUE(run.intermediate.holds);
     EXPECT_DOUBLE_EQ(run.intermediate.left, 301.25); // 100.75 + 99.5 + 101
     EXPECT_DOUBLE_EQ(run.intermediate.right, 301.25);
+    // Set-ups: HI 101.5 read C1; HI 102 read A and BM2.
+    EXPECT_DOUBLE_EQ(run.sumHeightTimesSights, 101.5 + 2 * 102);
 
     ASSERT_EQ(run.profile.size(), 4u);
     const PointKind kinds[] = {PointKind::BenchMark, PointKind::TurningPoint,
@@ -64,6 +66,27 @@ TEST_F(RunSummaryTest, EditedBenchMarkNoLongerBalances) {
     const RunSummary run = summarise(table());
     EXPECT_DOUBLE_EQ(run.initialElevation, 200);
     EXPECT_FALSE(run.arithmetic.holds);
+    // ΣBS − ΣFS = 0.75 against 100.75 − 200: out by the 100 m the box was changed.
+    EXPECT_DOUBLE_EQ(run.arithmetic.difference, 100);
+    EXPECT_TRUE(run.intermediate.holds);
+}
+
+TEST_F(RunSummaryTest, RecordLeftStandingInThePendingRowCounts) {
+    benchMark();
+    ASSERT_EQ(turningPoint("C1", "", "0.75"), std::nullopt);
+    EXPECT_EQ(lastRecordRow(table()), 2);
+    // A record written into the pending row by hand, as a book kept on paper would be.
+    const int pending = table().rowCount() - 1;
+    table().setCell(pending, LevelTable::Point, "A");
+    table().setCell(pending, LevelTable::Intermediate, "2.5");
+    EXPECT_EQ(lastRecordRow(table()), pending);
+    const RunSummary run = summarise(table());
+    EXPECT_EQ(run.records, 3);
+    EXPECT_DOUBLE_EQ(run.sumIntermediates, 2.5);
+    // Without an elevation it has no place on the profile, and the second check sees
+    // the missing elevation.
+    EXPECT_EQ(run.profile.size(), 2u);
+    EXPECT_FALSE(run.intermediate.holds);
 }
 
 TEST_F(RunSummaryTest, WrongIntermediateElevationFailsOnlyTheSecondCheck) {
