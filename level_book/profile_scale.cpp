@@ -7,6 +7,9 @@ namespace tarquela {
 namespace {
 
 constexpr double kNarrowestElevationSpan = 0.1; // metres
+// Room above the highest point and below the lowest, as a share of the span, so that
+// no point sits on the frame of the profile.
+constexpr double kHeadroom = 0.04;
 // A double holds about 15 significant digits: the span must stay well above them.
 constexpr double kRelativeResolution = 1e-9;
 
@@ -42,6 +45,9 @@ AxisScale elevationAxis(double low, double high, int intervals) {
         low = middle - narrowest / 2;
         high = middle + narrowest / 2;
     }
+    const double headroom = (high - low) * kHeadroom;
+    low -= headroom;
+    high += headroom;
     axis.step = niceStep(high - low, intervals);
     if (axis.step == 0) {
         return axis;

@@ -3,6 +3,7 @@
 #include "lamp_widget.h"
 #include "level_grid.h"
 #include "level_table_model.h"
+#include "print_preview.h"
 #include "refusal_box.h"
 
 #include <QAction>
@@ -137,7 +138,9 @@ void MainWindow::Acerca1_Click() {}
 
 void MainWindow::Acerca_Click() {}
 
-void MainWindow::imprimir_Click() {}
+void MainWindow::imprimir_Click() {
+    openPrintPreview(*this, book_);
+}
 
 std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
     EntryPanel& p = book_.panel();

@@ -1,0 +1,82 @@
+// Books the worked levelling run in a level book and prints it to a PDF file, exactly
+// as Archivo, "&Imprimir" would print it, so that the printed page can be looked at
+// without a printer or a display:
+//   print_sample OUTPUT.pdf [a4|letter]
+
+#include "level_book.h"
+#include "level_book_report.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Entry {
+    tarquela::EntryMode mode;
+    const char* point;
+    const char* backsight; // or the intermediate reading
+    const char* foresight;
+};
+
+// Bench mark 100; BM1 backsight 1.5; turning point C1; intermediate A; closing on BM2.
+constexpr Entry kWorkedRun[] = {
+    {tarquela::EntryMode::TurningPoint, "BM1", "1.5", ""},
+    {tarquela::EntryMode::TurningPoint, "C1", "1.25", "0.75"},
+    {tarquela::EntryMode::IntermediateSight, "A", "2.5", ""},
+    {tarquela::EntryMode::TurningPoint, "BM2", "", "1"},
+};
+
+bool book(tarquela::LevelBook& levelBook) {
+    tarquela::EntryPanel& panel = levelBook.panel();
+    panel.Text1[0].text = "Camino Real";
+    panel.Text1[1].text = "Villa Nueva";
+    panel.Text1[2].text = "0+000 a 0+500";
+    panel.TXTCota.text = "100";
+    for (const Entry& entry : kWorkedRun) {
+        if (entry.mode == tarquela::EntryMode::TurningPoint) {
+            levelBook.Optcambio_Click();
+            panel.TPunto.text = entry.point;
+            panel.TVAT.text = entry.backsight;
+            panel.VAD.text = entry.foresight;
+        } else {
+            levelBook.optVI_Click();
+            panel.TXTPUNTO.text = entry.point;
+            panel.TXTVI.text = entry.backsight;
+        }
+        if (const auto refusal = levelBook.Cmdañadir_Click()) {
+            std::fprintf(stderr, "print_sample: %s refused: %s\n", entry.point,
+                         refusal->text.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: print_sample OUTPUT.pdf [a4|letter]\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    tarquela::LevelBook levelBook;
+    levelBook.Form_Load();
+    if (!book(levelBook)) {
+        return 1;
+    }
+    QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
+    const bool letter = argc > 2 && std::strcmp(argv[2], "letter") == 0;
+    pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+    pdf.setResolution(300);
+    if (!tarquela::renderLevelBook(levelBook, pdf, QDate::currentDate())) {
+        std::fprintf(stderr, "print_sample: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
