@@ -9,7 +9,7 @@ namespace {
 constexpr double kNarrowestElevationSpan = 0.1; // metres
 // Room above the highest point and below the lowest, as a share of the span, so that
 // no point sits on the frame of the profile.
-constexpr double kHeadroom = 0.04;
+constexpr double kHeadroom = 0.08;
 // A double holds about 15 significant digits: the span must stay well above them.
 constexpr double kRelativeResolution = 1e-9;
 

@@ -40,6 +40,10 @@ RunSummary summarise(const LevelTable& table) {
     double elevationsAfterBenchMark = 0;
     double lastBacksight = 0;
     double lastTurningElevation = 0;
+    // Sums are kept the way the window keeps its totals, written to 15 significant
+    // digits after every addition: the printed sums are the window's, and the noise of
+    // adding hundreds of readings does not creep into them.
+    const auto add = [](double& sum, double value) { sum = readBack(sum + value); };
 
     for (int row = 1; row <= lastRecord; ++row) {
         const auto number = [&](int column) { return leadingNumber(table.cell(row, column)); };
@@ -53,33 +57,32 @@ RunSummary summarise(const LevelTable& table) {
             run.initialElevation = point.elevation;
         } else if (intermediate) {
             point.kind = PointKind::IntermediateSight;
-            run.sumIntermediates += number(LevelTable::Intermediate);
+            add(run.sumIntermediates, number(LevelTable::Intermediate));
             ++sightsFromSetUp;
         } else {
             point.kind = PointKind::TurningPoint;
-            run.sumForesights += number(LevelTable::Foresight);
+            add(run.sumForesights, number(LevelTable::Foresight));
             ++sightsFromSetUp;
         }
         if (row > 1) {
-            elevationsAfterBenchMark += point.elevation;
+            add(elevationsAfterBenchMark, point.elevation);
         }
         const bool plotted = !table.cell(row, LevelTable::Elevation).empty();
         if (point.kind != PointKind::IntermediateSight) {
             // A turning point closes the set-up it was read from and opens the next.
-            heightTimesSights += height * sightsFromSetUp;
-            run.sumHeightTimesSights = heightTimesSights;
+            add(heightTimesSights, height * sightsFromSetUp);
             sightsFromSetUp = 0;
             height = number(LevelTable::HeightOfInstrument);
             lastBacksight = number(LevelTable::Backsight);
             lastTurningElevation = point.elevation;
-            run.sumBacksights += lastBacksight;
+            add(run.sumBacksights, lastBacksight);
         }
         // A record left without an elevation has no place on the profile.
         if (plotted) {
             run.profile.push_back(std::move(point));
         }
     }
-    heightTimesSights += height * sightsFromSetUp;
+    add(heightTimesSights, height * sightsFromSetUp);
     run.sumHeightTimesSights = heightTimesSights;
 
     run.records = std::max(lastRecord, 0);

@@ -36,17 +36,26 @@ QString boxText(const TextBox& box) {
     return box.text.empty() ? QStringLiteral("—") : shown(box.text);
 }
 
-// Label and value on one line of a form, the value ruled beneath.
+// Label and value on one line of a form, the value ruled beneath and followed by its
+// unit, if it has one.
 void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
-               const QString& label, const QString& value) {
+               const QString& label, const QString& value, const QString& unit = {}) {
     QPainter& p = canvas.painter();
     p.setPen(Qt::black);
     canvas.fitText(QRectF(line.left(), line.top(), labelWidth, line.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, label, canvas.font(10, true));
     const QRectF valueBox(line.left() + labelWidth, line.top(), line.width() - labelWidth,
                           line.height());
-    canvas.fitText(valueBox.adjusted(canvas.mm(1), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   value, canvas.font(10));
+    const QFont valueFont = canvas.font(10);
+    const QRectF valueText = valueBox.adjusted(canvas.mm(1), 0, 0, 0);
+    canvas.fitText(valueText, Qt::AlignLeft | Qt::AlignVCenter, value, valueFont);
+    if (!unit.isEmpty()) {
+        const double after = canvas.metrics(valueFont).horizontalAdvance(value) + canvas.mm(1.5);
+        if (after < valueText.width()) {
+            canvas.fitText(valueText.adjusted(after, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           unit, valueFont);
+        }
+    }
     canvas.setPen(0.3, kRuleGrey, Qt::DotLine);
     p.drawLine(valueBox.bottomLeft(), valueBox.bottomRight());
 }
@@ -148,9 +157,8 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
     }
     const double right = content.right() - rightWidth;
     formField(canvas, QRectF(right, content.top() + canvas.mm(13), rightWidth, canvas.mm(6)),
-              canvas.mm(27), QStringLiteral("Cota del BM :"),
-              panel.TXTCota.text.empty() ? QStringLiteral("—")
-                                         : shown(panel.TXTCota.text) + QStringLiteral(" m"));
+              canvas.mm(27), QStringLiteral("Cota del BM :"), boxText(panel.TXTCota),
+              panel.TXTCota.text.empty() ? QString() : QStringLiteral("m"));
     formField(canvas, QRectF(right, content.top() + canvas.mm(19.5), rightWidth, canvas.mm(6)),
               canvas.mm(27), QStringLiteral("Registros :"),
               QString::number(lastRecordRow(book.table())));
@@ -234,8 +242,10 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
         const double ruleY = top + headingHeight + r * rowHeight;
         p.drawLine(QPointF(frame.left(), ruleY), QPointF(frame.right(), ruleY));
     }
+    // An empty book's one line is left open for its note.
+    const double columnsEnd = last < first ? top + headingHeight : frame.bottom();
     for (int c = 1; c < LevelTable::kColumns; ++c) {
-        p.drawLine(QPointF(edges[c], frame.top()), QPointF(edges[c], frame.bottom()));
+        p.drawLine(QPointF(edges[c], frame.top()), QPointF(edges[c], columnsEnd));
     }
     canvas.setPen(0.8);
     p.drawLine(QPointF(frame.left(), top + headingHeight),
@@ -248,17 +258,18 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPane
                  const RunSummary& run) {
     QPainter& p = canvas.painter();
     // The results exactly as the window's boxes show them.
-    const std::array<std::pair<QString, QString>, 3> totals{
-        {{QStringLiteral("ΣVista Atrás :"), boxText(panel.TXTSVATRAS)},
-         {QStringLiteral("ΣVista Adelante :"), boxText(panel.TXTSVADEL)},
-         {QStringLiteral("Desnivel :"),
-          panel.txtDesnivel.text.empty() ? QStringLiteral("—")
-                                         : shown(panel.txtDesnivel.text) + QStringLiteral(" m")}}};
+    const std::array<const TextBox*, 3> boxes{&panel.TXTSVATRAS, &panel.TXTSVADEL,
+                                              &panel.txtDesnivel};
+    const std::array<QString, 3> labels{QStringLiteral("ΣVista Atrás :"),
+                                        QStringLiteral("ΣVista Adelante :"),
+                                        QStringLiteral("Desnivel :")};
     const double third = area.width() / 3;
-    for (std::size_t i = 0; i < totals.size(); ++i) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRectF field(area.left() + third * double(i), area.top(), third - canvas.mm(4),
                            canvas.mm(6));
-        formField(canvas, field, canvas.mm(i == 1 ? 34 : 28), totals[i].first, totals[i].second);
+        const bool inMetres = boxes[i] == &panel.txtDesnivel && !boxes[i]->text.empty();
+        formField(canvas, field, canvas.mm(i == 1 ? 34 : 28), labels[i], boxText(*boxes[i]),
+                  inMetres ? QStringLiteral("m") : QString());
     }
     const double checksTop = area.top() + canvas.mm(kTotalsMm);
     const QRectF below(area.left(), checksTop, area.width(), area.bottom() - checksTop);

@@ -110,16 +110,19 @@ void drawNames(const ReportCanvas& canvas, const QRectF& plot, const ProfileMap&
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(point.name)));
     }
     const bool level = widest + canvas.mm(1) <= map.slotWidth();
-    const int every =
-        level ? 1
-              : static_cast<int>(std::ceil((metrics.height() + canvas.mm(0.5)) / map.slotWidth()));
+    // Where names crowd, only every so many records is named, by a round number
+    // (every 2, 5, 10 …) so that the named points fall on the axis' own ticks.
+    const double crowding = (metrics.height() + canvas.mm(0.8)) / map.slotWidth();
+    const int every = level ? 1 : std::max(1, static_cast<int>(niceStep(crowding, 1)));
     const double lift = canvas.mm(2.2);
     const double longest = canvas.mm(14);
     p.save();
     p.setClipRect(plot);
     p.setPen(Qt::black);
-    for (std::size_t i = 0; i < run.profile.size(); i += static_cast<std::size_t>(every)) {
-        const ProfilePoint& point = run.profile[i];
+    for (const ProfilePoint& point : run.profile) {
+        if (point.record % every != 0 && point.kind != PointKind::BenchMark) {
+            continue;
+        }
         const QString name = QString::fromStdString(point.name);
         const QPointF at(map.x(point.record), map.y(point.elevation));
         if (level) {

@@ -31,14 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ElevationAxisTest, WorkedRunRoundsOutToTicksOfTwentyCentimetres) {
-    // 99.5 to 101, with headroom above the highest point, which lies on a tick.
+    // 99.5 to 101, with headroom beyond the highest and the lowest point.
     const AxisScale axis = elevationAxis(99.5, 101, 10);
     EXPECT_DOUBLE_EQ(axis.step, 0.2);
-    EXPECT_DOUBLE_EQ(axis.low, 99.4);
+    EXPECT_DOUBLE_EQ(axis.low, 99.2);
     EXPECT_DOUBLE_EQ(axis.high, 101.2);
-    ASSERT_EQ(axis.ticks.size(), 10u);
+    ASSERT_EQ(axis.ticks.size(), 11u);
     for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
-        EXPECT_NEAR(axis.ticks[i], 99.4 + 0.2 * static_cast<double>(i), 1e-9);
+        EXPECT_NEAR(axis.ticks[i], 99.2 + 0.2 * static_cast<double>(i), 1e-9);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "book_fixture.h"
+#include "numeric_text.h"
 #include "run_summary.h"
 
 namespace tarquela {
@@ -46,6 +47,20 @@ TEST_F(RunSummaryTest, FloatingPointNoiseStillBalances) {
     ASSERT_EQ(turningPoint("C1", "1.2", "0.8"), std::nullopt);
     ASSERT_EQ(turningPoint("C2", "", "0.3"), std::nullopt);
     const RunSummary run = summarise(table());
+    EXPECT_TRUE(run.arithmetic.holds);
+    EXPECT_TRUE(run.intermediate.holds);
+}
+
+TEST_F(RunSummaryTest, LongRunSumsAsTheWindowTotalsDo) {
+    benchMark("250.5", "1.5");
+    for (int point = 2; point <= 150; ++point) {
+        ASSERT_EQ(turningPoint("P" + std::to_string(point), "1.37", "1.21"), std::nullopt);
+    }
+    const RunSummary run = summarise(table());
+    EXPECT_EQ(numberText(run.sumBacksights), panel().TXTSVATRAS.text);
+    EXPECT_EQ(numberText(run.sumForesights), panel().TXTSVADEL.text);
+    // 1.5 + 149 × 1.37 − 149 × 1.21, free of the noise of 300 additions.
+    EXPECT_EQ(numberText(run.arithmetic.left), "25.34");
     EXPECT_TRUE(run.arithmetic.holds);
     EXPECT_TRUE(run.intermediate.holds);
 }
