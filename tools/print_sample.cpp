@@ -5,6 +5,7 @@
 
 #include "level_book.h"
 #include "level_book_report.h"
+#include "typed_entries.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -16,40 +17,15 @@
 
 namespace {
 
-struct Entry {
-    tarquela::EntryMode mode;
-    const char* point;
-    const char* backsight; // or the intermediate reading
-    const char* foresight;
-};
-
-// Bench mark 100; BM1 backsight 1.5; turning point C1; intermediate A; closing on BM2.
-constexpr Entry kWorkedRun[] = {
-    {tarquela::EntryMode::TurningPoint, "BM1", "1.5", ""},
-    {tarquela::EntryMode::TurningPoint, "C1", "1.25", "0.75"},
-    {tarquela::EntryMode::IntermediateSight, "A", "2.5", ""},
-    {tarquela::EntryMode::TurningPoint, "BM2", "", "1"},
-};
-
 bool book(tarquela::LevelBook& levelBook) {
     tarquela::EntryPanel& panel = levelBook.panel();
     panel.Text1[0].text = "Camino Real";
     panel.Text1[1].text = "Villa Nueva";
     panel.Text1[2].text = "0+000 a 0+500";
     panel.TXTCota.text = "100";
-    for (const Entry& entry : kWorkedRun) {
-        if (entry.mode == tarquela::EntryMode::TurningPoint) {
-            levelBook.Optcambio_Click();
-            panel.TPunto.text = entry.point;
-            panel.TVAT.text = entry.backsight;
-            panel.VAD.text = entry.foresight;
-        } else {
-            levelBook.optVI_Click();
-            panel.TXTPUNTO.text = entry.point;
-            panel.TXTVI.text = entry.backsight;
-        }
-        if (const auto refusal = levelBook.Cmdañadir_Click()) {
-            std::fprintf(stderr, "print_sample: %s refused: %s\n", entry.point,
+    for (const tarquela::TypedEntry& entry : tarquela::workedRun()) {
+        if (const auto refusal = tarquela::typeEntry(levelBook, entry)) {
+            std::fprintf(stderr, "print_sample: %s refused: %s\n", entry.point.c_str(),
                          refusal->text.c_str());
             return false;
         }

@@ -5,6 +5,7 @@
 
 #include "level_book.h"
 #include "level_book_report.h"
+#include "typed_entries.h"
 
 #include <QDate>
 #include <QPagedPaintDevice>
@@ -19,15 +20,6 @@
 
 namespace tarquela {
 
-// One entry as the surveyor types it: a turning point (backsight, foresight) or an
-// intermediate sight (its reading in `backsight`).
-struct TypedEntry {
-    EntryMode mode;
-    std::string point;
-    std::string backsight;
-    std::string foresight;
-};
-
 inline const QDate kPrintDate(2025, 3, 14);
 
 class ReportTest : public ::testing::Test {
@@ -38,30 +30,13 @@ protected:
     }
 
     void bookEntries(const std::string& benchMark, const std::vector<TypedEntry>& entries) {
-        EntryPanel& panel = book.panel();
-        panel.TXTCota.text = benchMark;
+        book.panel().TXTCota.text = benchMark;
         for (const TypedEntry& entry : entries) {
-            if (entry.mode == EntryMode::TurningPoint) {
-                book.Optcambio_Click();
-                panel.TPunto.text = entry.point;
-                panel.TVAT.text = entry.backsight;
-                panel.VAD.text = entry.foresight;
-            } else {
-                book.optVI_Click();
-                panel.TXTPUNTO.text = entry.point;
-                panel.TXTVI.text = entry.backsight;
-            }
-            ASSERT_EQ(book.Cmdañadir_Click(), std::nullopt) << entry.point;
+            ASSERT_EQ(typeEntry(book, entry), std::nullopt) << entry.point;
         }
     }
 
-    // The worked run: bench mark 100; BM1, C1, A, BM2.
-    void bookWorkedRun(const std::string& benchMark = "100") {
-        bookEntries(benchMark, {{EntryMode::TurningPoint, "BM1", "1.5", ""},
-                                {EntryMode::TurningPoint, "C1", "1.25", "0.75"},
-                                {EntryMode::IntermediateSight, "A", "2.5", ""},
-                                {EntryMode::TurningPoint, "BM2", "", "1"}});
-    }
+    void bookWorkedRun() { bookEntries("100", workedRun()); }
 
     QString pdfPath() const { return folder.filePath(QStringLiteral("libreta.pdf")); }
 
