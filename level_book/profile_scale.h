@@ -20,9 +20,9 @@ struct AxisScale {
 double niceStep(double span, int intervals);
 
 // Elevations from `low` to `high` in metres, with a little headroom, rounded out to
-// ticks, in at most about `intervals` intervals. A span under 10 cm (a level run, or a single point) is widened
-// about its middle, and so is one too fine for a double at that height. No ticks when
-// an elevation is not finite.
+// ticks, in at most about `intervals` intervals. A span under 10 cm (a level run, or a single
+// point) is widened about its middle, and so is one too fine for a double at that height. No ticks
+// when an elevation is not finite.
 AxisScale elevationAxis(double low, double high, int intervals);
 
 // Record numbers `first` to `last`: the axis runs exactly over them, with a tick at the

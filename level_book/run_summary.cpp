@@ -7,8 +7,11 @@
 
 namespace tarquela {
 
-bool agrees(double left, double right) {
-    const double scale = std::max({1.0, std::fabs(left), std::fabs(right)});
+bool agrees(double left, double right, double magnitude) {
+    // A value written to 15 significant digits is good to about 1e-14 of itself; a few
+    // hundred of them summed stay within 1e-5 × the largest, when that is over 1e-9 m.
+    const double scale =
+        std::max({1.0, std::fabs(left), std::fabs(right), 1e-5 * std::fabs(magnitude)});
     return std::fabs(left - right) <= 1e-9 * scale;
 }
 
@@ -24,9 +27,9 @@ int lastRecordRow(const LevelTable& table) {
 
 namespace {
 
-void settle(Check& check) {
+void settle(Check& check, double magnitude) {
     check.difference = check.left - check.right;
-    check.holds = agrees(check.left, check.right);
+    check.holds = agrees(check.left, check.right, magnitude);
 }
 
 } // namespace
@@ -40,6 +43,7 @@ RunSummary summarise(const LevelTable& table) {
     double elevationsAfterBenchMark = 0;
     double lastBacksight = 0;
     double lastTurningElevation = 0;
+    double magnitude = 0; // the largest elevation or height of instrument
     // Sums are kept the way the window keeps its totals, written to 15 significant
     // digits after every addition: the printed sums are the window's, and the noise of
     // adding hundreds of readings does not creep into them.
@@ -51,6 +55,8 @@ RunSummary summarise(const LevelTable& table) {
         point.record = row;
         point.name = std::string(table.cell(row, LevelTable::Point));
         point.elevation = number(LevelTable::Elevation);
+        magnitude = std::max({magnitude, std::fabs(point.elevation),
+                              std::fabs(number(LevelTable::HeightOfInstrument))});
         const bool intermediate = !table.cell(row, LevelTable::Intermediate).empty();
         if (row == 1) {
             point.kind = PointKind::BenchMark;
@@ -92,8 +98,8 @@ RunSummary summarise(const LevelTable& table) {
     run.arithmetic.right = run.finalElevation - run.initialElevation;
     run.intermediate.left = elevationsAfterBenchMark;
     run.intermediate.right = heightTimesSights - run.sumIntermediates - run.sumForesights;
-    settle(run.arithmetic);
-    settle(run.intermediate);
+    settle(run.arithmetic, magnitude);
+    settle(run.intermediate, magnitude);
     return run;
 }
 

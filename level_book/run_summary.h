@@ -22,7 +22,8 @@
 namespace tarquela {
 
 // Two sides that must agree, and whether they do: to 1e-9 m, scaled up for numbers so
-// large that a double cannot hold them that finely. Floating-point noise is no failure.
+// large that a double cannot hold them that finely, whether the sides themselves or
+// the elevations they were worked out from. Floating-point noise is no failure.
 struct Check {
     double left = 0;
     double right = 0;
@@ -53,7 +54,9 @@ struct RunSummary {
     std::vector<ProfilePoint> profile; // every record in book order
 };
 
-bool agrees(double left, double right);
+// `magnitude`: the largest value that went into either side. Two small sides worked out
+// from huge elevations carry the rounding of those elevations.
+bool agrees(double left, double right, double magnitude = 0);
 
 // The last row that holds a record. Rows 1 to count−2 are booked; the pending row
 // counts too while any of its cells after the record number holds text, as it does

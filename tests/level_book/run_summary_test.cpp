@@ -65,6 +65,19 @@ TEST_F(RunSummaryTest, LongRunSumsAsTheWindowTotalsDo) {
     EXPECT_TRUE(run.intermediate.holds);
 }
 
+TEST_F(RunSummaryTest, RoundingOfHugeElevationsIsNoFailure) {
+    // At 1e300 m a double cannot tell C1 from the bench mark: ΣBS − ΣFS = 0.75 while
+    // the elevations differ by 0. That is the number's limit, not the surveyor's slip.
+    benchMark("1" + std::string(300, '0'));
+    ASSERT_EQ(turningPoint("C1", "", "0.75"), std::nullopt);
+    const RunSummary run = summarise(table());
+    EXPECT_TRUE(run.arithmetic.holds);
+    EXPECT_TRUE(run.intermediate.holds);
+    // Ordinary elevations keep the fine tolerance: a millimetre out is a failure.
+    EXPECT_FALSE(agrees(0.75, 0.751, 9000));
+    EXPECT_TRUE(agrees(0.75, 0.75 + 1e-10, 9000));
+}
+
 TEST_F(RunSummaryTest, RunEndingOnABacksightIsOpen) {
     benchMark();
     ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);

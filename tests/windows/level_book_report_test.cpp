@@ -160,6 +160,19 @@ TEST_F(LevelBookReportTest, RecordStandingInThePendingRowIsPrinted) {
     EXPECT_NE(lineWith(pages[0], {"Registros :", "2"}), "");
 }
 
+TEST_F(LevelBookReportTest, ExtremeElevationsStillPrintOnePage) {
+    // A bench mark near the top of what a double holds, and one far below it: the
+    // profile's scale must neither loop nor divide by nothing.
+    const std::string huge = "1" + std::string(300, '0');
+    bookEntries(huge, {{EntryMode::TurningPoint, "BM1", "1.5", ""},
+                       {EntryMode::TurningPoint, "C1", "", "0.75"}});
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(lineWith(pages[0], {"Comprobación aritmética", "correcta"}), "");
+    EXPECT_NE(pages[0].find("Perfil de la nivelación"), std::string::npos);
+}
+
 struct PaperCase {
     const char* name;
     QPageSize::PageSizeId size;
