@@ -165,6 +165,11 @@ std::string numberText(double value) {
 }
 
 double readBack(double value) {
+    // An infinity has no number text to read back; it stays what it is, so that an entry
+    // whose result overflowed is refused instead of showing the 0 its text would read as.
+    if (!std::isfinite(value)) {
+        return value;
+    }
     return leadingNumber(numberText(value));
 }
 

@@ -31,6 +31,7 @@ std::optional<double> numericValue(std::string_view text);
 std::string numberText(double value);
 
 // A value written as general number text and read again: cut to 15 significant digits.
+// An infinite or nan value is returned as it is.
 double readBack(double value);
 
 } // namespace tarquela

@@ -7,7 +7,7 @@ tarquela_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tarquela_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation fonts-dejavu-core
     locales poppler-utils
 )
 

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "about_window.h"
 #include "lamp_widget.h"
 #include "level_grid.h"
 #include "level_table_model.h"
@@ -52,7 +53,11 @@ MainWindow::MainWindow(LevelBook& book, QWidget* parent)
     Form_Load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // An About window left open outlives this window while the program runs, not
+    // beyond.
+    delete about_.data();
+}
 
 void MainWindow::connectCommands() {
     connect(c_.Cmdañadir, &QPushButton::clicked, this, &MainWindow::Cmdañadir_Click);
@@ -134,9 +139,24 @@ void MainWindow::Borrar_Click() {
     Cmdborrar_Click();
 }
 
-void MainWindow::Acerca1_Click() {}
+void MainWindow::Acerca1_Click() {
+    showAboutWindow();
+}
 
-void MainWindow::Acerca_Click() {}
+void MainWindow::Acerca_Click() {
+    showAboutWindow();
+}
+
+void MainWindow::showAboutWindow() {
+    // One About window at a time: a second request brings the open one forward. It has
+    // no parent, so that it may stay open after this window closes.
+    if (!about_) {
+        about_ = new AboutWindow();
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
 
 void MainWindow::imprimir_Click() {
     openPrintPreview(*this, book_);

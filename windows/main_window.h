@@ -12,6 +12,7 @@
 #include "level_book.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -24,6 +25,7 @@ class QTableView;
 
 namespace tarquela {
 
+class AboutWindow;
 class FrameBox;
 class LampWidget;
 class LevelTableModel;
@@ -144,11 +146,14 @@ private:
     void showPanel();
     void showTabOrder();
     void focusFirstEntryControl();
+    void showAboutWindow();
 
     LevelBook& book_;
     LevelTableModel* model_ = nullptr;
     Controls c_;
     Menus m_;
+    // The one About window while it is open; it destroys itself when closed.
+    QPointer<AboutWindow> about_;
 };
 
 } // namespace tarquela

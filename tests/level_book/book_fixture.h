@@ -60,6 +60,25 @@ protected:
         return {p.Text3.text, p.txtDesnivel.text, p.TXTSVATRAS.text, p.TXTSVADEL.text, p.NOTALB};
     }
 
+    // Every cell, box, flag and caption is as it was in `before`.
+    void expectUnchangedSince(const LevelBook& before) {
+        ASSERT_EQ(table().rowCount(), before.table().rowCount());
+        for (int r = 0; r < table().rowCount(); ++r) {
+            for (int col = 0; col < LevelTable::kColumns; ++col) {
+                EXPECT_EQ(table().cell(r, col), before.table().cell(r, col)) << r << "," << col;
+            }
+        }
+        const EntryPanel& was = before.panel();
+        for (auto box : {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD,
+                         &EntryPanel::TXTPUNTO, &EntryPanel::TXTVI, &EntryPanel::TXTCota,
+                         &EntryPanel::txtDesnivel, &EntryPanel::TXTSVATRAS,
+                         &EntryPanel::TXTSVADEL, &EntryPanel::Text3}) {
+            EXPECT_EQ((panel().*box).text, (was.*box).text);
+            EXPECT_EQ((panel().*box).enabled, (was.*box).enabled);
+        }
+        EXPECT_EQ(panel().NOTALB, was.NOTALB);
+    }
+
     LevelBook book;
 };
 

@@ -135,25 +135,44 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
 
     EXPECT_EQ(book.Cmdañadir_Click(), c.expected);
 
-    ASSERT_EQ(table().rowCount(), before.table().rowCount());
-    for (int r = 0; r < table().rowCount(); ++r) {
-        for (int col = 0; col < LevelTable::kColumns; ++col) {
-            EXPECT_EQ(table().cell(r, col), before.table().cell(r, col)) << r << "," << col;
-        }
-    }
-    const EntryPanel& was = before.panel();
-    for (auto box :
-         {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD, &EntryPanel::TXTPUNTO,
-          &EntryPanel::TXTVI, &EntryPanel::TXTCota, &EntryPanel::txtDesnivel,
-          &EntryPanel::TXTSVATRAS, &EntryPanel::TXTSVADEL, &EntryPanel::Text3}) {
-        EXPECT_EQ((panel().*box).text, (was.*box).text);
-        EXPECT_EQ((panel().*box).enabled, (was.*box).enabled);
-    }
-    EXPECT_EQ(panel().NOTALB, was.NOTALB);
+    expectUnchangedSince(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, RefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A result beyond the double range must be refused even where the book writes it to 15
+// digits and reads it back: an infinity read back as text would show as 0.
+TEST_F(ReductionTest, ElevationOrDifferenceBeyondTheDoubleRangeIsRefused) {
+    const std::string e308 = "1" + std::string(308, '0');
+    struct Case {
+        const char* name;
+        std::string benchMark, backsight, editedBenchMark, turningBacksight, foresight;
+    };
+    const Case cases[] = {
+        // Height -1e308 at the bench mark; the next point's elevation is near it, but
+        // the bench mark is then edited to +1e308: the difference is -2e308.
+        {"Difference", "-" + e308, "", e308, "", "1"},
+        // Height -1.5e308; then 0.5e308 below it a turning point whose backsight is
+        // 1e308: the new height -1e308 fits, the elevation -2e308 does not.
+        {"Elevation", "-15" + std::string(307, '0'), "", "0", e308, "5" + std::string(307, '0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        book = LevelBook();
+        book.Form_Load();
+        benchMark(c.benchMark, c.backsight);
+        panel().TXTCota.text = c.editedBenchMark;
+        book.Optcambio_Click();
+        panel().TPunto.text = "C1";
+        panel().TVAT.text = c.turningBacksight;
+        panel().VAD.text = c.foresight;
+        const LevelBook before = book;
+
+        EXPECT_EQ(book.Cmdañadir_Click(), notNumericMessage());
+        expectUnchangedSince(before);
+    }
+}
 
 TEST_F(ReductionTest, EmptyOrBlankBacksightCountsAsZero) {
     benchMark();

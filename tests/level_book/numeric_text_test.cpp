@@ -104,17 +104,37 @@ TEST(NumericText, GeneralNumberText) {
 TEST(NumericText, ReadBackCutsToFifteenDigits) {
     EXPECT_EQ(readBack(1.0 / 3.0), 0.333333333333333);
     EXPECT_EQ(readBack(101.5), 101.5);
+    // An overflow stays an overflow, for the reduction to refuse; as text it would read 0.
+    EXPECT_EQ(readBack(-std::numeric_limits<double>::infinity()),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(readBack(std::nan(""))));
     // A written number reads back to the same text.
     for (double v : {101.9, 100.7 - 100, 1e-7 / 3, 1.7e308, -2.5e-10}) {
         EXPECT_EQ(numberText(leadingNumber(numberText(v))), numberText(v));
     }
 }
 
+// Decimal-comma locales, by the names each C library knows them.
+#ifdef _WIN32
+const char* const kCommaLocales[] = {"Spanish_Spain.1252", "German_Germany.1252"};
+#else
+const char* const kCommaLocales[] = {"es_ES.UTF-8", "de_DE.UTF-8"};
+#endif
+
 TEST(NumericText, IgnoresTheProcessLocale) {
     // A decimal-comma locale must change nothing; skip where none is installed.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "es_ES.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+    const auto commaLocale = [] {
+        for (const char* name : kCommaLocales) {
+            if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!commaLocale()) {
+        std::setlocale(LC_ALL, saved.c_str());
         GTEST_SKIP() << "no decimal-comma locale on this machine";
     }
     EXPECT_EQ(numberText(1.5), "1.5");

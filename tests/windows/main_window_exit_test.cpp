@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include <functional>
 
@@ -12,7 +13,7 @@ constexpr int kStillRunning = 42;
 
 struct ExitCase {
     const char* name;
-    bool otherWindowOpen; // stands in for the About window
+    bool otherWindowOpen; // the About window
     std::function<void(WindowTest&, MainWindow&)> leave;
     bool programEnds;
     bool otherWindowStays;
@@ -22,10 +23,12 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<ExitCas
 
 TEST_P(ExitTest, ClosesTheWindowAndEndsTheProgramWhenItShould) {
     const ExitCase& c = GetParam();
-    QWidget other;
+    QPointer<QWidget> other;
     if (c.otherWindowOpen) {
-        other.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        window.findChild<QAction*>(QStringLiteral("Acerca1"))->trigger();
+        ASSERT_EQ(aboutWindows().size(), 1u);
+        other = aboutWindows().front();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -38,7 +41,7 @@ TEST_P(ExitTest, ClosesTheWindowAndEndsTheProgramWhenItShould) {
     EXPECT_EQ(exitCode == 0, c.programEnds) << "exit code " << exitCode;
     EXPECT_FALSE(window.isVisible());
     if (c.otherWindowOpen) {
-        EXPECT_EQ(other.isVisible(), c.otherWindowStays);
+        EXPECT_EQ(other && other->isVisible(), c.otherWindowStays);
     }
 }
 

@@ -5,6 +5,7 @@
 // keys, and read back what the window shows.
 
 #include "main_window.h"
+#include "message_boxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -26,29 +27,12 @@ namespace tarquela {
 
 using Cells = std::vector<std::string>;
 
-// What a message box said while it was open.
-struct SeenBox {
-    std::string objectName;
-    std::string title;
-    std::string text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        // A message box nobody expected would block the test for good: close it and
-        // fail instead.
-        QObject::connect(&unexpectedBoxes, &QTimer::timeout, &window, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
-                box->reject();
-            }
-        });
-        unexpectedBoxes.start(200);
+        watchForUnexpectedBoxes(unexpectedBoxes, &window);
     }
 
     template <class Widget = QWidget> Widget* child(const char* name) {
@@ -126,23 +110,19 @@ protected:
         return texts;
     }
 
-    // Runs `act`, which is expected to open a message box, and closes the box with its
-    // OK button. Nothing when no box opened.
-    template <class Action> std::optional<SeenBox> closeMessageBoxDuring(Action act) {
-        std::optional<SeenBox> seen;
-        QTimer::singleShot(0, &window, [&seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                return;
+    // The About windows open on the screen; there should never be more than one.
+    static std::vector<QWidget*> aboutWindows() {
+        std::vector<QWidget*> open;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("Acercade") && top->isVisible()) {
+                open.push_back(top);
             }
-            seen = SeenBox{box->objectName().toStdString(), box->windowTitle().toStdString(),
-                           box->text().toStdString(), box->icon(),
-                           static_cast<int>(box->buttons().size())};
-            box->button(QMessageBox::Ok)->click();
-        });
-        act();
-        QCoreApplication::processEvents(); // lets the timer go when no box blocked
-        return seen;
+        }
+        return open;
+    }
+
+    template <class Action> std::optional<SeenBox> closeMessageBoxDuring(Action act) {
+        return tarquela::closeMessageBoxDuring(&window, act);
     }
 
     LevelBook book;

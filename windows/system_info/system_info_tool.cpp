@@ -69,16 +69,21 @@ bool isExecutableFile(const std::string& path) {
 #endif
 }
 
-std::optional<std::string> findSystemInfoTool(Registry& registry) {
+std::optional<std::string> findSystemInfoTool(Registry& registry, std::string_view pathVariable) {
     if (auto tool = systemInfoToolFromRegistry(registry, fileExists)) {
         return tool;
     }
 #ifdef _WIN32
+    (void)pathVariable; // Windows has MSINFO32 or nothing
     return std::nullopt;
 #else
-    const char* path = std::getenv("PATH");
-    return systemInfoToolOnPath(path ? path : "", isExecutableFile);
+    return systemInfoToolOnPath(pathVariable, isExecutableFile);
 #endif
+}
+
+std::optional<std::string> findSystemInfoTool(Registry& registry) {
+    const char* path = std::getenv("PATH");
+    return findSystemInfoTool(registry, path ? path : "");
 }
 
 } // namespace tarquela::sysinfo

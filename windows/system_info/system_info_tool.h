@@ -36,7 +36,10 @@ systemInfoToolOnPath(std::string_view pathVariable, const FileTest& isExecutable
 bool fileExists(const std::string& path);
 bool isExecutableFile(const std::string& path);
 
-// The tool this machine offers: the registry first, then the PATH.
+// The tool this machine offers: the registry first, then (not on Windows) the folders
+// of `pathVariable`.
+std::optional<std::string> findSystemInfoTool(Registry& registry, std::string_view pathVariable);
+// The same with this process's PATH.
 std::optional<std::string> findSystemInfoTool(Registry& registry);
 
 } // namespace tarquela::sysinfo

@@ -1,0 +1,20 @@
+# Installs the build in BUILD_DIR under PREFIX and checks what a desktop needs.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(file bin/tarquela share/applications/tarquela.desktop
+             share/icons/hicolor/scalable/apps/tarquela.svg)
+    if(NOT EXISTS "${PREFIX}/${file}")
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+file(STRINGS "${PREFIX}/share/applications/tarquela.desktop" entry)
+foreach(line "Exec=tarquela" "Icon=tarquela" "Type=Application")
+    if(NOT line IN_LIST entry)
+        message(FATAL_ERROR "the menu entry lacks ${line}")
+    endif()
+endforeach()

@@ -1,0 +1,138 @@
+#include "book_commands.h"
+
+#include <cstdio>
+
+namespace tarquela::check {
+namespace {
+
+// A text as a C string literal; runs of eight or more of one character are folded.
+std::string quoted(std::string_view text) {
+    std::string out;
+    bool open = false;
+    const auto openQuote = [&] {
+        if (!open) {
+            out += out.empty() ? "\"" : " \"";
+            open = true;
+        }
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t run = 1;
+        while (i + run < text.size() && text[i + run] == text[i]) {
+            ++run;
+        }
+        std::string piece;
+        if (c == '"' || c == '\\') {
+            piece = std::string("\\") + static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            piece = escaped;
+        } else {
+            piece = std::string(1, static_cast<char>(c));
+        }
+        if (run >= 8) {
+            if (open) {
+                out += "\"";
+                open = false;
+            }
+            out += (out.empty() ? "\"" : " \"") + piece + "\"x" + std::to_string(run);
+            i += run;
+        } else {
+            openQuote();
+            out += piece;
+            ++i;
+        }
+    }
+    if (open) {
+        out += "\"";
+    }
+    return out.empty() ? "\"\"" : out;
+}
+
+} // namespace
+
+TextBox& boxIn(EntryPanel& panel, Box box) {
+    return const_cast<TextBox&>(boxIn(static_cast<const EntryPanel&>(panel), box));
+}
+
+const TextBox& boxIn(const EntryPanel& panel, Box box) {
+    switch (box) {
+    case Box::TPunto:
+        return panel.TPunto;
+    case Box::TVAT:
+        return panel.TVAT;
+    case Box::VAD:
+        return panel.VAD;
+    case Box::TXTPUNTO:
+        return panel.TXTPUNTO;
+    case Box::TXTVI:
+        return panel.TXTVI;
+    case Box::TXTCota:
+        return panel.TXTCota;
+    case Box::Project:
+        return panel.Text1[0];
+    case Box::Location:
+        return panel.Text1[1];
+    case Box::Section:
+        return panel.Text1[2];
+    }
+    return panel.TPunto;
+}
+
+std::string_view boxName(Box box) {
+    constexpr std::array<std::string_view, kBoxCount> names = {"TPunto",   "TVAT",     "VAD",
+                                                               "TXTPUNTO", "TXTVI",    "TXTCota",
+                                                               "Text1(0)", "Text1(1)", "Text1(2)"};
+    return names[static_cast<std::size_t>(box)];
+}
+
+std::optional<Message> runCommand(LevelBook& book, const Command& command) {
+    switch (command.kind) {
+    case Command::Kind::Type: {
+        TextBox& box = boxIn(book.panel(), command.box);
+        if (box.enabled) {
+            box.text = command.text;
+        }
+        return std::nullopt;
+    }
+    case Command::Kind::Add:
+        return book.Cmdañadir_Click();
+    case Command::Kind::Delete:
+        book.Cmdborrar_Click();
+        return std::nullopt;
+    case Command::Kind::TurningPointMode:
+        book.Optcambio_Click();
+        return std::nullopt;
+    case Command::Kind::IntermediateMode:
+        book.optVI_Click();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string describe(const Command& command) {
+    switch (command.kind) {
+    case Command::Kind::Type:
+        return "type " + std::string(boxName(command.box)) + " " + quoted(command.text);
+    case Command::Kind::Add:
+        return "add";
+    case Command::Kind::Delete:
+        return "delete";
+    case Command::Kind::TurningPointMode:
+        return "mode Punto de Cambio";
+    case Command::Kind::IntermediateMode:
+        return "mode Vista Intermedia";
+    }
+    return "?";
+}
+
+std::string describe(const std::vector<Command>& commands) {
+    std::string out;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        out += "  " + std::to_string(i + 1) + ". " + describe(commands[i]) + "\n";
+    }
+    return out;
+}
+
+} // namespace tarquela::check

@@ -1,0 +1,65 @@
+#pragma once
+
+// Message boxes in window tests: a box is modal and would block a test for good, so a
+// test that expects one closes it from a timer, and a watchdog closes (and fails on)
+// any box nobody expected.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tarquela {
+
+// What a message box said while it was open.
+struct SeenBox {
+    std::string objectName;
+    std::string title;
+    std::string text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+
+    bool operator==(const SeenBox&) const = default;
+};
+
+inline void PrintTo(const SeenBox& box, std::ostream* out) {
+    *out << box.objectName << " [" << box.title << "] " << box.text << ", icon " << box.icon << ", "
+         << box.buttons << " button(s)";
+}
+
+// Runs `act`, which is expected to open a message box, and closes the box with its OK
+// button. Nothing when no box opened.
+template <class Action> std::optional<SeenBox> closeMessageBoxDuring(QObject* context, Action act) {
+    std::optional<SeenBox> seen;
+    QTimer::singleShot(0, context, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        seen = SeenBox{box->objectName().toStdString(), box->windowTitle().toStdString(),
+                       box->text().toStdString(), box->icon(),
+                       static_cast<int>(box->buttons().size())};
+        box->button(QMessageBox::Ok)->click();
+    });
+    act();
+    QCoreApplication::processEvents(); // lets the timer go when no box blocked
+    return seen;
+}
+
+inline void watchForUnexpectedBoxes(QTimer& watchdog, QObject* context) {
+    QObject::connect(&watchdog, &QTimer::timeout, context, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
+            box->reject();
+        }
+    });
+    watchdog.start(200);
+}
+
+} // namespace tarquela
