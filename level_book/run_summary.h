@@ -22,10 +22,12 @@
 namespace tarquela {
 
 // Two sides that must agree, and whether they do: to 1e-9 m, scaled up for numbers so
-// large that a double cannot hold them that finely. Floating-point noise is no failure.
+// large that a double cannot hold them that finely, whether the sides themselves or
+// the elevations they were worked out from. Floating-point noise is no failure.
 struct Check {
     double left = 0;
     double right = 0;
+    double difference = 0; // left − right: the misclosure when the check fails
     bool holds = true;
 };
 
@@ -43,6 +45,7 @@ struct RunSummary {
     double sumBacksights = 0;
     double sumForesights = 0;
     double sumIntermediates = 0;
+    double sumHeightTimesSights = 0;   // Σ(HI × sights taken from that set-up)
     double initialElevation = 0;       // the bench mark
     double finalElevation = 0;         // last turning point's elevation + its backsight
     bool open = false;                 // the last turning point carries a backsight
@@ -51,9 +54,15 @@ struct RunSummary {
     std::vector<ProfilePoint> profile; // every record in book order
 };
 
-bool agrees(double left, double right);
+// `magnitude`: the largest value that went into either side. Two small sides worked out
+// from huge elevations carry the rounding of those elevations.
+bool agrees(double left, double right, double magnitude = 0);
 
-// Rows 1 to count−2 are the booked records; the pending row holds none.
+// The last row that holds a record. Rows 1 to count−2 are booked; the pending row
+// counts too while any of its cells after the record number holds text, as it does
+// when a record was left standing in it. 0 when the book has no record.
+int lastRecordRow(const LevelTable& table);
+
 RunSummary summarise(const LevelTable& table);
 
 } // namespace tarquela

@@ -4,6 +4,7 @@
 #include "lamp_widget.h"
 #include "level_grid.h"
 #include "level_table_model.h"
+#include "print_preview.h"
 #include "refusal_box.h"
 
 #include <QAction>
@@ -157,7 +158,9 @@ void MainWindow::showAboutWindow() {
     about_->activateWindow();
 }
 
-void MainWindow::imprimir_Click() {}
+void MainWindow::imprimir_Click() {
+    openPrintPreview(*this, book_);
+}
 
 std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
     EntryPanel& p = book_.panel();

@@ -1,0 +1,199 @@
+#include "report_fixture.h"
+
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace tarquela {
+namespace {
+
+using LevelBookReportTest = ReportTest;
+
+// A printer set to write a PDF file, as the print dialog sets it for "Print to file".
+class PdfPrinter : public QPrinter {
+public:
+    explicit PdfPrinter(const QString& path) : QPrinter(QPrinter::HighResolution) {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(path);
+        setPageSize(QPageSize(QPageSize::A4));
+    }
+};
+
+TEST_F(LevelBookReportTest, WorkedRunPrintsHeaderRecordsTotalsAndBalancedChecks) {
+    book.panel().Text1 = {TextBox{"Camino Real"}, TextBox{"Villa Nueva"}, TextBox{"0+000 a 0+500"}};
+    bookWorkedRun();
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& page = pages[0];
+
+    EXPECT_NE(page.find("Tarquela — Libreta de nivelación"), std::string::npos);
+    EXPECT_NE(lineWith(page, {"Proyecto :", "Camino Real", "Cota del BM :", "100 m"}), "");
+    EXPECT_NE(lineWith(page, {"Localizacion :", "Villa Nueva"}), "");
+    EXPECT_NE(lineWith(page, {"Tramo :", "0+000 a 0+500"}), "");
+    EXPECT_NE(page.find("Fecha : 14/03/2025"), std::string::npos);
+    EXPECT_NE(lineWith(page, {"Registro", "Punto", "Vista Atras (+)", "Vista Intermedia (-)",
+                              "Vista Adelante (-)", "Alt. Instrumental", "Cota"}),
+              "");
+    // Every record, its cells left to right as the window shows them.
+    EXPECT_NE(lineWith(page, {"1", "BM1", "1.5", "101.5", "100"}), "");
+    EXPECT_NE(lineWith(page, {"2", "C1", "1.25", "0.75", "102", "100.75"}), "");
+    EXPECT_NE(lineWith(page, {"3", "A", "2.5", "99.5"}), "");
+    EXPECT_NE(lineWith(page, {"4", "BM2", "0", "1", "101", "101"}), "");
+
+    EXPECT_NE(lineWith(page, {"ΣVista Atrás :", "2.75", "ΣVista Adelante :", "1.75",
+                              "Desnivel :", "1 m"}),
+              "");
+    EXPECT_NE(lineWith(page, {"Comprobación aritmética", "correcta"}), "");
+    EXPECT_NE(lineWith(page, {"ΣVA − ΣVAD", "2.75 − 1.75 = 1"}), "");
+    EXPECT_NE(lineWith(page, {"Cota final − Cota inicial", "101 − 100 = 1"}), "");
+    EXPECT_NE(lineWith(page, {"Comprobación de vistas intermedias", "correcta"}), "");
+    EXPECT_NE(lineWith(page, {"Σ cotas después del BM", "301.25"}), "");
+    EXPECT_NE(lineWith(page, {"Σ(AI × vistas) − ΣVI − ΣVAD", "305.5 − 2.5 − 1.75 = 301.25"}), "");
+    EXPECT_EQ(page.find("no cumple"), std::string::npos);
+    EXPECT_EQ(page.find("abierta"), std::string::npos);
+
+    // The profile, with its points named and its scale in metres.
+    EXPECT_NE(page.find("Perfil de la nivelación"), std::string::npos);
+    EXPECT_NE(page.find("Cota (m)"), std::string::npos);
+    EXPECT_NE(page.find("BM 100 m"), std::string::npos);
+    for (const char* tick : {"99.4", "100.2", "101.2"}) {
+        EXPECT_NE(page.find(tick), std::string::npos) << tick;
+    }
+    EXPECT_NE(page.find("Página 1 de 1"), std::string::npos);
+}
+
+TEST_F(LevelBookReportTest, BenchMarkEditedAfterTheFirstRecordFailsTheArithmeticCheck) {
+    bookEntries("100", {{EntryMode::TurningPoint, "BM1", "1.5", ""}});
+    // The surveyor corrects the bench mark in its box after booking from it.
+    bookEntries("200", {{EntryMode::TurningPoint, "C1", "", "0.75"}});
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(lineWith(pages[0], {"Cota del BM :", "200 m"}), "");
+    EXPECT_NE(lineWith(pages[0], {"Comprobación aritmética", "no cumple (diferencia 100 m)"}), "");
+    EXPECT_NE(lineWith(pages[0], {"Cota final − Cota inicial", "100.75 − 200 = -99.25"}), "");
+    // The intermediate-sight check only sees that every elevation lies under its set-up.
+    EXPECT_NE(lineWith(pages[0], {"Comprobación de vistas intermedias", "correcta"}), "");
+}
+
+TEST_F(LevelBookReportTest, RunEndingOnABacksightIsPrintedAsOpen) {
+    bookEntries("100", {{EntryMode::TurningPoint, "BM1", "1.5", ""},
+                        {EntryMode::TurningPoint, "C1", "1.25", "0.75"}});
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("la nivelación está abierta"), std::string::npos);
+    // Cota final is C1's height of instrument, 100.75 + 1.25, and the check balances.
+    EXPECT_NE(lineWith(pages[0], {"Cota final − Cota inicial", "102 − 100 = 2"}), "");
+    EXPECT_NE(lineWith(pages[0], {"Comprobación aritmética", "correcta"}), "");
+}
+
+TEST_F(LevelBookReportTest, LongRunSpansPagesEachWithHeadingsAndItsNumber) {
+    // 200 records: the bench mark, then turning points with an intermediate sight
+    // between every two.
+    std::vector<TypedEntry> entries{{EntryMode::TurningPoint, "BM1", "1.5", ""}};
+    for (int record = 2; record <= 200; ++record) {
+        const std::string point = "P" + std::to_string(record);
+        if (record % 3 == 0) {
+            entries.push_back({EntryMode::IntermediateSight, point, "1.75", ""});
+        } else {
+            entries.push_back({EntryMode::TurningPoint, point, "1.37", "1.21"});
+        }
+    }
+    bookEntries("250.5", entries);
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_GE(pages.size(), 4u);
+
+    const std::string total = std::to_string(pages.size());
+    std::string all;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const std::string& page = pages[n];
+        all += page;
+        EXPECT_NE(page.find("Página " + std::to_string(n + 1) + " de " + total), std::string::npos)
+            << "page " << n + 1;
+        EXPECT_NE(page.find("Tarquela — Libreta de nivelación"), std::string::npos);
+        // A page that carries records carries the column headings above them.
+        if (page.find(" P") != std::string::npos) {
+            EXPECT_NE(lineWith(page, {"Registro", "Punto", "Vista Atras (+)", "Alt. Instrumental",
+                                      "Cota"}),
+                      "")
+                << "page " << n + 1;
+        }
+    }
+    // Every record is printed once, on one of the pages.
+    for (int record = 2; record <= 200; ++record) {
+        const std::string point = " P" + std::to_string(record) + " ";
+        EXPECT_EQ(occurrences(all, point), 1) << point;
+    }
+    EXPECT_EQ(occurrences(all, "correcta"), 2);
+    EXPECT_NE(all.find("Perfil de la nivelación"), std::string::npos);
+}
+
+TEST_F(LevelBookReportTest, EmptyRunPrintsTheHeaderAndAnEmptyTable) {
+    book.panel().Text1[0].text = "Camino Real";
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(lineWith(pages[0], {"Proyecto :", "Camino Real"}), "");
+    EXPECT_NE(lineWith(pages[0], {"Registro", "Punto", "Cota"}), "");
+    EXPECT_NE(pages[0].find("Sin registros"), std::string::npos);
+    EXPECT_EQ(pages[0].find("no cumple"), std::string::npos);
+    EXPECT_EQ(pages[0].find("Perfil"), std::string::npos);
+    EXPECT_NE(pages[0].find("Página 1 de 1"), std::string::npos);
+}
+
+TEST_F(LevelBookReportTest, RecordStandingInThePendingRowIsPrinted) {
+    bookEntries("100", {{EntryMode::TurningPoint, "BM1", "1.5", ""}});
+    // Filled by hand: the pending row shows a record, so the book prints it.
+    LevelTable& table = book.table();
+    const int pending = table.rowCount() - 1;
+    table.setCell(pending, LevelTable::Record, "2");
+    table.setCell(pending, LevelTable::Point, "X9");
+    table.setCell(pending, LevelTable::Intermediate, "0.5");
+    table.setCell(pending, LevelTable::Elevation, "101");
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(lineWith(pages[0], {"2", "X9", "0.5", "101"}), "");
+    EXPECT_NE(lineWith(pages[0], {"Registros :", "2"}), "");
+}
+
+TEST_F(LevelBookReportTest, ExtremeElevationsStillPrintOnePage) {
+    // A bench mark near the top of what a double holds, and one far below it: the
+    // profile's scale must neither loop nor divide by nothing.
+    const std::string huge = "1" + std::string(300, '0');
+    bookEntries(huge, {{EntryMode::TurningPoint, "BM1", "1.5", ""},
+                       {EntryMode::TurningPoint, "C1", "", "0.75"}});
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(lineWith(pages[0], {"Comprobación aritmética", "correcta"}), "");
+    EXPECT_NE(pages[0].find("Perfil de la nivelación"), std::string::npos);
+}
+
+struct PaperCase {
+    const char* name;
+    QPageSize::PageSizeId size;
+    const char* pdfinfoSays;
+};
+
+class PaperTest : public ReportTest, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PaperTest, PagesTakeThePaperOfTheDevice) {
+    bookWorkedRun();
+    QPdfWriter pdf(pdfPath());
+    pdf.setPageSize(QPageSize(GetParam().size));
+    ASSERT_EQ(printedPages(pdf).size(), 1u);
+    const std::string info = poppler("pdfinfo", {});
+    EXPECT_NE(info.find(GetParam().pdfinfoSays), std::string::npos) << info;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paper, PaperTest,
+                         ::testing::Values(PaperCase{"A4", QPageSize::A4, "(A4)"},
+                                           PaperCase{"Letter", QPageSize::Letter, "(letter)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tarquela

@@ -1,0 +1,109 @@
+#pragma once
+
+// A level book printed to a PDF file with no dialog, and read back as text with
+// poppler's pdftotext, the way a surveyor would read the printed pages.
+
+#include "level_book.h"
+#include "level_book_report.h"
+#include "typed_entries.h"
+
+#include <QDate>
+#include <QPagedPaintDevice>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarquela {
+
+inline const QDate kPrintDate(2025, 3, 14);
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        book.Form_Load();
+    }
+
+    void bookEntries(const std::string& benchMark, const std::vector<TypedEntry>& entries) {
+        book.panel().TXTCota.text = benchMark;
+        for (const TypedEntry& entry : entries) {
+            ASSERT_EQ(typeEntry(book, entry), std::nullopt) << entry.point;
+        }
+    }
+
+    void bookWorkedRun() { bookEntries("100", workedRun()); }
+
+    QString pdfPath() const { return folder.filePath(QStringLiteral("libreta.pdf")); }
+
+    // Runs a poppler tool on the printed file and returns what it wrote.
+    std::string poppler(const char* tool, QStringList arguments) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        EXPECT_FALSE(program.isEmpty()) << tool << " is missing: install poppler-utils";
+        QProcess process;
+        arguments << pdfPath();
+        if (QString::fromLatin1(tool) == QLatin1String("pdftotext")) {
+            arguments << QStringLiteral("-");
+        }
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000)) << tool;
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return process.readAllStandardOutput().toStdString();
+    }
+
+    // The printed pages as text, columns kept in place.
+    std::vector<std::string> printedPages(QPagedPaintDevice& device) {
+        EXPECT_TRUE(renderLevelBook(book, device, kPrintDate));
+        std::vector<std::string> pages;
+        std::string text = poppler("pdftotext", {QStringLiteral("-layout")});
+        std::size_t start = 0;
+        // pdftotext ends every page with a form feed.
+        for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos;
+             start = feed + 1) {
+            pages.push_back(text.substr(start, feed - start));
+        }
+        return pages;
+    }
+
+    QTemporaryDir folder;
+    LevelBook book;
+};
+
+// The line of `text` that holds every one of `words`, left to right; empty if none.
+inline std::string lineWith(const std::string& text, const std::vector<std::string>& words) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        std::size_t at = 0;
+        bool all = true;
+        for (const std::string& word : words) {
+            at = line.find(word, at);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+            at += word.size();
+        }
+        if (all) {
+            return line;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+inline int occurrences(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + word.size())) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace tarquela

@@ -1,0 +1,58 @@
+// Books the worked levelling run in a level book and prints it to a PDF file, exactly
+// as Archivo, "&Imprimir" would print it, so that the printed page can be looked at
+// without a printer or a display:
+//   print_sample OUTPUT.pdf [a4|letter]
+
+#include "level_book.h"
+#include "level_book_report.h"
+#include "typed_entries.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool book(tarquela::LevelBook& levelBook) {
+    tarquela::EntryPanel& panel = levelBook.panel();
+    panel.Text1[0].text = "Camino Real";
+    panel.Text1[1].text = "Villa Nueva";
+    panel.Text1[2].text = "0+000 a 0+500";
+    panel.TXTCota.text = "100";
+    for (const tarquela::TypedEntry& entry : tarquela::workedRun()) {
+        if (const auto refusal = tarquela::typeEntry(levelBook, entry)) {
+            std::fprintf(stderr, "print_sample: %s refused: %s\n", entry.point.c_str(),
+                         refusal->text.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: print_sample OUTPUT.pdf [a4|letter]\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    tarquela::LevelBook levelBook;
+    levelBook.Form_Load();
+    if (!book(levelBook)) {
+        return 1;
+    }
+    QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
+    const bool letter = argc > 2 && std::strcmp(argv[2], "letter") == 0;
+    pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+    pdf.setResolution(300);
+    if (!tarquela::renderLevelBook(levelBook, pdf, QDate::currentDate())) {
+        std::fprintf(stderr, "print_sample: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The level book on paper. One function draws it onto any paged device, so that the
+// print preview, a printer and a PDF file show the same pages:
+//   - the title, the run's header boxes, the bench mark and the date;
+//   - the seven columns of the table with every record, the headings repeated on each
+//     page and "Página N de M" at the foot;
+//   - the totals and the elevation difference as the window shows them, then the
+//     arithmetic checks of the height-of-instrument method with their verdicts;
+//   - the profile of the run.
+// Every number comes from the level book (its cells, its boxes, its run summary): the
+// report only places texts on paper.
+
+class QDate;
+class QPagedPaintDevice;
+
+namespace tarquela {
+
+class LevelBook;
+
+// False when nothing could be drawn on the device (a PDF file that cannot be written).
+bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDate& date);
+
+} // namespace tarquela

@@ -1,0 +1,41 @@
+#pragma once
+
+// The printed report is laid out in millimetres and points, as paper is, and drawn in
+// the pixels of whatever device it goes to: a preview, a printer at 600 dpi, a PDF file.
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+namespace tarquela {
+
+class ReportCanvas {
+public:
+    ReportCanvas(QPainter& painter, QPaintDevice& device);
+
+    QPainter& painter() const { return painter_; }
+    double mm(double millimetres) const { return millimetres * pixelsPerMm_; }
+
+    // The report's face at `points`, measured on this device.
+    QFont font(double points, bool bold = false) const;
+    QFontMetricsF metrics(const QFont& font) const;
+
+    // One line of text in `box`, shrunk to fit its width rather than cut, down to a
+    // legible size; cut with an ellipsis only below that. Numbers stay whole.
+    void fitText(const QRectF& box, int flags, const QString& text, const QFont& font) const;
+    // A pen `points` wide, never thinner than one device pixel.
+    void setPen(double points, const QColor& colour = Qt::black,
+                Qt::PenStyle style = Qt::SolidLine) const;
+
+private:
+    QPainter& painter_;
+    QPaintDevice& device_;
+    double pixelsPerMm_;
+};
+
+} // namespace tarquela

@@ -1,0 +1,44 @@
+#pragma once
+
+// The pieces of a printed page of the level book, each drawn into the place the page
+// plan gives it. Heights are in millimetres on paper.
+
+#include <QRectF>
+
+class QDate;
+
+namespace tarquela {
+
+class LevelBook;
+class LevelTable;
+class ReportCanvas;
+struct EntryPanel;
+struct RunSummary;
+
+namespace report {
+
+inline constexpr double kTitleBlockMm = 36;  // title, header boxes, bench mark, date
+inline constexpr double kRunningHeadMm = 11; // the title again on later pages
+inline constexpr double kFooterMm = 9;       // "Página N de M"
+inline constexpr double kHeadingRowMm = 10;  // two lines of column headings
+inline constexpr double kRowMm = 6;          // one record
+inline constexpr double kSectionGapMm = 7;   // between table, checks and profile
+
+double summaryHeightMm(const RunSummary& run);
+
+void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book,
+                    const QDate& date);
+void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book);
+void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int pages);
+
+// The headings and the records in rows `first` to `last` of the table, from `top`.
+// A book without records shows one empty line under its headings.
+void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
+               const LevelTable& table, int first, int last);
+
+// Totals and elevation difference as the window shows them, then the two checks.
+void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPanel& panel,
+                 const RunSummary& run);
+
+} // namespace report
+} // namespace tarquela
