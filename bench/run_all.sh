@@ -6,8 +6,9 @@ set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
 tarquela_install_packages "${tarquela_packages[@]}" valgrind
 build="$tarquela_root/build-bench"
-tarquela_configure "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$build" -j "$(nproc)" >/dev/null
+# -O2, as the program itself is built (g++ 12 at -O3 warns falsely on string sums).
+tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build "$build" -j "$(nproc)" | grep -E "error|FAILED" || true
 export QT_QPA_PLATFORM=offscreen
 reps=9
 
