@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <unistd.h>
@@ -14,10 +15,13 @@ namespace tarquela::bench {
 
 class LeaveOnFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    LeaveOnFirstPaint() = default;
+    // Installed on the application: watches only the window of that object name.
+    explicit LeaveOnFirstPaint(QString windowName) : windowName_(std::move(windowName)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted_) {
+        if (event->type() == QEvent::Paint && !painted_ &&
+            (windowName_.isEmpty() || watched->objectName() == windowName_)) {
             painted_ = true;
             QTimer::singleShot(0, [] { _exit(0); });
         }
@@ -25,6 +29,7 @@ public:
     }
 
 private:
+    QString windowName_;
     bool painted_ = false;
 };
 

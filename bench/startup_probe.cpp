@@ -2,29 +2,18 @@
 // painted: the start-up time of Tarquela, measured from outside by startup_bench.
 
 #include "leave_on_first_paint.h"
-#include "level_book.h"
-#include "main_window.h"
-#include "pictures.h"
-#include "startup_window.h"
+#include "program_start.h"
 
 #include <QApplication>
 
-#include <memory>
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(tarquela::programIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarquela"));
-
     tarquela::LevelBook book;
     std::unique_ptr<tarquela::MainWindow> window;
-    tarquela::StartupWindow startup([&book, &window] {
-        window = std::make_unique<tarquela::MainWindow>(book);
-        window->show();
-    });
-    tarquela::bench::LeaveOnFirstPaint leave;
-    startup.installEventFilter(&leave);
-    startup.show();
-    startup.activateWindow();
+    // Watches the card from before it is shown, through the application, which sees
+    // every event first.
+    tarquela::bench::LeaveOnFirstPaint leave(QStringLiteral("Tarqinicial"));
+    app.installEventFilter(&leave);
+    const auto startup = tarquela::openStartupWindow(book, window);
     return QApplication::exec();
 }
