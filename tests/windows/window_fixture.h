@@ -13,12 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +29,19 @@
 namespace tarquela {
 
 using Cells = std::vector<std::string>;
+
+// Every window test starts as Tarquela does the first time: no runs in its folder,
+// nothing recent, no run left open (in the process's own home, private_home.h).
+struct FirstStart {
+    FirstStart() {
+        std::filesystem::remove_all(runFolder());
+        QSettings(QSettings::UserScope, QCoreApplication::applicationName()).clear();
+    }
+    // Where a new run's file is made.
+    static std::filesystem::path runFolder() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    }
+};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -125,6 +141,7 @@ protected:
         return tarquela::closeMessageBoxDuring(&window, act);
     }
 
+    FirstStart firstStart;
     LevelBook book;
     MainWindow window{book};
     QTimer unexpectedBoxes;

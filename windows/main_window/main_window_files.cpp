@@ -136,8 +136,11 @@ void MainWindow::nuevo_Click() {
 
 void MainWindow::abrir_Click() {
     commitRunBoxes();
-    const QString folder =
-        shownFile_.isEmpty() ? runFolder() : QFileInfo(shownFile_).absolutePath();
+    // The shown file's folder, else the program's runs, else (no run kept yet) home.
+    QString folder = shownFile_.isEmpty() ? runFolder() : QFileInfo(shownFile_).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
     const QString path = chooser_.fileToOpen(this, folder);
     if (!path.isEmpty()) {
         openRunFile(path);
@@ -191,12 +194,17 @@ bool MainWindow::reopenUnclosedRun() {
 
 void MainWindow::guardarComo_Click() {
     commitRunBoxes();
+    // A run without a file yet is offered to the surveyor's documents, under the name
+    // it would have had.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) {
+        documents = QDir::homePath();
+    }
     const QString suggested =
-        !shownFile_.isEmpty()
-            ? shownFile_
-            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QString::fromStdString(RunKeeper::newRunName()) +
-                            QString::fromLatin1(kRunFileExtension));
+        !shownFile_.isEmpty() ? shownFile_
+                              : QDir(documents).filePath(
+                                    QString::fromStdString(RunKeeper::newRunName()) +
+                                    QString::fromLatin1(kRunFileExtension));
     const QString chosen = chooser_.fileToSave(this, suggested);
     if (chosen.isEmpty()) {
         return;

@@ -47,6 +47,7 @@ void MainWindow::createMenus() {
     m_.recientes->setObjectName(QStringLiteral("recientes"));
     m_.guardarComo = item(archivo, QStringLiteral("guardarComo"), QStringLiteral("&Guardar como..."),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    fillRecentMenu();
     separator(archivo, QStringLiteral("sepArchivos"));
     m_.imprimir = item(archivo, QStringLiteral("imprimir"), QStringLiteral("&Imprimir"));
     separator(archivo, QStringLiteral("sep"));
