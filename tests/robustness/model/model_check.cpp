@@ -52,6 +52,38 @@ ModelCheck::ModelCheck() {
     enabled_[static_cast<std::size_t>(Box::TXTVI)] = false;
 }
 
+ModelCheck::SavedRun ModelCheck::saved() const {
+    return {book_.run(), benchMark_, header_, records_, corrections_};
+}
+
+std::optional<Failure> ModelCheck::showRun(const SavedRun& run) {
+    lastRefusal_ = book_.open(run.run);
+    if (lastRefusal_) {
+        return fail("run shown", "the book refused a run it kept: " + show(lastRefusal_->detail));
+    }
+    book_.Optcambio_Click();
+    benchMark_ = run.benchMark;
+    header_ = run.header;
+    records_ = run.records;
+    corrections_ = run.corrections;
+    pendingNumbered_ = true;
+    mode_ = EntryMode::TurningPoint;
+    for (Box entryBox : kEntryBoxes) {
+        const bool turningPointBox =
+            entryBox == Box::TPunto || entryBox == Box::TVAT || entryBox == Box::VAD;
+        enabled_[static_cast<std::size_t>(entryBox)] = turningPointBox;
+        boxes_[static_cast<std::size_t>(entryBox)].clear();
+    }
+    boxes_[static_cast<std::size_t>(Box::TXTCota)] = benchMark_;
+    for (std::size_t field = 0; field < header_.size(); ++field) {
+        boxes_[static_cast<std::size_t>(Box::Project) + field] = header_[field];
+    }
+    if (auto failure = checkPanel()) {
+        return failure;
+    }
+    return checkWholeBook();
+}
+
 ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
                                     const std::vector<Record>& records) const {
     View view;
@@ -122,6 +154,9 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
         break;
     case Command::Kind::Delete:
         failure = remove();
+        break;
+    case Command::Kind::Commit:
+        failure = commit(command.box);
         break;
     case Command::Kind::TurningPointMode:
     case Command::Kind::IntermediateMode: {
@@ -272,6 +307,34 @@ std::optional<Failure> ModelCheck::remove() {
     return std::nullopt;
 }
 
+std::optional<Failure> ModelCheck::commit(Box which) {
+    const std::string text = box(which);
+    std::optional<Message> expected;
+    const bool benchMark = which == Box::TXTCota;
+    if (benchMark && text != benchMark_ && !records_.empty()) {
+        // Under booked records only an elevation the whole run can be reduced from.
+        const TypedReading reading = typedReading(text);
+        if (!reading.value) {
+            expected = readingRefusal(kBenchMarkBox, text, reading.outOfRange);
+        } else if (!reduce(text, records_).fits) {
+            expected = rangeRefusal();
+        }
+    }
+    lastRefusal_ = runCommand(book_, Command::commit(which));
+    if (auto failure = compareRefusal(expected)) {
+        return failure;
+    }
+    if (expected) {
+        boxes_[static_cast<std::size_t>(which)] = benchMark_; // the box shows the run's again
+    } else if (benchMark) {
+        corrections_ += text != benchMark_ && !records_.empty() ? 1 : 0;
+        benchMark_ = text;
+    } else if (which == Box::Project || which == Box::Location || which == Box::Section) {
+        header_[static_cast<std::size_t>(which) - static_cast<std::size_t>(Box::Project)] = text;
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> ModelCheck::compareRefusal(const std::optional<Message>& expected) {
     if (lastRefusal_ && !expected) {
         return fail("command refused",
@@ -353,6 +416,9 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
             return fail("results", std::string(names[i]) + " shows " + show(shown[i]) +
                                        ", expected " + show(expected.results[i]));
         }
+    }
+    if (book_.run().benchMark != benchMark_ || book_.run().header != header_) {
+        return fail("run texts", "the run's bench mark or header is not what was given to it");
     }
     if (book_.run().corrections.size() != corrections_) {
         return fail("corrections", std::to_string(book_.run().corrections.size()) +
