@@ -8,6 +8,8 @@
 // Made before the QApplication, which reads the home folder as it starts. Fonts keep
 // the user's cache, so that no process builds it again.
 
+#include <QCoreApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -47,6 +49,19 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Tarquela as on its first start: no runs in its folder, nothing recent, no run left
+// open. Each window test starts so.
+struct FirstStart {
+    FirstStart() {
+        std::filesystem::remove_all(runFolder());
+        QSettings(QSettings::UserScope, QCoreApplication::applicationName()).clear();
+    }
+    // Where a new run's file is made.
+    static std::filesystem::path runFolder() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    }
 };
 
 } // namespace tarquela

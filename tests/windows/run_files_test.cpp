@@ -366,6 +366,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, ArchivoTest,
                          ::testing::Values(WayCase{"Menu", false}, WayCase{"Keys", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RunFilesTest, AnotherRunShownKeepsTheHeaderStillBeingTyped) {
+    bookWorkedRun();
+    const fs::path first = shownFile();
+    clickOn("Text1_0");
+    typeKeys("Camino Real");
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(text("Text1_0"), "");
+    EXPECT_EQ(runInFile(first).header[0], "Camino Real");
+}
+
 TEST_F(RunFilesTest, AbrirRecienteListsTheLastEightRunsThatAreStillThere) {
     std::vector<fs::path> runs;
     for (int i = 1; i <= 8; ++i) {

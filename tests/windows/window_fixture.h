@@ -6,6 +6,7 @@
 
 #include "main_window/main_window.h"
 #include "message_boxes.h"
+#include "private_home.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -13,15 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,18 +28,6 @@ namespace tarquela {
 
 using Cells = std::vector<std::string>;
 
-// Every window test starts as Tarquela does the first time: no runs in its folder,
-// nothing recent, no run left open (in the process's own home, private_home.h).
-struct FirstStart {
-    FirstStart() {
-        std::filesystem::remove_all(runFolder());
-        QSettings(QSettings::UserScope, QCoreApplication::applicationName()).clear();
-    }
-    // Where a new run's file is made.
-    static std::filesystem::path runFolder() {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    }
-};
 
 class WindowTest : public ::testing::Test {
 protected:
