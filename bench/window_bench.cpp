@@ -31,7 +31,8 @@ struct Spread {
 Spread spread(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double fraction) {
-        return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+        return samples[static_cast<std::size_t>(fraction *
+                                                static_cast<double>(samples.size() - 1))];
     };
     return {at(0.5), at(0.99)};
 }
@@ -111,17 +112,19 @@ int main(int argc, char* argv[]) {
     const Figures large = measure(100'000, 40);
     const Spread opening = measureOpening(9);
     const auto bytes = std::filesystem::file_size(tarquela::bench::runFile(100'000));
-    std::printf("window add    at 100 records:     %6.2f ms median, %6.2f ms p99\n", small.add.median,
-                small.add.p99);
-    std::printf("window add    at 100000 records:  %6.2f ms median, %6.2f ms p99\n", large.add.median,
-                large.add.p99);
+    std::printf("window add    at 100 records:     %6.2f ms median, %6.2f ms p99\n",
+                small.add.median, small.add.p99);
+    std::printf("window add    at 100000 records:  %6.2f ms median, %6.2f ms p99\n",
+                large.add.median, large.add.p99);
     std::printf("window delete at 100 records:     %6.2f ms median, %6.2f ms p99\n",
                 small.remove.median, small.remove.p99);
     std::printf("window delete at 100000 records:  %6.2f ms median, %6.2f ms p99\n",
                 large.remove.median, large.remove.p99);
-    std::printf("ratio add 100000/100:    %.2f (target <= 1.5)\n", large.add.median / small.add.median);
+    std::printf("ratio add 100000/100:    %.2f (target <= 1.5)\n",
+                large.add.median / small.add.median);
     std::printf("ratio delete 100000/100: %.2f\n", large.remove.median / small.remove.median);
-    std::printf("every median command, its commit to the disk included, under one 60 Hz frame (16 ms): %s\n",
+    std::printf("every median command, its commit to the disk included, under one 60 Hz frame (16 "
+                "ms): %s\n",
                 std::max(large.add.median, large.remove.median) < 16 ? "yes" : "no");
     std::printf("open a 100000-record file to its grid shown: %.0f ms median, %.0f ms slowest of 9 "
                 "(target <= 250 ms)\n",

@@ -114,9 +114,10 @@ struct Aligned {
 Aligned align(Decimal a, Decimal b) {
     const int scale = a.scale() > b.scale() ? a.scale() : b.scale();
     // At most 18 digits times 10^18: well inside a Wide.
-    return {static_cast<Wide>(a.coefficient()) * kPowers[static_cast<std::size_t>(scale - a.scale())],
-            static_cast<Wide>(b.coefficient()) * kPowers[static_cast<std::size_t>(scale - b.scale())],
-            scale};
+    return {
+        static_cast<Wide>(a.coefficient()) * kPowers[static_cast<std::size_t>(scale - a.scale())],
+        static_cast<Wide>(b.coefficient()) * kPowers[static_cast<std::size_t>(scale - b.scale())],
+        scale};
 }
 
 } // namespace
@@ -158,8 +159,8 @@ double Decimal::toDouble() const {
 }
 
 std::string Decimal::exactText() const {
-    const std::uint64_t magnitude =
-        coefficient_ < 0 ? static_cast<std::uint64_t>(-coefficient_) : static_cast<std::uint64_t>(coefficient_);
+    const std::uint64_t magnitude = coefficient_ < 0 ? static_cast<std::uint64_t>(-coefficient_)
+                                                     : static_cast<std::uint64_t>(coefficient_);
     return placePoint(coefficient_ < 0, digitsOf(magnitude), scale_);
 }
 
@@ -167,8 +168,8 @@ std::string Decimal::text() const {
     if (coefficient_ == 0) {
         return "0";
     }
-    std::uint64_t magnitude =
-        coefficient_ < 0 ? static_cast<std::uint64_t>(-coefficient_) : static_cast<std::uint64_t>(coefficient_);
+    std::uint64_t magnitude = coefficient_ < 0 ? static_cast<std::uint64_t>(-coefficient_)
+                                               : static_cast<std::uint64_t>(coefficient_);
     int scale = scale_;
     // Round to 15 significant digits; a carry (999…9.5) adds a digit, which is dropped.
     int digits = static_cast<int>(digitsOf(magnitude).size());
@@ -289,7 +290,8 @@ ParsedReading parseReading(std::string_view text) {
     // Zeros after the last significant decimal carry no value; give them up when the
     // reading would otherwise not fit.
     while (scale > 0 && !digits.empty() && digits.back() == '0' &&
-           (scale > Decimal::kMaxScale || digits.size() > static_cast<std::size_t>(Decimal::kMaxDigits))) {
+           (scale > Decimal::kMaxScale ||
+            digits.size() > static_cast<std::size_t>(Decimal::kMaxDigits))) {
         digits.pop_back();
         --scale;
     }
@@ -298,7 +300,8 @@ ParsedReading parseReading(std::string_view text) {
         result.value = Decimal::of(0, scale);
         return result;
     }
-    if (scale > Decimal::kMaxScale || digits.size() > static_cast<std::size_t>(Decimal::kMaxDigits)) {
+    if (scale > Decimal::kMaxScale ||
+        digits.size() > static_cast<std::size_t>(Decimal::kMaxDigits)) {
         result.fault = ReadingFault::OutOfRange;
         return result;
     }

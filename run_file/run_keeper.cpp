@@ -37,7 +37,8 @@ std::filesystem::path RunKeeper::freePath() const {
     return path;
 }
 
-std::optional<StoreFailure> RunKeeper::commit(const Run& before, const std::vector<RunStep>& steps) {
+std::optional<StoreFailure> RunKeeper::commit(const Run& before,
+                                              const std::vector<RunStep>& steps) {
     if (closed_) {
         return StoreFailure{file_ ? file_->name() : std::string(), reasons::kClosed};
     }

@@ -37,7 +37,8 @@ public:
     static std::unique_ptr<RunKeeper> of(std::unique_ptr<RunFile> file);
 
     using RunStore::commit;
-    std::optional<StoreFailure> commit(const Run& before, const std::vector<RunStep>& steps) override;
+    std::optional<StoreFailure> commit(const Run& before,
+                                       const std::vector<RunStep>& steps) override;
 
     // The run, `run` as the book shows it, saved at `path` (never half a file; whatever is
     // there is replaced: the window has asked first), where it goes on.

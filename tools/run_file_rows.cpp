@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
     }
     auto opened = tarquela::RunFile::open(argv[1]);
     if (const auto* failure = std::get_if<tarquela::StoreFailure>(&opened)) {
-        std::fprintf(stderr, "run_file_rows: %s: %s\n", failure->file.c_str(), failure->reason.c_str());
+        std::fprintf(stderr, "run_file_rows: %s: %s\n", failure->file.c_str(),
+                     failure->reason.c_str());
         return 1;
     }
     tarquela::LevelBook book;
@@ -34,7 +35,8 @@ int main(int argc, char* argv[]) {
     const tarquela::LevelTable& table = book.table();
     for (int row = 1; row + 1 < table.rowCount(); ++row) { // not the pending row
         for (int column = 0; column < tarquela::LevelTable::kColumns; ++column) {
-            std::printf("%s%s", column > 0 ? "|" : "", std::string(table.cell(row, column)).c_str());
+            std::printf("%s%s", column > 0 ? "|" : "",
+                        std::string(table.cell(row, column)).c_str());
         }
         std::printf("\n");
     }

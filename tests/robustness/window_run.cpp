@@ -126,10 +126,10 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
         startFailure_ = Failure{"window", "the main window did not become active"};
     }
     lastFocus_ = w.focusWidget();
-    const auto controls = std::make_tuple(
-        c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3, c_.NOTALB, c_.Optcambio, c_.optVI,
-        c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar, c_.nuevo, c_.abrir, c_.recientes,
-        c_.runBoxTimer, c_.grid);
+    const auto controls =
+        std::make_tuple(c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3, c_.NOTALB,
+                        c_.Optcambio, c_.optVI, c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar,
+                        c_.nuevo, c_.abrir, c_.recientes, c_.runBoxTimer, c_.grid);
     const bool allFound =
         std::apply([](auto*... control) { return ((control != nullptr) && ...); }, controls) &&
         std::all_of(c_.boxes.begin(), c_.boxes.end(), [](QLineEdit* b) { return b != nullptr; });
@@ -542,12 +542,11 @@ std::optional<Failure> WindowRun::compareRecent() {
         listed.push_back(item->data().toString().toStdString());
     }
     if (listed != recent_) {
-        return fail("recent runs", "Abrir reciente lists " + std::to_string(listed.size()) +
-                                       " runs, the first " +
-                                       quoted(listed.empty() ? std::string() : listed.front()) +
-                                       "; expected " + std::to_string(recent_.size()) +
-                                       ", the first " +
-                                       quoted(recent_.empty() ? std::string() : recent_.front()));
+        return fail("recent runs",
+                    "Abrir reciente lists " + std::to_string(listed.size()) + " runs, the first " +
+                        quoted(listed.empty() ? std::string() : listed.front()) + "; expected " +
+                        std::to_string(recent_.size()) + ", the first " +
+                        quoted(recent_.empty() ? std::string() : recent_.front()));
     }
     return std::nullopt;
 }
@@ -555,8 +554,8 @@ std::optional<Failure> WindowRun::compareRecent() {
 std::optional<Failure> WindowRun::checkLetGo(const std::string& path) const {
     auto opened = RunFile::open(path);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        return fail("run file", "the run let go at " + quoted(path) + " does not open: " +
-                                    failure->reason);
+        return fail("run file",
+                    "the run let go at " + quoted(path) + " does not open: " + failure->reason);
     }
     if (!sameRun(std::get<RunFile::Opened>(opened).run, runs_.at(path).run)) {
         return fail("run file", "the file " + quoted(path) + " does not hold the run shown");

@@ -142,8 +142,8 @@ private:
     std::vector<std::string> recent_;
     std::string lastShown_;
     QTemporaryDir scratch_;
-    std::string notARun_;  // a file Abrir must refuse
-    std::string toOpen_;   // the file dialog's next answer
+    std::string notARun_; // a file Abrir must refuse
+    std::string toOpen_;  // the file dialog's next answer
 };
 
 // Runs the steps on a fresh window, checking the whole book every `wholeBookEvery`

@@ -60,8 +60,7 @@ std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count) {
         if (below(kFileStepEvery) == 0) {
             const auto file = std::array{FileStep::New, FileStep::Open, FileStep::Open,
                                          FileStep::Recent, FileStep::Recent}[below(5)];
-            const Way way =
-                file != FileStep::Recent && below(2) == 0 ? Way::Shortcut : Way::Menu;
+            const Way way = file != FileStep::Recent && below(2) == 0 ? Way::Shortcut : Way::Menu;
             steps.push_back({Command{}, way, file, static_cast<unsigned>(below(16))});
         }
         Way way = Way::Button;
@@ -93,8 +92,8 @@ std::string describe(const std::vector<WindowStep>& steps) {
         const WindowStep& step = steps[i];
         out += "  " + std::to_string(i + 1) + ". " +
                (step.file != FileStep::None ? describeFileStep(step)
-                : step.way == Way::Pause  ? std::string("pause")
-                                          : describe(step.command)) +
+                : step.way == Way::Pause    ? std::string("pause")
+                                            : describe(step.command)) +
                " (" + wayName(step.way) + ")\n";
     }
     return out;

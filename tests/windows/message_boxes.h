@@ -31,9 +31,8 @@ struct SeenBox {
 };
 
 inline void PrintTo(const SeenBox& box, std::ostream* out) {
-    *out << box.objectName << " [" << box.title << "] " << box.text << " / " << box.detail << ", icon "
-         << box.icon << ", "
-         << box.buttons << " button(s)";
+    *out << box.objectName << " [" << box.title << "] " << box.text << " / " << box.detail
+         << ", icon " << box.icon << ", " << box.buttons << " button(s)";
 }
 
 // Runs `act`, which is expected to open a message box, and closes the box with its OK
@@ -45,8 +44,11 @@ template <class Action> std::optional<SeenBox> closeMessageBoxDuring(QObject* co
         if (!box) {
             return;
         }
-        seen = SeenBox{box->objectName().toStdString(), box->windowTitle().toStdString(),
-                       box->text().toStdString(), box->informativeText().toStdString(), box->icon(),
+        seen = SeenBox{box->objectName().toStdString(),
+                       box->windowTitle().toStdString(),
+                       box->text().toStdString(),
+                       box->informativeText().toStdString(),
+                       box->icon(),
                        static_cast<int>(box->buttons().size())};
         box->button(QMessageBox::Ok)->click();
     });
@@ -68,8 +70,11 @@ std::optional<SeenBox> answerMessageBoxAfter(QObject* context, Action act,
         if (!box || seen) {
             return;
         }
-        seen = SeenBox{box->objectName().toStdString(), box->windowTitle().toStdString(),
-                       box->text().toStdString(), box->informativeText().toStdString(), box->icon(),
+        seen = SeenBox{box->objectName().toStdString(),
+                       box->windowTitle().toStdString(),
+                       box->text().toStdString(),
+                       box->informativeText().toStdString(),
+                       box->icon(),
                        static_cast<int>(box->buttons().size())};
         poll.stop();
         box->button(button)->click();

@@ -25,7 +25,8 @@ class PrivateHome {
 public:
     // In `parent`: a folder on the disk the files would be on, where fsync costs what it
     // costs the surveyor (the system's temporary folder may be kept in memory).
-    explicit PrivateHome(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    explicit PrivateHome(
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
         std::string pattern = (parent / "tarquela-home-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();

@@ -33,9 +33,9 @@ protected:
         card = openStartupWindow(book, window, runPath);
         ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
         QTest::keyClick(card.get(), Qt::Key_A);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return window && window->windowTitle() == "Tarquela - obra.tarquela"; }))
-            << (window ? window->windowTitle().toStdString() : std::string("no main window"));
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return window && window->windowTitle() == "Tarquela - obra.tarquela";
+        })) << (window ? window->windowTitle().toStdString() : std::string("no main window"));
     }
     std::string statusMessage() const {
         return window->statusBar()->currentMessage().toStdString();

@@ -108,7 +108,9 @@ protected:
                                }});
     }
 
-    fs::path scratch(const std::string& name) const { return fs::path(folder.path().toStdString()) / name; }
+    fs::path scratch(const std::string& name) const {
+        return fs::path(folder.path().toStdString()) / name;
+    }
     fs::path shownFile() const {
         const RunFile* file = window.runKeeper().file();
         return file ? file->path() : fs::path();
@@ -198,7 +200,8 @@ TEST_F(RunFilesTest, ANewRunIsAFileFromItsFirstChangeNotBefore) {
     const std::vector<fs::path> files = filesIn(FirstStart::runFolder());
     ASSERT_EQ(files.size(), 1u);
     const std::string name = files[0].filename().string();
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(Libreta \d{4}-\d\d-\d\d \d\d-\d\d\.tarquela)")))
+    EXPECT_TRUE(
+        std::regex_match(name, std::regex(R"(Libreta \d{4}-\d\d-\d\d \d\d-\d\d\.tarquela)")))
         << name;
     EXPECT_EQ(shownFile(), files[0]);
     EXPECT_EQ(title(), "Tarquela - " + name);
@@ -391,9 +394,9 @@ TEST_F(RunFilesTest, AbrirRecienteListsTheLastEightRunsThatAreStillThere) {
     press(Qt::Key_Tab);
     const std::string untitled = "&1 " + shownFile().filename().string();
     EXPECT_EQ(recentItems(),
-              (std::vector<std::string>{untitled, "&2 r8.tarquela", "&3 r7.tarquela", "&4 r6.tarquela",
-                                        "&5 r5.tarquela", "&6 r4.tarquela", "&7 r3.tarquela",
-                                        "&8 r2.tarquela"}));
+              (std::vector<std::string>{untitled, "&2 r8.tarquela", "&3 r7.tarquela",
+                                        "&4 r6.tarquela", "&5 r5.tarquela", "&6 r4.tarquela",
+                                        "&7 r3.tarquela", "&8 r2.tarquela"}));
 
     fs::remove(runs[7]);
     openRecent(runs[4]);
@@ -417,8 +420,8 @@ TEST_F(RunFilesTest, GuardarComoAsksBeforeReplacingAFile) {
     const fs::path existe = scratch("existe.tarquela");
     writeBytes(existe, "lo que otro guardó");
     toSave = existe;
-    const auto refused =
-        answerMessageBoxAfter(&window, [&] { trigger("guardarComo"); }, QMessageBox::No);
+    const auto refused = answerMessageBoxAfter(
+        &window, [&] { trigger("guardarComo"); }, QMessageBox::No);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->objectName, "reemplazar");
     EXPECT_EQ(refused->text, "Ya existe «existe.tarquela». ¿Desea reemplazarlo?");
@@ -426,8 +429,8 @@ TEST_F(RunFilesTest, GuardarComoAsksBeforeReplacingAFile) {
     EXPECT_EQ(title(), "Tarquela - nueva.tarquela");
 
     toSave = existe;
-    ASSERT_TRUE(
-        answerMessageBoxAfter(&window, [&] { trigger("guardarComo"); }, QMessageBox::Yes));
+    ASSERT_TRUE(answerMessageBoxAfter(
+        &window, [&] { trigger("guardarComo"); }, QMessageBox::Yes));
     EXPECT_EQ(title(), "Tarquela - existe.tarquela");
     EXPECT_EQ(closeAndRead(existe), workedRun());
     EXPECT_EQ(runInFile(nueva), workedRun());
@@ -494,36 +497,38 @@ TEST_P(BadFileTest, IsRefusedWithItsNameAndReasonAndTheRunStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
-    ::testing::Values(
-        BadFileCase{"NotATarquelaFile",
-                    [](const fs::path& path) {
-                        writeBytes(path, "Punto;Vista Atrás\nBM1;1.5\n");
-                        return nullptr;
-                    },
-                    reasons::kNotRunFile},
-        BadFileCase{"FromANewerTarquela",
-                    [](const fs::path& path) {
-                        createRunFile(path, workedRun());
-                        // SQLite's header keeps the format's version at byte 60, big-endian.
-                        std::string bytes = fileBytes(path);
-                        bytes[63] = static_cast<char>(kRunFileVersion + 1);
-                        writeBytes(path, bytes);
-                        return nullptr;
-                    },
-                    reasons::newerFormat(kRunFileVersion + 1, kRunFileVersion)},
-        BadFileCase{"Damaged",
-                    [](const fs::path& path) {
-                        damagePages(path);
-                        return nullptr;
-                    },
-                    reasons::damaged(""), true},
-        BadFileCase{"Missing", [](const fs::path&) { return nullptr; }, reasons::kNoSuchFile},
-        BadFileCase{"OpenInAnotherTarquela",
-                    [](const fs::path& path) {
-                        createRunFile(path, workedRun());
-                        return std::move(std::get<RunFile::Opened>(RunFile::open(path)).file);
-                    },
-                    reasons::kAlreadyOpen}),
+    ::testing::Values(BadFileCase{"NotATarquelaFile",
+                                  [](const fs::path& path) {
+                                      writeBytes(path, "Punto;Vista Atrás\nBM1;1.5\n");
+                                      return nullptr;
+                                  },
+                                  reasons::kNotRunFile},
+                      BadFileCase{"FromANewerTarquela",
+                                  [](const fs::path& path) {
+                                      createRunFile(path, workedRun());
+                                      // SQLite's header keeps the format's version at byte 60,
+                                      // big-endian.
+                                      std::string bytes = fileBytes(path);
+                                      bytes[63] = static_cast<char>(kRunFileVersion + 1);
+                                      writeBytes(path, bytes);
+                                      return nullptr;
+                                  },
+                                  reasons::newerFormat(kRunFileVersion + 1, kRunFileVersion)},
+                      BadFileCase{"Damaged",
+                                  [](const fs::path& path) {
+                                      damagePages(path);
+                                      return nullptr;
+                                  },
+                                  reasons::damaged(""), true},
+                      BadFileCase{"Missing", [](const fs::path&) { return nullptr; },
+                                  reasons::kNoSuchFile},
+                      BadFileCase{"OpenInAnotherTarquela",
+                                  [](const fs::path& path) {
+                                      createRunFile(path, workedRun());
+                                      return std::move(
+                                          std::get<RunFile::Opened>(RunFile::open(path)).file);
+                                  },
+                                  reasons::kAlreadyOpen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- files that take no change
@@ -570,7 +575,8 @@ TEST_F(RunFilesTest, AReadOnlyFileIsShownAndEveryChangeRefusedUntilSavedElsewher
     const auto entry = closeMessageBoxDuring([&] { typeIntermediateSight("B", "1"); });
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->text, "No se pudo guardar el cambio en «solo.tarquela»");
-    EXPECT_EQ(entry->detail, std::string(reasons::kReadOnlyFile) + ". La libreta queda como estaba.");
+    EXPECT_EQ(entry->detail,
+              std::string(reasons::kReadOnlyFile) + ". La libreta queda como estaba.");
     EXPECT_EQ(allGridRows(), kWorkedRows);
     takeTheKeyboardBack();
 
@@ -676,29 +682,30 @@ TEST_P(LeftOpenTest, IsReopenedAtStartWhenNoTarquelaShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, LeftOpenTest,
-    ::testing::Values(
-        LeftOpenCase{"LeftByACrash",
-                     [](const fs::path& path) {
-                         createRunFile(path, workedRun());
-                         return nullptr;
-                     },
-                     true, std::nullopt, true},
-        LeftOpenCase{"ShownByAnotherTarquela",
-                     [](const fs::path& path) {
-                         createRunFile(path, workedRun());
-                         return std::move(std::get<RunFile::Opened>(RunFile::open(path)).file);
-                     },
-                     false, std::nullopt, true},
-        LeftOpenCase{"RemovedSince", [](const fs::path&) { return nullptr; }, false, std::nullopt,
-                     false},
-        LeftOpenCase{"NoLongerARun",
-                     [](const fs::path& path) {
-                         writeBytes(path, "texto");
-                         return nullptr;
-                     },
-                     false,
-                     std::string(reasons::kNotRunFile) + ". La libreta que se muestra queda como estaba.",
-                     false}),
+    ::testing::Values(LeftOpenCase{"LeftByACrash",
+                                   [](const fs::path& path) {
+                                       createRunFile(path, workedRun());
+                                       return nullptr;
+                                   },
+                                   true, std::nullopt, true},
+                      LeftOpenCase{"ShownByAnotherTarquela",
+                                   [](const fs::path& path) {
+                                       createRunFile(path, workedRun());
+                                       return std::move(
+                                           std::get<RunFile::Opened>(RunFile::open(path)).file);
+                                   },
+                                   false, std::nullopt, true},
+                      LeftOpenCase{"RemovedSince", [](const fs::path&) { return nullptr; }, false,
+                                   std::nullopt, false},
+                      LeftOpenCase{"NoLongerARun",
+                                   [](const fs::path& path) {
+                                       writeBytes(path, "texto");
+                                       return nullptr;
+                                   },
+                                   false,
+                                   std::string(reasons::kNotRunFile) +
+                                       ". La libreta que se muestra queda como estaba.",
+                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunFilesTest, ARunClosedCleanlyIsNotReopened) {

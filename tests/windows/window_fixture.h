@@ -28,7 +28,6 @@ namespace tarquela {
 
 using Cells = std::vector<std::string>;
 
-
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

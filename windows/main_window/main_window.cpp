@@ -174,8 +174,8 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
             shown);
         return;
     }
-    const auto field = static_cast<std::size_t>(
-        std::find(c_.Text1.begin(), c_.Text1.end(), box) - c_.Text1.begin());
+    const auto field = static_cast<std::size_t>(std::find(c_.Text1.begin(), c_.Text1.end(), box) -
+                                                c_.Text1.begin());
     if (text == book_.run().header[field]) {
         return;
     }

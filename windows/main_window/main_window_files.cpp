@@ -201,10 +201,10 @@ void MainWindow::guardarComo_Click() {
         documents = QDir::homePath();
     }
     const QString suggested =
-        !shownFile_.isEmpty() ? shownFile_
-                              : QDir(documents).filePath(
-                                    QString::fromStdString(RunKeeper::newRunName()) +
-                                    QString::fromLatin1(kRunFileExtension));
+        !shownFile_.isEmpty()
+            ? shownFile_
+            : QDir(documents).filePath(QString::fromStdString(RunKeeper::newRunName()) +
+                                       QString::fromLatin1(kRunFileExtension));
     const QString chosen = chooser_.fileToSave(this, suggested);
     if (chosen.isEmpty()) {
         return;

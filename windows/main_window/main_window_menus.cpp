@@ -45,8 +45,9 @@ void MainWindow::createMenus() {
                     QKeySequence(Qt::CTRL | Qt::Key_O));
     m_.recientes = archivo.addMenu(QStringLiteral("Abrir &reciente"));
     m_.recientes->setObjectName(QStringLiteral("recientes"));
-    m_.guardarComo = item(archivo, QStringLiteral("guardarComo"), QStringLiteral("&Guardar como..."),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_.guardarComo =
+        item(archivo, QStringLiteral("guardarComo"), QStringLiteral("&Guardar como..."),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     fillRecentMenu();
     separator(archivo, QStringLiteral("sepArchivos"));
     m_.imprimir = item(archivo, QStringLiteral("imprimir"), QStringLiteral("&Imprimir"));

@@ -117,8 +117,8 @@ std::optional<Message> runCommand(LevelBook& book, const Command& command) {
             }
         } else if (command.box == Box::Project || command.box == Box::Location ||
                    command.box == Box::Section) {
-            const auto field = static_cast<std::size_t>(command.box) -
-                               static_cast<std::size_t>(Box::Project);
+            const auto field =
+                static_cast<std::size_t>(command.box) - static_cast<std::size_t>(Box::Project);
             refusal = book.setHeader(static_cast<HeaderField>(field), box.text);
             if (refusal) {
                 box.text = book.run().header[field];

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a surveyor can do to a level book, as data: type into a box, give a header or
-// bench-mark box's text to the run, add, delete, select a mode. A random test or a fuzzer builds lists of these, and a failing list
-// is printed in a form a person can follow and replay by hand.
+// bench-mark box's text to the run, add, delete, select a mode. A random test or a fuzzer builds
+// lists of these, and a failing list is printed in a form a person can follow and replay by hand.
 
 #include "level_book.h"
 

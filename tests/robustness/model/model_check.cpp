@@ -182,7 +182,8 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
     return failure;
 }
 
-std::optional<Message> ModelCheck::expectedAddRefusal(Record& record, bool& benchMarkChanges) const {
+std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
+                                                      bool& benchMarkChanges) const {
     const bool turningPoint = mode_ == EntryMode::TurningPoint;
     const bool first = records_.empty();
     record.point = box(Box::TPunto) + box(Box::TXTPUNTO);
@@ -220,10 +221,10 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record, bool& benc
         }
         if (!first) {
             if (isBlank(box(Box::VAD))) {
-                return notNumericMessage(
-                    enabled_[static_cast<std::size_t>(Box::VAD)]
-                        ? "Vista Adelante (-) está vacía."
-                        : "Vista Adelante (-) está vacía: seleccione Punto de Cambio para escribirla.");
+                return notNumericMessage(enabled_[static_cast<std::size_t>(Box::VAD)]
+                                             ? "Vista Adelante (-) está vacía."
+                                             : "Vista Adelante (-) está vacía: seleccione Punto de "
+                                               "Cambio para escribirla.");
             }
             const TypedReading foresight = typedReading(box(Box::VAD));
             if (!foresight.value) {
@@ -337,16 +338,16 @@ std::optional<Failure> ModelCheck::commit(Box which) {
 
 std::optional<Failure> ModelCheck::compareRefusal(const std::optional<Message>& expected) {
     if (lastRefusal_ && !expected) {
-        return fail("command refused",
-                    "refused with " + show(lastRefusal_->text) + " / " + show(lastRefusal_->detail));
+        return fail("command refused", "refused with " + show(lastRefusal_->text) + " / " +
+                                           show(lastRefusal_->detail));
     }
     if (!lastRefusal_ && expected) {
         return fail("command done", "should have been refused with " + show(expected->detail));
     }
     if (lastRefusal_ && *lastRefusal_ != *expected) {
-        return fail("refusal message", show(lastRefusal_->text) + " / " + show(lastRefusal_->detail) +
-                                           ", expected " + show(expected->text) + " / " +
-                                           show(expected->detail));
+        return fail("refusal message", show(lastRefusal_->text) + " / " +
+                                           show(lastRefusal_->detail) + ", expected " +
+                                           show(expected->text) + " / " + show(expected->detail));
     }
     return std::nullopt;
 }
@@ -400,15 +401,15 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
             const std::string& cell = expected.rows[i][static_cast<std::size_t>(column)];
             if (table.cell(row, column) != cell) {
                 return fail("cell", "cell (" + std::to_string(row) + ", " + std::to_string(column) +
-                                        ") shows " + show(table.cell(row, column)) +
-                                        ", expected " + show(cell));
+                                        ") shows " + show(table.cell(row, column)) + ", expected " +
+                                        show(cell));
             }
         }
     }
     const EntryPanel& panel = book_.panel();
     const std::array<std::string, 5> shown = {panel.Text3.text, panel.txtDesnivel.text,
-                                               panel.TXTSVATRAS.text, panel.TXTSVADEL.text,
-                                               panel.NOTALB};
+                                              panel.TXTSVATRAS.text, panel.TXTSVADEL.text,
+                                              panel.NOTALB};
     static const std::array<const char*, 5> names = {"Text3", "txtDesnivel", "TXTSVATRAS",
                                                      "TXTSVADEL", "NOTALB"};
     for (std::size_t i = 0; i < shown.size(); ++i) {

@@ -72,9 +72,9 @@ private:
     using Row = std::array<std::string, LevelTable::kColumns>;
     // What the window shows: the table below its headings and the results.
     struct View {
-        std::vector<Row> rows; // records, then the pending row
+        std::vector<Row> rows;              // records, then the pending row
         std::array<std::string, 5> results; // Text3, txtDesnivel, ΣBS, ΣFS, NOTALB
-        bool fits = true;      // every result is one the book holds exactly
+        bool fits = true;                   // every result is one the book holds exactly
     };
     View reduce(const std::string& benchMark, const std::vector<Record>& records) const;
 
