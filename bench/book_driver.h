@@ -27,9 +27,9 @@ inline std::string reading(int i, int offset) {
 inline Run benchmarkRun(int records) {
     Run run = runFrom("100", {benchMarkEntry("BM1", "1.5")});
     for (int i = 2; i <= records; ++i) {
-        run.entries.push_back(i % 4 == 0
-                                  ? turningPointEntry("C" + std::to_string(i), reading(i, 1), reading(i, 2))
-                                  : intermediateEntry("P" + std::to_string(i), reading(i, 3)));
+        run.entries.push_back(
+            i % 4 == 0 ? turningPointEntry("C" + std::to_string(i), reading(i, 1), reading(i, 2))
+                       : intermediateEntry("P" + std::to_string(i), reading(i, 3)));
     }
     return run;
 }

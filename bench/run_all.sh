@@ -54,10 +54,15 @@ awk -v a="$(echo "$text" | value_of BM_DecimalText)" -v b="$(echo "$text" | valu
     -v c="$(echo "$text" | value_of BM_ParseReading)" -v d="$(echo "$text" | value_of BM_Strtod)" 'BEGIN {
     printf "  Decimal::text / snprintf(%%.15g): %.2f, parseReading / strtod: %.2f\n", a / b, c / d }'
 
-echo "== 3. Main window: add and delete through the window"
+# The window benchmarks keep their run files in the build folder, on the disk a
+# surveyor's runs would be on.
+cd "$build"
+echo "== 3. Main window on a run file: add and delete, each committed to the disk before it"
+echo "   is shown (this disk); opening a 100,000-record file; the file's size"
 "$build/bench/window_bench" 2>/dev/null | sed 's/^/  /'
 
-echo "== 4. Memory: peak resident memory with 100,000 records against an empty book"
+echo "== 4. Memory: peak resident memory with 100,000 records (opened from their file) against an empty book"
+"$build/bench/window_memory" make 100000 2>/dev/null
 empty=$("$build/bench/window_memory" 0 2>/dev/null)
 full=$("$build/bench/window_memory" 100000 2>/dev/null)
 awk -v e="$empty" -v f="$full" 'BEGIN {

@@ -1,9 +1,14 @@
-// Time per add and per delete through the real main window, with 100 and with
-// 100,000 records already in its grid. Each command is timed together with the event
-// processing that repaints the window, as the surveyor waits for both. Run offscreen:
+// The main window on a run file, as the surveyor uses it: time per add and per delete
+// through the window with 100 and with 100,000 records in its grid, each committed to
+// the disk before it is shown (median and 99th percentile), and the opening of a
+// 100,000-record file until its grid is shown; the file's bytes per record. Each
+// command is timed together with the event processing that repaints the window, as the
+// surveyor waits for both. Run offscreen, from the build folder (the files are kept on
+// its disk):
 //
 //   QT_QPA_PLATFORM=offscreen window_bench
 
+#include "private_home.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -18,25 +23,34 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double medianMicroseconds(std::vector<double> samples) {
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
+struct Spread {
+    double median = 0;
+    double p99 = 0;
+};
+
+Spread spread(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double fraction) {
+        return samples[static_cast<std::size_t>(fraction *
+                                                static_cast<double>(samples.size() - 1))];
+    };
+    return {at(0.5), at(0.99)};
 }
 
 double timeOnce(const std::function<void()>& command) {
     const auto start = Clock::now();
     command();
     QApplication::processEvents();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 struct Figures {
-    double add = 0;
-    double remove = 0;
+    Spread add;
+    Spread remove;
 };
 
 // Adds and deletes `rounds` batches of 16 entries (turning points, then intermediate
-// sights) on a window holding `records` records, timing each command.
+// sights) on a window showing a run file of `records` records, timing each command.
 Figures measure(int records, int rounds) {
     tarquela::LevelBook book;
     tarquela::MainWindow window(book);
@@ -68,22 +82,54 @@ Figures measure(int records, int rounds) {
             deletes.push_back(timeOnce([&] { window.Cmdborrar_Click(); }));
         }
     }
-    return {medianMicroseconds(adds), medianMicroseconds(deletes)};
+    return {spread(adds), spread(deletes)};
+}
+
+// Opens the 100,000-record file `times` times (a new run shown between two openings),
+// until its grid has been shown.
+Spread measureOpening(int times) {
+    const auto path = QString::fromStdString(tarquela::bench::runFile(100'000).string());
+    tarquela::LevelBook book;
+    tarquela::MainWindow window(book);
+    window.showMaximized();
+    QApplication::processEvents();
+    std::vector<double> openings;
+    for (int i = 0; i < times; ++i) {
+        window.nuevo_Click();
+        QApplication::processEvents();
+        openings.push_back(timeOnce([&] { window.openRunFile(path); }));
+    }
+    return spread(openings);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The runs' folder and the settings of this process, not the user's.
+    const tarquela::PrivateHome home(std::filesystem::current_path());
     QApplication app(argc, argv);
     const Figures small = measure(100, 40);
     const Figures large = measure(100'000, 40);
-    std::printf("window add    at 100 records:     %8.1f us (median)\n", small.add);
-    std::printf("window add    at 100000 records:  %8.1f us (median)\n", large.add);
-    std::printf("window delete at 100 records:     %8.1f us (median)\n", small.remove);
-    std::printf("window delete at 100000 records:  %8.1f us (median)\n", large.remove);
-    std::printf("ratio add 100000/100:    %.2f (target <= 1.5)\n", large.add / small.add);
-    std::printf("ratio delete 100000/100: %.2f\n", large.remove / small.remove);
-    std::printf("every command under one 60 Hz frame (16 ms): %s\n",
-                std::max(large.add, large.remove) < 16000 ? "yes" : "no");
+    const Spread opening = measureOpening(9);
+    const auto bytes = std::filesystem::file_size(tarquela::bench::runFile(100'000));
+    std::printf("window add    at 100 records:     %6.2f ms median, %6.2f ms p99\n",
+                small.add.median, small.add.p99);
+    std::printf("window add    at 100000 records:  %6.2f ms median, %6.2f ms p99\n",
+                large.add.median, large.add.p99);
+    std::printf("window delete at 100 records:     %6.2f ms median, %6.2f ms p99\n",
+                small.remove.median, small.remove.p99);
+    std::printf("window delete at 100000 records:  %6.2f ms median, %6.2f ms p99\n",
+                large.remove.median, large.remove.p99);
+    std::printf("ratio add 100000/100:    %.2f (target <= 1.5)\n",
+                large.add.median / small.add.median);
+    std::printf("ratio delete 100000/100: %.2f\n", large.remove.median / small.remove.median);
+    std::printf("every median command, its commit to the disk included, under one 60 Hz frame (16 "
+                "ms): %s\n",
+                std::max(large.add.median, large.remove.median) < 16 ? "yes" : "no");
+    std::printf("open a 100000-record file to its grid shown: %.0f ms median, %.0f ms slowest of 9 "
+                "(target <= 250 ms)\n",
+                opening.median, opening.p99);
+    std::printf("run file: %.1f bytes per record (100000 records)\n",
+                static_cast<double>(bytes) / 100'000);
     return 0;
 }

@@ -1,8 +1,12 @@
-// Peak resident memory of the main window holding a given number of records. Run it
-// with 0 and with N records: the difference divided by N is the cost of one record.
+// Peak resident memory of the main window holding a given number of records, opened
+// from their run file. Run it with 0 and with N records: the difference divided by N
+// is the cost of one record. The file is made beforehand by another run of it, so that
+// making it adds nothing to the peak:
 //
+//   QT_QPA_PLATFORM=offscreen window_memory make RECORDS
 //   QT_QPA_PLATFORM=offscreen window_memory RECORDS
 
+#include "private_home.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -29,14 +33,19 @@ long peakResidentKb() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const tarquela::PrivateHome home(std::filesystem::current_path());
     QApplication app(argc, argv);
+    if (argc > 2 && std::string(argv[1]) == "make") {
+        tarquela::bench::runFile(std::atoi(argv[2]));
+        return 0;
+    }
     const int records = argc > 1 ? std::atoi(argv[1]) : 0;
     tarquela::LevelBook book;
     tarquela::MainWindow window(book);
     window.showMaximized();
     QApplication::processEvents();
     if (records > 0) {
-        tarquela::bench::fillWindow(window, records);
+        tarquela::bench::openInWindow(window, tarquela::bench::runFilePath(records));
     }
     QApplication::processEvents();
     std::printf("%ld\n", peakResidentKb());

@@ -74,9 +74,9 @@ LevelBook::TypedEntry LevelBook::readEntry() const {
         return {entry, std::nullopt};
     }
     // After the bench mark the foresight box waits for the next selection of a mode.
-    BoxReading foresight = readBox(panel_.VAD, kForesightBox,
-                                   panel_.VAD.enabled ? std::string_view{}
-                                                      : "seleccione Punto de Cambio para escribirla.");
+    BoxReading foresight = readBox(
+        panel_.VAD, kForesightBox,
+        panel_.VAD.enabled ? std::string_view{} : "seleccione Punto de Cambio para escribirla.");
     if (!foresight.value) {
         return {std::nullopt, foresight.refusal};
     }
@@ -99,7 +99,8 @@ std::optional<Message> LevelBook::Cmdañadir_Click() {
         steps.push_back(benchMarkStep(panel_.TXTCota.text));
     }
     const bool benchMarkEntry = run_.entries.empty();
-    steps.push_back(RunStep{InsertEntry{run_.entries.size(), std::move(*typed.entry)}, std::nullopt});
+    steps.push_back(
+        RunStep{InsertEntry{run_.entries.size(), std::move(*typed.entry)}, std::nullopt});
     // The new pending row is numbered by the next entry.
     if (auto refusal = apply(std::move(steps), false)) {
         return refusal;

@@ -111,7 +111,8 @@ std::optional<Message> LevelBook::open(Run run, RunStore* store) {
         observer->resetDone();
     }
     for (int field = 0; field < kHeaderFields; ++field) {
-        panel_.Text1[static_cast<std::size_t>(field)].text = run_.header[static_cast<std::size_t>(field)];
+        panel_.Text1[static_cast<std::size_t>(field)].text =
+            run_.header[static_cast<std::size_t>(field)];
     }
     panel_.TXTCota.text = run_.benchMark;
     showResults();
@@ -157,7 +158,7 @@ RunStep LevelBook::benchMarkStep(const std::string& text) const {
     // again from it, and the log keeps the old value beside the new.
     std::optional<Correction> correction;
     if (!run_.entries.empty()) {
-        correction = Correction{clock_(), "Cota del BM", 1, run_.entries.front().point,
+        correction = Correction{clock_(),       "Cota del BM", 1, run_.entries.front().point,
                                 run_.benchMark, text};
     }
     return RunStep{SetBenchMark{text}, correction};
@@ -191,7 +192,8 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
             return soundnessMessage("No existe ese registro.");
         }
         if (insert->index == 0 && size > 0) {
-            return soundnessMessage("El primer registro es el del BM: no se puede insertar antes de él.");
+            return soundnessMessage(
+                "El primer registro es el del BM: no se puede insertar antes de él.");
         }
         if (insert->index == 0 && !benchMarkElevation(run_)) {
             return notNumericMessage(readingFaultDetail("Cota del BM", run_.benchMark,
@@ -218,7 +220,8 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     if (const auto* benchMark = std::get_if<SetBenchMark>(&change)) {
         const ParsedReading reading = parseReading(benchMark->text);
         if (size > 0 && !reading.value) {
-            return notNumericMessage(readingFaultDetail("Cota del BM", benchMark->text, reading.fault));
+            return notNumericMessage(
+                readingFaultDetail("Cota del BM", benchMark->text, reading.fault));
         }
     }
     return std::nullopt;
@@ -335,7 +338,8 @@ void LevelBook::show(const std::vector<RunStep>& steps, std::size_t first,
 void LevelBook::showResults() {
     panel_.showNextRecord(static_cast<int>(run_.entries.size()) + 1);
     if (reduction_.empty()) {
-        for (TextBox* box : {&panel_.Text3, &panel_.txtDesnivel, &panel_.TXTSVATRAS, &panel_.TXTSVADEL}) {
+        for (TextBox* box :
+             {&panel_.Text3, &panel_.txtDesnivel, &panel_.TXTSVATRAS, &panel_.TXTSVADEL}) {
             box->text.clear();
         }
         return;

@@ -21,6 +21,7 @@ inline constexpr const char* kReadOnlyFolder =
     "la carpeta del archivo es de solo lectura; guárdelo en otra carpeta para seguir anotando";
 inline constexpr const char* kDiskFull = "el disco está lleno";
 inline constexpr const char* kBookDisagrees = "la libreta y el archivo no coinciden";
+inline constexpr const char* kClosed = "la libreta ya está cerrada";
 
 // A file of a newer format than this Tarquela reads.
 std::string newerFormat(int version, int newest);

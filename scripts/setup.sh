@@ -3,12 +3,17 @@
 
 tarquela_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages the project builds and tests with (Debian 12).
+# Packages the project builds and tests with (Debian 12): Qt's own Spanish texts for
+# its dialogs, the desktop's database of file types for the install check, and a
+# virtual display with a window manager and xdotool for the check that a killed
+# Tarquela loses nothing (scripts/kill_check.sh).
 tarquela_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation fonts-dejavu-core
+    qt6-translations-l10n shared-mime-info
     locales poppler-utils
+    xvfb xauth openbox xdotool
 )
 
 tarquela_as_root() {

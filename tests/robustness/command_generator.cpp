@@ -39,21 +39,32 @@ void CommandGenerator::gesture(std::vector<Command>& out) {
         records_ = 0;
         break;
     case 4: { // a stray command
-        const int kind = below(7);
+        const int kind = below(8);
         if (kind < 3) {
             out.push_back(Command::type(static_cast<Box>(below(kBoxCount)), anyText()));
-        } else {
+        } else if (kind < 7) {
             out.push_back(Command::of(static_cast<Command::Kind>(kind - 2)));
+        } else {
+            out.push_back(Command::commit(kRunBoxes[static_cast<std::size_t>(below(4))]));
         }
         break;
     }
     case 5:
+        // A new elevation, given to the run at once (the box loses the focus) or with
+        // the next entry.
         out.push_back(Command::type(Box::TXTCota, benchMark()));
+        if (chance(0.7)) {
+            out.push_back(Command::commit(Box::TXTCota));
+        }
         break;
-    default:
-        out.push_back(
-            Command::type(static_cast<Box>(static_cast<int>(Box::Project) + below(3)), anyText()));
+    default: {
+        const auto box = static_cast<Box>(static_cast<int>(Box::Project) + below(3));
+        out.push_back(Command::type(box, anyText()));
+        if (chance(0.7)) {
+            out.push_back(Command::commit(box));
+        }
         break;
+    }
     }
 }
 

@@ -51,18 +51,25 @@ TEST_P(RandomBook, EveryCommandKeepsTheBookSound) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBook, ::testing::Values(1, 2, 3, 20240611, 0xC07A));
 
 // The sessions must reach what the checks are for: booked and refused entries of every
-// kind, long books, and deletes back to the empty book.
+// kind, long books, deletes back to the empty book, and bench marks given under booked
+// records, taken and refused.
 TEST(RandomSessions, ReachEveryPartOfTheBook) {
     LevelBook book;
     book.Form_Load();
     int booked = 0, refused = 0, intermediates = 0, emptied = 0, longest = 0;
+    int benchMarksTaken = 0, benchMarksRefused = 0;
     for (const Command& command : CommandGenerator(1).session(commandsPerSeed())) {
         const int rows = book.table().rowCount();
         const bool intermediate = book.panel().mode == EntryMode::IntermediateSight;
+        const auto corrections = book.run().corrections.size();
         const auto refusal = runCommand(book, command);
         if (command.kind == Command::Kind::Add) {
             ++(refusal ? refused : booked);
             intermediates += !refusal && intermediate ? 1 : 0;
+        }
+        if (command.kind == Command::Kind::Commit && command.box == Box::TXTCota) {
+            benchMarksRefused += refusal ? 1 : 0;
+            benchMarksTaken += book.run().corrections.size() > corrections ? 1 : 0;
         }
         emptied += command.kind == Command::Kind::Delete && rows == 2 ? 1 : 0;
         longest = std::max(longest, book.table().rowCount());
@@ -73,6 +80,8 @@ TEST(RandomSessions, ReachEveryPartOfTheBook) {
     EXPECT_GE(intermediates, enough);
     EXPECT_GE(emptied, 2);
     EXPECT_GE(longest, 20);
+    EXPECT_GE(benchMarksTaken, enough / 4);
+    EXPECT_GE(benchMarksRefused, enough / 20);
 }
 
 } // namespace

@@ -34,12 +34,15 @@ TEST_P(RandomWindow, EveryStepShowsTheBookSoundly) {
     const auto finding = firstWindowFailure(steps, 256, &reach);
     if (!finding) {
         // The run must have reached what the comparisons are for: most texts arrive
-        // whole, entries are booked and refused, disabled boxes are tried.
+        // whole, entries are booked and refused, disabled boxes are tried, headers and
+        // bench marks are given to the run, other runs are shown.
         const auto share = [&](int per) { return static_cast<int>(steps.size()) / per; };
         EXPECT_GE(reach.typedAsMeant, share(4));
         EXPECT_GE(reach.booked, share(20));
         EXPECT_GE(reach.refused, share(100));
         EXPECT_GE(reach.closedToTyping, share(150));
+        EXPECT_GE(reach.runsGiven, share(60));
+        EXPECT_GE(reach.runsShown, share(200));
         return;
     }
     const std::string check = finding->failure.check;

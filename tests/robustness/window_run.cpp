@@ -1,6 +1,8 @@
 #include "window_run.h"
 
 #include "main_window/main_window.h"
+#include "run_file.h"
+#include "run_keeper.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -8,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,9 +18,30 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 
 namespace tarquela::check {
 namespace {
+
+// Long enough that the window never gives a box's text to the run on its own: the run
+// makes the pause itself (pause()), so the reference knows when it happened.
+constexpr int kNeverMs = 24 * 60 * 60 * 1000;
+
+constexpr std::size_t kRecentRuns = 8;
+
+// Runs equal but for the clock time of their corrections: the window's book and the
+// reference's log the same correction a moment apart.
+bool sameRun(const Run& a, const Run& b) {
+    const auto sameLog = [](const Correction& x, const Correction& y) {
+        Correction timed = y;
+        timed.time = x.time;
+        return x == timed;
+    };
+    return a.header == b.header && a.benchMark == b.benchMark && a.entries == b.entries &&
+           std::equal(a.corrections.begin(), a.corrections.end(), b.corrections.begin(),
+                      b.corrections.end(), sameLog);
+}
 
 constexpr std::array<const char*, kBoxCount> kBoxNames = {
     "TPunto", "TVAT", "VAD", "TXTPUNTO", "TXTVI", "TXTCota", "Text1_0", "Text1_1", "Text1_2"};
@@ -77,8 +101,21 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
     c_.Cmdborrar = find<QPushButton>(w, "Cmdborrar");
     c_.añadir = find<QAction>(w, "añadir");
     c_.Borrar = find<QAction>(w, "Borrar");
+    c_.nuevo = find<QAction>(w, "nuevo");
+    c_.abrir = find<QAction>(w, "abrir");
+    c_.recientes = find<QMenu>(w, "recientes");
+    c_.runBoxTimer = find<QTimer>(w, "runBoxTimer");
     auto* grid = find<QTableView>(w, "Tarqcuadri");
     c_.grid = grid ? grid->model() : nullptr;
+    if (c_.runBoxTimer) {
+        c_.runBoxTimer->setInterval(kNeverMs);
+    }
+    w.setFileChooser({[this](QWidget*, const QString&) {
+                          return QString::fromStdString(std::exchange(toOpen_, {}));
+                      },
+                      [](QWidget*, const QString&) { return QString(); }});
+    notARun_ = scratch_.filePath(QStringLiteral("no es libreta.tarquela")).toStdString();
+    std::ofstream(notARun_) << "Punto;Cota\n";
 
     // A refusal is modal: whoever opened it waits until it is closed, so it is closed
     // from a timer, which runs inside the box's own event loop.
@@ -88,9 +125,11 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
     if (!QTest::qWaitForWindowActive(&w)) {
         startFailure_ = Failure{"window", "the main window did not become active"};
     }
-    const auto controls = std::make_tuple(c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3,
-                                          c_.NOTALB, c_.Optcambio, c_.optVI, c_.Cmdañadir,
-                                          c_.Cmdborrar, c_.añadir, c_.Borrar, c_.grid);
+    lastFocus_ = w.focusWidget();
+    const auto controls =
+        std::make_tuple(c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3, c_.NOTALB,
+                        c_.Optcambio, c_.optVI, c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar,
+                        c_.nuevo, c_.abrir, c_.recientes, c_.runBoxTimer, c_.grid);
     const bool allFound =
         std::apply([](auto*... control) { return ((control != nullptr) && ...); }, controls) &&
         std::all_of(c_.boxes.begin(), c_.boxes.end(), [](QLineEdit* b) { return b != nullptr; });
@@ -108,6 +147,9 @@ std::optional<Failure> WindowRun::apply(const WindowStep& step) {
     if (startFailure_) {
         return startFailure_;
     }
+    if (step.file != FileStep::None) {
+        return fileStep(step);
+    }
     const Command& command = step.command;
     switch (command.kind) {
     case Command::Kind::Type:
@@ -117,18 +159,70 @@ std::optional<Failure> WindowRun::apply(const WindowStep& step) {
     case Command::Kind::Delete:
         return remove(step.way);
     case Command::Kind::TurningPointMode:
-        QTest::mouseClick(c_.Optcambio, Qt::LeftButton);
-        return reached(command);
+        return click(c_.Optcambio, {command});
     case Command::Kind::IntermediateMode:
-        QTest::mouseClick(c_.optVI, Qt::LeftButton);
-        return reached(command);
+        return click(c_.optVI, {command});
+    case Command::Kind::Commit:
+        return pause();
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> WindowRun::click(QWidget* control, const std::vector<Command>& commands) {
+    QTest::mousePress(control, Qt::LeftButton);
+    if (auto failure = settle({})) {
+        return failure;
+    }
+    // A refusal of the box the press took the focus from came between press and
+    // release: the button let go of the press, and the click does nothing more.
+    const bool interrupted = refusalsShown_ > 0;
+    QTest::mouseRelease(control, Qt::LeftButton);
+    return settle(interrupted ? std::vector<Command>{} : commands);
+}
+
+std::optional<Failure> WindowRun::pause() {
+    if (!c_.runBoxTimer->isActive()) {
+        return std::nullopt; // nothing typed since: a pause gives the run nothing
+    }
+    c_.runBoxTimer->start(0);
+    QTest::qWait(1);
+    c_.runBoxTimer->setInterval(kNeverMs);
+    if (c_.runBoxTimer->isActive()) {
+        return fail("pause", "the window did not give the run the boxes' texts");
+    }
+    std::vector<Message> said;
+    if (auto failure = commitRunBoxes(said)) {
+        return failure;
+    }
+    return settle({}, said);
+}
+
+std::optional<Failure> WindowRun::commitRunBoxes(std::vector<Message>& said) {
+    for (Box box : kRunBoxes) {
+        const auto given = model_.book().run().corrections.size();
+        const Run before = model_.book().run();
+        if (auto failure = model_.apply(Command::commit(box))) {
+            return failure;
+        }
+        if (model_.lastRefusal()) {
+            said.push_back(*model_.lastRefusal());
+        }
+        reach_.runsGiven += model_.book().run().header != before.header ||
+                                    model_.book().run().benchMark != before.benchMark ||
+                                    model_.book().run().corrections.size() != given
+                                ? 1
+                                : 0;
     }
     return std::nullopt;
 }
 
 std::optional<Failure> WindowRun::type(Box box, const std::string& text, Way way) {
     QLineEdit* target = c_.boxes[static_cast<std::size_t>(box)];
-    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::mousePress(target, Qt::LeftButton);
+    if (auto failure = settle({})) {
+        return failure;
+    }
+    QTest::mouseRelease(target, Qt::LeftButton);
     if (QApplication::focusWidget() != target) {
         if (target->isEnabled()) {
             return fail("box focus", std::string(kBoxNames[static_cast<std::size_t>(box)]) +
@@ -176,6 +270,9 @@ std::optional<Failure> WindowRun::typeKeys(QLineEdit* into, const QString& text)
             }
             if (code == '\t') {
                 QTest::keyClick(into, Qt::Key_Tab);
+                if (auto failure = settle({})) {
+                    return failure;
+                }
             } else {
                 QTest::keyClick(into, Qt::Key_Return);
                 if (auto failure = reached(Command::of(Command::Kind::Add))) {
@@ -222,13 +319,14 @@ std::optional<Failure> WindowRun::add(Way way) {
         // In the box being typed into, or else in the bench mark's, which is always open.
         QLineEdit* box =
             focusedBox() ? focusedBox() : c_.boxes[static_cast<std::size_t>(Box::TXTCota)];
-        QTest::mouseClick(box, Qt::LeftButton);
+        if (auto failure = click(box, {})) {
+            return failure;
+        }
         QTest::keyClick(box, Qt::Key_Return);
         break;
     }
     default:
-        QTest::mouseClick(c_.Cmdañadir, Qt::LeftButton);
-        break;
+        return click(c_.Cmdañadir, {Command::of(Command::Kind::Add)});
     }
     return reached(Command::of(Command::Kind::Add));
 }
@@ -242,13 +340,15 @@ std::optional<Failure> WindowRun::remove(Way way) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
         break;
     default:
-        QTest::mouseClick(c_.Cmdborrar, Qt::LeftButton);
-        break;
+        return click(c_.Cmdborrar, {Command::of(Command::Kind::Delete)});
     }
     return reached(Command::of(Command::Kind::Delete));
 }
 
-std::optional<Failure> WindowRun::reached(const Command& command) {
+std::optional<Failure> WindowRun::settle(std::vector<Command> commands,
+                                         const std::vector<Message>& alsoSaid) {
+    // A refusal of a box's text that the focus left is shown once the focus has moved.
+    QCoreApplication::processEvents();
     if (!seen_.empty()) {
         // A window manager hands the activation back to the window when its message
         // box closes; the offscreen platform leaves that to the program.
@@ -257,40 +357,208 @@ std::optional<Failure> WindowRun::reached(const Command& command) {
             return fail("window", "the main window did not become active again");
         }
     }
-    auto failure = model_.apply(command);
-    if (command.kind == Command::Kind::Add && !failure) {
-        ++(model_.lastRefusal() ? reach_.refused : reach_.booked);
+    QWidget* focus = window_->focusWidget();
+    if (focus != lastFocus_) {
+        const auto left = std::find(c_.boxes.begin(), c_.boxes.end(), lastFocus_);
+        const auto box = static_cast<Box>(left - c_.boxes.begin());
+        if (left != c_.boxes.end() &&
+            std::find(kRunBoxes.begin(), kRunBoxes.end(), box) != kRunBoxes.end()) {
+            commands.push_back(Command::commit(box));
+        }
+        lastFocus_ = focus;
     }
-    if (!failure) {
-        failure = checkMessages();
+    std::vector<Message> said;
+    for (const Command& command : commands) {
+        const Run before = model_.book().run();
+        if (auto failure = model_.apply(command)) {
+            return failure;
+        }
+        if (model_.lastRefusal()) {
+            said.push_back(*model_.lastRefusal());
+        }
+        if (command.kind == Command::Kind::Add) {
+            ++(model_.lastRefusal() ? reach_.refused : reach_.booked);
+        }
+        if (command.kind == Command::Kind::Commit &&
+            (model_.book().run().header != before.header ||
+             model_.book().run().benchMark != before.benchMark)) {
+            ++reach_.runsGiven;
+        }
     }
-    if (!failure) {
-        failure = compareView();
+    said.insert(said.end(), alsoSaid.begin(), alsoSaid.end());
+    refusalsShown_ = said.size();
+    if (auto failure = checkMessages(said)) {
+        return failure;
     }
-    return failure;
+    noteShown();
+    return compareView();
 }
 
-std::optional<Failure> WindowRun::checkMessages() {
+std::optional<Failure> WindowRun::checkMessages(const std::vector<Message>& expected) {
     const std::vector<SeenBox> seen = std::move(seen_);
     seen_.clear();
-    const std::optional<Message>& refusal = model_.lastRefusal();
-    if (!refusal) {
-        if (!seen.empty()) {
-            return fail("message box", "the window said " + quoted(seen.front().text) +
-                                           " where the book refused nothing");
+    if (seen.size() != expected.size()) {
+        return fail("refusal shown",
+                    std::to_string(seen.size()) + " message boxes (the first " +
+                        quoted(seen.empty() ? std::string() : seen.front().text) + ") where " +
+                        std::to_string(expected.size()) + " refusals were expected (the first " +
+                        quoted(expected.empty() ? std::string() : expected.front().text) + ")");
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const SeenBox& box = seen[i];
+        const Message& refusal = expected[i];
+        if (box.objectName != "refusal" || box.text != refusal.text || box.title != refusal.title) {
+            return fail("refusal shown", "the box " + quoted(box.objectName) + " said " +
+                                             quoted(box.text) + " titled " + quoted(box.title) +
+                                             ", the book " + quoted(refusal.text) + " titled " +
+                                             quoted(refusal.title));
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> WindowRun::fileStep(const WindowStep& step) {
+    // A new run without a file would get one from the texts the command gives it first,
+    // and lose it at once to the run shown next: the pause shows its name first.
+    if (shownFile().empty()) {
+        if (auto failure = pause()) {
+            return failure;
+        }
+    }
+    const std::string before = shownFile();
+    // What the hands do, what the window must show after it (the run of `chosen`, its
+    // file's path; a new run: none), and what it must say.
+    std::function<void()> act;
+    bool switched = false;
+    std::string chosen = before;
+    std::vector<Message> said;
+    switch (step.file) {
+    case FileStep::New:
+        switched = true;
+        chosen.clear();
+        act = [this, &step] {
+            if (step.way == Way::Shortcut) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+            } else {
+                c_.nuevo->trigger();
+            }
+        };
+        break;
+    case FileStep::Open: {
+        // A run the window let go, or now and then a file that is no run.
+        std::vector<std::string> runs{notARun_};
+        for (const auto& [path, run] : runs_) {
+            if (path != before) {
+                runs.push_back(path);
+            }
+        }
+        toOpen_ = runs[step.pick % runs.size()];
+        switched = toOpen_ != notARun_;
+        chosen = switched ? toOpen_ : before;
+        act = [this, &step] {
+            if (step.way == Way::Shortcut) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+            } else {
+                c_.abrir->trigger();
+            }
+        };
+        break;
+    }
+    case FileStep::Recent: {
+        emit c_.recientes->aboutToShow();
+        const QList<QAction*> items = c_.recientes->actions();
+        if (items.isEmpty()) {
+            return std::nullopt; // nothing to choose from
+        }
+        QAction* item = items[static_cast<qsizetype>(step.pick) % items.size()];
+        chosen = item->data().toString().toStdString();
+        switched = chosen != before;
+        act = [item] { item->trigger(); };
+        break;
+    }
+    case FileStep::None:
         return std::nullopt;
     }
-    if (seen.size() != 1) {
-        return fail("refusal shown", std::to_string(seen.size()) +
-                                         " message boxes for the refusal " + quoted(refusal->text));
+
+    // Every one of these commands gives the run the boxes' texts first.
+    if (auto failure = commitRunBoxes(said)) {
+        return failure;
     }
-    const SeenBox& box = seen.front();
-    if (box.objectName != "refusal" || box.text != refusal->text || box.title != refusal->title) {
-        return fail("refusal shown", "the box " + quoted(box.objectName) + " said " +
-                                         quoted(box.text) + " titled " + quoted(box.title) +
-                                         ", the book " + quoted(refusal->text) + " titled " +
-                                         quoted(refusal->title));
+    if (step.file == FileStep::Open && !switched) {
+        said.push_back({"No se pudo abrir «no es libreta.tarquela»", "error", {}});
+    }
+    const ModelCheck::SavedRun kept = model_.saved();
+    act();
+    if (switched) {
+        if (!before.empty()) {
+            runs_[before] = kept;
+        }
+        if (auto failure =
+                model_.showRun(chosen.empty() ? ModelCheck::SavedRun{} : runs_.at(chosen))) {
+            return failure;
+        }
+        ++reach_.runsShown;
+        // The window moved the focus to the new run's first box; what it left there
+        // held the new run's own texts.
+        lastFocus_ = window_->focusWidget();
+    }
+    if (auto failure = settle({}, said)) {
+        return failure;
+    }
+    if (const std::string& expected = chosen; shownFile() != expected) {
+        return fail("run shown",
+                    "the window shows " + quoted(shownFile()) + ", not " + quoted(expected));
+    }
+    if (switched && !before.empty() && before != chosen) {
+        if (auto failure = checkLetGo(before)) {
+            return failure;
+        }
+    }
+    return compareRecent();
+}
+
+std::string WindowRun::shownFile() const {
+    const RunFile* file = window_->runKeeper().file();
+    return file ? file->path().string() : std::string();
+}
+
+void WindowRun::noteShown() {
+    const std::string shown = shownFile();
+    if (shown.empty() || shown == lastShown_) {
+        return;
+    }
+    lastShown_ = shown;
+    recent_.erase(std::remove(recent_.begin(), recent_.end(), shown), recent_.end());
+    recent_.insert(recent_.begin(), shown);
+    if (recent_.size() > kRecentRuns) {
+        recent_.resize(kRecentRuns);
+    }
+}
+
+std::optional<Failure> WindowRun::compareRecent() {
+    emit c_.recientes->aboutToShow();
+    std::vector<std::string> listed;
+    for (const QAction* item : c_.recientes->actions()) {
+        listed.push_back(item->data().toString().toStdString());
+    }
+    if (listed != recent_) {
+        return fail("recent runs",
+                    "Abrir reciente lists " + std::to_string(listed.size()) + " runs, the first " +
+                        quoted(listed.empty() ? std::string() : listed.front()) + "; expected " +
+                        std::to_string(recent_.size()) + ", the first " +
+                        quoted(recent_.empty() ? std::string() : recent_.front()));
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> WindowRun::checkLetGo(const std::string& path) const {
+    auto opened = RunFile::open(path);
+    if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
+        return fail("run file",
+                    "the run let go at " + quoted(path) + " does not open: " + failure->reason);
+    }
+    if (!sameRun(std::get<RunFile::Opened>(opened).run, runs_.at(path).run)) {
+        return fail("run file", "the file " + quoted(path) + " does not hold the run shown");
     }
     return std::nullopt;
 }

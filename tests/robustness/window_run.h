@@ -9,14 +9,27 @@
 //
 // What reaches the book is what reached the boxes: a disabled box takes no keys, a
 // box drops characters a keyboard cannot type, a Tab takes the rest of the keys to the
-// next box, and an Enter among them books the entry there and then.
+// next box, and an Enter among them books the entry there and then. A header or
+// bench-mark box gives the run its text when the focus leaves it (a press elsewhere,
+// before the button pressed does anything; a Tab; an entry booked from it), and after
+// a pause; the reference is told at those moments. A refusal of that text comes up
+// between the press and the release, and the click does nothing more.
+//
+// Archivo's Nuevo, Abrir and Abrir reciente show another run: the reference keeps each
+// run the window lets go, the file of each is read back and must hold that run, and the
+// run opened again must show as the reference kept it. Abrir also tries a file that is
+// no run, which must be refused with nothing changed; Abrir reciente must list the runs
+// the window showed, most recent first.
 
 #include "model_check.h"
+#include "private_home.h"
 #include "window_steps.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +39,7 @@ class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -44,6 +58,8 @@ struct WindowReach {
     int typedAsMeant = 0;   // texts that arrived in an open box whole
     int typedChanged = 0;   // texts that arrived otherwise (a Tab, an Enter, a dropped key)
     int closedToTyping = 0; // texts meant for a disabled box
+    int runsShown = 0;      // other runs shown by Archivo's commands
+    int runsGiven = 0;      // header and bench-mark texts given to the run as a box let go
 };
 
 class WindowRun {
@@ -62,13 +78,32 @@ private:
     std::optional<Failure> typeKeys(QLineEdit* into, const QString& text);
     std::optional<Failure> add(Way way);
     std::optional<Failure> remove(Way way);
+    std::optional<Failure> pause();
+    std::optional<Failure> fileStep(const WindowStep& step);
+    // A click as the hands make it: the press may take the focus from a header or
+    // bench-mark box, which gives the run its text before the control does anything.
+    std::optional<Failure> click(QWidget* control, const std::vector<Command>& commands);
     // The command the window was just given, run on the reference, then compared.
-    std::optional<Failure> reached(const Command& command);
+    std::optional<Failure> reached(const Command& command) { return settle({command}); }
+    // The commands that reached the book, and the run given the text of a header or
+    // bench-mark box the focus has left since, run on the reference; then the messages
+    // (those of the reference, then `alsoSaid`) and the view compared.
+    std::optional<Failure> settle(std::vector<Command> commands,
+                                  const std::vector<Message>& alsoSaid = {});
     // What the box now holds, as typed into the reference.
     std::optional<Failure> typed(QLineEdit* box);
+    // Every header and bench-mark box given to the run, as the window does before it
+    // shows another run.
+    std::optional<Failure> commitRunBoxes(std::vector<Message>& said);
 
-    std::optional<Failure> checkMessages();
+    std::optional<Failure> checkMessages(const std::vector<Message>& expected);
     std::optional<Failure> compareView() const;
+    std::optional<Failure> compareRecent();
+    // The run the window let go must be the one its file holds.
+    std::optional<Failure> checkLetGo(const std::string& path) const;
+    std::string shownFile() const;
+    // A run file shown for the first time goes to the top of the recent runs.
+    void noteShown();
 
     QLineEdit* focusedBox() const;
     void closeMessageBoxes();
@@ -80,13 +115,16 @@ private:
         QLabel* NOTALB;
         QRadioButton *Optcambio, *optVI;
         QPushButton *Cmdañadir, *Cmdborrar;
-        QAction *añadir, *Borrar;
+        QAction *añadir, *Borrar, *nuevo, *abrir;
+        QMenu* recientes;
+        QTimer* runBoxTimer;
         QAbstractItemModel* grid;
     };
     struct SeenBox {
         std::string objectName, title, text;
     };
 
+    FirstStart firstStart_;
     LevelBook book_;
     std::unique_ptr<MainWindow> window_;
     Controls c_{};
@@ -95,6 +133,17 @@ private:
     std::vector<SeenBox> seen_;
     std::optional<Failure> startFailure_;
     WindowReach reach_;
+    // The widget that had the window's focus when the reference was last told.
+    QWidget* lastFocus_ = nullptr;
+    // How many refusals the last settle() saw.
+    std::size_t refusalsShown_ = 0;
+    // The runs the window let go, by file, as the reference kept them.
+    std::map<std::string, ModelCheck::SavedRun> runs_;
+    std::vector<std::string> recent_;
+    std::string lastShown_;
+    QTemporaryDir scratch_;
+    std::string notARun_; // a file Abrir must refuse
+    std::string toOpen_;  // the file dialog's next answer
 };
 
 // Runs the steps on a fresh window, checking the whole book every `wholeBookEvery`

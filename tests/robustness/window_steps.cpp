@@ -25,9 +25,28 @@ const char* wayName(Way way) {
         return "shortcut";
     case Way::Enter:
         return "Enter";
+    case Way::Pause:
+        return "a second's pause";
     }
     return "?";
 }
+
+std::string describeFileStep(const WindowStep& step) {
+    switch (step.file) {
+    case FileStep::New:
+        return "Nuevo";
+    case FileStep::Open:
+        return "Abrir, run " + std::to_string(step.pick);
+    case FileStep::Recent:
+        return "Abrir reciente, item " + std::to_string(step.pick);
+    case FileStep::None:
+        break;
+    }
+    return "?";
+}
+
+// One step in this many is one of Archivo's commands.
+constexpr int kFileStepEvery = 60;
 
 } // namespace
 
@@ -38,6 +57,12 @@ std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count) {
     };
     std::vector<WindowStep> steps;
     for (Command& command : CommandGenerator(seed).session(count)) {
+        if (below(kFileStepEvery) == 0) {
+            const auto file = std::array{FileStep::New, FileStep::Open, FileStep::Open,
+                                         FileStep::Recent, FileStep::Recent}[below(5)];
+            const Way way = file != FileStep::Recent && below(2) == 0 ? Way::Shortcut : Way::Menu;
+            steps.push_back({Command{}, way, file, static_cast<unsigned>(below(16))});
+        }
         Way way = Way::Button;
         switch (command.kind) {
         case Command::Kind::Type:
@@ -48,6 +73,9 @@ std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count) {
             break;
         case Command::Kind::Delete:
             way = std::array{Way::Button, Way::Menu, Way::Shortcut}[below(3)];
+            break;
+        case Command::Kind::Commit:
+            way = Way::Pause;
             break;
         case Command::Kind::TurningPointMode:
         case Command::Kind::IntermediateMode:
@@ -61,8 +89,12 @@ std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count) {
 std::string describe(const std::vector<WindowStep>& steps) {
     std::string out;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        out += "  " + std::to_string(i + 1) + ". " + describe(steps[i].command) + " (" +
-               wayName(steps[i].way) + ")\n";
+        const WindowStep& step = steps[i];
+        out += "  " + std::to_string(i + 1) + ". " +
+               (step.file != FileStep::None ? describeFileStep(step)
+                : step.way == Way::Pause    ? std::string("pause")
+                                            : describe(step.command)) +
+               " (" + wayName(step.way) + ")\n";
     }
     return out;
 }

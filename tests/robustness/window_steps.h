@@ -2,7 +2,8 @@
 
 // A level book session as the surveyor works it in the main window: each command of a
 // random session paired with the way the hands do it (keys, paste, a button, a menu
-// item, a shortcut, Enter). The window must end up showing what the level book shows
+// item, a shortcut, Enter, a pause), and now and then one of Archivo's commands that
+// show another run. The window must end up showing what the level book shows
 // whichever way was taken.
 
 #include "book_commands.h"
@@ -20,11 +21,22 @@ enum class Way {
     Menu,     // the Edicion menu's Añadir or Borrar item
     Shortcut, // Ctrl+A or Ctrl+B pressed in the box that has the focus
     Enter,    // Enter pressed in one of the boxes
+    Pause,    // a second without a key: a header or bench mark being typed is given to the run
+};
+
+// Archivo's commands that show another run in the window.
+enum class FileStep {
+    None,
+    New,    // Nuevo
+    Open,   // Abrir: a run the session left, or a file that is no run
+    Recent, // an item of Abrir reciente
 };
 
 struct WindowStep {
-    Command command;
+    Command command; // when `file` is None
     Way way = Way::Button;
+    FileStep file = FileStep::None;
+    unsigned pick = 0; // which run Abrir or Abrir reciente takes, among those there are
 };
 
 // About `count` steps: the commands of CommandGenerator(seed), each with a way drawn

@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include "main_window/run_file_record.h"
+#include "run_file.h"
+
 #include <QAction>
 #include <QPointer>
 
@@ -23,6 +26,9 @@ class ExitTest : public WindowTest, public ::testing::WithParamInterface<ExitCas
 
 TEST_P(ExitTest, ClosesTheWindowAndEndsTheProgramWhenItShould) {
     const ExitCase& c = GetParam();
+    // A header still being typed when the surveyor leaves.
+    clickOn("Text1_0");
+    typeKeys("Camino Real");
     QPointer<QWidget> other;
     if (c.otherWindowOpen) {
         window.findChild<QAction*>(QStringLiteral("Acerca1"))->trigger();
@@ -43,6 +49,14 @@ TEST_P(ExitTest, ClosesTheWindowAndEndsTheProgramWhenItShould) {
     if (c.otherWindowOpen) {
         EXPECT_EQ(other && other->isVisible(), c.otherWindowStays);
     }
+    // Nothing asked, nothing lost, and the run let go cleanly: the next start finds no
+    // run left open.
+    EXPECT_TRUE(RunFileRecord().openRuns().isEmpty());
+    const auto files = std::filesystem::directory_iterator(FirstStart::runFolder());
+    ASSERT_NE(files, std::filesystem::directory_iterator());
+    auto opened = RunFile::open(files->path());
+    ASSERT_TRUE(std::holds_alternative<RunFile::Opened>(opened));
+    EXPECT_EQ(std::get<RunFile::Opened>(opened).run.header[0], "Camino Real");
 }
 
 void salirButton(WindowTest&, MainWindow& w) {

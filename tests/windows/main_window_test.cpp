@@ -333,10 +333,13 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirNamesCaptionsAndShortcuts) {
         const char* shortcut;
     };
     for (const Item& item :
-         {Item{"Acerca1", "@", ""}, Item{"imprimir", "&Imprimir", ""},
-          Item{"salir", "&Salir", "Ctrl+S"}, Item{"añadir", "&Añadir", "Ctrl+A"},
-          Item{"Borrar", "&Borrar", "Ctrl+B"}, Item{"calcular", "&Calcular", ""},
-          Item{"info", "&Informacion", ""}, Item{"Acerca", "&Acerca De ..", ""}}) {
+         {Item{"Acerca1", "@", ""}, Item{"nuevo", "&Nuevo", "Ctrl+N"},
+          Item{"abrir", "&Abrir...", "Ctrl+O"},
+          Item{"guardarComo", "&Guardar como...", "Ctrl+Shift+S"},
+          Item{"imprimir", "&Imprimir", ""}, Item{"salir", "&Salir", "Ctrl+S"},
+          Item{"añadir", "&Añadir", "Ctrl+A"}, Item{"Borrar", "&Borrar", "Ctrl+B"},
+          Item{"calcular", "&Calcular", ""}, Item{"info", "&Informacion", ""},
+          Item{"Acerca", "&Acerca De ..", ""}}) {
         auto* action = child<QAction>(item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text().toStdString(), item.caption);

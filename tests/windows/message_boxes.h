@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -30,9 +31,8 @@ struct SeenBox {
 };
 
 inline void PrintTo(const SeenBox& box, std::ostream* out) {
-    *out << box.objectName << " [" << box.title << "] " << box.text << " / " << box.detail << ", icon "
-         << box.icon << ", "
-         << box.buttons << " button(s)";
+    *out << box.objectName << " [" << box.title << "] " << box.text << " / " << box.detail
+         << ", icon " << box.icon << ", " << box.buttons << " button(s)";
 }
 
 // Runs `act`, which is expected to open a message box, and closes the box with its OK
@@ -44,13 +44,44 @@ template <class Action> std::optional<SeenBox> closeMessageBoxDuring(QObject* co
         if (!box) {
             return;
         }
-        seen = SeenBox{box->objectName().toStdString(), box->windowTitle().toStdString(),
-                       box->text().toStdString(), box->informativeText().toStdString(), box->icon(),
+        seen = SeenBox{box->objectName().toStdString(),
+                       box->windowTitle().toStdString(),
+                       box->text().toStdString(),
+                       box->informativeText().toStdString(),
+                       box->icon(),
                        static_cast<int>(box->buttons().size())};
         box->button(QMessageBox::Ok)->click();
     });
     act();
     QCoreApplication::processEvents(); // lets the timer go when no box blocked
+    return seen;
+}
+
+// Runs `act`, after which a message box is expected, perhaps only once the event loop
+// has run (a box shown after the focus change that caused it), and answers it with
+// `button`. Nothing when no box opened within two seconds.
+template <class Action>
+std::optional<SeenBox> answerMessageBoxAfter(QObject* context, Action act,
+                                             QMessageBox::StandardButton button = QMessageBox::Ok) {
+    std::optional<SeenBox> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, context, [&seen, &poll, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || seen) {
+            return;
+        }
+        seen = SeenBox{box->objectName().toStdString(),
+                       box->windowTitle().toStdString(),
+                       box->text().toStdString(),
+                       box->informativeText().toStdString(),
+                       box->icon(),
+                       static_cast<int>(box->buttons().size())};
+        poll.stop();
+        box->button(button)->click();
+    });
+    poll.start(5);
+    act();
+    static_cast<void>(QTest::qWaitFor([&seen] { return seen.has_value(); }, 2000));
     return seen;
 }
 

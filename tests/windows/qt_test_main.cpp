@@ -1,4 +1,7 @@
-// GoogleTest on a QApplication: every window test needs the application object.
+// GoogleTest on a QApplication: every window test needs the application object, and a
+// home folder of its own (private_home.h).
+
+#include "private_home.h"
 
 #include <QApplication>
 
@@ -10,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
+    const tarquela::PrivateHome home;
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 
 #include "main_window/main_window.h"
 #include "message_boxes.h"
+#include "private_home.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -125,6 +126,7 @@ protected:
         return tarquela::closeMessageBoxDuring(&window, act);
     }
 
+    FirstStart firstStart;
     LevelBook book;
     MainWindow window{book};
     QTimer unexpectedBoxes;

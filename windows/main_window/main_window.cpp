@@ -6,16 +6,21 @@
 #include "main_window/level_table_model.h"
 #include "main_window/refusal_box.h"
 #include "report/print_preview.h"
+#include "run_keeper.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace tarquela {
@@ -43,10 +48,14 @@ bool isEnterKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// How long after the last key a header or bench-mark text is given to the run.
+constexpr int kRunBoxPauseMs = 1000;
+
 } // namespace
 
 MainWindow::MainWindow(LevelBook& book, QWidget* parent)
-    : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)) {
+    : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)),
+      chooser_(fileDialogs()) {
     createControls();
     createMenus();
     connectCommands();
@@ -57,6 +66,12 @@ MainWindow::~MainWindow() {
     // An About window left open outlives this window while the program runs, not
     // beyond.
     delete about_.data();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    commitRunBoxes();
+    letRunFileGo();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::connectCommands() {
@@ -74,26 +89,36 @@ void MainWindow::connectCommands() {
     connect(m_.añadir, &QAction::triggered, this, &MainWindow::añadir_Click);
     connect(m_.Borrar, &QAction::triggered, this, &MainWindow::Borrar_Click);
     connect(m_.Acerca, &QAction::triggered, this, &MainWindow::Acerca_Click);
+    connect(m_.nuevo, &QAction::triggered, this, &MainWindow::nuevo_Click);
+    connect(m_.abrir, &QAction::triggered, this, &MainWindow::abrir_Click);
+    connect(m_.guardarComo, &QAction::triggered, this, &MainWindow::guardarComo_Click);
+    // The list is read again as it opens: a file removed meanwhile is left out.
+    connect(m_.recientes, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
+    // The header and bench-mark boxes give the run their text as they lose the focus.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->installEventFilter(this);
+    }
+    runBoxTimer_ = new QTimer(this);
+    runBoxTimer_->setObjectName(QStringLiteral("runBoxTimer"));
+    runBoxTimer_->setSingleShot(true);
+    runBoxTimer_->setInterval(kRunBoxPauseMs);
+    connect(runBoxTimer_, &QTimer::timeout, this, &MainWindow::commitRunBoxes);
+    for (QLineEdit* box : {c_.Text1[0], c_.Text1[1], c_.Text1[2], c_.TXTCota}) {
+        connect(box, &QLineEdit::textEdited, runBoxTimer_, qOverload<>(&QTimer::start));
     }
 }
 
 void MainWindow::Form_Load() {
     book_.Form_Load();
     showColumnWidths(*c_.Tarqcuadri, book_.table());
-    showPanel();
-    focusFirstEntryControl();
+    startNewRun();
 }
 
 void MainWindow::Cmdañadir_Click() {
     readTypedBoxes();
-    const std::optional<Message> refusal = book_.Cmdañadir_Click();
-    showPanel();
-    if (refusal) {
-        showRefusal(this, *refusal);
+    if (!changeRun([this] { return book_.Cmdañadir_Click(); })) {
         return;
     }
     c_.Tarqcuadri->scrollToBottom();
@@ -102,13 +127,74 @@ void MainWindow::Cmdañadir_Click() {
 
 void MainWindow::Cmdborrar_Click() {
     readTypedBoxes();
-    const std::optional<Message> refusal = book_.Cmdborrar_Click();
-    showPanel();
-    if (refusal) {
-        showRefusal(this, *refusal);
+    if (!changeRun([this] { return book_.Cmdborrar_Click(); })) {
         return;
     }
     focusFirstEntryControl();
+}
+
+bool MainWindow::changeRun(const std::function<std::optional<Message>()>& command,
+                           RefusalShown shown) {
+    const std::optional<Message> refusal = command();
+    showPanel();
+    if (!refusal) {
+        showRunFile();
+        return true;
+    }
+    if (shown == RefusalShown::AtOnce) {
+        showRefusal(this, *refusal);
+    } else {
+        QTimer::singleShot(0, this, [this, message = *refusal] { showRefusal(this, message); });
+    }
+    return false;
+}
+
+bool MainWindow::isRunBox(const QObject* object) const {
+    return object == c_.TXTCota || object == c_.Text1[0] || object == c_.Text1[1] ||
+           object == c_.Text1[2];
+}
+
+void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
+    readTypedBoxes();
+    const std::string text = box->text().toStdString();
+    if (box == c_.TXTCota) {
+        if (text == book_.run().benchMark) {
+            return;
+        }
+        changeRun(
+            [&] {
+                auto refusal = book_.setBenchMark(text);
+                if (refusal) {
+                    // The box shows the run's elevation again: the records are reduced
+                    // from it.
+                    book_.panel().TXTCota.text = book_.run().benchMark;
+                }
+                return refusal;
+            },
+            shown);
+        return;
+    }
+    const auto field = static_cast<std::size_t>(std::find(c_.Text1.begin(), c_.Text1.end(), box) -
+                                                c_.Text1.begin());
+    if (text == book_.run().header[field]) {
+        return;
+    }
+    changeRun(
+        [&] {
+            auto refusal = book_.setHeader(static_cast<HeaderField>(field), text);
+            if (refusal) {
+                book_.panel().Text1[field].text = book_.run().header[field];
+            }
+            return refusal;
+        },
+        shown);
+}
+
+void MainWindow::commitRunBoxes() {
+    runBoxTimer_->stop();
+    for (QLineEdit* box : {c_.Text1[0], c_.Text1[1], c_.Text1[2], c_.TXTCota}) {
+        commitRunBox(box, RefusalShown::AtOnce);
+    }
 }
 
 void MainWindow::Optcambio_Click() {
@@ -166,6 +252,8 @@ void MainWindow::showAboutWindow() {
 }
 
 void MainWindow::imprimir_Click() {
+    // The printed header is the run's: what is still being typed goes with it.
+    commitRunBoxes();
     openPrintPreview(*this, book_);
 }
 
@@ -260,9 +348,18 @@ void MainWindow::focusFirstEntryControl() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && isRunBox(watched)) {
+        // The focus that leaves for a menu or another window comes back to the box; the
+        // text is given to the run then, or a second after the last key.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            commitRunBox(static_cast<QLineEdit*>(watched), RefusalShown::AfterTheFocusMoves);
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir}) {
+        for (const QAction* action :
+             {m_.añadir, m_.Borrar, m_.salir, m_.nuevo, m_.abrir, m_.guardarComo}) {
             if (action->shortcut() == pressed) {
                 // Left unaccepted, the key goes on to the menu's shortcut.
                 event->ignore();

@@ -8,20 +8,34 @@
 // panel, runs the book's command, then shows the panel as the command left it (texts,
 // enabled boxes, lamps, caption, tab order). The grid follows the table through its
 // model, row by row. A refusal is shown in a modal message box.
+//
+// The run lives in a file from its first change (a RunKeeper is the book's store, see
+// run_keeper.h), so nothing the window shows is ever unsaved. Every change the window
+// makes goes through changeRun(). The header and bench-mark boxes are the run's own
+// texts: what is typed there is given to the run when the box loses the focus, or a
+// second after the last key. Archivo's Nuevo, Abrir, Abrir reciente and Guardar como
+// change which file the window shows (main_window_files.cpp).
 
 #include "level_book.h"
+#include "main_window/run_file_chooser.h"
+#include "main_window/run_file_record.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QTimer;
 
 namespace tarquela {
 
@@ -29,6 +43,7 @@ class AboutWindow;
 class FrameBox;
 class LampWidget;
 class LevelTableModel;
+class RunKeeper;
 
 // No Q_OBJECT: the window declares no signals, slots or properties, and moc cannot
 // read the handlers' names (ñ). Its handlers are connected as member functions.
@@ -52,10 +67,29 @@ public:
     void Acerca1_Click();
     void Acerca_Click();
     void imprimir_Click();
+    void nuevo_Click();
+    void abrir_Click();
+    void guardarComo_Click();
+    // An item of Abrir reciente, which names the file at `path`.
+    void recientes_Click(const QString& path);
+
+    // Shows the run of the file at `path` in place of the current run, or says why it
+    // cannot be opened and leaves the current run as it was.
+    bool openRunFile(const QString& path);
+    // At start: reopens a run that a Tarquela left open when it ended without closing
+    // it (a crash, a power cut, a killed program), and says so in the status bar.
+    bool reopenUnclosedRun();
+
+    // Where the run shown is kept.
+    const RunKeeper& runKeeper() const { return *keeper_; }
+    // The dialogs that choose a file; tests answer in their place.
+    void setFileChooser(RunFileChooser chooser) { chooser_ = std::move(chooser); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Lets the run file go cleanly, whichever way the window is closed.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The controls, named as the surveyor's window names them.
@@ -109,6 +143,10 @@ private:
 
     struct Menus {
         QAction* Acerca1 = nullptr;
+        QAction* nuevo = nullptr;
+        QAction* abrir = nullptr;
+        QMenu* recientes = nullptr;
+        QAction* guardarComo = nullptr;
         QAction* imprimir = nullptr;
         QAction* salir = nullptr;
         QAction* añadir = nullptr;
@@ -148,12 +186,47 @@ private:
     void focusFirstEntryControl();
     void showAboutWindow();
 
+    // The one way the window changes the run: runs `command` on the book, shows the
+    // panel as it left it, and its refusal, if any (at once, or once the focus change
+    // that caused the command is over: a modal box in the middle of a mouse press would
+    // keep the pressed button down). A new run's first change shows its new file.
+    // An undo stack learns what changed by comparing book_.changeCount() around it.
+    enum class RefusalShown { AtOnce, AfterTheFocusMoves };
+    bool changeRun(const std::function<std::optional<Message>()>& command,
+                   RefusalShown shown = RefusalShown::AtOnce);
+
+    // The header and bench-mark boxes, whose text is the run's.
+    bool isRunBox(const QObject* object) const;
+    // Gives the run what the box holds, if it differs; a refused text goes back to the
+    // run's.
+    void commitRunBox(QLineEdit* box, RefusalShown shown);
+    // Every run box that differs from the run: before the run is printed, another is
+    // shown, or the window closes.
+    void commitRunBoxes();
+
+    // Which run is shown, and in which file (main_window_files.cpp).
+    void startNewRun();
+    bool showRun(std::unique_ptr<RunKeeper> keeper, Run run);
+    void showRunFile();
+    void showCaption();
+    void fillRecentMenu();
+    bool confirmReplace(const QString& path);
+    void letRunFileGo();
+
     LevelBook& book_;
     LevelTableModel* model_ = nullptr;
     Controls c_;
     Menus m_;
     // The one About window while it is open; it destroys itself when closed.
     QPointer<AboutWindow> about_;
+
+    std::unique_ptr<RunKeeper> keeper_;
+    // The file the caption and the record show; empty while a new run has none.
+    QString shownFile_;
+    RunFileRecord record_;
+    RunFileChooser chooser_;
+    // Gives the run the header or bench mark a second after the last key.
+    QTimer* runBoxTimer_ = nullptr;
 };
 
 } // namespace tarquela

@@ -38,6 +38,18 @@ void MainWindow::createMenus() {
     m_.Acerca1->setObjectName(QStringLiteral("Acerca1"));
 
     QMenu& archivo = *menu(bar, QStringLiteral("archivo"), QStringLiteral("&Archivo"));
+    // No "Guardar": the run is in its file from its first change.
+    m_.nuevo = item(archivo, QStringLiteral("nuevo"), QStringLiteral("&Nuevo"),
+                    QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_.abrir = item(archivo, QStringLiteral("abrir"), QStringLiteral("&Abrir..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_.recientes = archivo.addMenu(QStringLiteral("Abrir &reciente"));
+    m_.recientes->setObjectName(QStringLiteral("recientes"));
+    m_.guardarComo =
+        item(archivo, QStringLiteral("guardarComo"), QStringLiteral("&Guardar como..."),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    fillRecentMenu();
+    separator(archivo, QStringLiteral("sepArchivos"));
     m_.imprimir = item(archivo, QStringLiteral("imprimir"), QStringLiteral("&Imprimir"));
     separator(archivo, QStringLiteral("sep"));
     m_.salir = item(archivo, QStringLiteral("salir"), QStringLiteral("&Salir"),

@@ -1,19 +1,29 @@
 #pragma once
 
-// How Tarquela opens: the program's icon and desktop entry, then the start-up card,
+// How Tarquela opens: the program's name, icon and desktop entry, Qt's own dialogs
+// (files, printing, the buttons of message boxes) in Spanish, then the start-up card,
 // which waits for a key or a click and hands over to the main window of `book`. The
-// main window is created at the hand-over into `mainWindow`; the program ends when
-// its last window closes.
+// main window is created at the hand-over into `mainWindow` and shows the run file at
+// `runPath` (the command line's, as the desktop passes a file opened with Tarquela), or
+// else the run a Tarquela left open when it ended without closing it, or a new run. The
+// program ends when its last window closes.
 
 #include "level_book.h"
 #include "main_window/main_window.h"
 #include "startup/startup_window.h"
+
+#include <QString>
 
 #include <memory>
 
 namespace tarquela {
 
 std::unique_ptr<StartupWindow> openStartupWindow(LevelBook& book,
-                                                 std::unique_ptr<MainWindow>& mainWindow);
+                                                 std::unique_ptr<MainWindow>& mainWindow,
+                                                 const QString& runPath = {});
+
+// Loads Qt's Spanish texts (Debian's qt6-translations-l10n) into the application; false
+// when they are not installed, and Qt's dialogs then speak English.
+bool speakSpanishInQtDialogs();
 
 } // namespace tarquela

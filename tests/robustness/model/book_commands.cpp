@@ -107,6 +107,25 @@ std::optional<Message> runCommand(LevelBook& book, const Command& command) {
     case Command::Kind::IntermediateMode:
         book.optVI_Click();
         return std::nullopt;
+    case Command::Kind::Commit: {
+        TextBox& box = boxIn(book.panel(), command.box);
+        std::optional<Message> refusal;
+        if (command.box == Box::TXTCota) {
+            refusal = book.setBenchMark(box.text);
+            if (refusal) {
+                box.text = book.run().benchMark;
+            }
+        } else if (command.box == Box::Project || command.box == Box::Location ||
+                   command.box == Box::Section) {
+            const auto field =
+                static_cast<std::size_t>(command.box) - static_cast<std::size_t>(Box::Project);
+            refusal = book.setHeader(static_cast<HeaderField>(field), box.text);
+            if (refusal) {
+                box.text = book.run().header[field];
+            }
+        }
+        return refusal;
+    }
     }
     return std::nullopt;
 }
@@ -123,6 +142,8 @@ std::string describe(const Command& command) {
         return "mode Punto de Cambio";
     case Command::Kind::IntermediateMode:
         return "mode Vista Intermedia";
+    case Command::Kind::Commit:
+        return "commit " + std::string(boxName(command.box));
     }
     return "?";
 }

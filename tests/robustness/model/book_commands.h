@@ -1,8 +1,8 @@
 #pragma once
 
-// What a surveyor can do to a level book, as data: type into a box, add, delete,
-// select a mode. A random test or a fuzzer builds lists of these, and a failing list
-// is printed in a form a person can follow and replay by hand.
+// What a surveyor can do to a level book, as data: type into a box, give a header or
+// bench-mark box's text to the run, add, delete, select a mode. A random test or a fuzzer builds
+// lists of these, and a failing list is printed in a form a person can follow and replay by hand.
 
 #include "level_book.h"
 
@@ -24,18 +24,26 @@ const TextBox& boxIn(const EntryPanel& panel, Box box);
 std::string_view boxName(Box box);
 
 struct Command {
-    enum class Kind { Type, Add, Delete, TurningPointMode, IntermediateMode };
+    // Commit: the header or bench-mark box `box` gives the run its text, as the main
+    // window does when the box loses the focus or a second after the last key.
+    enum class Kind { Type, Add, Delete, TurningPointMode, IntermediateMode, Commit };
     Kind kind = Kind::Add;
-    Box box = Box::TPunto; // Type only
+    Box box = Box::TPunto; // Type and Commit
     std::string text;      // Type only: the box's whole text afterwards
 
     static Command type(Box box, std::string text) { return {Kind::Type, box, std::move(text)}; }
+    static Command commit(Box box) { return {Kind::Commit, box, {}}; }
     static Command of(Kind kind) { return {kind, Box::TPunto, {}}; }
 };
 
+// The boxes whose text is the run's own, in the order the window gives them to it.
+inline constexpr std::array<Box, 4> kRunBoxes = {Box::Project, Box::Location, Box::Section,
+                                                 Box::TXTCota};
+
 // Runs the command as the main window would. Typing into a disabled box does nothing,
-// since the window does not let the surveyor type there. The add command's refusal,
-// if any, is returned.
+// since the window does not let the surveyor type there; a header or bench-mark text the
+// book refuses goes back to the run's in its box. The refusal of an add or a commit, if
+// any, is returned.
 std::optional<Message> runCommand(LevelBook& book, const Command& command);
 
 // One line per command, texts quoted with C escapes and long runs of one character

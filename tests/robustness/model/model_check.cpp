@@ -52,6 +52,38 @@ ModelCheck::ModelCheck() {
     enabled_[static_cast<std::size_t>(Box::TXTVI)] = false;
 }
 
+ModelCheck::SavedRun ModelCheck::saved() const {
+    return {book_.run(), benchMark_, header_, records_, corrections_};
+}
+
+std::optional<Failure> ModelCheck::showRun(const SavedRun& run) {
+    lastRefusal_ = book_.open(run.run);
+    if (lastRefusal_) {
+        return fail("run shown", "the book refused a run it kept: " + show(lastRefusal_->detail));
+    }
+    book_.Optcambio_Click();
+    benchMark_ = run.benchMark;
+    header_ = run.header;
+    records_ = run.records;
+    corrections_ = run.corrections;
+    pendingNumbered_ = true;
+    mode_ = EntryMode::TurningPoint;
+    for (Box entryBox : kEntryBoxes) {
+        const bool turningPointBox =
+            entryBox == Box::TPunto || entryBox == Box::TVAT || entryBox == Box::VAD;
+        enabled_[static_cast<std::size_t>(entryBox)] = turningPointBox;
+        boxes_[static_cast<std::size_t>(entryBox)].clear();
+    }
+    boxes_[static_cast<std::size_t>(Box::TXTCota)] = benchMark_;
+    for (std::size_t field = 0; field < header_.size(); ++field) {
+        boxes_[static_cast<std::size_t>(Box::Project) + field] = header_[field];
+    }
+    if (auto failure = checkPanel()) {
+        return failure;
+    }
+    return checkWholeBook();
+}
+
 ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
                                     const std::vector<Record>& records) const {
     View view;
@@ -123,6 +155,9 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
     case Command::Kind::Delete:
         failure = remove();
         break;
+    case Command::Kind::Commit:
+        failure = commit(command.box);
+        break;
     case Command::Kind::TurningPointMode:
     case Command::Kind::IntermediateMode: {
         mode_ = command.kind == Command::Kind::TurningPointMode ? EntryMode::TurningPoint
@@ -147,7 +182,8 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
     return failure;
 }
 
-std::optional<Message> ModelCheck::expectedAddRefusal(Record& record, bool& benchMarkChanges) const {
+std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
+                                                      bool& benchMarkChanges) const {
     const bool turningPoint = mode_ == EntryMode::TurningPoint;
     const bool first = records_.empty();
     record.point = box(Box::TPunto) + box(Box::TXTPUNTO);
@@ -185,10 +221,10 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record, bool& benc
         }
         if (!first) {
             if (isBlank(box(Box::VAD))) {
-                return notNumericMessage(
-                    enabled_[static_cast<std::size_t>(Box::VAD)]
-                        ? "Vista Adelante (-) está vacía."
-                        : "Vista Adelante (-) está vacía: seleccione Punto de Cambio para escribirla.");
+                return notNumericMessage(enabled_[static_cast<std::size_t>(Box::VAD)]
+                                             ? "Vista Adelante (-) está vacía."
+                                             : "Vista Adelante (-) está vacía: seleccione Punto de "
+                                               "Cambio para escribirla.");
             }
             const TypedReading foresight = typedReading(box(Box::VAD));
             if (!foresight.value) {
@@ -272,18 +308,46 @@ std::optional<Failure> ModelCheck::remove() {
     return std::nullopt;
 }
 
+std::optional<Failure> ModelCheck::commit(Box which) {
+    const std::string text = box(which);
+    std::optional<Message> expected;
+    const bool benchMark = which == Box::TXTCota;
+    if (benchMark && text != benchMark_ && !records_.empty()) {
+        // Under booked records only an elevation the whole run can be reduced from.
+        const TypedReading reading = typedReading(text);
+        if (!reading.value) {
+            expected = readingRefusal(kBenchMarkBox, text, reading.outOfRange);
+        } else if (!reduce(text, records_).fits) {
+            expected = rangeRefusal();
+        }
+    }
+    lastRefusal_ = runCommand(book_, Command::commit(which));
+    if (auto failure = compareRefusal(expected)) {
+        return failure;
+    }
+    if (expected) {
+        boxes_[static_cast<std::size_t>(which)] = benchMark_; // the box shows the run's again
+    } else if (benchMark) {
+        corrections_ += text != benchMark_ && !records_.empty() ? 1 : 0;
+        benchMark_ = text;
+    } else if (which == Box::Project || which == Box::Location || which == Box::Section) {
+        header_[static_cast<std::size_t>(which) - static_cast<std::size_t>(Box::Project)] = text;
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> ModelCheck::compareRefusal(const std::optional<Message>& expected) {
     if (lastRefusal_ && !expected) {
-        return fail("command refused",
-                    "refused with " + show(lastRefusal_->text) + " / " + show(lastRefusal_->detail));
+        return fail("command refused", "refused with " + show(lastRefusal_->text) + " / " +
+                                           show(lastRefusal_->detail));
     }
     if (!lastRefusal_ && expected) {
         return fail("command done", "should have been refused with " + show(expected->detail));
     }
     if (lastRefusal_ && *lastRefusal_ != *expected) {
-        return fail("refusal message", show(lastRefusal_->text) + " / " + show(lastRefusal_->detail) +
-                                           ", expected " + show(expected->text) + " / " +
-                                           show(expected->detail));
+        return fail("refusal message", show(lastRefusal_->text) + " / " +
+                                           show(lastRefusal_->detail) + ", expected " +
+                                           show(expected->text) + " / " + show(expected->detail));
     }
     return std::nullopt;
 }
@@ -337,15 +401,15 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
             const std::string& cell = expected.rows[i][static_cast<std::size_t>(column)];
             if (table.cell(row, column) != cell) {
                 return fail("cell", "cell (" + std::to_string(row) + ", " + std::to_string(column) +
-                                        ") shows " + show(table.cell(row, column)) +
-                                        ", expected " + show(cell));
+                                        ") shows " + show(table.cell(row, column)) + ", expected " +
+                                        show(cell));
             }
         }
     }
     const EntryPanel& panel = book_.panel();
     const std::array<std::string, 5> shown = {panel.Text3.text, panel.txtDesnivel.text,
-                                               panel.TXTSVATRAS.text, panel.TXTSVADEL.text,
-                                               panel.NOTALB};
+                                              panel.TXTSVATRAS.text, panel.TXTSVADEL.text,
+                                              panel.NOTALB};
     static const std::array<const char*, 5> names = {"Text3", "txtDesnivel", "TXTSVATRAS",
                                                      "TXTSVADEL", "NOTALB"};
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -353,6 +417,9 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
             return fail("results", std::string(names[i]) + " shows " + show(shown[i]) +
                                        ", expected " + show(expected.results[i]));
         }
+    }
+    if (book_.run().benchMark != benchMark_ || book_.run().header != header_) {
+        return fail("run texts", "the run's bench mark or header is not what was given to it");
     }
     if (book_.run().corrections.size() != corrections_) {
         return fail("corrections", std::to_string(book_.run().corrections.size()) +

@@ -14,7 +14,13 @@
 //   - the panel: every box's text and whether it is open to typing, mode, lamps, tab
 //     order;
 //   - a refused command changed nothing and said what the reference says, second line
-//     included; a result the book cannot hold exactly is refused, never rounded.
+//     included; a result the book cannot hold exactly is refused, never rounded;
+//   - the header and the bench mark are the run's when their box gives them (commit): a
+//     new bench mark under booked records reduces the whole run again from it and is
+//     logged as a correction; one that is no reading is refused and its box shows the
+//     run's again.
+// A window that shows another run (Nuevo, Abrir) hands the reference the run it kept
+// (saved(), showRun()).
 
 #include "book_commands.h"
 #include "exact_decimal.h"
@@ -43,6 +49,14 @@ public:
     std::optional<Failure> checkWholeBook() const;
 
     const LevelBook& book() const { return book_; }
+
+    // A run as the reference keeps it, with the book's run that stands for it.
+    struct SavedRun;
+    SavedRun saved() const;
+    // Shows `run` in place of the current one, as the window does: the book opened on it,
+    // a turning point next, the entry boxes empty, the header and bench-mark boxes the
+    // run's. Then compares as after a command.
+    std::optional<Failure> showRun(const SavedRun& run);
     // What the book said when it refused the last command, if it did: a window must
     // show the surveyor the same.
     const std::optional<Message>& lastRefusal() const { return lastRefusal_; }
@@ -58,14 +72,15 @@ private:
     using Row = std::array<std::string, LevelTable::kColumns>;
     // What the window shows: the table below its headings and the results.
     struct View {
-        std::vector<Row> rows; // records, then the pending row
+        std::vector<Row> rows;              // records, then the pending row
         std::array<std::string, 5> results; // Text3, txtDesnivel, ΣBS, ΣFS, NOTALB
-        bool fits = true;      // every result is one the book holds exactly
+        bool fits = true;                   // every result is one the book holds exactly
     };
     View reduce(const std::string& benchMark, const std::vector<Record>& records) const;
 
     std::optional<Failure> add();
     std::optional<Failure> remove();
+    std::optional<Failure> commit(Box box);
     // The refusal the reference expects for the add command, or nothing; fills `record`.
     std::optional<Message> expectedAddRefusal(Record& record, bool& benchMarkChanges) const;
     std::optional<Failure> compareRefusal(const std::optional<Message>& expected);
@@ -79,10 +94,19 @@ private:
     std::array<bool, kBoxCount> enabled_{};
     EntryMode mode_ = EntryMode::TurningPoint;
     std::string benchMark_; // the run's bench mark, as the book was given it
+    std::array<std::string, kHeaderFields> header_;
     std::vector<Record> records_;
     bool pendingNumbered_ = true;
     std::size_t corrections_ = 0;
     std::optional<Message> lastRefusal_;
+};
+
+struct ModelCheck::SavedRun {
+    Run run; // as the book holds it
+    std::string benchMark;
+    std::array<std::string, kHeaderFields> header;
+    std::vector<Record> records;
+    std::size_t corrections = 0;
 };
 
 // Runs the commands on a fresh book, checking the whole book every `wholeBookEvery`

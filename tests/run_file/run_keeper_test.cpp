@@ -1,0 +1,94 @@
+// The keeper of a window's run: a new run has no file until its first change, which
+// creates one in the program's folder under a name no file has, holding that change;
+// "save as" takes the run elsewhere; once closed, nothing more is kept.
+
+#include "level_book.h"
+#include "run_builder.h"
+#include "run_file_fixture.h"
+#include "run_keeper.h"
+
+namespace tarquela {
+namespace {
+
+class RunKeeperTest : public ::testing::Test {
+protected:
+    std::unique_ptr<RunKeeper> newRun() {
+        return RunKeeper::newRun(runs, [] { return std::string("Libreta 2026-12-13 22-40"); });
+    }
+    std::size_t filesIn(const std::filesystem::path& folder) const {
+        return std::filesystem::is_directory(folder)
+                   ? static_cast<std::size_t>(
+                         std::distance(std::filesystem::directory_iterator(folder), {}))
+                   : 0u;
+    }
+
+    ScratchFolder folder;
+    const std::filesystem::path runs = folder / "libretas";
+};
+
+TEST_F(RunKeeperTest, ANewRunIsAFileFromItsFirstChangeUnderAFreeName) {
+    std::filesystem::create_directory(runs);
+    createRunFile(runs / "Libreta 2026-12-13 22-40.tarquela", tarquela::Run{});
+    createRunFile(runs / "Libreta 2026-12-13 22-40 (2).tarquela", tarquela::Run{});
+    LevelBook book;
+    book.Form_Load();
+    const auto keeper = newRun();
+    ASSERT_EQ(book.open(tarquela::Run{}, keeper.get()), std::nullopt);
+    EXPECT_EQ(keeper->file(), nullptr);
+    EXPECT_EQ(filesIn(runs), 2u);
+
+    // The first change: a bench mark and its entry, in one command.
+    book.panel().TXTCota.text = "100";
+    book.panel().TPunto.text = "BM1";
+    book.panel().TVAT.text = "1.5";
+    ASSERT_EQ(book.Cmdañadir_Click(), std::nullopt);
+    ASSERT_NE(keeper->file(), nullptr);
+    EXPECT_EQ(keeper->file()->path(), runs / "Libreta 2026-12-13 22-40 (3).tarquela");
+    // A correction, logged in the file with the change.
+    ASSERT_EQ(book.setBenchMark("101"), std::nullopt);
+
+    const tarquela::Run shown = book.run();
+    EXPECT_EQ(shown.corrections.size(), 1u);
+    keeper->close();
+    EXPECT_EQ(book.setHeader(HeaderField::Project, "x")->detail,
+              std::string(reasons::kClosed) + ". La libreta queda como estaba.");
+    expectSameRun(openRun(runs / "Libreta 2026-12-13 22-40 (3).tarquela").run, shown);
+}
+
+TEST_F(RunKeeperTest, AFirstChangeThatFindsNoFolderIsRefusedAndKeptOnceThereIsOne) {
+    writeBytes(runs, "a file where the folder should be");
+    const auto keeper = newRun();
+    const tarquela::Run empty;
+    const RunChange change = SetHeader{HeaderField::Project, "Camino Real"};
+    const auto failure = keeper->commit(empty, change);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->file, "Libreta 2026-12-13 22-40.tarquela");
+    EXPECT_EQ(keeper->file(), nullptr);
+
+    std::filesystem::remove(runs);
+    EXPECT_EQ(keeper->commit(empty, change), std::nullopt);
+    ASSERT_NE(keeper->file(), nullptr);
+    keeper->close();
+    EXPECT_EQ(openRun(runs / "Libreta 2026-12-13 22-40.tarquela").run.header[0], "Camino Real");
+}
+
+TEST_F(RunKeeperTest, SaveAsTakesTheRunWhereverItIs) {
+    // A new run saved before its first change is a file at once.
+    const auto untitled = newRun();
+    ASSERT_EQ(untitled->saveAs(folder / "nueva.tarquela", workedRun()), std::nullopt);
+    EXPECT_EQ(untitled->file()->path(), folder / "nueva.tarquela");
+    EXPECT_EQ(filesIn(runs), 0u);
+
+    // A run with its file goes on in the copy, which holds the later changes.
+    ASSERT_EQ(untitled->commit(workedRun(), SetHeader{HeaderField::Section, "B"}), std::nullopt);
+    ASSERT_EQ(untitled->saveAs(folder / "copia.tarquela", workedRun()), std::nullopt);
+    ASSERT_EQ(untitled->commit(workedRun(), SetHeader{HeaderField::Project, "P"}), std::nullopt);
+    untitled->close();
+    EXPECT_EQ(openRun(folder / "nueva.tarquela").run.header,
+              (std::array<std::string, 3>{"", "", "B"}));
+    EXPECT_EQ(openRun(folder / "copia.tarquela").run.header,
+              (std::array<std::string, 3>{"P", "", "B"}));
+}
+
+} // namespace
+} // namespace tarquela

@@ -1,0 +1,236 @@
+// Archivo's run files: which run the window shows and where it is kept. A new run,
+// a file opened (Abrir, Abrir reciente, the command line, the run left open by a crash),
+// the run saved under another name, and the file let go when the window closes. The
+// caption names the file, the recent list and the record of open runs follow it.
+
+#include "main_window/main_window.h"
+
+#include "controls/program_texts.h"
+#include "main_window/refusal_box.h"
+#include "run_file_reasons.h"
+#include "run_keeper.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableView>
+
+#include <system_error>
+
+namespace tarquela {
+namespace {
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString toQString(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+QString quotedName(const std::string& name) {
+    return QStringLiteral("«%1»").arg(QString::fromStdString(name));
+}
+
+// The program's own folder of runs: where a new run's file is made.
+QString runFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+Message openRefusal(const StoreFailure& failure) {
+    return {"No se pudo abrir «" + failure.file + "»", "error",
+            failure.reason + ". La libreta que se muestra queda como estaba."};
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+} // namespace
+
+void MainWindow::startNewRun() {
+    showRun(RunKeeper::newRun(toPath(runFolder())), Run{});
+}
+
+bool MainWindow::showRun(std::unique_ptr<RunKeeper> keeper, Run run) {
+    if (auto refusal = book_.open(std::move(run), keeper.get())) {
+        showRefusal(this, *refusal);
+        return false;
+    }
+    // The run starts as a program start shows it: a turning point next, boxes empty.
+    book_.Optcambio_Click();
+    if (keeper_) {
+        keeper_->close();
+    }
+    keeper_ = std::move(keeper);
+    showRunFile();
+    showPanel();
+    // A run is continued at its end.
+    c_.Tarqcuadri->scrollToBottom();
+    focusFirstEntryControl();
+    return true;
+}
+
+void MainWindow::showRunFile() {
+    const RunFile* file = keeper_->file();
+    const QString path = file ? toQString(file->path()) : QString();
+    if (path != shownFile_) {
+        if (!shownFile_.isEmpty()) {
+            record_.noteClosed(shownFile_);
+        }
+        shownFile_ = path;
+        if (!path.isEmpty()) {
+            record_.noteOpen(path);
+            record_.noteRecent(path);
+        }
+        fillRecentMenu();
+    }
+    showCaption();
+}
+
+void MainWindow::showCaption() {
+    const RunFile* file = keeper_->file();
+    QString caption = kProgramTitle;
+    if (file) {
+        caption += QStringLiteral(" - ") + QString::fromStdString(file->name());
+        if (file->readOnlyReason()) {
+            caption += QStringLiteral(" (solo lectura)");
+        }
+    }
+    setWindowTitle(caption);
+}
+
+void MainWindow::fillRecentMenu() {
+    m_.recientes->clear();
+    const QStringList paths = record_.recentRuns();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = m_.recientes->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setData(path);
+        action->setStatusTip(path);
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { recientes_Click(path); });
+    }
+    m_.recientes->menuAction()->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::letRunFileGo() {
+    keeper_->close();
+    if (!shownFile_.isEmpty()) {
+        record_.noteClosed(shownFile_);
+    }
+}
+
+void MainWindow::nuevo_Click() {
+    commitRunBoxes();
+    startNewRun();
+}
+
+void MainWindow::abrir_Click() {
+    commitRunBoxes();
+    // The shown file's folder, else the program's runs, else (no run kept yet) home.
+    QString folder = shownFile_.isEmpty() ? runFolder() : QFileInfo(shownFile_).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    const QString path = chooser_.fileToOpen(this, folder);
+    if (!path.isEmpty()) {
+        openRunFile(path);
+    }
+}
+
+void MainWindow::recientes_Click(const QString& path) {
+    commitRunBoxes();
+    openRunFile(path);
+    fillRecentMenu();
+}
+
+bool MainWindow::openRunFile(const QString& path) {
+    const std::filesystem::path file = toPath(QFileInfo(path).absoluteFilePath());
+    if (keeper_->file() && sameFile(keeper_->file()->path(), file)) {
+        return true; // shown already
+    }
+    auto opened = RunFile::open(file);
+    if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
+        showRefusal(this, openRefusal(*failure));
+        return false;
+    }
+    auto& [runFile, run] = std::get<RunFile::Opened>(opened);
+    return showRun(RunKeeper::of(std::move(runFile)), std::move(run));
+}
+
+bool MainWindow::reopenUnclosedRun() {
+    for (const QString& path : record_.openRuns()) {
+        auto opened = RunFile::open(toPath(path));
+        if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
+            // A run another Tarquela shows is not left behind; a file removed is gone.
+            if (failure->reason == reasons::kAlreadyOpen) {
+                continue;
+            }
+            record_.noteClosed(path);
+            if (failure->reason != reasons::kNoSuchFile) {
+                showRefusal(this, openRefusal(*failure));
+            }
+            continue;
+        }
+        auto& [runFile, run] = std::get<RunFile::Opened>(opened);
+        const std::string name = runFile->name();
+        if (showRun(RunKeeper::of(std::move(runFile)), std::move(run))) {
+            statusBar()->showMessage(QStringLiteral("Se recuperó la libreta ") +
+                                     QString::fromStdString(name));
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::guardarComo_Click() {
+    commitRunBoxes();
+    // A run without a file yet is offered to the surveyor's documents, under the name
+    // it would have had.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) {
+        documents = QDir::homePath();
+    }
+    const QString suggested =
+        !shownFile_.isEmpty()
+            ? shownFile_
+            : QDir(documents).filePath(QString::fromStdString(RunKeeper::newRunName()) +
+                                       QString::fromLatin1(kRunFileExtension));
+    const QString chosen = chooser_.fileToSave(this, suggested);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    const bool shownAlready = keeper_->file() && sameFile(keeper_->file()->path(), toPath(path));
+    if (!shownAlready && QFileInfo(path).isFile() && !confirmReplace(path)) {
+        return;
+    }
+    if (auto failure = keeper_->saveAs(toPath(path), book_.run())) {
+        showRefusal(this, {"No se pudo guardar la libreta como «" + failure->file + "»", "error",
+                           failure->reason + ". La libreta queda como estaba."});
+        return;
+    }
+    showRunFile();
+}
+
+bool MainWindow::confirmReplace(const QString& path) {
+    QMessageBox box(QMessageBox::Question, kProgramTitle,
+                    QStringLiteral("Ya existe %1. ¿Desea reemplazarlo?")
+                        .arg(quotedName(QFileInfo(path).fileName().toStdString())),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("reemplazar"));
+    box.setInformativeText(QStringLiteral("Lo que ese archivo contiene se perderá."));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace tarquela
