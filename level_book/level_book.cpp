@@ -107,11 +107,14 @@ std::optional<Message> LevelBook::open(Run run, RunStore* store) {
     reduction_ = std::move(reduction);
     pendingNumbered_ = true;
     store_ = store;
+    lastChange_.reset();
+    ++runsOpened_;
     if (observer) {
         observer->resetDone();
     }
     for (int field = 0; field < kHeaderFields; ++field) {
-        panel_.Text1[static_cast<std::size_t>(field)].text = run_.header[static_cast<std::size_t>(field)];
+        panel_.Text1[static_cast<std::size_t>(field)].text =
+            run_.header[static_cast<std::size_t>(field)];
     }
     panel_.TXTCota.text = run_.benchMark;
     showResults();
@@ -145,11 +148,7 @@ std::optional<Message> LevelBook::setHeader(HeaderField field, const std::string
     if (run_.header[static_cast<std::size_t>(field)] == text) {
         return std::nullopt;
     }
-    auto refusal = apply(SetHeader{field, text});
-    if (!refusal) {
-        panel_.Text1[static_cast<std::size_t>(field)].text = text;
-    }
-    return refusal;
+    return apply(SetHeader{field, text});
 }
 
 RunStep LevelBook::benchMarkStep(const std::string& text) const {
@@ -157,7 +156,7 @@ RunStep LevelBook::benchMarkStep(const std::string& text) const {
     // again from it, and the log keeps the old value beside the new.
     std::optional<Correction> correction;
     if (!run_.entries.empty()) {
-        correction = Correction{clock_(), "Cota del BM", 1, run_.entries.front().point,
+        correction = Correction{clock_(),       "Cota del BM", 1, run_.entries.front().point,
                                 run_.benchMark, text};
     }
     return RunStep{SetBenchMark{text}, correction};
@@ -167,31 +166,34 @@ std::optional<Message> LevelBook::setBenchMark(const std::string& text) {
     if (run_.benchMark == text) {
         return std::nullopt;
     }
-    auto refusal = apply(std::vector<RunStep>{benchMarkStep(text)});
-    if (!refusal) {
-        panel_.TXTCota.text = text;
-    }
-    return refusal;
+    return apply(std::vector<RunStep>{benchMarkStep(text)});
 }
 
 std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     const std::size_t size = run_.entries.size();
     const auto kindAt = [&](std::size_t index, const Entry& entry) -> std::optional<Message> {
         if (index == 0 && entry.kind != EntryKind::BenchMark) {
-            return entry.isIntermediate() ? benchMarkFirstMessage()
-                                          : soundnessMessage("El primer registro es el del BM.");
+            return entry.isIntermediate()
+                       ? benchMarkFirstMessage()
+                       : soundnessMessage("El primer registro es el del BM: la nivelación "
+                                          "empieza con la vista atrás en él.");
         }
         if (index > 0 && entry.kind == EntryKind::BenchMark) {
-            return soundnessMessage("Solo el primer registro es el del BM.");
+            return soundnessMessage("Solo el primer registro es el del BM: la nivelación "
+                                    "empieza en un solo punto de cota conocida.");
         }
         return std::nullopt;
     };
+    const auto noSuchRecord = [&](std::size_t index) {
+        return noSuchRecordMessage(static_cast<long long>(index) + 1, size);
+    };
     if (const auto* insert = std::get_if<InsertEntry>(&change)) {
         if (insert->index > size) {
-            return soundnessMessage("No existe ese registro.");
+            return noSuchRecord(insert->index);
         }
         if (insert->index == 0 && size > 0) {
-            return soundnessMessage("El primer registro es el del BM: no se puede insertar antes de él.");
+            return soundnessMessage(
+                "El primer registro es el del BM: no se puede insertar antes de él.");
         }
         if (insert->index == 0 && !benchMarkElevation(run_)) {
             return notNumericMessage(readingFaultDetail("Cota del BM", run_.benchMark,
@@ -201,7 +203,7 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     }
     if (const auto* remove = std::get_if<RemoveEntry>(&change)) {
         if (remove->index >= size) {
-            return soundnessMessage("No existe ese registro.");
+            return noSuchRecord(remove->index);
         }
         if (remove->index == 0 && size > 1) {
             return soundnessMessage("El registro del BM no se puede eliminar mientras haya otros "
@@ -211,14 +213,15 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     }
     if (const auto* replace = std::get_if<ReplaceEntry>(&change)) {
         if (replace->index >= size) {
-            return soundnessMessage("No existe ese registro.");
+            return noSuchRecord(replace->index);
         }
         return kindAt(replace->index, replace->entry);
     }
     if (const auto* benchMark = std::get_if<SetBenchMark>(&change)) {
         const ParsedReading reading = parseReading(benchMark->text);
         if (size > 0 && !reading.value) {
-            return notNumericMessage(readingFaultDetail("Cota del BM", benchMark->text, reading.fault));
+            return notNumericMessage(
+                readingFaultDetail("Cota del BM", benchMark->text, reading.fault));
         }
     }
     return std::nullopt;
@@ -313,6 +316,13 @@ void LevelBook::show(const std::vector<RunStep>& steps, std::size_t first,
         if (step.correction) {
             run_.corrections.push_back(*step.correction);
         }
+        // The header and bench-mark boxes show the run's texts, also when an undo
+        // puts them back.
+        if (const auto* header = std::get_if<SetHeader>(&step.change)) {
+            panel_.Text1[static_cast<std::size_t>(header->field)].text = header->text;
+        } else if (const auto* benchMark = std::get_if<SetBenchMark>(&step.change)) {
+            panel_.TXTCota.text = benchMark->text;
+        }
     }
     reduction_.replaceFrom(first, std::move(tail));
     if (observer) {
@@ -334,7 +344,8 @@ void LevelBook::show(const std::vector<RunStep>& steps, std::size_t first,
 void LevelBook::showResults() {
     panel_.NOTALB = EntryPanel::nextRecordCaption(static_cast<int>(run_.entries.size()) + 1);
     if (reduction_.empty()) {
-        for (TextBox* box : {&panel_.Text3, &panel_.txtDesnivel, &panel_.TXTSVATRAS, &panel_.TXTSVADEL}) {
+        for (TextBox* box :
+             {&panel_.Text3, &panel_.txtDesnivel, &panel_.TXTSVATRAS, &panel_.TXTSVADEL}) {
             box->text.clear();
         }
         return;
