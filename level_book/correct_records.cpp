@@ -66,8 +66,9 @@ std::optional<Message> LevelBook::editCell(int record, int column, const std::st
         } else if (column != LevelTable::Backsight) {
             return notNumericMessage(recordNamed(record) + box + " está vacía.");
         }
+        // The same reading written with other digits (1.5 for 1.50) corrects nothing.
         Sight& sight = column == LevelTable::Backsight ? entry.back : entry.fore;
-        if (sight.reading.sameDigits(value)) {
+        if (sight.reading == value) {
             return std::nullopt;
         }
         oldValue = sight.reading.exactText();

@@ -107,6 +107,17 @@ std::optional<Message> runCommand(LevelBook& book, const Command& command) {
     case Command::Kind::IntermediateMode:
         book.optVI_Click();
         return std::nullopt;
+    case Command::Kind::Edit:
+        return book.editCell(command.record, command.column, command.text);
+    case Command::Kind::Insert:
+        return book.insertBefore(command.record);
+    case Command::Kind::Remove:
+        return book.removeRecord(command.record);
+    case Command::Kind::CommitBenchMark:
+        return book.setBenchMark(book.panel().TXTCota.text);
+    case Command::Kind::Undo:
+    case Command::Kind::Redo:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -123,6 +134,23 @@ std::string describe(const Command& command) {
         return "mode Punto de Cambio";
     case Command::Kind::IntermediateMode:
         return "mode Vista Intermedia";
+    case Command::Kind::Edit: {
+        const bool inTable = command.column >= 0 && command.column < LevelTable::kColumns;
+        return "edit " + std::to_string(command.record) + " " +
+               (inTable ? std::string(LevelTable::heading(command.column))
+                        : "column " + std::to_string(command.column)) +
+               " " + quoted(command.text);
+    }
+    case Command::Kind::Insert:
+        return "insert before " + std::to_string(command.record);
+    case Command::Kind::Remove:
+        return "remove " + std::to_string(command.record);
+    case Command::Kind::CommitBenchMark:
+        return "commit Cota del BM";
+    case Command::Kind::Undo:
+        return "undo";
+    case Command::Kind::Redo:
+        return "redo";
     }
     return "?";
 }

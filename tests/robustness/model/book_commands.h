@@ -1,8 +1,10 @@
 #pragma once
 
 // What a surveyor can do to a level book, as data: type into a box, add, delete,
-// select a mode. A random test or a fuzzer builds lists of these, and a failing list
-// is printed in a form a person can follow and replay by hand.
+// select a mode; correct a booked cell, insert or remove a record anywhere, give the
+// run the bench-mark box's elevation, undo and redo. A random test or a fuzzer builds
+// lists of these, and a failing list is printed in a form a person can follow and
+// replay by hand.
 
 #include "level_book.h"
 
@@ -24,22 +26,42 @@ const TextBox& boxIn(const EntryPanel& panel, Box box);
 std::string_view boxName(Box box);
 
 struct Command {
-    enum class Kind { Type, Add, Delete, TurningPointMode, IntermediateMode };
+    enum class Kind {
+        Type,
+        Add,
+        Delete,
+        TurningPointMode,
+        IntermediateMode,
+        Edit,            // a booked cell typed over
+        Insert,          // the typed entry booked before a record
+        Remove,          // a record taken out
+        CommitBenchMark, // the run given the bench-mark box's text
+        Undo,
+        Redo,
+    };
     Kind kind = Kind::Add;
     Box box = Box::TPunto; // Type only
-    std::string text;      // Type only: the box's whole text afterwards
+    std::string text;      // Type: the box's whole text afterwards; Edit: the cell's
+    int record = 0;        // Edit, Insert, Remove: the record's number (its row)
+    int column = 0;        // Edit: the table's column
 
     static Command type(Box box, std::string text) { return {Kind::Type, box, std::move(text)}; }
     static Command of(Kind kind) { return {kind, Box::TPunto, {}}; }
+    static Command at(Kind kind, int record) { return {kind, Box::TPunto, {}, record}; }
+    static Command edit(int record, int column, std::string text) {
+        return {Kind::Edit, Box::TPunto, std::move(text), record, column};
+    }
 };
 
 // Runs the command as the main window would. Typing into a disabled box does nothing,
-// since the window does not let the surveyor type there. The add command's refusal,
-// if any, is returned.
+// since the window does not let the surveyor type there. Undo and redo need the
+// history a window keeps beside the book, and do nothing here (ModelCheck keeps one).
+// The command's refusal, if any, is returned.
 std::optional<Message> runCommand(LevelBook& book, const Command& command);
 
 // One line per command, texts quoted with C escapes and long runs of one character
-// folded ("1" "0"x308), e.g.  type TVAT "1.5"  /  add  /  mode Vista Intermedia.
+// folded ("1" "0"x308), e.g.  type TVAT "1.5"  /  add  /  mode Vista Intermedia  /
+// edit 3 Vista Adelante (-) "1.2"  /  insert before 3  /  remove 2  /  undo.
 std::string describe(const Command& command);
 std::string describe(const std::vector<Command>& commands);
 

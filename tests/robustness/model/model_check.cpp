@@ -41,7 +41,27 @@ Message rangeRefusal() {
         "Los resultados salen del rango de cálculo exacto (18 cifras): revise las lecturas.");
 }
 
+Message unsound(std::string detail) {
+    return {"El cambio dejaría la libreta sin sentido", "error", std::move(detail)};
+}
+
+Message cellRefusal(std::string detail) {
+    return {"Esa celda no se puede corregir", "error", std::move(detail)};
+}
+
+Message noSuchRecord(int record, std::size_t records) {
+    return unsound("No existe el registro " + std::to_string(record) + ": la libreta tiene " +
+                   std::to_string(records) + (records == 1 ? " registro." : " registros."));
+}
+
+std::string recordNamed(int record) {
+    return "Registro " + std::to_string(record) + ", ";
+}
+
 constexpr const char* kBenchMarkBox = "Cota del BM";
+constexpr std::array<const char*, LevelTable::kColumns> kColumnNames = {
+    "Registro",          "Punto", "Vista Atras (+)", "Vista Intermedia (-)", "Vista Adelante (-)",
+    "Alt. Instrumental", "Cota"};
 
 } // namespace
 
@@ -108,6 +128,8 @@ ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
 std::optional<Failure> ModelCheck::apply(const Command& command) {
     std::optional<Failure> failure;
     lastRefusal_.reset();
+    expectedChanges_ = 0;
+    const std::uint64_t changes = book_.changeCount();
     switch (command.kind) {
     case Command::Kind::Type: {
         const auto index = static_cast<std::size_t>(command.box);
@@ -137,6 +159,27 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
         runCommand(book_, command);
         break;
     }
+    case Command::Kind::Edit:
+        failure = edit(command);
+        break;
+    case Command::Kind::Insert:
+        failure = insert(command.record);
+        break;
+    case Command::Kind::Remove:
+        failure = removeRecord(command.record);
+        break;
+    case Command::Kind::CommitBenchMark:
+        failure = commitBenchMark();
+        break;
+    case Command::Kind::Undo:
+    case Command::Kind::Redo:
+        failure = undoOrRedo(command.kind == Command::Kind::Undo);
+        break;
+    }
+    if (!failure && book_.changeCount() - changes != expectedChanges_) {
+        failure =
+            fail("change count", std::to_string(book_.changeCount() - changes) +
+                                     " changes made, expected " + std::to_string(expectedChanges_));
     }
     if (!failure) {
         failure = checkPanel();
@@ -147,7 +190,8 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
     return failure;
 }
 
-std::optional<Message> ModelCheck::expectedAddRefusal(Record& record, bool& benchMarkChanges) const {
+std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
+                                                      bool& benchMarkChanges) const {
     const bool turningPoint = mode_ == EntryMode::TurningPoint;
     const bool first = records_.empty();
     record.point = box(Box::TPunto) + box(Box::TXTPUNTO);
@@ -185,10 +229,10 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record, bool& benc
         }
         if (!first) {
             if (isBlank(box(Box::VAD))) {
-                return notNumericMessage(
-                    enabled_[static_cast<std::size_t>(Box::VAD)]
-                        ? "Vista Adelante (-) está vacía."
-                        : "Vista Adelante (-) está vacía: seleccione Punto de Cambio para escribirla.");
+                return notNumericMessage(enabled_[static_cast<std::size_t>(Box::VAD)]
+                                             ? "Vista Adelante (-) está vacía."
+                                             : "Vista Adelante (-) está vacía: seleccione Punto de "
+                                               "Cambio para escribirla.");
             }
             const TypedReading foresight = typedReading(box(Box::VAD));
             if (!foresight.value) {
@@ -213,6 +257,12 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record, bool& benc
 }
 
 std::optional<Failure> ModelCheck::add() {
+    return bookAt(records_.size(), [this] { return book_.Cmdañadir_Click(); });
+}
+
+std::optional<Failure> ModelCheck::bookAt(std::size_t index,
+                                          const std::function<std::optional<Message>()>& command) {
+    const bool inserted = index < records_.size();
     Record record{Kind::TurningPoint, {}, {}, {}};
     bool benchMarkChanges = false;
     std::optional<Message> expected = expectedAddRefusal(record, benchMarkChanges);
@@ -222,25 +272,30 @@ std::optional<Failure> ModelCheck::add() {
         benchMark = box(Box::TXTCota);
     }
     std::vector<Record> booked = records_;
-    booked.push_back(record);
+    booked.insert(booked.begin() + static_cast<std::ptrdiff_t>(index), record);
     if (!expected && !reduce(benchMark, booked).fits) {
         expected = rangeRefusal();
     }
 
-    lastRefusal_ = book_.Cmdañadir_Click();
+    lastRefusal_ = command();
     if (auto failure = compareRefusal(expected)) {
         return failure;
     }
     if (expected) {
         return std::nullopt; // and nothing changed, as the comparison after it checks
     }
+    const RunState before = state();
+    std::size_t logged = inserted ? 1 : 0;
     // A new bench mark is given with the entry, in the same change.
-    if (benchMark != benchMark_) {
-        corrections_ += records_.empty() ? 0 : 1;
+    const bool newBenchMark = benchMark != benchMark_;
+    if (newBenchMark) {
+        logged += records_.empty() ? 0 : 1;
         benchMark_ = benchMark;
     }
     records_ = std::move(booked);
-    pendingNumbered_ = false;
+    if (!inserted) {
+        pendingNumbered_ = false;
+    }
     for (Box entryBox : kEntryBoxes) {
         boxes_[static_cast<std::size_t>(entryBox)].clear();
     }
@@ -248,7 +303,21 @@ std::optional<Failure> ModelCheck::add() {
         // The foresight box waits for the next selection of a mode.
         enabled_[static_cast<std::size_t>(Box::VAD)] = false;
     }
+    remember(before, logged, newBenchMark);
     return std::nullopt;
+}
+
+std::optional<Failure> ModelCheck::insert(int record) {
+    const std::size_t size = records_.size();
+    if (record >= 1 && static_cast<std::size_t>(record - 1) <= size && (record > 1 || size == 0)) {
+        return bookAt(static_cast<std::size_t>(record - 1),
+                      [&] { return book_.insertBefore(record); });
+    }
+    // Where it would go is refused before anything typed is read.
+    return refused(record == 1 ? unsound("El primer registro es el del BM: no se puede "
+                                         "insertar antes de él.")
+                               : noSuchRecord(record, size),
+                   book_.insertBefore(record));
 }
 
 std::optional<Failure> ModelCheck::remove() {
@@ -266,24 +335,196 @@ std::optional<Failure> ModelCheck::remove() {
         return failure;
     }
     if (!expected) {
-        records_ = std::move(kept);
+        if (!records_.empty()) {
+            const RunState before = state();
+            records_ = std::move(kept);
+            remember(before, 0, false);
+        }
         pendingNumbered_ = true;
     }
     return std::nullopt;
 }
 
+std::optional<Failure> ModelCheck::removeRecord(int record) {
+    const std::size_t size = records_.size();
+    if (record < 1 || static_cast<std::size_t>(record) > size) {
+        return refused(noSuchRecord(record, size), book_.removeRecord(record));
+    }
+    if (record == 1 && size > 1) {
+        return refused(unsound("El registro del BM no se puede eliminar mientras haya otros "
+                               "registros: la nivelación empieza en él."),
+                       book_.removeRecord(record));
+    }
+    // Removing a turning point joins two set-ups: every later record moves.
+    std::vector<Record> kept = records_;
+    kept.erase(kept.begin() + record - 1);
+    if (!reduce(benchMark_, kept).fits) {
+        return refused(rangeRefusal(), book_.removeRecord(record));
+    }
+    lastRefusal_ = book_.removeRecord(record);
+    if (auto failure = compareRefusal(std::nullopt)) {
+        return failure;
+    }
+    const RunState before = state();
+    records_ = std::move(kept);
+    remember(before, 1, false);
+    return std::nullopt;
+}
+
+std::optional<Failure> ModelCheck::edit(const Command& command) {
+    const int record = command.record;
+    const int column = command.column;
+    const std::size_t size = records_.size();
+    const auto ask = [&] { return book_.editCell(record, column, command.text); };
+    if (record < 1 || static_cast<std::size_t>(record) > size) {
+        return refused(noSuchRecord(record, size), ask());
+    }
+    if (column < 0 || column >= LevelTable::kColumns) {
+        return refused(cellRefusal(recordNamed(record) + "columna " + std::to_string(column) +
+                                   ": la libreta no tiene esa columna."),
+                       ask());
+    }
+    const std::string name = kColumnNames[static_cast<std::size_t>(column)];
+    Record changed = records_[static_cast<std::size_t>(record - 1)];
+    const bool booked =
+        column == LevelTable::Point ||
+        (column == LevelTable::Backsight && changed.kind != Kind::Intermediate) ||
+        (column == LevelTable::Intermediate && changed.kind == Kind::Intermediate) ||
+        (column == LevelTable::Foresight && changed.kind == Kind::TurningPoint);
+    if (!booked) {
+        const bool result = column == LevelTable::Record ||
+                            column == LevelTable::HeightOfInstrument ||
+                            column == LevelTable::Elevation;
+        return refused(cellRefusal(recordNamed(record) + name +
+                                   (result ? ": la calcula la libreta a partir de las lecturas."
+                                           : ": este registro no lleva esa lectura.")),
+                       ask());
+    }
+    if (column == LevelTable::Point) {
+        if (changed.point == command.text) {
+            lastRefusal_ = ask();
+            return compareRefusal(std::nullopt);
+        }
+        changed.point = command.text;
+    } else {
+        // The entry boxes' rules: an empty backsight is 0.
+        ExactDecimal value;
+        if (!isBlank(command.text)) {
+            const TypedReading reading = typedReading(command.text);
+            if (!reading.value) {
+                return refused(notNumericMessage(recordNamed(record) + name + ": " +
+                                                 quotedForMessage(command.text) +
+                                                 (reading.outOfRange
+                                                      ? " tiene más cifras de las que la libreta "
+                                                        "calcula exactamente (18)."
+                                                      : " no es una lectura.")),
+                               ask());
+            }
+            value = *reading.value;
+        } else if (column != LevelTable::Backsight) {
+            return refused(notNumericMessage(recordNamed(record) + name + " está vacía."), ask());
+        }
+        ExactDecimal& sight = column == LevelTable::Backsight ? changed.back : changed.fore;
+        if (sight == value) {
+            lastRefusal_ = ask();
+            return compareRefusal(std::nullopt); // the same reading: nothing to correct
+        }
+        sight = value;
+    }
+    std::vector<Record> corrected = records_;
+    corrected[static_cast<std::size_t>(record - 1)] = changed;
+    if (!reduce(benchMark_, corrected).fits) {
+        return refused(rangeRefusal(), ask());
+    }
+    lastRefusal_ = ask();
+    if (auto failure = compareRefusal(std::nullopt)) {
+        return failure;
+    }
+    const RunState before = state();
+    records_ = std::move(corrected);
+    remember(before, 1, false);
+    return std::nullopt;
+}
+
+std::optional<Failure> ModelCheck::commitBenchMark() {
+    const std::string text = box(Box::TXTCota);
+    const auto ask = [&] { return book_.setBenchMark(text); };
+    if (text == benchMark_) {
+        lastRefusal_ = ask();
+        return compareRefusal(std::nullopt);
+    }
+    if (!records_.empty()) {
+        const TypedReading benchMark = typedReading(text);
+        if (!benchMark.value) {
+            return refused(readingRefusal(kBenchMarkBox, text, benchMark.outOfRange), ask());
+        }
+        if (!reduce(text, records_).fits) {
+            return refused(rangeRefusal(), ask());
+        }
+    }
+    lastRefusal_ = ask();
+    if (auto failure = compareRefusal(std::nullopt)) {
+        return failure;
+    }
+    const RunState before = state();
+    benchMark_ = text;
+    remember(before, records_.empty() ? 0 : 1, true);
+    return std::nullopt;
+}
+
+std::optional<Failure> ModelCheck::undoOrRedo(bool undo) {
+    if (undo ? undoable_ == 0 : undoable_ == history_.size()) {
+        return std::nullopt; // nothing to undo or redo: the menu item is greyed
+    }
+    const Done& done = history_[undo ? undoable_ - 1 : undoable_];
+    lastRefusal_ = undo ? book_.undo(done.change) : book_.redo(done.change);
+    if (auto failure = compareRefusal(std::nullopt)) {
+        return failure;
+    }
+    const RunState& now = undo ? done.before : done.after;
+    benchMark_ = now.benchMark;
+    records_ = now.records;
+    corrections_ += done.logged;
+    if (done.benchMark) {
+        boxes_[static_cast<std::size_t>(Box::TXTCota)] = benchMark_;
+    }
+    undo ? --undoable_ : ++undoable_;
+    expectedChanges_ = 1;
+    return std::nullopt;
+}
+
+std::optional<Failure> ModelCheck::refused(const Message& expected,
+                                           const std::optional<Message>& said) {
+    lastRefusal_ = said;
+    return compareRefusal(expected);
+}
+
+void ModelCheck::remember(RunState before, std::size_t logged, bool benchMark) {
+    corrections_ += logged;
+    expectedChanges_ = 1;
+    history_.resize(undoable_);
+    const std::optional<AppliedChange>& change = book_.lastChange();
+    history_.push_back(
+        Done{std::move(before), state(), logged, benchMark, change ? *change : AppliedChange{}});
+    ++undoable_;
+    if (history_.size() > kUndoDepth) {
+        history_.erase(history_.begin());
+        --undoable_;
+    }
+}
+
 std::optional<Failure> ModelCheck::compareRefusal(const std::optional<Message>& expected) {
     if (lastRefusal_ && !expected) {
-        return fail("command refused",
-                    "refused with " + show(lastRefusal_->text) + " / " + show(lastRefusal_->detail));
+        return fail("command refused", "refused with " + show(lastRefusal_->text) + " / " +
+                                           show(lastRefusal_->detail));
     }
     if (!lastRefusal_ && expected) {
         return fail("command done", "should have been refused with " + show(expected->detail));
     }
     if (lastRefusal_ && *lastRefusal_ != *expected) {
-        return fail("refusal message", show(lastRefusal_->text) + " / " + show(lastRefusal_->detail) +
-                                           ", expected " + show(expected->text) + " / " +
-                                           show(expected->detail));
+        return fail("refusal message", show(lastRefusal_->text) + " / " +
+                                           show(lastRefusal_->detail) + ", expected " +
+                                           show(expected->text) + " / " + show(expected->detail));
     }
     return std::nullopt;
 }
@@ -337,15 +578,15 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
             const std::string& cell = expected.rows[i][static_cast<std::size_t>(column)];
             if (table.cell(row, column) != cell) {
                 return fail("cell", "cell (" + std::to_string(row) + ", " + std::to_string(column) +
-                                        ") shows " + show(table.cell(row, column)) +
-                                        ", expected " + show(cell));
+                                        ") shows " + show(table.cell(row, column)) + ", expected " +
+                                        show(cell));
             }
         }
     }
     const EntryPanel& panel = book_.panel();
     const std::array<std::string, 5> shown = {panel.Text3.text, panel.txtDesnivel.text,
-                                               panel.TXTSVATRAS.text, panel.TXTSVADEL.text,
-                                               panel.NOTALB};
+                                              panel.TXTSVATRAS.text, panel.TXTSVADEL.text,
+                                              panel.NOTALB};
     static const std::array<const char*, 5> names = {"Text3", "txtDesnivel", "TXTSVATRAS",
                                                      "TXTSVADEL", "NOTALB"};
     for (std::size_t i = 0; i < shown.size(); ++i) {

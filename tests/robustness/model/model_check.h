@@ -14,7 +14,12 @@
 //   - the panel: every box's text and whether it is open to typing, mode, lamps, tab
 //     order;
 //   - a refused command changed nothing and said what the reference says, second line
-//     included; a result the book cannot hold exactly is refused, never rounded.
+//     included; a result the book cannot hold exactly is refused, never rounded;
+//   - the log of corrections grew by the lines the reference expects: one for each
+//     change to a record already booked (a cell, an insertion, a removal, the bench
+//     mark under booked records), and again for each undo and redo of one;
+//   - the book counted a change exactly when the reference made one; undo and redo
+//     take the run back and forth through the reference's own copies of it.
 
 #include "book_commands.h"
 #include "exact_decimal.h"
@@ -22,6 +27,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +39,9 @@ struct Failure {
     std::string check;  // which rule broke; stable, for shrinking a failing run
     std::string detail; // the texts and values that broke it
 };
+
+// How many changes undo can go back through, as the main window's undo history keeps.
+inline constexpr std::size_t kUndoDepth = 1000;
 
 class ModelCheck {
 public:
@@ -58,14 +68,40 @@ private:
     using Row = std::array<std::string, LevelTable::kColumns>;
     // What the window shows: the table below its headings and the results.
     struct View {
-        std::vector<Row> rows; // records, then the pending row
+        std::vector<Row> rows;              // records, then the pending row
         std::array<std::string, 5> results; // Text3, txtDesnivel, ΣBS, ΣFS, NOTALB
-        bool fits = true;      // every result is one the book holds exactly
+        bool fits = true;                   // every result is one the book holds exactly
     };
     View reduce(const std::string& benchMark, const std::vector<Record>& records) const;
 
+    // The run as the reference holds it, before and after each change, for undo.
+    struct RunState {
+        std::string benchMark;
+        std::vector<Record> records;
+    };
+    struct Done {
+        RunState before;
+        RunState after;
+        std::size_t logged = 0; // log lines the change wrote
+        bool benchMark = false; // it gave the run a bench mark (the box shows it)
+        AppliedChange change;   // what the book made, to undo and redo
+    };
+
     std::optional<Failure> add();
+    // The typed entry booked before entry `index`; `command` runs it on the book.
+    std::optional<Failure> bookAt(std::size_t index,
+                                  const std::function<std::optional<Message>()>& command);
+    std::optional<Failure> insert(int record);
     std::optional<Failure> remove();
+    std::optional<Failure> removeRecord(int record);
+    std::optional<Failure> edit(const Command& command);
+    std::optional<Failure> commitBenchMark();
+    std::optional<Failure> undoOrRedo(bool undo);
+    // A refusal the reference expects before the book is asked; compared with the book's.
+    std::optional<Failure> refused(const Message& expected, const std::optional<Message>& said);
+    // The book made a change: the reference's run is now `after` of it.
+    void remember(RunState before, std::size_t logged, bool benchMark);
+    RunState state() const { return {benchMark_, records_}; }
     // The refusal the reference expects for the add command, or nothing; fills `record`.
     std::optional<Message> expectedAddRefusal(Record& record, bool& benchMarkChanges) const;
     std::optional<Failure> compareRefusal(const std::optional<Message>& expected);
@@ -83,6 +119,10 @@ private:
     bool pendingNumbered_ = true;
     std::size_t corrections_ = 0;
     std::optional<Message> lastRefusal_;
+    // Changes made, oldest first; the first `undoable_` of them are done, the rest undone.
+    std::vector<Done> history_;
+    std::size_t undoable_ = 0;
+    std::uint64_t expectedChanges_ = 0; // by the command being checked
 };
 
 // Runs the commands on a fresh book, checking the whole book every `wholeBookEvery`
