@@ -1,6 +1,7 @@
 #include "main_window/main_window.h"
 
 #include "about/about_window.h"
+#include "main_window/change_history.h"
 #include "main_window/lamp_widget.h"
 #include "main_window/level_grid.h"
 #include "main_window/level_table_model.h"
@@ -46,7 +47,8 @@ bool isEnterKey(const QKeyEvent& event) {
 } // namespace
 
 MainWindow::MainWindow(LevelBook& book, QWidget* parent)
-    : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)) {
+    : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)),
+      history_(std::make_unique<ChangeHistory>(book)) {
     createControls();
     createMenus();
     connectCommands();
@@ -74,6 +76,7 @@ void MainWindow::connectCommands() {
     connect(m_.añadir, &QAction::triggered, this, &MainWindow::añadir_Click);
     connect(m_.Borrar, &QAction::triggered, this, &MainWindow::Borrar_Click);
     connect(m_.Acerca, &QAction::triggered, this, &MainWindow::Acerca_Click);
+    connectCorrections();
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
@@ -85,6 +88,7 @@ void MainWindow::Form_Load() {
     book_.Form_Load();
     showColumnWidths(*c_.Tarqcuadri, book_.table());
     showPanel();
+    followBook();
     focusFirstEntryControl();
 }
 
@@ -92,6 +96,7 @@ void MainWindow::Cmdañadir_Click() {
     readTypedBoxes();
     const std::optional<Message> refusal = book_.Cmdañadir_Click();
     showPanel();
+    followBook();
     if (refusal) {
         showRefusal(this, *refusal);
         return;
@@ -104,6 +109,7 @@ void MainWindow::Cmdborrar_Click() {
     readTypedBoxes();
     const std::optional<Message> refusal = book_.Cmdborrar_Click();
     showPanel();
+    followBook();
     if (refusal) {
         showRefusal(this, *refusal);
         return;
@@ -260,10 +266,13 @@ void MainWindow::focusFirstEntryControl() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        fitGridToHeight();
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir}) {
-            if (action->shortcut() == pressed) {
+        for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir, m_.deshacer, m_.rehacer}) {
+            if (action->shortcuts().contains(pressed)) {
                 // Left unaccepted, the key goes on to the menu's shortcut.
                 event->ignore();
                 return true;
