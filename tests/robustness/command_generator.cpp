@@ -19,7 +19,7 @@ void CommandGenerator::gesture(std::vector<Command>& out) {
     // Deletes grow likelier as the book grows, so it stays a few dozen records long
     // and now and then goes back to the bench mark.
     const int deleteWeight = 2 + records_ / 3;
-    const std::array<int, 8> weights = {30, 15, deleteWeight, 1, 10, 3, 2, 14};
+    const std::array<int, 8> weights = {30, 15, deleteWeight, 1, 10, 3, 2, 20};
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     const Command add = Command::of(Command::Kind::Add);
     switch (pick(random_)) {
@@ -83,11 +83,12 @@ void CommandGenerator::intermediateSight(std::vector<Command>& out, const Comman
 }
 
 void CommandGenerator::correction(std::vector<Command>& out) {
-    switch (below(10)) {
+    switch (below(11)) {
     case 0:
     case 1:
     case 2:
-    case 3: { // a booked cell typed over, most often a reading or a point
+    case 3:
+    case 10: { // a booked cell typed over, most often a reading or a point
         const int column = chance(0.85) ? 1 + below(4) : below(LevelTable::kColumns);
         Command edit = Command::edit(anyRecord(), column,
                                      column == LevelTable::Point ? pointName() : reading());

@@ -34,12 +34,17 @@ TEST_P(RandomWindow, EveryStepShowsTheBookSoundly) {
     const auto finding = firstWindowFailure(steps, 256, &reach);
     if (!finding) {
         // The run must have reached what the comparisons are for: most texts arrive
-        // whole, entries are booked and refused, disabled boxes are tried.
+        // whole, entries are booked and refused, disabled boxes are tried, cells are
+        // corrected, left with Esc or found read-only, changes are undone and redone.
         const auto share = [&](int per) { return static_cast<int>(steps.size()) / per; };
         EXPECT_GE(reach.typedAsMeant, share(4));
         EXPECT_GE(reach.booked, share(20));
         EXPECT_GE(reach.refused, share(100));
         EXPECT_GE(reach.closedToTyping, share(150));
+        EXPECT_GE(reach.cellsEdited, share(500));
+        EXPECT_GE(reach.cellsCancelled, share(1000));
+        EXPECT_GE(reach.cellsReadOnly, share(300));
+        EXPECT_GE(reach.undone, share(50));
         return;
     }
     const std::string check = finding->failure.check;

@@ -77,8 +77,12 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
     c_.Cmdborrar = find<QPushButton>(w, "Cmdborrar");
     c_.añadir = find<QAction>(w, "añadir");
     c_.Borrar = find<QAction>(w, "Borrar");
-    auto* grid = find<QTableView>(w, "Tarqcuadri");
-    c_.grid = grid ? grid->model() : nullptr;
+    c_.insertar = find<QAction>(w, "insertar");
+    c_.eliminar = find<QAction>(w, "eliminar");
+    c_.deshacer = find<QAction>(w, "deshacer");
+    c_.rehacer = find<QAction>(w, "rehacer");
+    c_.view = find<QTableView>(w, "Tarqcuadri");
+    c_.grid = c_.view ? c_.view->model() : nullptr;
 
     // A refusal is modal: whoever opened it waits until it is closed, so it is closed
     // from a timer, which runs inside the box's own event loop.
@@ -88,9 +92,10 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
     if (!QTest::qWaitForWindowActive(&w)) {
         startFailure_ = Failure{"window", "the main window did not become active"};
     }
-    const auto controls = std::make_tuple(c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3,
-                                          c_.NOTALB, c_.Optcambio, c_.optVI, c_.Cmdañadir,
-                                          c_.Cmdborrar, c_.añadir, c_.Borrar, c_.grid);
+    const auto controls =
+        std::make_tuple(c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3, c_.NOTALB,
+                        c_.Optcambio, c_.optVI, c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar,
+                        c_.insertar, c_.eliminar, c_.deshacer, c_.rehacer, c_.grid);
     const bool allFound =
         std::apply([](auto*... control) { return ((control != nullptr) && ...); }, controls) &&
         std::all_of(c_.boxes.begin(), c_.boxes.end(), [](QLineEdit* b) { return b != nullptr; });
@@ -122,8 +127,136 @@ std::optional<Failure> WindowRun::apply(const WindowStep& step) {
     case Command::Kind::IntermediateMode:
         QTest::mouseClick(c_.optVI, Qt::LeftButton);
         return reached(command);
+    case Command::Kind::Edit:
+        return edit(command, step.way);
+    case Command::Kind::Insert:
+    case Command::Kind::Remove:
+        return insertOrRemove(command, step.way);
+    case Command::Kind::Undo:
+    case Command::Kind::Redo:
+        return undoOrRedo(command, step.way);
+    case Command::Kind::CommitBenchMark:
+        return std::nullopt; // the window gives the bench mark with the next entry
     }
     return std::nullopt;
+}
+
+bool WindowRun::clickCell(int record, int column) {
+    const QModelIndex cell = c_.grid->index(record - 1, column);
+    if (!cell.isValid()) {
+        return false;
+    }
+    c_.view->scrollTo(cell);
+    QTest::mouseClick(c_.view->viewport(), Qt::LeftButton, {}, c_.view->visualRect(cell).center());
+    return true;
+}
+
+QLineEdit* WindowRun::cellEditor() const {
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return editor && editor->parentWidget() == c_.view->viewport() ? editor : nullptr;
+}
+
+std::optional<Failure> WindowRun::edit(const Command& command, Way way) {
+    if (!clickCell(command.record, command.column)) {
+        return std::nullopt; // no such cell to click: nothing reaches the book
+    }
+    const QModelIndex cell = c_.grid->index(command.record - 1, command.column);
+    const QString text = QString::fromStdString(command.text);
+    const bool typable = !text.isEmpty() && text.size() <= 400 &&
+                         std::all_of(text.begin(), text.end(),
+                                     [](QChar c) { return typedByKeyClicks(c.unicode()); });
+    // Typing on the cell opens it with the first key; F2 and a double-click open it
+    // with its text, which is then typed or pasted over.
+    bool overType = true;
+    const QChar first = text.isEmpty() ? QChar() : text.front();
+    const bool firstKeyOpens = first.isLetterOrNumber() || QStringLiteral(".,-+").contains(first);
+    if (way == Way::Keys && typable && firstKeyOpens) {
+        QTest::keyClick(c_.view, text.front().toLatin1());
+        overType = false;
+    } else if (way == Way::DoubleClick) {
+        QTest::mouseDClick(c_.view->viewport(), Qt::LeftButton, {},
+                           c_.view->visualRect(cell).center());
+    } else {
+        QTest::keyClick(c_.view, Qt::Key_F2);
+    }
+    QLineEdit* editor = cellEditor();
+    const bool editable = c_.grid->flags(cell).testFlag(Qt::ItemIsEditable);
+    if (!editor) {
+        if (editable) {
+            return fail("cell editor", "no editor opened on " + describe(command));
+        }
+        ++reach_.cellsReadOnly;
+        return compareView();
+    }
+    if (!editable) {
+        return fail("read-only cell", "an editor opened on " + describe(command));
+    }
+    if (overType) {
+        editor->selectAll();
+        if (typable) {
+            QTest::keyClicks(editor, text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        }
+    } else {
+        QTest::keyClicks(editor, text.mid(1));
+    }
+    const std::string held = editor->text().toStdString();
+    // The view commits from its event loop once the editor has had the key.
+    QTest::keyClick(editor, way == Way::Escape ? Qt::Key_Escape : Qt::Key_Return);
+    if (!QTest::qWaitFor([this] { return cellEditor() == nullptr; }, 5000)) {
+        return fail("cell editor", "the editor stayed open after " + describe(command));
+    }
+    if (way == Way::Escape) {
+        ++reach_.cellsCancelled;
+        return compareView();
+    }
+    ++reach_.cellsEdited;
+    return reached(Command::edit(command.record, command.column, held));
+}
+
+std::optional<Failure> WindowRun::insertOrRemove(const Command& command, Way way) {
+    // The record is chosen in the grid; the pending row is one too.
+    if (!clickCell(command.record, LevelTable::Point)) {
+        return std::nullopt;
+    }
+    if (command.kind == Command::Kind::Insert) {
+        c_.insertar->trigger();
+    } else if (way == Way::DeleteKey) {
+        QTest::keyClick(c_.view, Qt::Key_Delete);
+    } else {
+        c_.eliminar->trigger();
+    }
+    return reached(command);
+}
+
+std::optional<Failure> WindowRun::undoOrRedo(const Command& command, Way way) {
+    const bool undo = command.kind == Command::Kind::Undo;
+    // With nothing of the run to undo or redo the item is greyed, and the keys are the
+    // focused box's own: its typing is undone or redone.
+    QLineEdit* box =
+        (undo ? c_.deshacer : c_.rehacer)->isEnabled() || way == Way::Menu ? nullptr : focusedBox();
+    const QString boxText = box ? box->text() : QString();
+    if (way == Way::Menu) {
+        (undo ? c_.deshacer : c_.rehacer)->trigger();
+    } else {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+        const Qt::KeyboardModifiers modifiers = way == Way::ShiftShortcut
+                                                    ? Qt::ControlModifier | Qt::ShiftModifier
+                                                    : Qt::ControlModifier;
+        QTest::keyClick(focus, undo || way == Way::ShiftShortcut ? Qt::Key_Z : Qt::Key_Y,
+                        modifiers);
+    }
+    if (box && box->text() != boxText) {
+        if (auto failure = typed(box)) {
+            return failure;
+        }
+    }
+    const std::uint64_t changes = model_.book().changeCount();
+    auto failure = reached(command);
+    reach_.undone += model_.book().changeCount() != changes ? 1 : 0;
+    return failure;
 }
 
 std::optional<Failure> WindowRun::type(Box box, const std::string& text, Way way) {

@@ -9,7 +9,9 @@
 //
 // What reaches the book is what reached the boxes: a disabled box takes no keys, a
 // box drops characters a keyboard cannot type, a Tab takes the rest of the keys to the
-// next box, and an Enter among them books the entry there and then.
+// next box, and an Enter among them books the entry there and then. A cell reaches it
+// with what its editor held at Enter; a cell that is not a booked reading opens no
+// editor, and Esc takes nothing to the book.
 
 #include "model_check.h"
 #include "window_steps.h"
@@ -28,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTableView;
 class QWidget;
 
 namespace tarquela {
@@ -44,6 +47,10 @@ struct WindowReach {
     int typedAsMeant = 0;   // texts that arrived in an open box whole
     int typedChanged = 0;   // texts that arrived otherwise (a Tab, an Enter, a dropped key)
     int closedToTyping = 0; // texts meant for a disabled box
+    int cellsEdited = 0;    // cell edits that reached the book, taken or refused
+    int cellsCancelled = 0; // cell edits left with Esc
+    int cellsReadOnly = 0;  // cells that opened no editor
+    int undone = 0;         // undo and redo keys and items that changed the run
 };
 
 class WindowRun {
@@ -62,6 +69,13 @@ private:
     std::optional<Failure> typeKeys(QLineEdit* into, const QString& text);
     std::optional<Failure> add(Way way);
     std::optional<Failure> remove(Way way);
+    std::optional<Failure> edit(const Command& command, Way way);
+    std::optional<Failure> insertOrRemove(const Command& command, Way way);
+    std::optional<Failure> undoOrRedo(const Command& command, Way way);
+    // Clicks the cell of a record, scrolled into sight; false when the grid has no
+    // such row or column.
+    bool clickCell(int record, int column);
+    QLineEdit* cellEditor() const;
     // The command the window was just given, run on the reference, then compared.
     std::optional<Failure> reached(const Command& command);
     // What the box now holds, as typed into the reference.
@@ -80,7 +94,8 @@ private:
         QLabel* NOTALB;
         QRadioButton *Optcambio, *optVI;
         QPushButton *Cmdañadir, *Cmdborrar;
-        QAction *añadir, *Borrar;
+        QAction *añadir, *Borrar, *insertar, *eliminar, *deshacer, *rehacer;
+        QTableView* view;
         QAbstractItemModel* grid;
     };
     struct SeenBox {

@@ -2,8 +2,10 @@
 
 // A level book session as the surveyor works it in the main window: each command of a
 // random session paired with the way the hands do it (keys, paste, a button, a menu
-// item, a shortcut, Enter). The window must end up showing what the level book shows
-// whichever way was taken.
+// item, a shortcut, Enter; for a cell F2, a double-click or typing on it; the Delete
+// key on the grid). The window must end up showing what the level book shows whichever
+// way was taken. Giving the run the bench-mark box's text on its own is left out: the
+// window gives it with the next entry.
 
 #include "book_commands.h"
 
@@ -14,12 +16,18 @@
 namespace tarquela::check {
 
 enum class Way {
-    Keys,     // click the box, select its text, type over it key by key
-    Paste,    // click the box, select its text, paste over it with Ctrl+V
-    Button,   // click Cmdañadir, Cmdborrar, or the mode's option button
-    Menu,     // the Edicion menu's Añadir or Borrar item
-    Shortcut, // Ctrl+A or Ctrl+B pressed in the box that has the focus
-    Enter,    // Enter pressed in one of the boxes
+    Keys,          // click the box, select its text, type over it key by key; for a cell,
+                   // click it and type: the first key opens it
+    Paste,         // click the box, select its text, paste over it with Ctrl+V
+    Button,        // click Cmdañadir, Cmdborrar, or the mode's option button
+    Menu,          // the Edicion menu's item: Añadir, Borrar, Insertar, Eliminar, Deshacer…
+    Shortcut,      // Ctrl+A, Ctrl+B, Ctrl+Z or Ctrl+Y pressed where the focus is
+    Enter,         // Enter pressed in one of the boxes
+    F2,            // a cell: click it, F2, type over its text, Enter
+    DoubleClick,   // a cell: double-click it, type over its text, Enter
+    Escape,        // a cell: F2, type over its text, Esc: nothing reaches the book
+    DeleteKey,     // the selected record removed with Delete on the grid
+    ShiftShortcut, // redo with Ctrl+Shift+Z
 };
 
 struct WindowStep {
