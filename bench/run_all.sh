@@ -54,7 +54,7 @@ awk -v a="$(echo "$text" | value_of BM_DecimalText)" -v b="$(echo "$text" | valu
     -v c="$(echo "$text" | value_of BM_ParseReading)" -v d="$(echo "$text" | value_of BM_Strtod)" 'BEGIN {
     printf "  Decimal::text / snprintf(%%.15g): %.2f, parseReading / strtod: %.2f\n", a / b, c / d }'
 
-echo "== 3. Main window: add and delete through the window"
+echo "== 3. Main window: add, delete, and a correction at the first record and its undo, through the window"
 "$build/bench/window_bench" 2>/dev/null | sed 's/^/  /'
 
 echo "== 4. Memory: peak resident memory with 100,000 records against an empty book"

@@ -1,12 +1,15 @@
 // Time per add and per delete through the real main window, with 100 and with
-// 100,000 records already in its grid. Each command is timed together with the event
-// processing that repaints the window, as the surveyor waits for both. Run offscreen:
+// 100,000 records already in its grid, and of a correction at the first record (its
+// backsight typed over in the grid, so that every record is reduced again) and of its
+// undo. Each command is timed together with the event processing that repaints the
+// window, as the surveyor waits for both. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen window_bench
 
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QTableView>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +36,8 @@ double timeOnce(const std::function<void()>& command) {
 struct Figures {
     double add = 0;
     double remove = 0;
+    double correct = 0;
+    double undo = 0;
 };
 
 // Adds and deletes `rounds` batches of 16 entries (turning points, then intermediate
@@ -68,7 +73,20 @@ Figures measure(int records, int rounds) {
             deletes.push_back(timeOnce([&] { window.Cmdborrar_Click(); }));
         }
     }
-    return {medianMicroseconds(adds), medianMicroseconds(deletes)};
+
+    // The bench mark's backsight corrected as the grid's cell editor commits it, then
+    // undone from the Edicion menu.
+    auto* grid = window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"));
+    const QModelIndex backsight = grid->model()->index(0, tarquela::LevelTable::Backsight);
+    std::vector<double> corrections;
+    std::vector<double> undos;
+    for (int round = 0; round < rounds; ++round) {
+        const QString reading = QStringLiteral("1.5%1").arg(round % 9 + 1);
+        corrections.push_back(timeOnce([&] { grid->model()->setData(backsight, reading); }));
+        undos.push_back(timeOnce([&] { window.deshacer_Click(); }));
+    }
+    return {medianMicroseconds(adds), medianMicroseconds(deletes), medianMicroseconds(corrections),
+            medianMicroseconds(undos)};
 }
 
 } // namespace
@@ -85,5 +103,11 @@ int main(int argc, char* argv[]) {
     std::printf("ratio delete 100000/100: %.2f\n", large.remove / small.remove);
     std::printf("every command under one 60 Hz frame (16 ms): %s\n",
                 std::max(large.add, large.remove) < 16000 ? "yes" : "no");
+    std::printf(
+        "window correction at record 1 of 100 / 100000: %8.1f / %8.1f us (target <= 50 ms)\n",
+        small.correct, large.correct);
+    std::printf(
+        "window undo of it at 100 / 100000:             %8.1f / %8.1f us (target <= 50 ms)\n",
+        small.undo, large.undo);
     return 0;
 }
