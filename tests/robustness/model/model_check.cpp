@@ -361,14 +361,7 @@ std::optional<Failure> ModelCheck::removeRecord(int record) {
     if (!reduce(benchMark_, kept).fits) {
         return refused(rangeRefusal(), book_.removeRecord(record));
     }
-    lastRefusal_ = book_.removeRecord(record);
-    if (auto failure = compareRefusal(std::nullopt)) {
-        return failure;
-    }
-    const RunState before = state();
-    records_ = std::move(kept);
-    remember(before, 1, false);
-    return std::nullopt;
+    return made(book_.removeRecord(record), {benchMark_, std::move(kept)}, 1, false);
 }
 
 std::optional<Failure> ModelCheck::edit(const Command& command) {
@@ -412,12 +405,9 @@ std::optional<Failure> ModelCheck::edit(const Command& command) {
         if (!isBlank(command.text)) {
             const TypedReading reading = typedReading(command.text);
             if (!reading.value) {
-                return refused(notNumericMessage(recordNamed(record) + name + ": " +
-                                                 quotedForMessage(command.text) +
-                                                 (reading.outOfRange
-                                                      ? " tiene más cifras de las que la libreta "
-                                                        "calcula exactamente (18)."
-                                                      : " no es una lectura.")),
+                return refused(notNumericMessage(
+                                   recordNamed(record) +
+                                   readingRefusal(name, command.text, reading.outOfRange).detail),
                                ask());
             }
             value = *reading.value;
@@ -436,14 +426,7 @@ std::optional<Failure> ModelCheck::edit(const Command& command) {
     if (!reduce(benchMark_, corrected).fits) {
         return refused(rangeRefusal(), ask());
     }
-    lastRefusal_ = ask();
-    if (auto failure = compareRefusal(std::nullopt)) {
-        return failure;
-    }
-    const RunState before = state();
-    records_ = std::move(corrected);
-    remember(before, 1, false);
-    return std::nullopt;
+    return made(ask(), {benchMark_, std::move(corrected)}, 1, false);
 }
 
 std::optional<Failure> ModelCheck::commitBenchMark() {
@@ -462,14 +445,7 @@ std::optional<Failure> ModelCheck::commitBenchMark() {
             return refused(rangeRefusal(), ask());
         }
     }
-    lastRefusal_ = ask();
-    if (auto failure = compareRefusal(std::nullopt)) {
-        return failure;
-    }
-    const RunState before = state();
-    benchMark_ = text;
-    remember(before, records_.empty() ? 0 : 1, true);
-    return std::nullopt;
+    return made(ask(), {text, records_}, records_.empty() ? 0 : 1, true);
 }
 
 std::optional<Failure> ModelCheck::undoOrRedo(bool undo) {
@@ -497,6 +473,19 @@ std::optional<Failure> ModelCheck::refused(const Message& expected,
                                            const std::optional<Message>& said) {
     lastRefusal_ = said;
     return compareRefusal(expected);
+}
+
+std::optional<Failure> ModelCheck::made(const std::optional<Message>& said, RunState after,
+                                        std::size_t logged, bool benchMark) {
+    lastRefusal_ = said;
+    if (auto failure = compareRefusal(std::nullopt)) {
+        return failure;
+    }
+    RunState before = state();
+    benchMark_ = std::move(after.benchMark);
+    records_ = std::move(after.records);
+    remember(std::move(before), logged, benchMark);
+    return std::nullopt;
 }
 
 void ModelCheck::remember(RunState before, std::size_t logged, bool benchMark) {

@@ -99,7 +99,11 @@ private:
     std::optional<Failure> undoOrRedo(bool undo);
     // A refusal the reference expects before the book is asked; compared with the book's.
     std::optional<Failure> refused(const Message& expected, const std::optional<Message>& said);
-    // The book made a change: the reference's run is now `after` of it.
+    // The book was expected to take the command (`said` is what it said), which leaves
+    // the run as `after`, writing `logged` log lines.
+    std::optional<Failure> made(const std::optional<Message>& said, RunState after,
+                                std::size_t logged, bool benchMark);
+    // The book made a change: the reference's run, now as it left it, goes on the history.
     void remember(RunState before, std::size_t logged, bool benchMark);
     RunState state() const { return {benchMark_, records_}; }
     // The refusal the reference expects for the add command, or nothing; fills `record`.
