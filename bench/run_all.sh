@@ -58,7 +58,8 @@ awk -v a="$(echo "$text" | value_of BM_DecimalText)" -v b="$(echo "$text" | valu
 # surveyor's runs would be on.
 cd "$build"
 echo "== 3. Main window on a run file: add and delete, each committed to the disk before it"
-echo "   is shown (this disk); opening a 100,000-record file; the file's size"
+echo "   is shown (this disk); a correction at the first record of 100,000 and its undo;"
+echo "   opening a 100,000-record file; the file's size"
 "$build/bench/window_bench" 2>/dev/null | sed 's/^/  /'
 
 echo "== 4. Memory: peak resident memory with 100,000 records (opened from their file) against an empty book"

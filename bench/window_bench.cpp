@@ -1,10 +1,11 @@
 // The main window on a run file, as the surveyor uses it: time per add and per delete
 // through the window with 100 and with 100,000 records in its grid, each committed to
-// the disk before it is shown (median and 99th percentile), and the opening of a
-// 100,000-record file until its grid is shown; the file's bytes per record. Each
-// command is timed together with the event processing that repaints the window, as the
-// surveyor waits for both. Run offscreen, from the build folder (the files are kept on
-// its disk):
+// the disk before it is shown (median and 99th percentile); a correction at the first
+// record (its backsight typed over in the grid, so that every record is reduced again)
+// and its undo; the opening of a 100,000-record file until its grid is shown; the
+// file's bytes per record. Each command is timed together with the event processing
+// that repaints the window, as the surveyor waits for both. Run offscreen, from the
+// build folder (the files are kept on its disk):
 //
 //   QT_QPA_PLATFORM=offscreen window_bench
 
@@ -12,6 +13,7 @@
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QTableView>
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +49,8 @@ double timeOnce(const std::function<void()>& command) {
 struct Figures {
     Spread add;
     Spread remove;
+    Spread correct;
+    Spread undo;
 };
 
 // Adds and deletes `rounds` batches of 16 entries (turning points, then intermediate
@@ -82,7 +86,19 @@ Figures measure(int records, int rounds) {
             deletes.push_back(timeOnce([&] { window.Cmdborrar_Click(); }));
         }
     }
-    return {spread(adds), spread(deletes)};
+
+    // The bench mark's backsight corrected as the grid's cell editor commits it, then
+    // undone from the Edicion menu.
+    auto* grid = window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"));
+    const QModelIndex backsight = grid->model()->index(0, tarquela::LevelTable::Backsight);
+    std::vector<double> corrections;
+    std::vector<double> undos;
+    for (int round = 0; round < rounds; ++round) {
+        const QString reading = QStringLiteral("1.5%1").arg(round % 9 + 1);
+        corrections.push_back(timeOnce([&] { grid->model()->setData(backsight, reading); }));
+        undos.push_back(timeOnce([&] { window.deshacer_Click(); }));
+    }
+    return {spread(adds), spread(deletes), spread(corrections), spread(undos)};
 }
 
 // Opens the 100,000-record file `times` times (a new run shown between two openings),
@@ -131,5 +147,11 @@ int main(int argc, char* argv[]) {
                 opening.median, opening.p99);
     std::printf("run file: %.1f bytes per record (100000 records)\n",
                 static_cast<double>(bytes) / 100'000);
+    std::printf("window correction at record 1 of 100 / 100000: %6.2f / %6.2f ms median, "
+                "%6.2f ms p99 (target <= 50 ms)\n",
+                small.correct.median, large.correct.median, large.correct.p99);
+    std::printf("window undo of it at 100 / 100000:             %6.2f / %6.2f ms median, "
+                "%6.2f ms p99 (target <= 50 ms)\n",
+                small.undo.median, large.undo.median, large.undo.p99);
     return 0;
 }

@@ -4,6 +4,8 @@
 //   for the box, two bytes for the text's length (up to 1023) and then the text, in
 //   which the byte 0xFE, a count n and a character stand for 2n of that character, so
 //   that the fuzzer reaches 300-digit readings without having to grow them digit by digit.
+//   A correction of a cell takes a byte for the record, one for the column and then a
+//   text as typing does; an insertion or a removal a byte for the record.
 
 #include "book_commands.h"
 #include "model_check.h"
@@ -38,8 +40,16 @@ std::vector<Command> decode(const std::uint8_t* data, std::size_t size) {
     std::vector<Command> commands;
     std::size_t pos = 0;
     const auto next = [&]() -> unsigned { return pos < size ? data[pos++] : 0u; };
+    const auto text = [&] {
+        std::size_t length = next();
+        length = (length | next() << 8) % 1024;
+        length = std::min(length, size - pos);
+        std::string typed = expandRuns(data + pos, length);
+        pos += length;
+        return typed;
+    };
     while (pos < size) {
-        switch (next() % 8) {
+        switch (next() % 14) {
         case 0:
         case 1:
             commands.push_back(Command::of(Command::Kind::Add));
@@ -53,13 +63,30 @@ std::vector<Command> decode(const std::uint8_t* data, std::size_t size) {
         case 4:
             commands.push_back(Command::of(Command::Kind::IntermediateMode));
             break;
+        case 5: {
+            const auto record = static_cast<int>(next());
+            const auto column = static_cast<int>(next() % tarquela::LevelTable::kColumns);
+            commands.push_back(Command::edit(record, column, text()));
+            break;
+        }
+        case 6:
+            commands.push_back(Command::at(Command::Kind::Insert, static_cast<int>(next())));
+            break;
+        case 7:
+            commands.push_back(Command::at(Command::Kind::Remove, static_cast<int>(next())));
+            break;
+        case 8:
+            commands.push_back(Command::commit(Box::TXTCota));
+            break;
+        case 9:
+            commands.push_back(Command::of(Command::Kind::Undo));
+            break;
+        case 10:
+            commands.push_back(Command::of(Command::Kind::Redo));
+            break;
         default: {
             const auto box = static_cast<Box>(next() % tarquela::check::kBoxCount);
-            std::size_t length = next();
-            length = (length | next() << 8) % 1024;
-            length = std::min(length, size - pos);
-            commands.push_back(Command::type(box, expandRuns(data + pos, length)));
-            pos += length;
+            commands.push_back(Command::type(box, text()));
         }
         }
     }

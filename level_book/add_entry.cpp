@@ -1,7 +1,10 @@
 // The add command: the entry typed into the panel, read as readings and booked at the
-// end of the run. What it books is reduced like any other change to the run.
+// end of the run. What it books is reduced like any other change to the run. The
+// insert command books the same entry before a record already booked.
 
+#include "correction_log.h"
 #include "level_book.h"
+#include "typed_text.h"
 
 namespace tarquela {
 namespace {
@@ -10,10 +13,6 @@ constexpr std::string_view kBacksightBox = "Vista Atras (+)";
 constexpr std::string_view kForesightBox = "Vista Adelante (-)";
 constexpr std::string_view kIntermediateBox = "Vista Intermedia (-)";
 constexpr std::string_view kBenchMarkBox = "Cota del BM";
-
-bool isBlankText(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 // The reading in a box, or the refusal that names the box and what is wrong with it.
 struct BoxReading {
@@ -86,6 +85,35 @@ LevelBook::TypedEntry LevelBook::readEntry() const {
 }
 
 std::optional<Message> LevelBook::Cmdañadir_Click() {
+    const bool benchMarkEntry = run_.entries.empty();
+    if (auto refusal = bookTypedEntry(run_.entries.size())) {
+        return refusal;
+    }
+    if (benchMarkEntry) {
+        // From here on the foresight box waits for the next selection of a mode: the
+        // surveyor moves the instrument before reading the next turning point.
+        panel_.VAD.enabled = false;
+    }
+    return std::nullopt;
+}
+
+std::optional<Message> LevelBook::insertBefore(int record) {
+    const std::size_t size = run_.entries.size();
+    if (record < 1) {
+        return noSuchRecordMessage(record, size);
+    }
+    const auto index = static_cast<std::size_t>(record - 1);
+    if (index == size) {
+        return Cmdañadir_Click();
+    }
+    // Before the bench mark, or past the end, nothing typed could be booked soundly.
+    if (auto refusal = checkChange(InsertEntry{index, Entry{}})) {
+        return refusal;
+    }
+    return bookTypedEntry(index);
+}
+
+std::optional<Message> LevelBook::bookTypedEntry(std::size_t index) {
     // Every test runs before anything changes: a refused entry leaves the book, its
     // results and its boxes exactly as they were, ready to be corrected.
     TypedEntry typed = readEntry();
@@ -98,17 +126,17 @@ std::optional<Message> LevelBook::Cmdañadir_Click() {
     if (panel_.TXTCota.text != run_.benchMark) {
         steps.push_back(benchMarkStep(panel_.TXTCota.text));
     }
-    const bool benchMarkEntry = run_.entries.empty();
-    steps.push_back(
-        RunStep{InsertEntry{run_.entries.size(), std::move(*typed.entry)}, std::nullopt});
-    // The new pending row is numbered by the next entry.
-    if (auto refusal = apply(std::move(steps), false)) {
-        return refusal;
+    const bool inserted = index < run_.entries.size();
+    std::optional<Correction> correction;
+    if (inserted) {
+        correction = Correction{
+            clock_(), "Insertar registro",        static_cast<int>(index) + 1, typed.entry->point,
+            "",       entryReadings(*typed.entry)};
     }
-    if (benchMarkEntry) {
-        // From here on the foresight box waits for the next selection of a mode: the
-        // surveyor moves the instrument before reading the next turning point.
-        panel_.VAD.enabled = false;
+    steps.push_back(RunStep{InsertEntry{index, std::move(*typed.entry)}, std::move(correction)});
+    // A new pending row is numbered by the next entry; an insertion leaves it as it is.
+    if (auto refusal = apply(std::move(steps), inserted && pendingNumbered_)) {
+        return refusal;
     }
     panel_.clearEntryBoxes();
     return std::nullopt;

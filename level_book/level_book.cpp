@@ -107,6 +107,8 @@ std::optional<Message> LevelBook::open(Run run, RunStore* store) {
     reduction_ = std::move(reduction);
     pendingNumbered_ = true;
     store_ = store;
+    lastChange_.reset();
+    ++runsOpened_;
     if (observer) {
         observer->resetDone();
     }
@@ -146,11 +148,7 @@ std::optional<Message> LevelBook::setHeader(HeaderField field, const std::string
     if (run_.header[static_cast<std::size_t>(field)] == text) {
         return std::nullopt;
     }
-    auto refusal = apply(SetHeader{field, text});
-    if (!refusal) {
-        panel_.Text1[static_cast<std::size_t>(field)].text = text;
-    }
-    return refusal;
+    return apply(SetHeader{field, text});
 }
 
 RunStep LevelBook::benchMarkStep(const std::string& text) const {
@@ -168,28 +166,30 @@ std::optional<Message> LevelBook::setBenchMark(const std::string& text) {
     if (run_.benchMark == text) {
         return std::nullopt;
     }
-    auto refusal = apply(std::vector<RunStep>{benchMarkStep(text)});
-    if (!refusal) {
-        panel_.TXTCota.text = text;
-    }
-    return refusal;
+    return apply(std::vector<RunStep>{benchMarkStep(text)});
 }
 
 std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     const std::size_t size = run_.entries.size();
     const auto kindAt = [&](std::size_t index, const Entry& entry) -> std::optional<Message> {
         if (index == 0 && entry.kind != EntryKind::BenchMark) {
-            return entry.isIntermediate() ? benchMarkFirstMessage()
-                                          : soundnessMessage("El primer registro es el del BM.");
+            return entry.isIntermediate()
+                       ? benchMarkFirstMessage()
+                       : soundnessMessage("El primer registro es el del BM: la nivelación "
+                                          "empieza con la vista atrás en él.");
         }
         if (index > 0 && entry.kind == EntryKind::BenchMark) {
-            return soundnessMessage("Solo el primer registro es el del BM.");
+            return soundnessMessage("Solo el primer registro es el del BM: la nivelación "
+                                    "empieza en un solo punto de cota conocida.");
         }
         return std::nullopt;
     };
+    const auto noSuchRecord = [&](std::size_t index) {
+        return noSuchRecordMessage(static_cast<long long>(index) + 1, size);
+    };
     if (const auto* insert = std::get_if<InsertEntry>(&change)) {
         if (insert->index > size) {
-            return soundnessMessage("No existe ese registro.");
+            return noSuchRecord(insert->index);
         }
         if (insert->index == 0 && size > 0) {
             return soundnessMessage(
@@ -203,7 +203,7 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     }
     if (const auto* remove = std::get_if<RemoveEntry>(&change)) {
         if (remove->index >= size) {
-            return soundnessMessage("No existe ese registro.");
+            return noSuchRecord(remove->index);
         }
         if (remove->index == 0 && size > 1) {
             return soundnessMessage("El registro del BM no se puede eliminar mientras haya otros "
@@ -213,7 +213,7 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     }
     if (const auto* replace = std::get_if<ReplaceEntry>(&change)) {
         if (replace->index >= size) {
-            return soundnessMessage("No existe ese registro.");
+            return noSuchRecord(replace->index);
         }
         return kindAt(replace->index, replace->entry);
     }
@@ -316,6 +316,13 @@ void LevelBook::show(const std::vector<RunStep>& steps, std::size_t first,
         applyTo(run_, step.change);
         if (step.correction) {
             run_.corrections.push_back(*step.correction);
+        }
+        // The header and bench-mark boxes show the run's texts, also when an undo
+        // puts them back.
+        if (const auto* header = std::get_if<SetHeader>(&step.change)) {
+            panel_.Text1[static_cast<std::size_t>(header->field)].text = header->text;
+        } else if (const auto* benchMark = std::get_if<SetBenchMark>(&step.change)) {
+            panel_.TXTCota.text = benchMark->text;
         }
     }
     reduction_.replaceFrom(first, tail);

@@ -14,8 +14,16 @@
 //   - Cmdañadir_Click reads the panel's entry and books it at the end of the run.
 //   - Cmdborrar_Click removes the last record.
 //   - Optcambio_Click / optVI_Click select a mode (tab order, then Vistaocambio).
+//   - editCell, insertBefore, removeRecord correct records already booked, and log
+//     each correction in the run (correction_log.h); undo and redo put back or make
+//     again any change the book made.
 // Booking or deleting the last record reduces one record; a correction at entry i
 // reduces from i onward; none walks the rest of the run.
+//
+// The run stays sound through every change: its first record is the bench mark's and
+// no other is; an intermediate sight is read from the set-up before it, so nothing can
+// go before the bench mark, nor the bench mark go while other records hang from it;
+// removing a turning point joins the set-ups on either side of it into one.
 
 #include "entry_panel.h"
 #include "level_table.h"
@@ -80,6 +88,27 @@ public:
     std::optional<Message> setHeader(HeaderField field, const std::string& text);
     std::optional<Message> setBenchMark(const std::string& text);
 
+    // Corrections to records already booked. `record` is the record's number, its row
+    // in the table. Each is logged in the run's corrections with its time, record,
+    // point, old and new value; a text that changes nothing changes nothing.
+    //   - editCell: the point or one of the readings the record's kind has, as typed
+    //     into its cell, read by the rules of the entry boxes (an empty backsight is
+    //     0); every later height and elevation follows.
+    //   - insertBefore: the entry typed into the panel's selected mode, booked before
+    //     the record; before the pending row it is the add command (and not logged).
+    //   - removeRecord: the record taken out wherever it is.
+    std::optional<Message> editCell(int record, int column, const std::string& text);
+    std::optional<Message> insertBefore(int record);
+    std::optional<Message> removeRecord(int record);
+
+    // Puts the run back as it was before `change` (one of lastChange()), or makes the
+    // change again once it has been undone. Either is a change like any other:
+    // checked, committed to the store, then shown, and refused whole when the store
+    // cannot keep it. An undone or redone correction is logged again ("Deshacer …",
+    // "Rehacer …"), with the values swapped for an undo.
+    std::optional<Message> undo(const AppliedChange& change);
+    std::optional<Message> redo(const AppliedChange& change);
+
     // Any change to the run, logged when `correction` is given. The run must stay
     // sound; the bench mark's record stays the first.
     std::optional<Message> apply(const RunChange& change,
@@ -89,8 +118,13 @@ public:
 
     // The last change made to the run (by any command), and how many there have been:
     // a window compares the count before and after a command to learn what it changed.
+    // Opening a run (open, Form_Load) forgets the last change: it belongs to the run
+    // that was shown before.
     const std::optional<AppliedChange>& lastChange() const { return lastChange_; }
     std::uint64_t changeCount() const { return changeCount_; }
+    // How many runs have been opened: an undo history kept beside the book knows from
+    // it that its changes belong to a run no longer shown.
+    std::uint64_t runsOpened() const { return runsOpened_; }
 
     // The local time written into the log of corrections ("2026-12-13 22:40:05").
     // Tests set a fixed clock.
@@ -104,6 +138,9 @@ private:
         std::optional<Message> refusal;
     };
     TypedEntry readEntry() const;
+    // The entry typed into the panel, booked before entry `index` (at the end when
+    // `index` is the run's size, logged as an insertion otherwise).
+    std::optional<Message> bookTypedEntry(std::size_t index);
 
     std::optional<Message> checkChange(const RunChange& change) const;
     RunStep benchMarkStep(const std::string& text) const;
@@ -126,9 +163,15 @@ private:
     std::optional<AppliedChange> lastChange_;
     std::vector<ReducedRecord> tail_; // a change's records while it is tried
     std::uint64_t changeCount_ = 0;
+    std::uint64_t runsOpened_ = 0;
 };
 
 // The local time as the log of corrections writes it.
 std::string localTimeText();
+
+// What a change did, in a few words for an undo menu item: "añadir C1", "borrar C1",
+// "corregir Vista Adelante (-) de C3", "insertar A", "eliminar C2", "cambiar la cota
+// del BM", "cambiar el encabezado".
+std::string changeName(const AppliedChange& change);
 
 } // namespace tarquela

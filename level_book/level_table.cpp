@@ -86,4 +86,15 @@ bool LevelTable::isBooked(int row, int column) const {
     }
 }
 
+std::string LevelTable::editText(int row, int column) const {
+    if (!isBooked(row, column)) {
+        return {};
+    }
+    const Entry& entry = run_.entries[static_cast<std::size_t>(row - 1)];
+    if (column == Point) {
+        return entry.point;
+    }
+    return (column == Backsight ? entry.back : entry.fore).reading.exactText();
+}
+
 } // namespace tarquela

@@ -66,6 +66,10 @@ public:
     // Whether the cell holds what the surveyor booked for this record: its point and the
     // readings its kind has. Record numbers, heights and elevations are results.
     bool isBooked(int row, int column) const;
+    // What a booked cell holds as the surveyor corrects it: the point, or the reading
+    // with every digit as booked (1.250, where the cell shows 1.25), so that a cell
+    // left as it was corrects nothing. Empty for any other cell.
+    std::string editText(int row, int column) const;
 
     void setObserver(TableObserver* observer) { observer_ = observer; }
     TableObserver* observer() const { return observer_; }

@@ -6,6 +6,7 @@
 
 #include "decimal.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,19 @@ Message benchMarkFirstMessage();
 // A change that would leave the run unsound: an intermediate sight with no set-up to
 // read it from, a record before the bench mark's.
 Message soundnessMessage(std::string detail);
+// A record that is not in the run: "No existe el registro 7: la libreta tiene 5 registros."
+Message noSuchRecordMessage(long long record, std::size_t records);
+// A cell that holds no booked reading: a result of the reduction, or a reading the
+// record's kind does not have. `detail` names the record and the column.
+Message readOnlyCellMessage(std::string detail);
+// A command on the selected record with none selected; `action` says which command.
+Message noRecordSelectedMessage(std::string_view action);
 
 // "Vista Adelante (-): «1.25m» no es una lectura." and its kin.
 std::string readingFaultDetail(std::string_view box, std::string_view text, ReadingFault fault);
 // A typed text as a message quotes it, cut where it is too long to read there.
 std::string quoted(std::string_view text);
+// The same text cut, without the quotes: a point's name in a menu item.
+std::string shortened(std::string_view text);
 
 } // namespace tarquela

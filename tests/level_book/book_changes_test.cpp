@@ -6,25 +6,6 @@
 namespace tarquela {
 namespace {
 
-// A store that keeps what it is given, or fails every commit.
-struct ScriptedStore : RunStore {
-    bool fails = false;
-    std::vector<RunChange> committed;
-    std::vector<std::optional<Correction>> logged;
-    std::optional<StoreFailure> commit(const tarquela::Run&, const std::vector<RunStep>& steps) override {
-        if (fails) {
-            return StoreFailure{"Libreta.tarquela", "el disco está lleno"};
-        }
-        for (const RunStep& step : steps) {
-            committed.push_back(step.change);
-            logged.push_back(step.correction);
-        }
-        commits.push_back(steps.size());
-        return std::nullopt;
-    }
-    std::vector<std::size_t> commits; // steps in each commit
-};
-
 class BookChangesTest : public BookTest {
 protected:
     BookChangesTest() {
@@ -81,19 +62,26 @@ struct UnsoundCase {
 const UnsoundCase kUnsound[] = {
     {"InsertBeforeTheBenchMark", InsertEntry{0, turningPointEntry("X", "1", "1")},
      "El primer registro es el del BM: no se puede insertar antes de él."},
-    {"SecondBenchMark", InsertEntry{2, benchMarkEntry("X", "1")}, "Solo el primer registro es el del BM."},
+    {"SecondBenchMark", InsertEntry{2, benchMarkEntry("X", "1")},
+     "Solo el primer registro es el del BM: la nivelación empieza en un solo punto de cota "
+     "conocida."},
     {"RemoveTheBenchMarkOfARun", RemoveEntry{0},
      "El registro del BM no se puede eliminar mientras haya otros registros: la nivelación "
      "empieza en él."},
     {"BenchMarkBecomesAnIntermediateSight", ReplaceEntry{0, intermediateEntry("BM1", "1")},
      "Una vista intermedia se lee desde una estación: registre antes el BM con su vista atrás."},
     {"TurningPointBecomesABenchMark", ReplaceEntry{1, benchMarkEntry("C1", "1")},
-     "Solo el primer registro es el del BM."},
-    {"RemoveBeyondTheRun", RemoveEntry{4}, "No existe ese registro."},
+     "Solo el primer registro es el del BM: la nivelación empieza en un solo punto de cota "
+     "conocida."},
+    {"BenchMarkBecomesATurningPoint", ReplaceEntry{0, turningPointEntry("BM1", "1", "1")},
+     "El primer registro es el del BM: la nivelación empieza con la vista atrás en él."},
+    {"RemoveBeyondTheRun", RemoveEntry{4},
+     "No existe el registro 5: la libreta tiene 4 registros."},
     {"BenchMarkNotAReading", SetBenchMark{"cien"}, "Cota del BM: «cien» no es una lectura."},
 };
 
-class UnsoundChangeTest : public BookChangesTest, public ::testing::WithParamInterface<UnsoundCase> {};
+class UnsoundChangeTest : public BookChangesTest,
+                          public ::testing::WithParamInterface<UnsoundCase> {};
 
 TEST_P(UnsoundChangeTest, IsRefusedWithItsReasonAndNothingChanges) {
     const Snapshot before = snapshot();
@@ -197,10 +185,14 @@ TEST_F(BookChangesTest, KeepsWhatItsLastChangeWasAndHowToUndoIt) {
 }
 
 TEST(RunChange, InverseUndoesEachKindOfChange) {
-    const tarquela::Run start = runFrom("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "0.75")});
+    const tarquela::Run start =
+        runFrom("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "0.75")});
     const RunChange changes[] = {
-        InsertEntry{1, intermediateEntry("A", "2")}, RemoveEntry{1}, ReplaceEntry{1, turningPointEntry("C9", "1", "2")},
-        SetHeader{HeaderField::Section, "3"}, SetBenchMark{"90"},
+        InsertEntry{1, intermediateEntry("A", "2")},
+        RemoveEntry{1},
+        ReplaceEntry{1, turningPointEntry("C9", "1", "2")},
+        SetHeader{HeaderField::Section, "3"},
+        SetBenchMark{"90"},
     };
     for (const RunChange& change : changes) {
         tarquela::Run run = start;

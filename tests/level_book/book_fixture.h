@@ -94,4 +94,23 @@ protected:
     LevelBook book;
 };
 
+// A store that keeps what it is given, or fails every commit.
+struct ScriptedStore : RunStore {
+    bool fails = false;
+    std::vector<RunChange> committed;
+    std::vector<std::optional<Correction>> logged;
+    std::vector<std::size_t> commits; // steps in each commit
+    std::optional<StoreFailure> commit(const Run&, const std::vector<RunStep>& steps) override {
+        if (fails) {
+            return StoreFailure{"Libreta.tarquela", "el disco está lleno"};
+        }
+        for (const RunStep& step : steps) {
+            committed.push_back(step.change);
+            logged.push_back(step.correction);
+        }
+        commits.push_back(steps.size());
+        return std::nullopt;
+    }
+};
+
 } // namespace tarquela

@@ -26,22 +26,29 @@ TEST_F(LevelTableTest, FreshBookHasHeadedCentredColumnsAndOneNumberedPendingRow)
 }
 
 TEST_F(LevelTableTest, OnlyWhatWasBookedIsABookedCell) {
-    book.open(runFrom("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "0.75"),
-                              intermediateEntry("A", "2.5")}));
+    book.open(
+        runFrom("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.250", "0.75"),
+                        intermediateEntry("A", "2.5")}));
     using L = LevelTable;
     const std::vector<std::vector<int>> booked = {
-        {L::Point, L::Backsight},                // the bench mark: its backsight only
-        {L::Point, L::Backsight, L::Foresight},  // a turning point
-        {L::Point, L::Intermediate},             // an intermediate sight
-        {},                                      // the pending row
+        {L::Point, L::Backsight},               // the bench mark: its backsight only
+        {L::Point, L::Backsight, L::Foresight}, // a turning point
+        {L::Point, L::Intermediate},            // an intermediate sight
+        {},                                     // the pending row
     };
     for (int r = 1; r <= 4; ++r) {
         for (int c = 0; c < L::kColumns; ++c) {
             const auto& expected = booked[static_cast<std::size_t>(r - 1)];
             const bool isBooked = std::find(expected.begin(), expected.end(), c) != expected.end();
             EXPECT_EQ(table().isBooked(r, c), isBooked) << r << "," << c;
+            // What a booked cell is corrected from; nothing in any other cell.
+            EXPECT_EQ(table().editText(r, c).empty(), !isBooked) << r << "," << c;
         }
     }
+    // A reading is corrected from every digit it was booked with.
+    EXPECT_EQ(table().cell(2, L::Backsight), "1.25");
+    EXPECT_EQ(table().editText(2, L::Backsight), "1.250");
+    EXPECT_EQ(table().editText(2, L::Point), "C1");
 }
 
 // Records the notices a view would receive, with the row count it sees at each.
@@ -80,12 +87,12 @@ TEST_F(LevelTableTest, TellsItsObserverOfEachChangeBeforeAndAfterItIsMade) {
     // still has its old count, then of the records from the change on; the pending row
     // loses its number while rows pass it, and shows it again after a delete.
     EXPECT_EQ(log.notices,
-              (std::vector<std::string>{
-                  "changed 1-1 @2", "insert 1-1 @2", "inserted @3", "changed 1-1 @3", // BM1
-                  "insert 2-2 @3", "inserted @4", "changed 2-2 @4",                    // C1
-                  "remove 2-2 @4", "removed @3", "changed 2-2 @3",                     // delete
-                  "changed 1-1 @3",                                  // BM1 corrected
-                  "reset @3", "reset done @3"}));
+              (std::vector<std::string>{"changed 1-1 @2", "insert 1-1 @2", "inserted @3",
+                                        "changed 1-1 @3",                                 // BM1
+                                        "insert 2-2 @3", "inserted @4", "changed 2-2 @4", // C1
+                                        "remove 2-2 @4", "removed @3", "changed 2-2 @3",  // delete
+                                        "changed 1-1 @3", // BM1 corrected
+                                        "reset @3", "reset done @3"}));
     book.table().setObserver(nullptr);
 }
 

@@ -19,14 +19,18 @@ void CommandGenerator::gesture(std::vector<Command>& out) {
     // Deletes grow likelier as the book grows, so it stays a few dozen records long
     // and now and then goes back to the bench mark.
     const int deleteWeight = 2 + records_ / 3;
-    const std::array<int, 7> weights = {30, 15, deleteWeight, 1, 10, 3, 2};
+    const std::array<int, 8> weights = {30, 15, deleteWeight, 1, 10, 3, 2, 20};
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
+    const Command add = Command::of(Command::Kind::Add);
     switch (pick(random_)) {
     case 0:
-        turningPoint(out);
+        turningPoint(out, add);
         break;
     case 1:
-        intermediateSight(out);
+        intermediateSight(out, add);
+        break;
+    case 7:
+        correction(out);
         break;
     case 2:
         out.push_back(Command::of(Command::Kind::Delete));
@@ -68,25 +72,87 @@ void CommandGenerator::gesture(std::vector<Command>& out) {
     }
 }
 
-void CommandGenerator::turningPoint(std::vector<Command>& out) {
+void CommandGenerator::turningPoint(std::vector<Command>& out, const Command& book) {
     if (!chance(0.15)) {
         out.push_back(Command::of(Command::Kind::TurningPointMode));
     }
     out.push_back(Command::type(Box::TPunto, pointName()));
     out.push_back(Command::type(Box::TVAT, chance(0.1) ? "" : reading()));
     out.push_back(Command::type(Box::VAD, reading()));
-    out.push_back(Command::of(Command::Kind::Add));
+    out.push_back(book);
     ++records_;
 }
 
-void CommandGenerator::intermediateSight(std::vector<Command>& out) {
+void CommandGenerator::intermediateSight(std::vector<Command>& out, const Command& book) {
     if (!chance(0.15)) {
         out.push_back(Command::of(Command::Kind::IntermediateMode));
     }
     out.push_back(Command::type(Box::TXTPUNTO, pointName()));
     out.push_back(Command::type(Box::TXTVI, reading()));
-    out.push_back(Command::of(Command::Kind::Add));
+    out.push_back(book);
     ++records_;
+}
+
+void CommandGenerator::correction(std::vector<Command>& out) {
+    switch (below(11)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 10: { // a booked cell typed over, most often a reading or a point
+        const int column = chance(0.85) ? 1 + below(4) : below(LevelTable::kColumns);
+        Command edit = Command::edit(anyRecord(), column,
+                                     column == LevelTable::Point ? pointName() : reading());
+        out.push_back(edit);
+        if (chance(0.2)) {
+            // Typed again, or with a zero more after the point: a correction of nothing.
+            if (column != LevelTable::Point && edit.text.find('.') != std::string::npos &&
+                chance(0.5)) {
+                edit.text += "0";
+            }
+            out.push_back(edit);
+        }
+        break;
+    }
+    case 4: { // an entry forgotten, booked before the record it came before
+        const Command insert = Command::at(Command::Kind::Insert, anyRecord());
+        if (chance(0.5)) {
+            turningPoint(out, insert);
+        } else {
+            intermediateSight(out, insert);
+        }
+        break;
+    }
+    case 5:
+        out.push_back(Command::at(Command::Kind::Remove, anyRecord()));
+        records_ = std::max(0, records_ - 1);
+        break;
+    case 6:
+        out.push_back(Command::type(Box::TXTCota, benchMark()));
+        out.push_back(Command::commit(Box::TXTCota));
+        break;
+    case 7:
+    case 8: // a few steps back, and now and then forward again
+        for (int i = below(4); i >= 0; --i) {
+            out.push_back(Command::of(Command::Kind::Undo));
+        }
+        if (chance(0.5)) {
+            for (int i = below(3); i >= 0; --i) {
+                out.push_back(Command::of(Command::Kind::Redo));
+            }
+        }
+        break;
+    default:
+        out.push_back(Command::of(Command::Kind::Redo));
+        break;
+    }
+}
+
+int CommandGenerator::anyRecord() {
+    if (chance(0.9)) {
+        return 1 + below(std::max(records_, 1));
+    }
+    return below(records_ + 3); // 0, the pending row, and beyond it
 }
 
 std::string CommandGenerator::reading() {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Random surveying sessions for the level book: mostly what a surveyor does (a bench
-// mark, turning points, intermediate sights, a delete to correct a mistake), with
-// hostile texts mixed into every box: commas, exponents, stray signs, 400-digit
-// numbers, "nan", "inf", very long texts, non-ASCII and control characters.
+// mark, turning points, intermediate sights, a delete to correct a mistake; a cell
+// typed over, a record inserted or removed, a new bench-mark elevation, undo and redo),
+// with hostile texts mixed into every box and cell: commas, exponents, stray signs,
+// 400-digit numbers, "nan", "inf", very long texts, non-ASCII and control characters.
 
 #include "book_commands.h"
 
@@ -23,8 +24,11 @@ public:
 
 private:
     void gesture(std::vector<Command>& out);
-    void turningPoint(std::vector<Command>& out);
-    void intermediateSight(std::vector<Command>& out);
+    // The entry typed in its mode, then booked by `book` (add, or insert before a record).
+    void turningPoint(std::vector<Command>& out, const Command& book);
+    void intermediateSight(std::vector<Command>& out, const Command& book);
+    void correction(std::vector<Command>& out);
+    int anyRecord(); // mostly one of the book's records, now and then one it has not
 
     std::string reading();     // a staff reading, now and then a hostile text
     std::string benchMark();   // an elevation, now and then a hostile text

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace tarquela::check {
@@ -51,26 +52,25 @@ TEST_P(RandomBook, EveryCommandKeepsTheBookSound) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBook, ::testing::Values(1, 2, 3, 20240611, 0xC07A));
 
 // The sessions must reach what the checks are for: booked and refused entries of every
-// kind, long books, deletes back to the empty book, and bench marks given under booked
-// records, taken and refused.
+// kind, long books, deletes back to the empty book, header and bench-mark texts given
+// to the run, and corrections of every kind made and refused, undone and redone.
 TEST(RandomSessions, ReachEveryPartOfTheBook) {
-    LevelBook book;
-    book.Form_Load();
+    ModelCheck check;
     int booked = 0, refused = 0, intermediates = 0, emptied = 0, longest = 0;
-    int benchMarksTaken = 0, benchMarksRefused = 0;
+    std::map<Command::Kind, int> made, refusedCorrections;
     for (const Command& command : CommandGenerator(1).session(commandsPerSeed())) {
+        const LevelBook& book = check.book();
         const int rows = book.table().rowCount();
         const bool intermediate = book.panel().mode == EntryMode::IntermediateSight;
-        const auto corrections = book.run().corrections.size();
-        const auto refusal = runCommand(book, command);
+        const std::uint64_t changes = book.changeCount();
+        ASSERT_EQ(check.apply(command), std::nullopt) << describe(command);
+        const bool refusal = check.lastRefusal().has_value();
         if (command.kind == Command::Kind::Add) {
             ++(refusal ? refused : booked);
             intermediates += !refusal && intermediate ? 1 : 0;
         }
-        if (command.kind == Command::Kind::Commit && command.box == Box::TXTCota) {
-            benchMarksRefused += refusal ? 1 : 0;
-            benchMarksTaken += book.run().corrections.size() > corrections ? 1 : 0;
-        }
+        made[command.kind] += book.changeCount() != changes ? 1 : 0;
+        refusedCorrections[command.kind] += refusal ? 1 : 0;
         emptied += command.kind == Command::Kind::Delete && rows == 2 ? 1 : 0;
         longest = std::max(longest, book.table().rowCount());
     }
@@ -80,8 +80,14 @@ TEST(RandomSessions, ReachEveryPartOfTheBook) {
     EXPECT_GE(intermediates, enough);
     EXPECT_GE(emptied, 2);
     EXPECT_GE(longest, 20);
-    EXPECT_GE(benchMarksTaken, enough / 4);
-    EXPECT_GE(benchMarksRefused, enough / 20);
+    using K = Command::Kind;
+    for (const K kind : {K::Edit, K::Insert, K::Remove, K::Commit, K::Undo, K::Redo}) {
+        EXPECT_GE(made[kind], enough / 10) << describe(Command::of(kind)) << " made";
+    }
+    for (const K kind : {K::Edit, K::Insert, K::Remove, K::Commit}) {
+        EXPECT_GE(refusedCorrections[kind], enough / 50)
+            << describe(Command::of(kind)) << " refused";
+    }
 }
 
 } // namespace

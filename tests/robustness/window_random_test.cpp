@@ -35,7 +35,8 @@ TEST_P(RandomWindow, EveryStepShowsTheBookSoundly) {
     if (!finding) {
         // The run must have reached what the comparisons are for: most texts arrive
         // whole, entries are booked and refused, disabled boxes are tried, headers and
-        // bench marks are given to the run, other runs are shown.
+        // bench marks are given to the run, other runs are shown, cells are corrected,
+        // left with Esc or found read-only, changes are undone and redone.
         const auto share = [&](int per) { return static_cast<int>(steps.size()) / per; };
         EXPECT_GE(reach.typedAsMeant, share(4));
         EXPECT_GE(reach.booked, share(20));
@@ -43,6 +44,10 @@ TEST_P(RandomWindow, EveryStepShowsTheBookSoundly) {
         EXPECT_GE(reach.closedToTyping, share(150));
         EXPECT_GE(reach.runsGiven, share(60));
         EXPECT_GE(reach.runsShown, share(200));
+        EXPECT_GE(reach.cellsEdited, share(500));
+        EXPECT_GE(reach.cellsCancelled, share(1000));
+        EXPECT_GE(reach.cellsReadOnly, share(300));
+        EXPECT_GE(reach.undone, share(50));
         return;
     }
     const std::string check = finding->failure.check;

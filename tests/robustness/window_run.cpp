@@ -105,8 +105,12 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
     c_.abrir = find<QAction>(w, "abrir");
     c_.recientes = find<QMenu>(w, "recientes");
     c_.runBoxTimer = find<QTimer>(w, "runBoxTimer");
-    auto* grid = find<QTableView>(w, "Tarqcuadri");
-    c_.grid = grid ? grid->model() : nullptr;
+    c_.insertar = find<QAction>(w, "insertar");
+    c_.eliminar = find<QAction>(w, "eliminar");
+    c_.deshacer = find<QAction>(w, "deshacer");
+    c_.rehacer = find<QAction>(w, "rehacer");
+    c_.view = find<QTableView>(w, "Tarqcuadri");
+    c_.grid = c_.view ? c_.view->model() : nullptr;
     if (c_.runBoxTimer) {
         c_.runBoxTimer->setInterval(kNeverMs);
     }
@@ -126,10 +130,10 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
         startFailure_ = Failure{"window", "the main window did not become active"};
     }
     lastFocus_ = w.focusWidget();
-    const auto controls =
-        std::make_tuple(c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3, c_.NOTALB,
-                        c_.Optcambio, c_.optVI, c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar,
-                        c_.nuevo, c_.abrir, c_.recientes, c_.runBoxTimer, c_.grid);
+    const auto controls = std::make_tuple(
+        c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3, c_.NOTALB, c_.Optcambio, c_.optVI,
+        c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar, c_.nuevo, c_.abrir, c_.recientes,
+        c_.runBoxTimer, c_.insertar, c_.eliminar, c_.deshacer, c_.rehacer, c_.view, c_.grid);
     const bool allFound =
         std::apply([](auto*... control) { return ((control != nullptr) && ...); }, controls) &&
         std::all_of(c_.boxes.begin(), c_.boxes.end(), [](QLineEdit* b) { return b != nullptr; });
@@ -164,6 +168,14 @@ std::optional<Failure> WindowRun::apply(const WindowStep& step) {
         return click(c_.optVI, {command});
     case Command::Kind::Commit:
         return pause();
+    case Command::Kind::Edit:
+        return edit(command, step.way);
+    case Command::Kind::Insert:
+    case Command::Kind::Remove:
+        return insertOrRemove(command, step.way);
+    case Command::Kind::Undo:
+    case Command::Kind::Redo:
+        return undoOrRedo(command, step.way);
     }
     return std::nullopt;
 }
@@ -214,6 +226,131 @@ std::optional<Failure> WindowRun::commitRunBoxes(std::vector<Message>& said) {
                                 : 0;
     }
     return std::nullopt;
+}
+
+bool WindowRun::clickCell(int record, int column, std::optional<Failure>& failure) {
+    const QModelIndex cell = c_.grid->index(record - 1, column);
+    if (!cell.isValid()) {
+        return false;
+    }
+    c_.view->scrollTo(cell);
+    const QPoint at = c_.view->visualRect(cell).center();
+    QTest::mousePress(c_.view->viewport(), Qt::LeftButton, {}, at);
+    failure = settle({});
+    // A refusal of the box the press took the focus from: the hands stop there.
+    const bool interrupted = failure || refusalsShown_ > 0;
+    QTest::mouseRelease(c_.view->viewport(), Qt::LeftButton, {}, at);
+    return !interrupted;
+}
+
+QLineEdit* WindowRun::cellEditor() const {
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return editor && editor->parentWidget() == c_.view->viewport() ? editor : nullptr;
+}
+
+std::optional<Failure> WindowRun::edit(const Command& command, Way way) {
+    std::optional<Failure> failure;
+    if (!clickCell(command.record, command.column, failure)) {
+        return failure; // no such cell to click, or the click went no further
+    }
+    const QModelIndex cell = c_.grid->index(command.record - 1, command.column);
+    const QString text = QString::fromStdString(command.text);
+    const bool typable = !text.isEmpty() && text.size() <= 400 &&
+                         std::all_of(text.begin(), text.end(),
+                                     [](QChar c) { return typedByKeyClicks(c.unicode()); });
+    // Typing on the cell opens it with the first key; F2 and a double-click open it
+    // with its text, which is then typed or pasted over.
+    bool overType = true;
+    const QChar first = text.isEmpty() ? QChar() : text.front();
+    const bool firstKeyOpens = first.isLetterOrNumber() || QStringLiteral(".,-+").contains(first);
+    if (way == Way::Keys && typable && firstKeyOpens) {
+        QTest::keyClick(c_.view, text.front().toLatin1());
+        overType = false;
+    } else if (way == Way::DoubleClick) {
+        QTest::mouseDClick(c_.view->viewport(), Qt::LeftButton, {},
+                           c_.view->visualRect(cell).center());
+    } else {
+        QTest::keyClick(c_.view, Qt::Key_F2);
+    }
+    QLineEdit* editor = cellEditor();
+    const bool editable = c_.grid->flags(cell).testFlag(Qt::ItemIsEditable);
+    if (!editor) {
+        if (editable) {
+            return fail("cell editor", "no editor opened on " + describe(command));
+        }
+        ++reach_.cellsReadOnly;
+        return compareView();
+    }
+    if (!editable) {
+        return fail("read-only cell", "an editor opened on " + describe(command));
+    }
+    if (overType) {
+        editor->selectAll();
+        if (typable) {
+            QTest::keyClicks(editor, text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        }
+    } else {
+        QTest::keyClicks(editor, text.mid(1));
+    }
+    const std::string held = editor->text().toStdString();
+    // The view commits from its event loop once the editor has had the key.
+    QTest::keyClick(editor, way == Way::Escape ? Qt::Key_Escape : Qt::Key_Return);
+    if (!QTest::qWaitFor([this] { return cellEditor() == nullptr; }, 5000)) {
+        return fail("cell editor", "the editor stayed open after " + describe(command));
+    }
+    if (way == Way::Escape) {
+        ++reach_.cellsCancelled;
+        return compareView();
+    }
+    ++reach_.cellsEdited;
+    return reached(Command::edit(command.record, command.column, held));
+}
+
+std::optional<Failure> WindowRun::insertOrRemove(const Command& command, Way way) {
+    // The record is chosen in the grid; the pending row is one too.
+    std::optional<Failure> failure;
+    if (!clickCell(command.record, LevelTable::Point, failure)) {
+        return failure;
+    }
+    if (command.kind == Command::Kind::Insert) {
+        c_.insertar->trigger();
+    } else if (way == Way::DeleteKey) {
+        QTest::keyClick(c_.view, Qt::Key_Delete);
+    } else {
+        c_.eliminar->trigger();
+    }
+    return reached(command);
+}
+
+std::optional<Failure> WindowRun::undoOrRedo(const Command& command, Way way) {
+    const bool undo = command.kind == Command::Kind::Undo;
+    // With nothing of the run to undo or redo the item is greyed, and the keys are the
+    // focused box's own: its typing is undone or redone.
+    QLineEdit* box =
+        (undo ? c_.deshacer : c_.rehacer)->isEnabled() || way == Way::Menu ? nullptr : focusedBox();
+    const QString boxText = box ? box->text() : QString();
+    if (way == Way::Menu) {
+        (undo ? c_.deshacer : c_.rehacer)->trigger();
+    } else {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+        const Qt::KeyboardModifiers modifiers = way == Way::ShiftShortcut
+                                                    ? Qt::ControlModifier | Qt::ShiftModifier
+                                                    : Qt::ControlModifier;
+        QTest::keyClick(focus, undo || way == Way::ShiftShortcut ? Qt::Key_Z : Qt::Key_Y,
+                        modifiers);
+    }
+    if (box && box->text() != boxText) {
+        if (auto failure = typed(box)) {
+            return failure;
+        }
+    }
+    const std::uint64_t changes = model_.book().changeCount();
+    auto failure = reached(command);
+    reach_.undone += model_.book().changeCount() != changes ? 1 : 0;
+    return failure;
 }
 
 std::optional<Failure> WindowRun::type(Box box, const std::string& text, Way way) {

@@ -9,7 +9,9 @@
 //
 // What reaches the book is what reached the boxes: a disabled box takes no keys, a
 // box drops characters a keyboard cannot type, a Tab takes the rest of the keys to the
-// next box, and an Enter among them books the entry there and then. A header or
+// next box, and an Enter among them books the entry there and then. A cell reaches it
+// with what its editor held at Enter; a cell that is not a booked reading opens no
+// editor, and Esc takes nothing to the book. A header or
 // bench-mark box gives the run its text when the focus leaves it (a press elsewhere,
 // before the button pressed does anything; a Tab; an entry booked from it), and after
 // a pause; the reference is told at those moments. A refusal of that text comes up
@@ -42,6 +44,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTableView;
 class QWidget;
 
 namespace tarquela {
@@ -60,6 +63,10 @@ struct WindowReach {
     int closedToTyping = 0; // texts meant for a disabled box
     int runsShown = 0;      // other runs shown by Archivo's commands
     int runsGiven = 0;      // header and bench-mark texts given to the run as a box let go
+    int cellsEdited = 0;    // cell edits that reached the book, taken or refused
+    int cellsCancelled = 0; // cell edits left with Esc
+    int cellsReadOnly = 0;  // cells that opened no editor
+    int undone = 0;         // undo and redo keys and items that changed the run
 };
 
 class WindowRun {
@@ -83,6 +90,15 @@ private:
     // A click as the hands make it: the press may take the focus from a header or
     // bench-mark box, which gives the run its text before the control does anything.
     std::optional<Failure> click(QWidget* control, const std::vector<Command>& commands);
+    std::optional<Failure> edit(const Command& command, Way way);
+    std::optional<Failure> insertOrRemove(const Command& command, Way way);
+    std::optional<Failure> undoOrRedo(const Command& command, Way way);
+    // Clicks the cell of a record, scrolled into sight, as the hands do (see click());
+    // false when the grid has no such row or column, or the press was interrupted by
+    // the refusal of a box it took the focus from. `failure` is set if the window
+    // went wrong.
+    bool clickCell(int record, int column, std::optional<Failure>& failure);
+    QLineEdit* cellEditor() const;
     // The command the window was just given, run on the reference, then compared.
     std::optional<Failure> reached(const Command& command) { return settle({command}); }
     // The commands that reached the book, and the run given the text of a header or
@@ -115,9 +131,10 @@ private:
         QLabel* NOTALB;
         QRadioButton *Optcambio, *optVI;
         QPushButton *Cmdañadir, *Cmdborrar;
-        QAction *añadir, *Borrar, *nuevo, *abrir;
+        QAction *añadir, *Borrar, *nuevo, *abrir, *insertar, *eliminar, *deshacer, *rehacer;
         QMenu* recientes;
         QTimer* runBoxTimer;
+        QTableView* view;
         QAbstractItemModel* grid;
     };
     struct SeenBox {

@@ -2,6 +2,7 @@
 
 #include "command_generator.h"
 
+#include <array>
 #include <random>
 
 namespace tarquela::check {
@@ -27,6 +28,16 @@ const char* wayName(Way way) {
         return "Enter";
     case Way::Pause:
         return "a second's pause";
+    case Way::F2:
+        return "F2";
+    case Way::DoubleClick:
+        return "double-click";
+    case Way::Escape:
+        return "Esc";
+    case Way::DeleteKey:
+        return "Delete key";
+    case Way::ShiftShortcut:
+        return "Ctrl+Shift+Z";
     }
     return "?";
 }
@@ -65,6 +76,21 @@ std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count) {
         }
         Way way = Way::Button;
         switch (command.kind) {
+        case Command::Kind::Edit:
+            way = std::array{Way::Keys, Way::F2, Way::DoubleClick, Way::Escape}[below(4)];
+            break;
+        case Command::Kind::Insert:
+            way = Way::Menu;
+            break;
+        case Command::Kind::Remove:
+            way = std::array{Way::Menu, Way::DeleteKey}[below(2)];
+            break;
+        case Command::Kind::Undo:
+            way = std::array{Way::Menu, Way::Shortcut}[below(2)];
+            break;
+        case Command::Kind::Redo:
+            way = std::array{Way::Menu, Way::Shortcut, Way::ShiftShortcut}[below(3)];
+            break;
         case Command::Kind::Type:
             way = command.text.size() > kLongestTyped || below(10) == 0 ? Way::Paste : Way::Keys;
             break;

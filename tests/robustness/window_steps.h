@@ -2,9 +2,10 @@
 
 // A level book session as the surveyor works it in the main window: each command of a
 // random session paired with the way the hands do it (keys, paste, a button, a menu
-// item, a shortcut, Enter, a pause), and now and then one of Archivo's commands that
-// show another run. The window must end up showing what the level book shows
-// whichever way was taken.
+// item, a shortcut, Enter, a pause; for a cell F2, a double-click or typing on it; the
+// Delete key on the grid), and now and then one of Archivo's commands that show another
+// run. The window must end up showing what the level book shows whichever way was
+// taken.
 
 #include "book_commands.h"
 
@@ -15,13 +16,19 @@
 namespace tarquela::check {
 
 enum class Way {
-    Keys,     // click the box, select its text, type over it key by key
-    Paste,    // click the box, select its text, paste over it with Ctrl+V
-    Button,   // click Cmdañadir, Cmdborrar, or the mode's option button
-    Menu,     // the Edicion menu's Añadir or Borrar item
-    Shortcut, // Ctrl+A or Ctrl+B pressed in the box that has the focus
-    Enter,    // Enter pressed in one of the boxes
-    Pause,    // a second without a key: a header or bench mark being typed is given to the run
+    Keys,          // click the box, select its text, type over it key by key; for a cell,
+                   // click it and type: the first key opens it
+    Paste,         // click the box, select its text, paste over it with Ctrl+V
+    Button,        // click Cmdañadir, Cmdborrar, or the mode's option button
+    Menu,          // the Edicion menu's item: Añadir, Borrar, Insertar, Eliminar, Deshacer…
+    Shortcut,      // Ctrl+A, Ctrl+B, Ctrl+Z or Ctrl+Y pressed where the focus is
+    Enter,         // Enter pressed in one of the boxes
+    Pause,         // a second without a key: a header or bench mark being typed is given to the run
+    F2,            // a cell: click it, F2, type over its text, Enter
+    DoubleClick,   // a cell: double-click it, type over its text, Enter
+    Escape,        // a cell: F2, type over its text, Esc: nothing reaches the book
+    DeleteKey,     // the selected record removed with Delete on the grid
+    ShiftShortcut, // redo with Ctrl+Shift+Z
 };
 
 // Archivo's commands that show another run in the window.

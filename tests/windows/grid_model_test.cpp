@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 
 #include <algorithm>
 
@@ -44,6 +45,30 @@ TEST_F(GridModelTest, KeepsItsNoticesInPairsWhileARunIsBookedAndDeletedAgain) {
     clickOn("Cmdborrar");
 
     EXPECT_EQ(allGridRows(), opening);
+}
+
+TEST_F(GridModelTest, KeepsItsNoticesInPairsThroughCorrectionsAndTheirUndo) {
+    typeBenchMark("100");
+    typeTurningPoint("C1", "1.25", "0.75");
+    typeTurningPoint("BM2", "", "1");
+    const std::vector<Cells> booked = allGridRows();
+    auto& view = *child<QTableView>("Tarqcuadri");
+    view.setCurrentIndex(grid().index(1, 1)); // C1
+    clickOn("optVI");
+    typeKeys("A");
+    press(Qt::Key_Tab);
+    typeKeys("2.5");
+    child<QAction>("insertar")->trigger();                  // rows 2..4 move
+    ASSERT_TRUE(grid().setData(grid().index(0, 2), "1.6")); // every row changes
+    view.setCurrentIndex(grid().index(2, 1));               // C1, now record 3
+    child<QAction>("eliminar")->trigger();                  // rows close up
+    ASSERT_EQ(grid().rowCount(), 4);
+    for (int undo = 0; undo < 3; ++undo) {
+        child<QAction>("deshacer")->trigger();
+    }
+    EXPECT_EQ(allGridRows(), booked);
+    child<QAction>("rehacer")->trigger();
+    EXPECT_EQ(grid().rowCount(), 5);
 }
 
 } // namespace

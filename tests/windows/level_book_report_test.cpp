@@ -53,6 +53,7 @@ TEST_F(LevelBookReportTest, WorkedRunPrintsHeaderRecordsTotalsAndBalancedChecks)
     EXPECT_NE(lineWith(page, {"Σ(AI × vistas) − ΣVI − ΣVAD", "305.5 − 2.5 − 1.75 = 301.25"}), "");
     EXPECT_EQ(page.find("no cumple"), std::string::npos);
     EXPECT_EQ(page.find("abierta"), std::string::npos);
+    EXPECT_EQ(page.find("Correcciones"), std::string::npos); // a book never corrected
 
     // The profile, with its points named and its scale in metres.
     EXPECT_NE(page.find("Perfil de la nivelación"), std::string::npos);
@@ -78,9 +79,66 @@ TEST_F(LevelBookReportTest, BenchMarkEditedAfterTheFirstRecordIsPrintedReducedFr
     EXPECT_EQ(pages[0].find("no cumple"), std::string::npos);
 }
 
+TEST_F(LevelBookReportTest, CorrectionsArePrintedAfterTheChecksAsTheLogHasThem) {
+    book.setClock([] { return std::string("2026-12-13 22:40:05"); });
+    bookWorkedRun();
+    ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0.70"), std::nullopt);
+    ASSERT_EQ(book.removeRecord(3), std::nullopt);
+    ASSERT_EQ(book.undo(*book.lastChange()), std::nullopt);
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& page = pages[0];
+
+    const std::size_t checks = page.find("Comprobación de vistas intermedias");
+    const std::size_t section = page.find("Correcciones");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_GT(section, checks);
+    EXPECT_NE(lineWith(page, {"Fecha y hora", "Cambio", "Registro", "Punto", "Valor anterior",
+                              "Valor nuevo"}),
+              "");
+    EXPECT_NE(
+        lineWith(page, {"2026-12-13 22:40:05", "Vista Adelante (-)", "2", "C1", "0.75", "0.70"}),
+        "");
+    EXPECT_NE(
+        lineWith(page, {"22:40:05", "Eliminar registro", "3", "A", "Vista Intermedia (-) 2.5"}),
+        "");
+    EXPECT_NE(lineWith(page, {"22:40:05", "Deshacer Eliminar registro", "3", "A",
+                              "Vista Intermedia (-) 2.5"}),
+              "");
+    // The corrected reading is the one the table and the checks use.
+    EXPECT_NE(lineWith(page, {"2", "C1", "1.25", "0.7", "102.05", "100.8"}), "");
+    EXPECT_NE(lineWith(page, {"Comprobación aritmética", "correcta"}), "");
+}
+
+TEST_F(LevelBookReportTest, ALongLogOfCorrectionsGoesOnToTheNextPages) {
+    bookWorkedRun();
+    // A hundred and twenty corrections of one reading, each to a value of its own.
+    for (int n = 1; n <= 120; ++n) {
+        ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0." + std::to_string(100 + n)),
+                  std::nullopt);
+    }
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    ASSERT_GE(pages.size(), 3u);
+    std::string all;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        all += pages[n];
+        if (n > 0 && pages[n].find("Vista Adelante (-)") != std::string::npos) {
+            EXPECT_NE(pages[n].find("Correcciones (continuación)"), std::string::npos) << n + 1;
+            EXPECT_NE(lineWith(pages[n], {"Fecha y hora", "Valor anterior", "Valor nuevo"}), "")
+                << "page " << n + 1;
+        }
+    }
+    for (int n = 1; n <= 120; ++n) {
+        const std::string value = "0." + std::to_string(100 + n);
+        EXPECT_EQ(occurrences(all, " " + value + "\n"), 1) << value; // as the new value, once
+    }
+    EXPECT_NE(all.find("Perfil de la nivelación"), std::string::npos);
+}
+
 TEST_F(LevelBookReportTest, RunEndingOnABacksightIsPrintedAsOpen) {
-    bookEntries("100", {benchMarkEntry("BM1", "1.5"),
-                        turningPointEntry("C1", "1.25", "0.75")});
+    bookEntries("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "0.75")});
     PdfPrinter printer(pdfPath());
     const std::vector<std::string> pages = printedPages(printer);
     ASSERT_EQ(pages.size(), 1u);
@@ -149,8 +207,7 @@ TEST_F(LevelBookReportTest, ExtremeElevationsStillPrintOnePage) {
     // A bench mark at the top of what the book holds exactly, and a point a little
     // below it: the profile's scale must neither loop nor divide by nothing.
     const std::string huge = "999999999999999.9";
-    bookEntries(huge, {benchMarkEntry("BM1", "1.5"),
-                       turningPointEntry("C1", "", "0.75")});
+    bookEntries(huge, {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "", "0.75")});
     PdfPrinter printer(pdfPath());
     const std::vector<std::string> pages = printedPages(printer);
     ASSERT_EQ(pages.size(), 1u);

@@ -3,6 +3,8 @@
 #include "controls/twips.h"
 
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QMenuBar>
 
 namespace tarquela {
 namespace {
@@ -61,9 +63,25 @@ const Placed kControls[] = {
     {"Cmdborrar", "Fregistro", {1920, 720, 1455, 375}},
 };
 
-using LayoutTest = WindowTest;
+// The window's own size, as the field book designs it (it opens maximised).
+constexpr TwipsRect kDesignSize{60, 630, 11880, 8070};
+
+class LayoutTest : public WindowTest {
+protected:
+    void resizeTo(const QSize& size) {
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window.centralWidget()->size().height() ==
+                   size.height() - window.menuBar()->height();
+        }));
+    }
+    void showAtDesignSize() { resizeTo(pixelRect(kDesignSize, window).size()); }
+    QRect where(const char* name) { return child(name)->geometry(); }
+};
 
 TEST_F(LayoutTest, EveryControlSitsInItsFrameAtItsPlace) {
+    showAtDesignSize();
     for (const Placed& placed : kControls) {
         SCOPED_TRACE(placed.name);
         QWidget* widget = child(placed.name);
@@ -76,6 +94,39 @@ TEST_F(LayoutTest, EveryControlSitsInItsFrameAtItsPlace) {
             EXPECT_EQ(widget->geometry(), expected);
         }
     }
+}
+
+TEST_F(LayoutTest, TheGridTakesTheHeightOfALaptopScreenWithTheTotalsUnderIt) {
+    showAtDesignSize();
+    const QRect grid = where("Tarqcuadri");
+    const QRect salir = where("cmdSalir");
+    const QRect frames = where("Fregistro");
+    // A maximised window on a 1366x768 screen, under its title bar.
+    resizeTo({1366, 738});
+    const QRect grown = where("Tarqcuadri");
+    EXPECT_EQ(grown.topLeft(), grid.topLeft());
+    EXPECT_EQ(grown.width(), grid.width());
+    const int grew = grown.height() - grid.height();
+    EXPECT_GT(grew, 150);
+    // The totals and the Salir button keep their place under the grid, inside the window.
+    for (const char* under :
+         {"Label6_0", "Label9_0", "TXTSVATRAS", "Label6_1", "Label9_1", "TXTSVADEL", "cmdSalir"}) {
+        SCOPED_TRACE(under);
+        EXPECT_GT(where(under).top(), grown.bottom());
+    }
+    EXPECT_EQ(where("cmdSalir"), salir.translated(0, grew));
+    EXPECT_LE(where("cmdSalir").bottom(), window.centralWidget()->height());
+    EXPECT_EQ(where("Fregistro"), frames); // the frames on the right do not move
+    // About thirty records in sight.
+    auto* view = child<QTableView>("Tarqcuadri");
+    const int rows = view->viewport()->height() / view->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(rows, 26);
+    EXPECT_LE(rows, 34);
+
+    // Back at its design size, everything is where it was.
+    showAtDesignSize();
+    EXPECT_EQ(where("Tarqcuadri"), grid);
+    EXPECT_EQ(where("cmdSalir"), salir);
 }
 
 TEST(Twips, BecomePixelsThroughTheLogicalDpi) {

@@ -339,12 +339,20 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirNamesCaptionsAndShortcuts) {
           Item{"imprimir", "&Imprimir", ""}, Item{"salir", "&Salir", "Ctrl+S"},
           Item{"añadir", "&Añadir", "Ctrl+A"}, Item{"Borrar", "&Borrar", "Ctrl+B"},
           Item{"calcular", "&Calcular", ""}, Item{"info", "&Informacion", ""},
-          Item{"Acerca", "&Acerca De ..", ""}}) {
+          Item{"Acerca", "&Acerca De ..", ""}, Item{"insertar", "&Insertar registro", ""},
+          Item{"eliminar", "&Eliminar registro", ""}, Item{"deshacer", "&Deshacer", "Ctrl+Z"},
+          Item{"rehacer", "&Rehacer", "Ctrl+Y"}, Item{"correcciones", "Ver &correcciones", ""}}) {
         auto* action = child<QAction>(item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text().toStdString(), item.caption);
         EXPECT_EQ(action->shortcut().toString().toStdString(), item.shortcut);
     }
+    EXPECT_EQ(child<QAction>("rehacer")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    // Nothing to undo or redo on a fresh book.
+    EXPECT_FALSE(child<QAction>("deshacer")->isEnabled());
+    EXPECT_FALSE(child<QAction>("rehacer")->isEnabled());
 }
 
 TEST_F(MainWindowTest, MenuAddBooksTheEntryAndCalcularAndInformacionDoNothing) {

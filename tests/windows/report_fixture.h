@@ -22,6 +22,36 @@ namespace tarquela {
 
 inline const QDate kPrintDate(2025, 3, 14);
 
+// Runs a poppler tool on a printed file and returns what it wrote.
+inline std::string poppler(const char* tool, QStringList arguments, const QString& pdf) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    EXPECT_FALSE(program.isEmpty()) << tool << " is missing: install poppler-utils";
+    QProcess process;
+    arguments << pdf;
+    if (QString::fromLatin1(tool) == QLatin1String("pdftotext")) {
+        arguments << QStringLiteral("-");
+    }
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool;
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+// The book printed on `device`, which writes the PDF file `pdf`, as the text of its
+// pages, columns kept in place.
+inline std::vector<std::string> printedPages(const LevelBook& book, QPagedPaintDevice& device,
+                                             const QString& pdf) {
+    EXPECT_TRUE(renderLevelBook(book, device, kPrintDate));
+    std::vector<std::string> pages;
+    std::string text = poppler("pdftotext", {QStringLiteral("-layout")}, pdf);
+    std::size_t start = 0;
+    // pdftotext ends every page with a form feed.
+    for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1) {
+        pages.push_back(text.substr(start, feed - start));
+    }
+    return pages;
+}
+
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,33 +67,13 @@ protected:
 
     QString pdfPath() const { return folder.filePath(QStringLiteral("libreta.pdf")); }
 
-    // Runs a poppler tool on the printed file and returns what it wrote.
     std::string poppler(const char* tool, QStringList arguments) {
-        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-        EXPECT_FALSE(program.isEmpty()) << tool << " is missing: install poppler-utils";
-        QProcess process;
-        arguments << pdfPath();
-        if (QString::fromLatin1(tool) == QLatin1String("pdftotext")) {
-            arguments << QStringLiteral("-");
-        }
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000)) << tool;
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return process.readAllStandardOutput().toStdString();
+        return tarquela::poppler(tool, std::move(arguments), pdfPath());
     }
 
     // The printed pages as text, columns kept in place.
     std::vector<std::string> printedPages(QPagedPaintDevice& device) {
-        EXPECT_TRUE(renderLevelBook(book, device, kPrintDate));
-        std::vector<std::string> pages;
-        std::string text = poppler("pdftotext", {QStringLiteral("-layout")});
-        std::size_t start = 0;
-        // pdftotext ends every page with a form feed.
-        for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos;
-             start = feed + 1) {
-            pages.push_back(text.substr(start, feed - start));
-        }
-        return pages;
+        return tarquela::printedPages(book, device, pdfPath());
     }
 
     QTemporaryDir folder;

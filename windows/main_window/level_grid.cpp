@@ -15,10 +15,23 @@ constexpr int kRowHeightTwips = 240; // a grid row, tall enough for an 8.25-poin
 constexpr int kDefaultColumnTwips = 750;
 } // namespace
 
+LevelGrid::LevelGrid(QWidget* parent) : QTableView(parent) {}
+
+void LevelGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The editor is gone before anything is said: a message shown while it is open
+    // would take its focus and commit it again.
+    QTableView::closeEditor(editor, hint);
+    if (editClosed_) {
+        editClosed_();
+    }
+}
+
 void setUpLevelGrid(QTableView& grid, LevelTableModel& model) {
     grid.setModel(&model);
     grid.setFont(defaultControlFont());
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A cell the model lets be edited opens for correction as a spreadsheet's does.
+    grid.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked |
+                         QAbstractItemView::AnyKeyPressed);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setWordWrap(false);
     // Column 0 already numbers the records.

@@ -1,14 +1,34 @@
 #pragma once
 
-// The grid Tarqcuadri: a read-only table view of the level book, with the headings as
-// its fixed top row and the record numbers as its fixed first column.
+// The grid Tarqcuadri: a table view of the level book, with the headings as its fixed
+// top row and the record numbers as its fixed first column. The point and the readings
+// a record has are corrected in place (F2, a double-click, or typing on the cell); the
+// model hands what was typed to the level book, and Enter commits it, Esc cancels it.
 
-class QTableView;
+#include <QTableView>
+
+#include <functional>
 
 namespace tarquela {
 
 class LevelTable;
 class LevelTableModel;
+
+class LevelGrid : public QTableView {
+public:
+    explicit LevelGrid(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(LevelGrid)
+
+    // Called once a cell's editor has closed, committed or not, and the grid has the
+    // focus back: the time to say why the book refused what was typed, if it did.
+    void setEditClosed(std::function<void()> handler) { editClosed_ = std::move(handler); }
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    std::function<void()> editClosed_;
+};
 
 void setUpLevelGrid(QTableView& grid, LevelTableModel& model);
 

@@ -39,6 +39,8 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(table_.cell(index.row() + 1, index.column()));
+    case Qt::EditRole:
+        return QString::fromStdString(table_.editText(index.row() + 1, index.column()));
     case Qt::TextAlignmentRole:
         return alignment(index.column());
     case Qt::BackgroundRole:
@@ -71,8 +73,21 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags LevelTableModel::flags(const QModelIndex& index) const {
-    // Only the commands write into the book.
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    // Only what was booked is corrected in place; the results follow from it.
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return table_.isBooked(index.row() + 1, index.column()) && editor_ ? flags | Qt::ItemIsEditable
+                                                                       : flags;
+}
+
+bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !editor_) {
+        return false;
+    }
+    // The book tells which rows changed through its notices.
+    return editor_(index.row() + 1, index.column(), value.toString().toStdString());
 }
 
 void LevelTableModel::rowsAboutToBeInserted(int first, int last) {
@@ -92,7 +107,8 @@ void LevelTableModel::rowsRemoved() {
 }
 
 void LevelTableModel::rowsChanged(int first, int last) {
-    emit dataChanged(index(first - 1, 0), index(last - 1, LevelTable::kColumns - 1), {Qt::DisplayRole});
+    emit dataChanged(index(first - 1, 0), index(last - 1, LevelTable::kColumns - 1),
+                     {Qt::DisplayRole});
 }
 
 void LevelTableModel::aboutToReset() {

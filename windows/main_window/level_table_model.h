@@ -4,11 +4,16 @@
 // table's heading row is the horizontal header; model row r - 1 shows table row r,
 // model column c shows column c. The model follows the table through its observer
 // notices, so booking an entry inserts one row, a correction repaints the rows after
-// it, and a long run stays instant.
+// it, and a long run stays instant. A booked cell (the point, the readings a record
+// has) is editable; what is typed into it is passed, as text, to whoever corrects the
+// book (the main window), and the model shows what the book then holds.
 
 #include "level_table.h"
 
 #include <QAbstractTableModel>
+
+#include <functional>
+#include <string>
 
 namespace tarquela {
 
@@ -26,6 +31,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Corrects the cell of the table's `row` and `column` to `text`; true when the book
+    // took it.
+    using CellEditor = std::function<bool(int row, int column, const std::string& text)>;
+    void setCellEditor(CellEditor editor) { editor_ = std::move(editor); }
 
 private:
     void rowsAboutToBeInserted(int first, int last) override;
@@ -39,6 +50,7 @@ private:
     QVariant alignment(int column) const;
 
     LevelTable& table_;
+    CellEditor editor_;
 };
 
 } // namespace tarquela

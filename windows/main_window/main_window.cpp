@@ -1,6 +1,7 @@
 #include "main_window/main_window.h"
 
 #include "about/about_window.h"
+#include "main_window/change_history.h"
 #include "main_window/lamp_widget.h"
 #include "main_window/level_grid.h"
 #include "main_window/level_table_model.h"
@@ -55,7 +56,7 @@ constexpr int kRunBoxPauseMs = 1000;
 
 MainWindow::MainWindow(LevelBook& book, QWidget* parent)
     : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)),
-      chooser_(fileDialogs()) {
+      history_(std::make_unique<ChangeHistory>(book)), chooser_(fileDialogs()) {
     createControls();
     createMenus();
     connectCommands();
@@ -94,6 +95,7 @@ void MainWindow::connectCommands() {
     connect(m_.guardarComo, &QAction::triggered, this, &MainWindow::guardarComo_Click);
     // The list is read again as it opens: a file removed meanwhile is left out.
     connect(m_.recientes, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connectCorrections();
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     // The header and bench-mark boxes give the run their text as they lose the focus.
@@ -137,6 +139,7 @@ bool MainWindow::changeRun(const std::function<std::optional<Message>()>& comman
                            RefusalShown shown) {
     const std::optional<Message> refusal = command();
     showPanel();
+    followBook();
     if (!refusal) {
         showRunFile();
         return true;
@@ -348,6 +351,9 @@ void MainWindow::focusFirstEntryControl() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        fitGridToHeight();
+    }
     if (event->type() == QEvent::FocusOut && isRunBox(watched)) {
         // The focus that leaves for a menu or another window comes back to the box; the
         // text is given to the run then, or a second after the last key.
@@ -358,9 +364,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action :
-             {m_.añadir, m_.Borrar, m_.salir, m_.nuevo, m_.abrir, m_.guardarComo}) {
-            if (action->shortcut() == pressed) {
+        for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir, m_.nuevo, m_.abrir,
+                                      m_.guardarComo, m_.deshacer, m_.rehacer}) {
+            if (action->shortcuts().contains(pressed)) {
                 // Left unaccepted, the key goes on to the menu's shortcut.
                 event->ignore();
                 return true;

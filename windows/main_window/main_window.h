@@ -7,7 +7,9 @@
 // Each command copies the boxes the surveyor may type into into the book's entry
 // panel, runs the book's command, then shows the panel as the command left it (texts,
 // enabled boxes, lamps, caption, tab order). The grid follows the table through its
-// model, row by row. A refusal is shown in a modal message box.
+// model, row by row; a cell typed over in the grid goes to the book the same way. A
+// refusal is shown in a modal message box. After every command the undo history
+// (ChangeHistory) takes whatever the book changed.
 //
 // The run lives in a file from its first change (a RunKeeper is the book's store, see
 // run_keeper.h), so nothing the window shows is ever unsaved. Every change the window
@@ -27,6 +29,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -40,8 +44,11 @@ class QTimer;
 namespace tarquela {
 
 class AboutWindow;
+class ChangeHistory;
+class CorrectionsWindow;
 class FrameBox;
 class LampWidget;
+class LevelGrid;
 class LevelTableModel;
 class RunKeeper;
 
@@ -84,6 +91,21 @@ public:
     const RunKeeper& runKeeper() const { return *keeper_; }
     // The dialogs that choose a file; tests answer in their place.
     void setFileChooser(RunFileChooser chooser) { chooser_ = std::move(chooser); }
+
+    // Corrections: the typed entry booked before the selected record, the selected
+    // record removed (also the Delete key on the grid), undo and redo of any change to
+    // the run, and the window that lists the log of corrections.
+    void insertar_Click();
+    void eliminar_Click();
+    void deshacer_Click();
+    void rehacer_Click();
+    void correcciones_Click();
+
+    // The one call after any command that may have changed the run, whoever runs it:
+    // the undo history takes the change (or forgets the old run's when another was
+    // opened), the undo items say what they would do, and an open corrections window
+    // shows the log as it now is. Calling it twice does no harm.
+    void followBook();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,7 +154,7 @@ private:
         QPushButton* Cmdañadir = nullptr;
         QPushButton* Cmdborrar = nullptr;
 
-        QTableView* Tarqcuadri = nullptr;
+        LevelGrid* Tarqcuadri = nullptr;
         std::array<QLabel*, 2> Label6{};
         std::array<QLabel*, 2> Label9{};
         QLineEdit* TXTSVATRAS = nullptr;
@@ -154,6 +176,12 @@ private:
         QAction* calcular = nullptr;
         QAction* info = nullptr;
         QAction* Acerca = nullptr;
+        QAction* insertar = nullptr;
+        QAction* eliminar = nullptr;
+        QAction* deshacer = nullptr;
+        QAction* rehacer = nullptr;
+        QAction* correcciones = nullptr;
+        QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
     };
 
     // A text box of the window and the panel field it shows.
@@ -169,8 +197,12 @@ private:
     void createIntermediateFrame();
     void createNextRecordFrame();
     void createGridAndTotals();
+    // The grid takes the height the window has beyond its design size; the totals and
+    // the Salir button stay under it. At the design size nothing moves.
+    void fitGridToHeight();
     void createMenus();
     void connectCommands();
+    void connectCorrections();
 
     // Entry boxes, bench mark and header: what the surveyor may type.
     std::array<BoxView, 9> typableBoxes();
@@ -190,7 +222,7 @@ private:
     // panel as it left it, and its refusal, if any (at once, or once the focus change
     // that caused the command is over: a modal box in the middle of a mouse press would
     // keep the pressed button down). A new run's first change shows its new file.
-    // An undo stack learns what changed by comparing book_.changeCount() around it.
+    // The undo history then takes whatever the book changed.
     enum class RefusalShown { AtOnce, AfterTheFocusMoves };
     bool changeRun(const std::function<std::optional<Message>()>& command,
                    RefusalShown shown = RefusalShown::AtOnce);
@@ -213,8 +245,17 @@ private:
     bool confirmReplace(const QString& path);
     void letRunFileGo();
 
+    // The cell editor's commit: the book corrects the cell, or its refusal waits until
+    // the editor has closed.
+    bool editCell(int row, int column, const std::string& text);
+    void showEditRefusal();
+    // The record of the grid's current row; none before a row has been chosen.
+    std::optional<int> selectedRecord() const;
+    void showUndoItems();
+
     LevelBook& book_;
     LevelTableModel* model_ = nullptr;
+    std::unique_ptr<ChangeHistory> history_;
     Controls c_;
     Menus m_;
     // The one About window while it is open; it destroys itself when closed.
@@ -227,6 +268,12 @@ private:
     RunFileChooser chooser_;
     // Gives the run the header or bench mark a second after the last key.
     QTimer* runBoxTimer_ = nullptr;
+
+    QPointer<CorrectionsWindow> corrections_;
+    std::optional<Message> editRefusal_;
+    // Where the design puts the grid and the controls under it.
+    QRect gridAt_;
+    std::vector<std::pair<QWidget*, QPoint>> underGrid_;
 };
 
 } // namespace tarquela

@@ -17,12 +17,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTableView>
+
+#include <algorithm>
 
 namespace tarquela {
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
+
+// The grid, and the Salir button, the lowest control under it.
+constexpr TwipsRect kGrid{0, 2040, 8295, 4935};
+constexpr TwipsRect kSalir{8880, 7080, 1695, 855};
+constexpr int kMarginTwips = 120;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const TwipsRect& where,
               const QFont& font = defaultControlFont(),
@@ -191,8 +197,8 @@ void MainWindow::createNextRecordFrame() {
 
 void MainWindow::createGridAndTotals() {
     QWidget* client = centralWidget();
-    c_.Tarqcuadri = placeControlInFace<QTableView>(client, QStringLiteral("Tarqcuadri"),
-                                                   {0, 2040, 8295, 4935}, defaultControlFont());
+    c_.Tarqcuadri = placeControlInFace<LevelGrid>(client, QStringLiteral("Tarqcuadri"), kGrid,
+                                                  defaultControlFont());
     setUpLevelGrid(*c_.Tarqcuadri, *model_);
 
     const QFont bold = defaultControlFont({.bold = true});
@@ -206,13 +212,33 @@ void MainWindow::createGridAndTotals() {
     sizeToText(*c_.Label9[1]);
     c_.TXTSVADEL = totalBox(client, QStringLiteral("TXTSVADEL"), {5040, 7080, 855, 285});
 
-    c_.cmdSalir = button(client, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"),
-                         {8880, 7080, 1695, 855});
+    c_.cmdSalir = button(client, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"), kSalir);
     c_.cmdSalir->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     // The height of instrument of the current set-up, carried between entries.
     c_.Text3 = box(client, QStringLiteral("Text3"), {120, 7440, 735, 375});
     c_.Text3->hide();
+
+    gridAt_ = c_.Tarqcuadri->geometry();
+    for (QWidget* under :
+         {static_cast<QWidget*>(c_.Label6[0]), static_cast<QWidget*>(c_.Label9[0]),
+          static_cast<QWidget*>(c_.TXTSVATRAS), static_cast<QWidget*>(c_.Label6[1]),
+          static_cast<QWidget*>(c_.Label9[1]), static_cast<QWidget*>(c_.TXTSVADEL),
+          static_cast<QWidget*>(c_.cmdSalir), static_cast<QWidget*>(c_.Text3)}) {
+        underGrid_.emplace_back(under, under->pos());
+    }
+    client->installEventFilter(this);
+}
+
+void MainWindow::fitGridToHeight() {
+    // Room under the grid for the totals and the Salir button, with a margin below it.
+    const int under = twipsToPixels(
+        kSalir.top + kSalir.height + kMarginTwips - (kGrid.top + kGrid.height), logicalDpiY());
+    const int grow = std::max(0, centralWidget()->height() - under - gridAt_.bottom() - 1);
+    c_.Tarqcuadri->setGeometry(gridAt_.adjusted(0, 0, 0, grow));
+    for (const auto& [widget, at] : underGrid_) {
+        widget->move(at + QPoint(0, grow));
+    }
 }
 
 } // namespace tarquela

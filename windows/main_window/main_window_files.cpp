@@ -5,6 +5,8 @@
 
 #include "main_window/main_window.h"
 
+#include "main_window/level_grid.h"
+
 #include "controls/program_texts.h"
 #include "main_window/refusal_box.h"
 #include "run_file_reasons.h"
@@ -71,6 +73,7 @@ bool MainWindow::showRun(std::unique_ptr<RunKeeper> keeper, Run run) {
     keeper_ = std::move(keeper);
     showRunFile();
     showPanel();
+    followBook();
     // A run is continued at its end.
     c_.Tarqcuadri->scrollToBottom();
     focusFirstEntryControl();

@@ -60,8 +60,19 @@ void MainWindow::createMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_A));
     m_.Borrar = item(edicion, QStringLiteral("Borrar"), QStringLiteral("&Borrar"),
                      QKeySequence(Qt::CTRL | Qt::Key_B));
+    // Corrections to records already booked, and the undo of any change.
+    m_.insertar = item(edicion, QStringLiteral("insertar"), QStringLiteral("&Insertar registro"));
+    m_.eliminar = item(edicion, QStringLiteral("eliminar"), QStringLiteral("&Eliminar registro"));
+    separator(edicion, QStringLiteral("sepDeshacer"));
+    m_.deshacer = item(edicion, QStringLiteral("deshacer"), QStringLiteral("&Deshacer"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_.rehacer = item(edicion, QStringLiteral("rehacer"), QStringLiteral("&Rehacer"));
+    m_.rehacer->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     separator(edicion, QStringLiteral("Sep1"));
     m_.calcular = item(edicion, QStringLiteral("calcular"), QStringLiteral("&Calcular"));
+    m_.correcciones =
+        item(edicion, QStringLiteral("correcciones"), QStringLiteral("Ver &correcciones"));
 
     QMenu& ayuda = *menu(bar, QStringLiteral("Ayuda"), QStringLiteral("A&yuda"));
     m_.info = item(ayuda, QStringLiteral("info"), QStringLiteral("&Informacion"));

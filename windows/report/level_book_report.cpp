@@ -28,6 +28,9 @@ struct PagePlan {
     int firstRow = 1; // table rows firstRow..lastRow; none when lastRow < firstRow
     int lastRow = 0;
     std::optional<QRectF> summary;
+    std::optional<double> correctionsTop; // log lines firstCorrection..endCorrection − 1
+    std::size_t firstCorrection = 0;
+    std::size_t endCorrection = 0;
     std::optional<QRectF> profile;
 };
 
@@ -45,16 +48,18 @@ QRectF contentRect(const QPagedPaintDevice& device) {
 }
 
 std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& content, int lastRecord,
-                                const RunSummary& run) {
+                                const RunSummary& run, std::size_t corrections) {
     using namespace report;
     const double bottom = content.bottom() - canvas.mm(kFooterMm);
     const double rowHeight = canvas.mm(kRowMm);
     std::vector<PagePlan> pages;
     double y = 0;
+    double pageTop = 0; // where a page's first section starts
     const auto newPage = [&] {
         pages.push_back({});
         pages.back().first = pages.size() == 1;
         y = content.top() + canvas.mm(pages.back().first ? kTitleBlockMm : kRunningHeadMm);
+        pageTop = y;
     };
 
     // The table, as many records to a page as fit under the headings.
@@ -83,6 +88,29 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
     pages.back().summary = QRectF(content.left(), y, content.width(), summaryHeight);
     y += summaryHeight + canvas.mm(kSectionGapMm);
 
+    // The log of corrections after the checks, as many lines to a page as fit under
+    // its headings.
+    for (std::size_t next = 0; next < corrections;) {
+        auto fit = static_cast<std::size_t>(
+            std::max(0.0, (bottom - y - canvas.mm(kCorrectionsHeadMm)) / rowHeight));
+        if (fit == 0 && y > pageTop) {
+            newPage();
+            continue;
+        }
+        fit = std::max<std::size_t>(fit, 1); // paper too small for more: one a page
+        PagePlan& page = pages.back();
+        page.correctionsTop = y;
+        page.firstCorrection = next;
+        page.endCorrection = std::min(corrections, next + fit);
+        next = page.endCorrection;
+        y += canvas.mm(kCorrectionsHeadMm) +
+             static_cast<double>(page.endCorrection - page.firstCorrection) * rowHeight +
+             canvas.mm(kSectionGapMm);
+        if (next < corrections) {
+            newPage();
+        }
+    }
+
     // The profile in the room left, or on a page of its own.
     if (!run.profile.empty()) {
         if (bottom - y < canvas.mm(kProfileMinMm)) {
@@ -105,8 +133,9 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
     const ReportCanvas canvas(painter, device);
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
-    const std::vector<PagePlan> pages =
-        planPages(canvas, content, static_cast<int>(book.run().entries.size()), run);
+    const std::vector<Correction>& corrections = book.run().corrections;
+    const std::vector<PagePlan> pages = planPages(
+        canvas, content, static_cast<int>(book.run().entries.size()), run, corrections.size());
 
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {
@@ -125,6 +154,10 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
         }
         if (page.summary) {
             report::drawSummary(canvas, *page.summary, book.panel(), run);
+        }
+        if (page.correctionsTop) {
+            report::drawCorrections(canvas, content, *page.correctionsTop, corrections,
+                                    page.firstCorrection, page.endCorrection);
         }
         if (page.profile) {
             report::drawRunProfile(canvas, *page.profile, run);

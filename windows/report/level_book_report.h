@@ -7,6 +7,7 @@
 //     page and "Página N de M" at the foot;
 //   - the totals and the elevation difference as the window shows them, then the
 //     arithmetic checks of the height-of-instrument method with their verdicts;
+//   - "Correcciones", the log of changes to records already booked, when there are any;
 //   - the profile of the run.
 // Every number comes from the level book (its cells, its boxes, its run summary): the
 // report only places texts on paper.

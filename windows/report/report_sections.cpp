@@ -2,6 +2,7 @@
 
 #include "controls/program_texts.h"
 #include "controls/utf8_text.h"
+#include "correction_log.h"
 #include "level_book.h"
 #include "report/printed_number.h"
 #include "report/report_canvas.h"
@@ -152,8 +153,7 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
               canvas.mm(27), QStringLiteral("Cota del BM :"), shownOrDash(run.benchMark),
               run.benchMark.empty() ? QString() : QStringLiteral("m"));
     formField(canvas, QRectF(right, content.top() + canvas.mm(19.5), rightWidth, canvas.mm(6)),
-              canvas.mm(27), QStringLiteral("Registros :"),
-              QString::number(run.entries.size()));
+              canvas.mm(27), QStringLiteral("Registros :"), QString::number(run.entries.size()));
 }
 
 void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book) {
@@ -260,8 +260,8 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPane
         const QRectF field(area.left() + third * double(i), area.top(), third - canvas.mm(4),
                            canvas.mm(6));
         const bool inMetres = boxes[i] == &panel.txtDesnivel && !boxes[i]->text.empty();
-        formField(canvas, field, canvas.mm(i == 1 ? 34 : 28), labels[i], shownOrDash(boxes[i]->text),
-                  inMetres ? QStringLiteral("m") : QString());
+        formField(canvas, field, canvas.mm(i == 1 ? 34 : 28), labels[i],
+                  shownOrDash(boxes[i]->text), inMetres ? QStringLiteral("m") : QString());
     }
     const double checksTop = area.top() + canvas.mm(kTotalsMm);
     const QRectF below(area.left(), checksTop, area.width(), area.bottom() - checksTop);
@@ -310,6 +310,65 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPane
                                   "instrumental (cota + vista atrás); ciérrela con una vista "
                                   "adelante sin vista atrás."));
     }
+}
+
+void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double top,
+                     const std::vector<Correction>& corrections, std::size_t first,
+                     std::size_t end) {
+    QPainter& p = canvas.painter();
+    p.setPen(Qt::black);
+    const QRectF titleRow(content.left(), top, content.width(), canvas.mm(7));
+    canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
+                   first == 0 ? QStringLiteral("Correcciones")
+                              : QStringLiteral("Correcciones (continuación)"),
+                   canvas.font(10.5, true));
+
+    // Time and change, record and point, then the values before and after, which may
+    // be a whole record's readings.
+    constexpr std::array<double, kCorrectionColumns> kWeights = {30, 42, 13, 18, 42, 42};
+    const double total = std::accumulate(kWeights.begin(), kWeights.end(), 0.0);
+    std::array<double, kCorrectionColumns + 1> edges{content.left()};
+    for (std::size_t c = 0; c < kWeights.size(); ++c) {
+        edges[c + 1] = edges[c] + content.width() * kWeights[c] / total;
+    }
+    const double padding = canvas.mm(1);
+    const auto cell = [&](int c, double y, double height) {
+        return QRectF(edges[c] + padding, y, edges[c + 1] - edges[c] - 2 * padding, height);
+    };
+    const auto alignment = [](int c) {
+        return (c == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    };
+
+    const double headingTop = titleRow.bottom();
+    const double headingHeight = canvas.mm(kCorrectionsHeadMm) - titleRow.height();
+    const double rowHeight = canvas.mm(kRowMm);
+    const QRectF frame(content.left(), headingTop, content.width(),
+                       headingHeight + static_cast<double>(end - first) * rowHeight);
+    p.fillRect(QRectF(frame.left(), headingTop, frame.width(), headingHeight), kHeadingFill);
+    for (int c = 0; c < kCorrectionColumns; ++c) {
+        canvas.fitText(cell(c, headingTop, headingHeight), alignment(c),
+                       toQString(correctionHeading(c)), canvas.font(8.5, true));
+    }
+    double y = headingTop + headingHeight;
+    for (std::size_t line = first; line < end; ++line, y += rowHeight) {
+        if ((line - first) % 2 == 1) {
+            p.fillRect(QRectF(frame.left(), y, frame.width(), rowHeight), kAlternateFill);
+        }
+        p.setPen(Qt::black);
+        for (int c = 0; c < kCorrectionColumns; ++c) {
+            canvas.fitText(cell(c, y, rowHeight), alignment(c),
+                           toQString(correctionCell(corrections[line], c)), canvas.font(8.5));
+        }
+    }
+    canvas.setPen(0.3, kRuleGrey);
+    for (int c = 1; c < kCorrectionColumns; ++c) {
+        p.drawLine(QPointF(edges[c], frame.top()), QPointF(edges[c], frame.bottom()));
+    }
+    canvas.setPen(0.8);
+    p.drawLine(QPointF(frame.left(), headingTop + headingHeight),
+               QPointF(frame.right(), headingTop + headingHeight));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(frame);
 }
 
 } // namespace tarquela::report

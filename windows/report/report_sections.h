@@ -5,6 +5,9 @@
 
 #include <QRectF>
 
+#include <cstddef>
+#include <vector>
+
 class QDate;
 
 namespace tarquela {
@@ -12,17 +15,19 @@ namespace tarquela {
 class LevelBook;
 class LevelTable;
 class ReportCanvas;
+struct Correction;
 struct EntryPanel;
 struct RunSummary;
 
 namespace report {
 
-inline constexpr double kTitleBlockMm = 36;  // title, header boxes, bench mark, date
-inline constexpr double kRunningHeadMm = 11; // the title again on later pages
-inline constexpr double kFooterMm = 9;       // "Página N de M"
-inline constexpr double kHeadingRowMm = 10;  // two lines of column headings
-inline constexpr double kRowMm = 6;          // one record
-inline constexpr double kSectionGapMm = 7;   // between table, checks and profile
+inline constexpr double kTitleBlockMm = 36;      // title, header boxes, bench mark, date
+inline constexpr double kRunningHeadMm = 11;     // the title again on later pages
+inline constexpr double kFooterMm = 9;           // "Página N de M"
+inline constexpr double kHeadingRowMm = 10;      // two lines of column headings
+inline constexpr double kRowMm = 6;              // one record
+inline constexpr double kSectionGapMm = 7;       // between table, checks and profile
+inline constexpr double kCorrectionsHeadMm = 14; // "Correcciones" and its column headings
 
 double summaryHeightMm(const RunSummary& run);
 
@@ -39,6 +44,12 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
 // Totals and elevation difference as the window shows them, then the two checks.
 void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPanel& panel,
                  const RunSummary& run);
+
+// The log of corrections, lines `first` up to (not including) `end`, from `top`: its
+// title (continued on a later page), the column headings and one row per line.
+void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double top,
+                     const std::vector<Correction>& corrections, std::size_t first,
+                     std::size_t end);
 
 } // namespace report
 } // namespace tarquela

@@ -126,6 +126,15 @@ std::optional<Message> runCommand(LevelBook& book, const Command& command) {
         }
         return refusal;
     }
+    case Command::Kind::Edit:
+        return book.editCell(command.record, command.column, command.text);
+    case Command::Kind::Insert:
+        return book.insertBefore(command.record);
+    case Command::Kind::Remove:
+        return book.removeRecord(command.record);
+    case Command::Kind::Undo:
+    case Command::Kind::Redo:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -144,6 +153,21 @@ std::string describe(const Command& command) {
         return "mode Vista Intermedia";
     case Command::Kind::Commit:
         return "commit " + std::string(boxName(command.box));
+    case Command::Kind::Edit: {
+        const bool inTable = command.column >= 0 && command.column < LevelTable::kColumns;
+        return "edit " + std::to_string(command.record) + " " +
+               (inTable ? std::string(LevelTable::heading(command.column))
+                        : "column " + std::to_string(command.column)) +
+               " " + quoted(command.text);
+    }
+    case Command::Kind::Insert:
+        return "insert before " + std::to_string(command.record);
+    case Command::Kind::Remove:
+        return "remove " + std::to_string(command.record);
+    case Command::Kind::Undo:
+        return "undo";
+    case Command::Kind::Redo:
+        return "redo";
     }
     return "?";
 }

@@ -41,7 +41,27 @@ Message rangeRefusal() {
         "Los resultados salen del rango de cálculo exacto (18 cifras): revise las lecturas.");
 }
 
+Message unsound(std::string detail) {
+    return {"El cambio dejaría la libreta sin sentido", "error", std::move(detail)};
+}
+
+Message cellRefusal(std::string detail) {
+    return {"Esa celda no se puede corregir", "error", std::move(detail)};
+}
+
+Message noSuchRecord(int record, std::size_t records) {
+    return unsound("No existe el registro " + std::to_string(record) + ": la libreta tiene " +
+                   std::to_string(records) + (records == 1 ? " registro." : " registros."));
+}
+
+std::string recordNamed(int record) {
+    return "Registro " + std::to_string(record) + ", ";
+}
+
 constexpr const char* kBenchMarkBox = "Cota del BM";
+constexpr std::array<const char*, LevelTable::kColumns> kColumnNames = {
+    "Registro",          "Punto", "Vista Atras (+)", "Vista Intermedia (-)", "Vista Adelante (-)",
+    "Alt. Instrumental", "Cota"};
 
 } // namespace
 
@@ -67,6 +87,9 @@ std::optional<Failure> ModelCheck::showRun(const SavedRun& run) {
     records_ = run.records;
     corrections_ = run.corrections;
     pendingNumbered_ = true;
+    // Another run shown starts a new undo history.
+    history_.clear();
+    undoable_ = 0;
     mode_ = EntryMode::TurningPoint;
     for (Box entryBox : kEntryBoxes) {
         const bool turningPointBox =
@@ -140,6 +163,8 @@ ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
 std::optional<Failure> ModelCheck::apply(const Command& command) {
     std::optional<Failure> failure;
     lastRefusal_.reset();
+    expectedChanges_ = 0;
+    const std::uint64_t changes = book_.changeCount();
     switch (command.kind) {
     case Command::Kind::Type: {
         const auto index = static_cast<std::size_t>(command.box);
@@ -172,6 +197,24 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
         runCommand(book_, command);
         break;
     }
+    case Command::Kind::Edit:
+        failure = edit(command);
+        break;
+    case Command::Kind::Insert:
+        failure = insert(command.record);
+        break;
+    case Command::Kind::Remove:
+        failure = removeRecord(command.record);
+        break;
+    case Command::Kind::Undo:
+    case Command::Kind::Redo:
+        failure = undoOrRedo(command.kind == Command::Kind::Undo);
+        break;
+    }
+    if (!failure && book_.changeCount() - changes != expectedChanges_) {
+        failure =
+            fail("change count", std::to_string(book_.changeCount() - changes) +
+                                     " changes made, expected " + std::to_string(expectedChanges_));
     }
     if (!failure) {
         failure = checkPanel();
@@ -249,6 +292,12 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
 }
 
 std::optional<Failure> ModelCheck::add() {
+    return bookAt(records_.size(), [this] { return book_.Cmdañadir_Click(); });
+}
+
+std::optional<Failure> ModelCheck::bookAt(std::size_t index,
+                                          const std::function<std::optional<Message>()>& command) {
+    const bool inserted = index < records_.size();
     Record record{Kind::TurningPoint, {}, {}, {}};
     bool benchMarkChanges = false;
     std::optional<Message> expected = expectedAddRefusal(record, benchMarkChanges);
@@ -258,25 +307,30 @@ std::optional<Failure> ModelCheck::add() {
         benchMark = box(Box::TXTCota);
     }
     std::vector<Record> booked = records_;
-    booked.push_back(record);
+    booked.insert(booked.begin() + static_cast<std::ptrdiff_t>(index), record);
     if (!expected && !reduce(benchMark, booked).fits) {
         expected = rangeRefusal();
     }
 
-    lastRefusal_ = book_.Cmdañadir_Click();
+    lastRefusal_ = command();
     if (auto failure = compareRefusal(expected)) {
         return failure;
     }
     if (expected) {
         return std::nullopt; // and nothing changed, as the comparison after it checks
     }
+    const RunState before = state();
+    std::size_t logged = inserted ? 1 : 0;
     // A new bench mark is given with the entry, in the same change.
-    if (benchMark != benchMark_) {
-        corrections_ += records_.empty() ? 0 : 1;
+    const bool newBenchMark = benchMark != benchMark_;
+    if (newBenchMark) {
+        logged += records_.empty() ? 0 : 1;
         benchMark_ = benchMark;
     }
     records_ = std::move(booked);
-    pendingNumbered_ = false;
+    if (!inserted) {
+        pendingNumbered_ = false;
+    }
     for (Box entryBox : kEntryBoxes) {
         boxes_[static_cast<std::size_t>(entryBox)].clear();
     }
@@ -284,7 +338,21 @@ std::optional<Failure> ModelCheck::add() {
         // The foresight box waits for the next selection of a mode.
         enabled_[static_cast<std::size_t>(Box::VAD)] = false;
     }
+    remember(before, logged, newBenchMark);
     return std::nullopt;
+}
+
+std::optional<Failure> ModelCheck::insert(int record) {
+    const std::size_t size = records_.size();
+    if (record >= 1 && static_cast<std::size_t>(record - 1) <= size && (record > 1 || size == 0)) {
+        return bookAt(static_cast<std::size_t>(record - 1),
+                      [&] { return book_.insertBefore(record); });
+    }
+    // Where it would go is refused before anything typed is read.
+    return refused(record == 1 ? unsound("El primer registro es el del BM: no se puede "
+                                         "insertar antes de él.")
+                               : noSuchRecord(record, size),
+                   book_.insertBefore(record));
 }
 
 std::optional<Failure> ModelCheck::remove() {
@@ -302,38 +370,200 @@ std::optional<Failure> ModelCheck::remove() {
         return failure;
     }
     if (!expected) {
-        records_ = std::move(kept);
+        if (!records_.empty()) {
+            const RunState before = state();
+            records_ = std::move(kept);
+            remember(before, 0, false);
+        }
         pendingNumbered_ = true;
     }
     return std::nullopt;
 }
 
+std::optional<Failure> ModelCheck::removeRecord(int record) {
+    const std::size_t size = records_.size();
+    if (record < 1 || static_cast<std::size_t>(record) > size) {
+        return refused(noSuchRecord(record, size), book_.removeRecord(record));
+    }
+    if (record == 1 && size > 1) {
+        return refused(unsound("El registro del BM no se puede eliminar mientras haya otros "
+                               "registros: la nivelación empieza en él."),
+                       book_.removeRecord(record));
+    }
+    // Removing a turning point joins two set-ups: every later record moves.
+    std::vector<Record> kept = records_;
+    kept.erase(kept.begin() + record - 1);
+    if (!reduce(benchMark_, kept).fits) {
+        return refused(rangeRefusal(), book_.removeRecord(record));
+    }
+    return made(book_.removeRecord(record), {benchMark_, header_, std::move(kept)}, 1, false);
+}
+
+std::optional<Failure> ModelCheck::edit(const Command& command) {
+    const int record = command.record;
+    const int column = command.column;
+    const std::size_t size = records_.size();
+    const auto ask = [&] { return book_.editCell(record, column, command.text); };
+    if (record < 1 || static_cast<std::size_t>(record) > size) {
+        return refused(noSuchRecord(record, size), ask());
+    }
+    if (column < 0 || column >= LevelTable::kColumns) {
+        return refused(cellRefusal(recordNamed(record) + "columna " + std::to_string(column) +
+                                   ": la libreta no tiene esa columna."),
+                       ask());
+    }
+    const std::string name = kColumnNames[static_cast<std::size_t>(column)];
+    Record changed = records_[static_cast<std::size_t>(record - 1)];
+    const bool booked =
+        column == LevelTable::Point ||
+        (column == LevelTable::Backsight && changed.kind != Kind::Intermediate) ||
+        (column == LevelTable::Intermediate && changed.kind == Kind::Intermediate) ||
+        (column == LevelTable::Foresight && changed.kind == Kind::TurningPoint);
+    if (!booked) {
+        const bool result = column == LevelTable::Record ||
+                            column == LevelTable::HeightOfInstrument ||
+                            column == LevelTable::Elevation;
+        return refused(cellRefusal(recordNamed(record) + name +
+                                   (result ? ": la calcula la libreta a partir de las lecturas."
+                                           : ": este registro no lleva esa lectura.")),
+                       ask());
+    }
+    if (column == LevelTable::Point) {
+        if (changed.point == command.text) {
+            lastRefusal_ = ask();
+            return compareRefusal(std::nullopt);
+        }
+        changed.point = command.text;
+    } else {
+        // The entry boxes' rules: an empty backsight is 0.
+        ExactDecimal value;
+        if (!isBlank(command.text)) {
+            const TypedReading reading = typedReading(command.text);
+            if (!reading.value) {
+                return refused(notNumericMessage(
+                                   recordNamed(record) +
+                                   readingRefusal(name, command.text, reading.outOfRange).detail),
+                               ask());
+            }
+            value = *reading.value;
+        } else if (column != LevelTable::Backsight) {
+            return refused(notNumericMessage(recordNamed(record) + name + " está vacía."), ask());
+        }
+        ExactDecimal& sight = column == LevelTable::Backsight ? changed.back : changed.fore;
+        if (sight == value) {
+            lastRefusal_ = ask();
+            return compareRefusal(std::nullopt); // the same reading: nothing to correct
+        }
+        sight = value;
+    }
+    std::vector<Record> corrected = records_;
+    corrected[static_cast<std::size_t>(record - 1)] = changed;
+    if (!reduce(benchMark_, corrected).fits) {
+        return refused(rangeRefusal(), ask());
+    }
+    return made(ask(), {benchMark_, header_, std::move(corrected)}, 1, false);
+}
+
 std::optional<Failure> ModelCheck::commit(Box which) {
     const std::string text = box(which);
-    std::optional<Message> expected;
-    const bool benchMark = which == Box::TXTCota;
-    if (benchMark && text != benchMark_ && !records_.empty()) {
-        // Under booked records only an elevation the whole run can be reduced from.
-        const TypedReading reading = typedReading(text);
-        if (!reading.value) {
-            expected = readingRefusal(kBenchMarkBox, text, reading.outOfRange);
-        } else if (!reduce(text, records_).fits) {
-            expected = rangeRefusal();
+    const auto ask = [&] { return runCommand(book_, Command::commit(which)); };
+    RunState after = state();
+    if (which == Box::TXTCota) {
+        if (text == benchMark_) {
+            lastRefusal_ = ask();
+            return compareRefusal(std::nullopt);
         }
+        if (!records_.empty()) {
+            // Under booked records only an elevation the whole run can be reduced from;
+            // a refused one goes back to the run's in its box.
+            const TypedReading benchMark = typedReading(text);
+            std::optional<Message> expected;
+            if (!benchMark.value) {
+                expected = readingRefusal(kBenchMarkBox, text, benchMark.outOfRange);
+            } else if (!reduce(text, records_).fits) {
+                expected = rangeRefusal();
+            }
+            if (expected) {
+                boxes_[static_cast<std::size_t>(which)] = benchMark_;
+                return refused(*expected, ask());
+            }
+        }
+        after.benchMark = text;
+        return made(ask(), std::move(after), records_.empty() ? 0 : 1, true);
     }
-    lastRefusal_ = runCommand(book_, Command::commit(which));
-    if (auto failure = compareRefusal(expected)) {
+    if (which != Box::Project && which != Box::Location && which != Box::Section) {
+        lastRefusal_ = ask();
+        return compareRefusal(std::nullopt);
+    }
+    const auto field = static_cast<std::size_t>(which) - static_cast<std::size_t>(Box::Project);
+    if (text == header_[field]) {
+        lastRefusal_ = ask();
+        return compareRefusal(std::nullopt);
+    }
+    after.header[field] = text;
+    return made(ask(), std::move(after), 0, false);
+}
+
+std::optional<Failure> ModelCheck::undoOrRedo(bool undo) {
+    if (undo ? undoable_ == 0 : undoable_ == history_.size()) {
+        return std::nullopt; // nothing to undo or redo: the menu item is greyed
+    }
+    const Done& done = history_[undo ? undoable_ - 1 : undoable_];
+    lastRefusal_ = undo ? book_.undo(done.change) : book_.redo(done.change);
+    if (auto failure = compareRefusal(std::nullopt)) {
         return failure;
     }
-    if (expected) {
-        boxes_[static_cast<std::size_t>(which)] = benchMark_; // the box shows the run's again
-    } else if (benchMark) {
-        corrections_ += text != benchMark_ && !records_.empty() ? 1 : 0;
-        benchMark_ = text;
-    } else if (which == Box::Project || which == Box::Location || which == Box::Section) {
-        header_[static_cast<std::size_t>(which) - static_cast<std::size_t>(Box::Project)] = text;
+    const RunState& now = undo ? done.before : done.after;
+    benchMark_ = now.benchMark;
+    records_ = now.records;
+    for (std::size_t field = 0; field < header_.size(); ++field) {
+        // A header text given back shows in its box, as the book shows it.
+        if (done.before.header[field] != done.after.header[field]) {
+            boxes_[static_cast<std::size_t>(Box::Project) + field] = now.header[field];
+        }
     }
+    header_ = now.header;
+    corrections_ += done.logged;
+    if (done.benchMark) {
+        boxes_[static_cast<std::size_t>(Box::TXTCota)] = benchMark_;
+    }
+    undo ? --undoable_ : ++undoable_;
+    expectedChanges_ = 1;
     return std::nullopt;
+}
+
+std::optional<Failure> ModelCheck::refused(const Message& expected,
+                                           const std::optional<Message>& said) {
+    lastRefusal_ = said;
+    return compareRefusal(expected);
+}
+
+std::optional<Failure> ModelCheck::made(const std::optional<Message>& said, RunState after,
+                                        std::size_t logged, bool benchMark) {
+    lastRefusal_ = said;
+    if (auto failure = compareRefusal(std::nullopt)) {
+        return failure;
+    }
+    RunState before = state();
+    benchMark_ = std::move(after.benchMark);
+    header_ = after.header;
+    records_ = std::move(after.records);
+    remember(std::move(before), logged, benchMark);
+    return std::nullopt;
+}
+
+void ModelCheck::remember(RunState before, std::size_t logged, bool benchMark) {
+    corrections_ += logged;
+    expectedChanges_ = 1;
+    history_.resize(undoable_);
+    const std::optional<AppliedChange>& change = book_.lastChange();
+    history_.push_back(
+        Done{std::move(before), state(), logged, benchMark, change ? *change : AppliedChange{}});
+    ++undoable_;
+    if (history_.size() > kUndoDepth) {
+        history_.erase(history_.begin());
+        --undoable_;
+    }
 }
 
 std::optional<Failure> ModelCheck::compareRefusal(const std::optional<Message>& expected) {

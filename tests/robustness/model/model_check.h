@@ -18,7 +18,12 @@
 //   - the header and the bench mark are the run's when their box gives them (commit): a
 //     new bench mark under booked records reduces the whole run again from it and is
 //     logged as a correction; one that is no reading is refused and its box shows the
-//     run's again.
+//     run's again;
+//   - the log of corrections grew by the lines the reference expects: one for each
+//     change to a record already booked (a cell, an insertion, a removal, the bench
+//     mark under booked records), and again for each undo and redo of one;
+//   - the book counted a change exactly when the reference made one; undo and redo
+//     take the run back and forth through the reference's own copies of it.
 // A window that shows another run (Nuevo, Abrir) hands the reference the run it kept
 // (saved(), showRun()).
 
@@ -28,6 +33,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +45,9 @@ struct Failure {
     std::string check;  // which rule broke; stable, for shrinking a failing run
     std::string detail; // the texts and values that broke it
 };
+
+// How many changes undo can go back through, as the main window's undo history keeps.
+inline constexpr std::size_t kUndoDepth = 1000;
 
 class ModelCheck {
 public:
@@ -78,9 +88,39 @@ private:
     };
     View reduce(const std::string& benchMark, const std::vector<Record>& records) const;
 
+    // The run as the reference holds it, before and after each change, for undo.
+    struct RunState {
+        std::string benchMark;
+        std::array<std::string, kHeaderFields> header;
+        std::vector<Record> records;
+    };
+    struct Done {
+        RunState before;
+        RunState after;
+        std::size_t logged = 0; // log lines the change wrote
+        bool benchMark = false; // it gave the run a bench mark (the box shows it)
+        AppliedChange change;   // what the book made, to undo and redo
+    };
+
     std::optional<Failure> add();
+    // The typed entry booked before entry `index`; `command` runs it on the book.
+    std::optional<Failure> bookAt(std::size_t index,
+                                  const std::function<std::optional<Message>()>& command);
+    std::optional<Failure> insert(int record);
     std::optional<Failure> remove();
+    std::optional<Failure> removeRecord(int record);
+    std::optional<Failure> edit(const Command& command);
     std::optional<Failure> commit(Box box);
+    std::optional<Failure> undoOrRedo(bool undo);
+    // A refusal the reference expects before the book is asked; compared with the book's.
+    std::optional<Failure> refused(const Message& expected, const std::optional<Message>& said);
+    // The book was expected to take the command (`said` is what it said), which leaves
+    // the run as `after`, writing `logged` log lines.
+    std::optional<Failure> made(const std::optional<Message>& said, RunState after,
+                                std::size_t logged, bool benchMark);
+    // The book made a change: the reference's run, now as it left it, goes on the history.
+    void remember(RunState before, std::size_t logged, bool benchMark);
+    RunState state() const { return {benchMark_, header_, records_}; }
     // The refusal the reference expects for the add command, or nothing; fills `record`.
     std::optional<Message> expectedAddRefusal(Record& record, bool& benchMarkChanges) const;
     std::optional<Failure> compareRefusal(const std::optional<Message>& expected);
@@ -99,6 +139,10 @@ private:
     bool pendingNumbered_ = true;
     std::size_t corrections_ = 0;
     std::optional<Message> lastRefusal_;
+    // Changes made, oldest first; the first `undoable_` of them are done, the rest undone.
+    std::vector<Done> history_;
+    std::size_t undoable_ = 0;
+    std::uint64_t expectedChanges_ = 0; // by the command being checked
 };
 
 struct ModelCheck::SavedRun {

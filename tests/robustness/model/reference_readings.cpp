@@ -60,7 +60,8 @@ bool fitsTheBook(const ExactDecimal& value) {
     }
     // Places after the point, and the whole coefficient written over them.
     const long places = d.exponent < 0 ? -d.exponent : 0;
-    const long coefficientDigits = static_cast<long>(d.digits.size()) + (d.exponent > 0 ? d.exponent : 0);
+    const long coefficientDigits =
+        static_cast<long>(d.digits.size()) + (d.exponent > 0 ? d.exponent : 0);
     return places <= 18 && coefficientDigits <= 18;
 }
 
@@ -98,7 +99,8 @@ std::string shownText(const ExactDecimal& value) {
         if (digits.size() <= places) {
             digits.insert(0, places + 1 - digits.size(), '0');
         }
-        text = digits.substr(0, digits.size() - places) + "." + digits.substr(digits.size() - places);
+        text =
+            digits.substr(0, digits.size() - places) + "." + digits.substr(digits.size() - places);
     }
     return value.isNegative() ? "-" + text : text;
 }

@@ -1,0 +1,160 @@
+// Corrections to records already booked: a cell typed over, a record taken out, and
+// the undo and redo of any change. Each builds the change and its log line here and
+// makes it through apply, like every other change to the run.
+
+#include "correction_log.h"
+#include "level_book.h"
+#include "typed_text.h"
+
+namespace tarquela {
+namespace {
+
+std::string recordNamed(int record) {
+    return "Registro " + std::to_string(record) + ", ";
+}
+
+// A record as an undo menu item names it: its point, or its number when it has none.
+std::string pointOrRecord(const std::string& point, std::size_t index) {
+    return point.empty() ? "el registro " + std::to_string(index + 1) : shortened(point);
+}
+
+bool isResult(int column) {
+    return column == LevelTable::Record || column == LevelTable::HeightOfInstrument ||
+           column == LevelTable::Elevation;
+}
+
+} // namespace
+
+std::optional<Message> LevelBook::editCell(int record, int column, const std::string& text) {
+    const std::size_t size = run_.entries.size();
+    if (record < 1 || static_cast<std::size_t>(record) > size) {
+        return noSuchRecordMessage(record, size);
+    }
+    if (column < 0 || column >= LevelTable::kColumns) {
+        return readOnlyCellMessage(recordNamed(record) + "columna " + std::to_string(column) +
+                                   ": la libreta no tiene esa columna.");
+    }
+    const std::string box(LevelTable::heading(column));
+    if (!table_.isBooked(record, column)) {
+        return readOnlyCellMessage(recordNamed(record) + box +
+                                   (isResult(column)
+                                        ? ": la calcula la libreta a partir de las lecturas."
+                                        : ": este registro no lleva esa lectura."));
+    }
+    const auto index = static_cast<std::size_t>(record - 1);
+    Entry entry = run_.entries[index];
+    std::string oldValue;
+    std::string newValue;
+    if (column == LevelTable::Point) {
+        if (entry.point == text) {
+            return std::nullopt;
+        }
+        oldValue = entry.point;
+        newValue = text;
+        entry.point = text;
+    } else {
+        // The rules of the entry boxes: an empty backsight is 0, as the last point of a
+        // run is booked; any other reading must be one.
+        Decimal value;
+        if (!isBlankText(text)) {
+            const ParsedReading reading = parseReading(text);
+            if (!reading.value) {
+                return notNumericMessage(recordNamed(record) +
+                                         readingFaultDetail(box, text, reading.fault));
+            }
+            value = *reading.value;
+        } else if (column != LevelTable::Backsight) {
+            return notNumericMessage(recordNamed(record) + box + " está vacía.");
+        }
+        // The same reading written with other digits (1.5 for 1.50) corrects nothing.
+        Sight& sight = column == LevelTable::Backsight ? entry.back : entry.fore;
+        if (sight.reading == value) {
+            return std::nullopt;
+        }
+        oldValue = sight.reading.exactText();
+        newValue = value.exactText();
+        sight.reading = value;
+        sight.source = ReadingSource::Typed;
+    }
+    Correction correction{
+        clock_(), box, record, run_.entries[index].point, std::move(oldValue), std::move(newValue)};
+    return apply(std::vector<RunStep>{
+        RunStep{ReplaceEntry{index, std::move(entry)}, std::move(correction)}});
+}
+
+std::optional<Message> LevelBook::removeRecord(int record) {
+    const std::size_t size = run_.entries.size();
+    if (record < 1 || static_cast<std::size_t>(record) > size) {
+        return noSuchRecordMessage(record, size);
+    }
+    const auto index = static_cast<std::size_t>(record - 1);
+    const Entry& entry = run_.entries[index];
+    Correction correction{clock_(),    "Eliminar registro",  record,
+                          entry.point, entryReadings(entry), ""};
+    return apply(std::vector<RunStep>{RunStep{RemoveEntry{index}, std::move(correction)}});
+}
+
+std::optional<Message> LevelBook::undo(const AppliedChange& change) {
+    // The undo changes run in the opposite order of the steps they undo; each logged
+    // step is logged again as undone, its values the other way round.
+    std::vector<RunStep> steps;
+    const std::size_t count = change.steps.size();
+    for (std::size_t k = 0; k < change.undo.size() && k < count; ++k) {
+        const std::optional<Correction>& done = change.steps[count - 1 - k].correction;
+        std::optional<Correction> undone;
+        if (done) {
+            undone = Correction{clock_(),       "Deshacer " + done->action,
+                                done->record,   done->point,
+                                done->newValue, done->oldValue};
+        }
+        steps.push_back(RunStep{change.undo[k], std::move(undone)});
+    }
+    return apply(steps);
+}
+
+std::optional<Message> LevelBook::redo(const AppliedChange& change) {
+    std::vector<RunStep> steps;
+    for (const RunStep& step : change.steps) {
+        std::optional<Correction> redone;
+        if (step.correction) {
+            redone = *step.correction;
+            redone->time = clock_();
+            redone->action = "Rehacer " + step.correction->action;
+        }
+        steps.push_back(RunStep{step.change, std::move(redone)});
+    }
+    return apply(steps);
+}
+
+std::string changeName(const AppliedChange& change) {
+    // The step that touches a record names the change: a new bench mark booked with an
+    // entry is the entry's.
+    const std::size_t count = change.steps.size();
+    for (std::size_t k = 0; k < count && count == change.undo.size(); ++k) {
+        const RunStep& step = change.steps[k];
+        const RunChange& undo = change.undo[count - 1 - k];
+        const bool logged = step.correction.has_value();
+        if (const auto* insert = std::get_if<InsertEntry>(&step.change)) {
+            return (logged ? "insertar " : "añadir ") +
+                   pointOrRecord(insert->entry.point, insert->index);
+        }
+        if (const auto* remove = std::get_if<RemoveEntry>(&step.change)) {
+            const auto* putBack = std::get_if<InsertEntry>(&undo);
+            return (logged ? "eliminar " : "borrar ") +
+                   pointOrRecord(putBack ? putBack->entry.point : std::string(), remove->index);
+        }
+        if (const auto* replace = std::get_if<ReplaceEntry>(&step.change)) {
+            const auto* was = std::get_if<ReplaceEntry>(&undo);
+            return "corregir " + (logged ? step.correction->action + " de " : std::string()) +
+                   pointOrRecord(was ? was->entry.point : replace->entry.point, replace->index);
+        }
+    }
+    for (const RunStep& step : change.steps) {
+        if (std::holds_alternative<SetBenchMark>(step.change)) {
+            return "cambiar la cota del BM";
+        }
+    }
+    return "cambiar el encabezado";
+}
+
+} // namespace tarquela

@@ -1,0 +1,56 @@
+#include "correction_log.h"
+
+#include "level_table.h"
+
+#include <array>
+
+namespace tarquela {
+namespace {
+
+constexpr std::array<std::string_view, kCorrectionColumns> kHeadings = {
+    "Fecha y hora", "Cambio", "Registro", "Punto", "Valor anterior", "Valor nuevo",
+};
+
+std::string named(int column, const Sight& sight) {
+    return std::string(LevelTable::heading(column)) + " " + sight.reading.exactText();
+}
+
+} // namespace
+
+std::string_view correctionHeading(int column) {
+    return kHeadings.at(static_cast<std::size_t>(column));
+}
+
+std::string correctionCell(const Correction& correction, int column) {
+    switch (column) {
+    case 0:
+        return correction.time;
+    case 1:
+        return correction.action;
+    case 2:
+        return std::to_string(correction.record);
+    case 3:
+        return correction.point;
+    case 4:
+        return correction.oldValue;
+    case 5:
+        return correction.newValue;
+    default:
+        return {};
+    }
+}
+
+std::string entryReadings(const Entry& entry) {
+    switch (entry.kind) {
+    case EntryKind::BenchMark:
+        return named(LevelTable::Backsight, entry.back);
+    case EntryKind::TurningPoint:
+        return named(LevelTable::Backsight, entry.back) + ", " +
+               named(LevelTable::Foresight, entry.fore);
+    case EntryKind::IntermediateSight:
+        return named(LevelTable::Intermediate, entry.fore);
+    }
+    return {};
+}
+
+} // namespace tarquela

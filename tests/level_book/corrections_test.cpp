@@ -1,0 +1,358 @@
+// Corrections to records already booked: a cell typed over, a record inserted or
+// removed anywhere, and the undo and redo of every change. Each follows through the
+// whole run, is logged as a paper field book would show it, and is refused whole when
+// the run would not be sound, a reading is not one, or the store cannot keep it.
+
+#include "book_fixture.h"
+
+#include <functional>
+
+namespace tarquela {
+namespace {
+
+constexpr const char* kTime = "2026-12-13 22:40:05";
+constexpr const char* kNotNumeric = "Por favor Escriba  valor numericos en los cuadro de Texto";
+
+// The worked run, opened with a store: BM1 1.5 | C1 1.25 0.75 | A 2.5 | BM2 0 1.
+class CorrectionsTest : public BookTest {
+protected:
+    CorrectionsTest() {
+        book.setClock([] { return std::string(kTime); });
+        EXPECT_EQ(book.open(workedRun(), &store), std::nullopt);
+    }
+
+    std::vector<std::string> elevations() const {
+        std::vector<std::string> column;
+        for (int r = 1; r < table().rowCount() - 1; ++r) {
+            column.push_back(table().cell(r, LevelTable::Elevation));
+        }
+        return column;
+    }
+
+    ScriptedStore store;
+};
+
+// ---- cells typed over
+
+struct EditCase {
+    const char* name;
+    int record;
+    int column;
+    const char* text;
+    std::vector<std::string> elevations; // of every record afterwards
+    const char* difference;
+    Correction logged;
+};
+
+class EditCellTest : public CorrectionsTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditCellTest, EveryLaterElevationFollowsAndTheOldValueIsLogged) {
+    const EditCase& c = GetParam();
+    ASSERT_EQ(book.editCell(c.record, c.column, c.text), std::nullopt);
+    EXPECT_EQ(elevations(), c.elevations);
+    EXPECT_EQ(panel().txtDesnivel.text, c.difference);
+    ASSERT_EQ(book.run().corrections, std::vector<Correction>{c.logged});
+    ASSERT_EQ(store.logged.size(), 1u);
+    EXPECT_EQ(store.logged[0], c.logged); // kept in the run file with the change
+    // The same text again changes nothing and logs nothing.
+    const std::uint64_t changes = book.changeCount();
+    ASSERT_EQ(book.editCell(c.record, c.column, c.text), std::nullopt);
+    EXPECT_EQ(book.changeCount(), changes);
+    EXPECT_EQ(book.run().corrections.size(), 1u);
+}
+
+using L = LevelTable;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, EditCellTest,
+    ::testing::Values(EditCase{"ForesightWithADecimalComma",
+                               2,
+                               L::Foresight,
+                               "0,70",
+                               {"100", "100.8", "99.55", "101.05"},
+                               "1.05",
+                               {kTime, "Vista Adelante (-)", 2, "C1", "0.75", "0.70"}},
+                      EditCase{"BenchMarkBacksightMovesTheWholeRun",
+                               1,
+                               L::Backsight,
+                               "1.6",
+                               {"100", "100.85", "99.6", "101.1"},
+                               "1.1",
+                               {kTime, "Vista Atras (+)", 1, "BM1", "1.5", "1.6"}},
+                      EditCase{"IntermediateReadingMovesOnlyItsPoint",
+                               3,
+                               L::Intermediate,
+                               "2.4",
+                               {"100", "100.75", "99.6", "101"},
+                               "1",
+                               {kTime, "Vista Intermedia (-)", 3, "A", "2.5", "2.4"}},
+                      EditCase{"EmptiedBacksightIsZero",
+                               2,
+                               L::Backsight,
+                               "",
+                               {"100", "100.75", "98.25", "99.75"},
+                               "-0.25",
+                               {kTime, "Vista Atras (+)", 2, "C1", "1.25", "0"}},
+                      EditCase{"PointRenamed",
+                               3,
+                               L::Point,
+                               "A1",
+                               {"100", "100.75", "99.5", "101"},
+                               "1",
+                               {kTime, "Punto", 3, "A", "A", "A1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- refusals
+
+struct RefusedCase {
+    const char* name;
+    std::function<std::optional<Message>(LevelBook&)> command;
+    const char* text;
+    const char* detail;
+};
+
+class RefusedCorrectionTest : public CorrectionsTest,
+                              public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedCorrectionTest, SaysWhyAndChangesNothing) {
+    // A typed entry for the insertions, its foresight mistyped; it must still be there
+    // after a refusal. Where it would go is checked before what it holds.
+    book.Optcambio_Click();
+    panel().TPunto.text = "C9";
+    panel().TVAT.text = "1";
+    panel().VAD.text = "0.5m";
+    const Snapshot before = snapshot();
+    const std::uint64_t changes = book.changeCount();
+
+    const std::optional<Message> refusal = GetParam().command(book);
+
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, GetParam().text);
+    EXPECT_EQ(refusal->detail, GetParam().detail);
+    expectUnchangedSince(before);
+    EXPECT_EQ(book.run(), workedRun());
+    EXPECT_TRUE(store.committed.empty());
+    EXPECT_EQ(book.changeCount(), changes);
+}
+
+const char* const kUnsound = "El cambio dejaría la libreta sin sentido";
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, RefusedCorrectionTest,
+    ::testing::Values(
+        RefusedCase{"NotAReading", [](LevelBook& b) { return b.editCell(2, L::Foresight, "1.2x"); },
+                    kNotNumeric, "Registro 2, Vista Adelante (-): «1.2x» no es una lectura."},
+        RefusedCase{"BothDecimalMarks",
+                    [](LevelBook& b) { return b.editCell(3, L::Intermediate, "2,500.5"); },
+                    kNotNumeric, "Registro 3, Vista Intermedia (-): «2,500.5» no es una lectura."},
+        RefusedCase{"ForesightEmptied",
+                    [](LevelBook& b) { return b.editCell(4, L::Foresight, " "); }, kNotNumeric,
+                    "Registro 4, Vista Adelante (-) está vacía."},
+        RefusedCase{"AResultOfTheReduction",
+                    [](LevelBook& b) { return b.editCell(2, L::Elevation, "100"); },
+                    "Esa celda no se puede corregir",
+                    "Registro 2, Cota: la calcula la libreta a partir de las lecturas."},
+        RefusedCase{"AReadingTheKindHasNot",
+                    [](LevelBook& b) { return b.editCell(3, L::Backsight, "1"); },
+                    "Esa celda no se puede corregir",
+                    "Registro 3, Vista Atras (+): este registro no lleva esa lectura."},
+        RefusedCase{"ThePendingRow", [](LevelBook& b) { return b.editCell(5, L::Point, "X"); },
+                    kUnsound, "No existe el registro 5: la libreta tiene 4 registros."},
+        RefusedCase{
+            "BeyondTheExactRange",
+            [](LevelBook& b) { return b.editCell(1, L::Backsight, "999999999999999999"); },
+            kNotNumeric,
+            "Los resultados salen del rango de cálculo exacto (18 cifras): revise las lecturas."},
+        RefusedCase{"RemoveTheBenchMark", [](LevelBook& b) { return b.removeRecord(1); }, kUnsound,
+                    "El registro del BM no se puede eliminar mientras haya otros registros: la "
+                    "nivelación empieza en él."},
+        RefusedCase{"RemoveThePendingRow", [](LevelBook& b) { return b.removeRecord(5); }, kUnsound,
+                    "No existe el registro 5: la libreta tiene 4 registros."},
+        RefusedCase{"InsertBeforeTheBenchMark", [](LevelBook& b) { return b.insertBefore(1); },
+                    kUnsound, "El primer registro es el del BM: no se puede insertar antes de él."},
+        RefusedCase{"InsertPastTheEnd", [](LevelBook& b) { return b.insertBefore(7); }, kUnsound,
+                    "No existe el registro 7: la libreta tiene 4 registros."},
+        RefusedCase{"InsertATypedReadingThatIsNotOne",
+                    [](LevelBook& b) { return b.insertBefore(2); }, kNotNumeric,
+                    "Vista Adelante (-): «0.5m» no es una lectura."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- inserting and removing
+
+TEST_F(CorrectionsTest, InsertedEntryIsBookedBeforeTheSelectedRecordAndLogged) {
+    book.optVI_Click();
+    panel().TXTPUNTO.text = "X";
+    panel().TXTVI.text = "0.5";
+    ASSERT_EQ(book.insertBefore(3), std::nullopt);
+    EXPECT_EQ(row(3), (Row{"3", "X", "", "0.5", "", "", "101.5"}));
+    EXPECT_EQ(row(4), (Row{"4", "A", "", "2.5", "", "", "99.5"}));
+    EXPECT_EQ(panel().NOTALB, "Registro N° 6");
+    EXPECT_EQ(panel().TXTPUNTO.text, ""); // ready for the next one
+    EXPECT_EQ(book.run().corrections, (std::vector<Correction>{{kTime, "Insertar registro", 3, "X",
+                                                                "", "Vista Intermedia (-) 0.5"}}));
+
+    // Before the pending row it is the add command: booked at the end, not a correction.
+    book.Optcambio_Click();
+    panel().TPunto.text = "C3";
+    panel().TVAT.text = "1.1";
+    panel().VAD.text = "0.9";
+    ASSERT_EQ(book.insertBefore(6), std::nullopt);
+    EXPECT_EQ(row(6), (Row{"6", "C3", "1.1", "", "0.9", "101.2", "100.1"}));
+    EXPECT_EQ(book.run().corrections.size(), 1u);
+}
+
+TEST_F(CorrectionsTest, RemovingATurningPointJoinsItsTwoSetUpsAndIsLogged) {
+    ASSERT_EQ(book.removeRecord(2), std::nullopt);
+    // A is now read from the bench mark's set-up, and BM2 closes on it.
+    EXPECT_EQ(row(2), (Row{"2", "A", "", "2.5", "", "", "99"}));
+    EXPECT_EQ(row(3), (Row{"3", "BM2", "0", "", "1", "100.5", "100.5"}));
+    EXPECT_EQ(panel().txtDesnivel.text, "0.5");
+    EXPECT_EQ(book.run().corrections,
+              (std::vector<Correction>{{kTime, "Eliminar registro", 2, "C1",
+                                        "Vista Atras (+) 1.25, Vista Adelante (-) 0.75", ""}}));
+    // The bench mark alone may go: the run is empty again.
+    for (int left = 3; left > 0; --left) {
+        ASSERT_EQ(book.removeRecord(left), std::nullopt);
+    }
+    EXPECT_EQ(table().rowCount(), 2);
+    EXPECT_EQ(book.run().corrections.back().oldValue, "Vista Atras (+) 1.5");
+}
+
+// ---- undo and redo
+
+struct UndoCase {
+    const char* name;
+    std::function<void(CorrectionsTest&, LevelBook&)> change;
+    const char* named;
+    std::size_t logged; // log lines the change writes
+};
+
+class UndoTest : public CorrectionsTest, public ::testing::WithParamInterface<UndoCase> {
+public:
+    void typeTurningPoint(const std::string& point) {
+        ASSERT_EQ(turningPoint(point, "1", "0.5"), std::nullopt);
+    }
+};
+
+// What undo must put back: every record, the bench mark and the header, and the
+// boxes that show them.
+struct RunState {
+    std::deque<Entry> entries;
+    std::string benchMark;
+    std::array<std::string, kHeaderFields> header;
+    std::vector<Row> records;
+    std::vector<std::string> shown;
+    bool operator==(const RunState&) const = default;
+};
+
+TEST_P(UndoTest, PutsTheRunBackAndRedoMakesTheChangeAgainEachLogged) {
+    const auto state = [this] {
+        RunState s{book.run().entries, book.run().benchMark, book.run().header, {}, results()};
+        for (int r = 1; r < table().rowCount() - 1; ++r) {
+            s.records.push_back(row(r));
+        }
+        s.shown.push_back(panel().TXTCota.text);
+        for (const TextBox& box : panel().Text1) {
+            s.shown.push_back(box.text);
+        }
+        return s;
+    };
+    const UndoCase& c = GetParam();
+    const RunState before = state();
+    const std::uint64_t changes = book.changeCount();
+    c.change(*this, book);
+    ASSERT_EQ(book.changeCount(), changes + 1);
+    const AppliedChange change = *book.lastChange();
+    EXPECT_EQ(changeName(change), c.named);
+    const RunState after = state();
+    const std::vector<Correction> logged = book.run().corrections;
+    ASSERT_EQ(logged.size(), c.logged);
+
+    ASSERT_EQ(book.undo(change), std::nullopt);
+    EXPECT_EQ(state(), before);
+    const std::vector<Correction>& log = book.run().corrections;
+    ASSERT_EQ(log.size(), 2 * c.logged);
+    for (std::size_t i = 0; i < c.logged; ++i) {
+        const Correction& done = logged[c.logged - 1 - i];
+        EXPECT_EQ(log[c.logged + i], (Correction{kTime, "Deshacer " + done.action, done.record,
+                                                 done.point, done.newValue, done.oldValue}));
+    }
+
+    ASSERT_EQ(book.redo(change), std::nullopt);
+    EXPECT_EQ(state(), after);
+    ASSERT_EQ(book.run().corrections.size(), 3 * c.logged);
+    if (c.logged > 0) {
+        EXPECT_EQ(book.run().corrections.back().action, "Rehacer " + logged.back().action);
+        EXPECT_EQ(book.run().corrections.back().newValue, logged.back().newValue);
+    }
+    EXPECT_EQ(store.commits.size(), 3u); // the change, its undo and its redo, each kept
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryChange, UndoTest,
+    ::testing::Values(
+        UndoCase{"Add",
+                 [](CorrectionsTest& t, LevelBook&) {
+                     static_cast<UndoTest&>(t).typeTurningPoint("C2");
+                 },
+                 "añadir C2", 0},
+        UndoCase{"AddWithANewBenchMark",
+                 [](CorrectionsTest& t, LevelBook& b) {
+                     b.panel().TXTCota.text = "101";
+                     static_cast<UndoTest&>(t).typeTurningPoint("C2");
+                 },
+                 "añadir C2", 1},
+        UndoCase{
+            "AddWithoutAPointName",
+            [](CorrectionsTest& t, LevelBook&) { static_cast<UndoTest&>(t).typeTurningPoint(""); },
+            "añadir el registro 5", 0},
+        UndoCase{"DeleteTheLast", [](CorrectionsTest&, LevelBook& b) { b.Cmdborrar_Click(); },
+                 "borrar BM2", 0},
+        UndoCase{"CellEdit",
+                 [](CorrectionsTest&, LevelBook& b) { b.editCell(2, L::Foresight, "0.7"); },
+                 "corregir Vista Adelante (-) de C1", 1},
+        UndoCase{"PointEdit", [](CorrectionsTest&, LevelBook& b) { b.editCell(3, L::Point, "A1"); },
+                 "corregir Punto de A", 1},
+        UndoCase{"Insert",
+                 [](CorrectionsTest&, LevelBook& b) {
+                     b.optVI_Click();
+                     b.panel().TXTPUNTO.text = "X";
+                     b.panel().TXTVI.text = "0.5";
+                     b.insertBefore(3);
+                 },
+                 "insertar X", 1},
+        UndoCase{"Remove", [](CorrectionsTest&, LevelBook& b) { b.removeRecord(2); }, "eliminar C1",
+                 1},
+        UndoCase{"BenchMark", [](CorrectionsTest&, LevelBook& b) { b.setBenchMark("90"); },
+                 "cambiar la cota del BM", 1},
+        UndoCase{"Header",
+                 [](CorrectionsTest&, LevelBook& b) { b.setHeader(HeaderField::Section, "2"); },
+                 "cambiar el encabezado", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CorrectionsTest, AnUndoTheStoreCannotKeepIsRefusedAndCanBeTriedAgain) {
+    ASSERT_EQ(book.editCell(2, L::Foresight, "0.7"), std::nullopt);
+    const AppliedChange change = *book.lastChange();
+    const Snapshot corrected = snapshot();
+    store.fails = true;
+    const auto refusal = book.undo(change);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, "No se pudo guardar el cambio en «Libreta.tarquela»");
+    expectUnchangedSince(corrected);
+    EXPECT_EQ(book.run().corrections.size(), 1u); // the refused undo is not logged
+    store.fails = false;
+    ASSERT_EQ(book.undo(change), std::nullopt);
+    EXPECT_EQ(row(2)[L::Foresight], "0.75");
+}
+
+TEST_F(CorrectionsTest, OpeningARunForgetsTheLastChange) {
+    ASSERT_EQ(book.removeRecord(3), std::nullopt);
+    ASSERT_TRUE(book.lastChange().has_value());
+    const std::uint64_t opened = book.runsOpened();
+    ASSERT_EQ(book.open(workedRun()), std::nullopt);
+    EXPECT_FALSE(book.lastChange().has_value());
+    EXPECT_EQ(book.runsOpened(), opened + 1);
+}
+
+} // namespace
+} // namespace tarquela

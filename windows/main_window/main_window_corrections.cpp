@@ -1,0 +1,125 @@
+// The main window's corrections: a cell of the grid typed over, a record inserted or
+// removed where the grid's current row is, undo and redo, and the window that lists
+// the log of corrections. Each goes to the level book, as every command does, and the
+// undo history follows whatever the book changed.
+
+#include "main_window/main_window.h"
+
+#include "corrections/corrections_window.h"
+#include "main_window/change_history.h"
+#include "main_window/level_grid.h"
+#include "main_window/level_table_model.h"
+#include "main_window/refusal_box.h"
+
+#include <QAction>
+
+namespace tarquela {
+
+void MainWindow::connectCorrections() {
+    connect(m_.insertar, &QAction::triggered, this, &MainWindow::insertar_Click);
+    connect(m_.eliminar, &QAction::triggered, this, &MainWindow::eliminar_Click);
+    connect(m_.deshacer, &QAction::triggered, this, &MainWindow::deshacer_Click);
+    connect(m_.rehacer, &QAction::triggered, this, &MainWindow::rehacer_Click);
+    connect(m_.correcciones, &QAction::triggered, this, &MainWindow::correcciones_Click);
+
+    // Delete removes the selected record while the grid, not a box or a cell being
+    // typed into, has the focus.
+    m_.removeKey = new QAction(c_.Tarqcuadri);
+    m_.removeKey->setObjectName(QStringLiteral("eliminarConSuprimir"));
+    m_.removeKey->setShortcut(QKeySequence::Delete);
+    m_.removeKey->setShortcutContext(Qt::WidgetShortcut);
+    c_.Tarqcuadri->addAction(m_.removeKey);
+    connect(m_.removeKey, &QAction::triggered, this, &MainWindow::eliminar_Click);
+
+    model_->setCellEditor([this](int row, int column, const std::string& text) {
+        return editCell(row, column, text);
+    });
+    c_.Tarqcuadri->setEditClosed([this] { showEditRefusal(); });
+}
+
+void MainWindow::followBook() {
+    history_->follow();
+    showUndoItems();
+    if (corrections_) {
+        corrections_->showLog();
+    }
+}
+
+bool MainWindow::editCell(int row, int column, const std::string& text) {
+    readTypedBoxes();
+    editRefusal_ = book_.editCell(row, column, text);
+    showPanel();
+    followBook();
+    if (editRefusal_) {
+        return false;
+    }
+    showRunFile();
+    return true;
+}
+
+void MainWindow::showEditRefusal() {
+    if (const std::optional<Message> refusal = std::exchange(editRefusal_, std::nullopt)) {
+        showRefusal(this, *refusal);
+    }
+}
+
+std::optional<int> MainWindow::selectedRecord() const {
+    const QModelIndex current = c_.Tarqcuadri->currentIndex();
+    if (!current.isValid()) {
+        return std::nullopt;
+    }
+    return current.row() + 1;
+}
+
+void MainWindow::insertar_Click() {
+    readTypedBoxes();
+    const std::optional<int> record = selectedRecord();
+    if (changeRun([&] {
+            return record ? book_.insertBefore(*record)
+                          : noRecordSelectedMessage("antes del que se inserta");
+        })) {
+        focusFirstEntryControl();
+    }
+}
+
+void MainWindow::eliminar_Click() {
+    readTypedBoxes();
+    const std::optional<int> record = selectedRecord();
+    changeRun([&] {
+        return record ? book_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
+    });
+}
+
+void MainWindow::deshacer_Click() {
+    readTypedBoxes();
+    changeRun([this] { return history_->undo(); });
+}
+
+void MainWindow::rehacer_Click() {
+    readTypedBoxes();
+    changeRun([this] { return history_->redo(); });
+}
+
+void MainWindow::showUndoItems() {
+    // "Deshacer añadir C1": what the item would do, greyed when there is nothing.
+    const QUndoStack& stack = history_->stack();
+    const auto show = [](QAction& item, const QString& caption, bool can, const QString& what) {
+        item.setEnabled(can);
+        item.setText(can ? caption + QLatin1Char(' ') + what : caption);
+    };
+    show(*m_.deshacer, QStringLiteral("&Deshacer"), stack.canUndo(), stack.undoText());
+    show(*m_.rehacer, QStringLiteral("&Rehacer"), stack.canRedo(), stack.redoText());
+}
+
+void MainWindow::correcciones_Click() {
+    // One list at a time, beside the book, following every change while it is open.
+    if (!corrections_) {
+        corrections_ = new CorrectionsWindow(book_.run(), this);
+    }
+    corrections_->showLog();
+    corrections_->show();
+    corrections_->raise();
+    corrections_->activateWindow();
+}
+
+} // namespace tarquela
