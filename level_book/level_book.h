@@ -79,6 +79,9 @@ public:
     // from the new elevation, and is logged as a correction.
     std::optional<Message> setHeader(HeaderField field, const std::string& text);
     std::optional<Message> setBenchMark(const std::string& text);
+    // How the surveyor closes the run (closing.h computes from it): kept in the run's
+    // store like any change, not logged as a correction, since no record changes.
+    std::optional<Message> setClosing(const ClosingSettings& settings);
 
     // Any change to the run, logged when `correction` is given. The run must stay
     // sound; the bench mark's record stays the first.

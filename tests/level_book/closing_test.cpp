@@ -1,4 +1,5 @@
 #include "closing.h"
+#include "closing_texts.h"
 #include "run_builder.h"
 #include "tolerance_presets.h"
 
@@ -325,6 +326,8 @@ struct ToleranceCase {
     std::optional<ToleranceFault> fault;
     const char* allowableMm;
     std::optional<Verdict> verdict;
+    const char* formula;  // as the window and the printout show it; "" for none
+    const char* argument; // what the formula was taken with
 };
 
 TEST(Closing, ToleranceOfTheRun) {
@@ -333,28 +336,30 @@ TEST(Closing, ToleranceOfTheRun) {
     const std::optional<std::string> none;
     // The loop of threeSetUps: e = 7 mm over 3 set-ups and 250 m of sights.
     const ToleranceCase cases[] = {
-        {"none chosen", "", "", Kilometres, none, NoneChosen, "", std::nullopt},
-        {"not listed", "Cuarto orden", "", Kilometres, none, UnknownPreset, "", std::nullopt},
+        {"none chosen", "", "", Kilometres, none, NoneChosen, "", std::nullopt, "", ""},
+        {"not listed", "Cuarto orden", "", Kilometres, none, UnknownPreset, "", std::nullopt, "",
+         ""},
         {"third order over the recorded distances", "Tercer orden (1933)", "", Kilometres, none,
-         std::nullopt, "6", Verdict::Outside}, // 12·√0.25
+         std::nullopt, "6", Verdict::Outside, "12 mm √K",
+         "K = 0.25 km (de las distancias)"}, // 12·√0.25
         {"third order over a typed kilometre", "Tercer orden (1933)", "", Kilometres, "1",
-         std::nullopt, "12", Verdict::Within},
+         std::nullopt, "12", Verdict::Within, "12 mm √K", "K = 1 km"},
         {"second order", "Segundo orden (1933)", "", Kilometres, none, std::nullopt, "4.2",
-         Verdict::Outside},
+         Verdict::Outside, "8.4 mm √K", "K = 0.25 km (de las distancias)"},
         {"custom per set-up", "Personalizada", "5", SetUps, none, std::nullopt, "8.6",
-         Verdict::Within}, // 5·√3 = 8.66
+         Verdict::Within, "5 mm √n", "n = 3 estaciones"}, // 5·√3 = 8.66
         {"custom with a decimal comma", "Personalizada", "2,5", SetUps, none, std::nullopt, "4.3",
-         Verdict::Outside},
+         Verdict::Outside, "2.5 mm √n", "n = 3 estaciones"},
         {"custom constant not a number", "Personalizada", "doce", Kilometres, none,
-         ConstantNotValid, "", std::nullopt},
+         ConstantNotValid, "", std::nullopt, "", ""},
         {"custom constant negative", "Personalizada", "-12", Kilometres, none, ConstantNotValid, "",
-         std::nullopt},
+         std::nullopt, "-12 mm √K", ""},
         {"typed length of zero", "Tercer orden (1933)", "", Kilometres, "0", LengthNotValid, "",
-         std::nullopt},
+         std::nullopt, "12 mm √K", ""},
         {"typed length not a number", "Tercer orden (1933)", "", Kilometres, "1 km", LengthNotValid,
-         "", std::nullopt},
+         "", std::nullopt, "12 mm √K", ""},
         {"blank length: the distances", "Tercer orden (1933)", "", Kilometres, " ", std::nullopt,
-         "6", Verdict::Outside},
+         "6", Verdict::Outside, "12 mm √K", "K = 0.25 km (de las distancias)"},
     };
     for (const ToleranceCase& c : cases) {
         tarquela::Run run = threeSetUps("BM1");
@@ -367,6 +372,14 @@ TEST(Closing, ToleranceOfTheRun) {
         EXPECT_EQ(closed.closure.verdict, c.verdict) << c.name;
         EXPECT_EQ(closed.closure.allowableMm ? closed.closure.allowableMm->text() : "",
                   c.allowableMm)
+            << c.name;
+        const Closure& closure = closed.closure;
+        const ClosingSettings& settings = closed.run.closing;
+        EXPECT_EQ(toleranceFormula(settings).value_or(""), c.formula) << c.name;
+        EXPECT_EQ(toleranceArgument(settings, closure).value_or(""), c.argument) << c.name;
+        EXPECT_EQ(closureNotes(closure),
+                  c.fault ? std::vector<std::string_view>{toleranceFaultText(*c.fault)}
+                          : std::vector<std::string_view>{})
             << c.name;
         // The misclosure and the corrections do not wait for a tolerance.
         EXPECT_EQ(closed.closure.misclosureMm.text(), "7") << c.name;
