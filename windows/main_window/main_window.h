@@ -26,7 +26,9 @@ class QTableView;
 namespace tarquela {
 
 class AboutWindow;
+class ClosingWindow;
 class FrameBox;
+class HelpWindow;
 class LampWidget;
 class LevelTableModel;
 
@@ -52,6 +54,8 @@ public:
     void Acerca1_Click();
     void Acerca_Click();
     void imprimir_Click();
+    void calcular_Click();
+    void info_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -154,6 +158,10 @@ private:
     Menus m_;
     // The one About window while it is open; it destroys itself when closed.
     QPointer<AboutWindow> about_;
+    // The one closing window and the one help window while they are open; they
+    // destroy themselves when closed, and go with this window.
+    QPointer<ClosingWindow> closing_;
+    QPointer<HelpWindow> help_;
 };
 
 } // namespace tarquela
