@@ -100,10 +100,13 @@ protected:
         }
         return rows;
     }
-    // Every box of the window and the caption, as shown.
+    // Every box of the window (not of the windows it opened) and the caption, as shown.
     Cells shownTexts() {
         Cells texts;
         for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+            if (edit->window() != &window) {
+                continue;
+            }
             texts.push_back(edit->objectName().toStdString() + "=" + edit->text().toStdString());
         }
         texts.push_back(caption("NOTALB"));
