@@ -144,16 +144,19 @@ void readClosing(SqliteDatabase& db, Run& run) {
     ClosingSettings& closing = run.closing;
     // A run closes on one of its records: the closing record moves with its record.
     if (row.type(0) != SQLITE_NULL) {
-        closing.closingRecord = static_cast<int>(integerAt(
-            row, 0, 1, static_cast<std::int64_t>(run.entries.size()), name, "el registro de cierre"));
+        closing.closingRecord =
+            static_cast<int>(integerAt(row, 0, 1, static_cast<std::int64_t>(run.entries.size()),
+                                       name, "el registro de cierre"));
     }
     closing.knownElevation = optionalTextAt(row, 1, name, "la cota conocida");
     closing.tolerance = textAt(row, 2, name, "la tolerancia");
     closing.customConstant = textAt(row, 3, name, "la constante de la tolerancia");
-    closing.customBasis = static_cast<ToleranceBasis>(integerAt(row, 4, 0, 1, name, "la base de la tolerancia"));
+    closing.customBasis =
+        static_cast<ToleranceBasis>(integerAt(row, 4, 0, 1, name, "la base de la tolerancia"));
     closing.lengthKm = optionalTextAt(row, 5, name, "la longitud");
     closing.method = static_cast<AdjustmentMethod>(integerAt(row, 6, 0, 1, name, "el método"));
-    closing.points = static_cast<AdjustedPoints>(integerAt(row, 7, 0, 1, name, "los puntos compensados"));
+    closing.points =
+        static_cast<AdjustedPoints>(integerAt(row, 7, 0, 1, name, "los puntos compensados"));
 }
 
 } // namespace

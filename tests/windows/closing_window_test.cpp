@@ -144,9 +144,9 @@ TEST_F(ClosingWindowTest, ALoopClosesOnItsBenchMarkAndIsJudgedByTheToleranceChos
     // Third order over the 250 m of sights: 12·√0.25 = 6 mm, and 7 mm is outside.
     ASSERT_TRUE(choose("cboTolerancia", "Tercer orden (1933)"));
     EXPECT_EQ(control<QLineEdit>("txtLongitud")->placeholderText(), "0.25");
-    EXPECT_EQ(results(), (Cells{"100.007 m", "100 m", "7 mm",
-                                "6 mm  (12 mm √K, K = 0.25 km (de las distancias))",
-                                "fuera de tolerancia"}));
+    EXPECT_EQ(results(),
+              (Cells{"100.007 m", "100 m", "7 mm",
+                     "6 mm  (12 mm √K, K = 0.25 km (de las distancias))", "fuera de tolerancia"}));
     EXPECT_EQ(shown("lblAviso"), "");
     // Over a typed kilometre, 12 mm: within.
     typeInto("txtLongitud", "1");
@@ -209,9 +209,9 @@ TEST_F(ClosingWindowTest, PresetsShowTheirSourceAndACustomToleranceTakesItsConst
     for (int row = 0; row < tolerances->count(); ++row) {
         items.push_back(tolerances->itemText(row).toStdString());
     }
-    EXPECT_EQ(items, (std::vector<std::string>{"Ninguna", "Primer orden (1933)",
-                                               "Segundo orden (1933)", "Tercer orden (1933)",
-                                               "Personalizada"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"Ninguna", "Primer orden (1933)", "Segundo orden (1933)",
+                                        "Tercer orden (1933)", "Personalizada"}));
     for (int row = 1; row <= 3; ++row) {
         EXPECT_NE(tolerances->itemData(row, Qt::ToolTipRole).toString().indexOf("Fuente: "), -1)
             << items[static_cast<std::size_t>(row)];

@@ -177,13 +177,13 @@ Entry withDistances(Entry entry, const char* back, const char* fore) {
 
 TEST_F(LevelBookReportTest, AClosedRunPrintsItsClosingAfterTheChecks) {
     // A loop of three set-ups over 250 m of sights, back on BM1 at 100.007: e = 7 mm.
-    tarquela::Run run = runFrom(
-        "100.000", {withDistances(benchMarkEntry("BM1", "1.500"), "40", nullptr),
-                    intermediateEntry("A", "1.200"),
-                    withDistances(turningPointEntry("TP1", "1.300", "1.000"), "30", "40"),
-                    intermediateEntry("B", "2.000"),
-                    withDistances(turningPointEntry("TP2", "0.800", "1.600"), "50", "30"),
-                    withDistances(turningPointEntry("BM1", "", "0.993"), nullptr, "60")});
+    tarquela::Run run =
+        runFrom("100.000", {withDistances(benchMarkEntry("BM1", "1.500"), "40", nullptr),
+                            intermediateEntry("A", "1.200"),
+                            withDistances(turningPointEntry("TP1", "1.300", "1.000"), "30", "40"),
+                            intermediateEntry("B", "2.000"),
+                            withDistances(turningPointEntry("TP2", "0.800", "1.600"), "50", "30"),
+                            withDistances(turningPointEntry("BM1", "", "0.993"), nullptr, "60")});
     run.closing.tolerance = "Tercer orden (1933)";
     ASSERT_EQ(book.open(run), std::nullopt);
     PdfPrinter printer(pdfPath());
@@ -196,8 +196,8 @@ TEST_F(LevelBookReportTest, AClosedRunPrintsItsClosingAfterTheChecks) {
     ASSERT_NE(section, std::string::npos);
     EXPECT_GT(section, all.find("Comprobación de vistas intermedias"));
     const std::string closing = all.substr(section);
-    EXPECT_NE(lineWith(closing, {"Punto de cierre :", "registro 6 · BM1", "Cota conocida :",
-                                 "100 m, la del BM"}),
+    EXPECT_NE(lineWith(closing, {"Punto de cierre :", "registro 6 · BM1",
+                                 "Cota conocida :", "100 m, la del BM"}),
               "");
     EXPECT_NE(lineWith(closing, {"Tolerancia :", "Tercer orden (1933): 12 mm √K, K = 0.25 km (de "
                                                  "las distancias)"}),
@@ -205,8 +205,8 @@ TEST_F(LevelBookReportTest, AClosedRunPrintsItsClosingAfterTheChecks) {
     EXPECT_NE(lineWith(closing, {"Fuente: Board of Surveys and Maps"}), "");
     EXPECT_NE(lineWith(closing, {"Cota calculada :", "100.007 m", "Error de cierre e :", "7 mm"}),
               "");
-    EXPECT_NE(lineWith(closing, {"Error admisible :", "6 mm", "Veredicto :", "fuera de tolerancia"}),
-              "");
+    EXPECT_NE(
+        lineWith(closing, {"Error admisible :", "6 mm", "Veredicto :", "fuera de tolerancia"}), "");
     EXPECT_NE(lineWith(closing, {"Compensación :", "Por estaciones; solo puntos de cambio"}), "");
     // Computed and adjusted side by side for every record.
     EXPECT_NE(lineWith(closing, {"Registro", "Punto", "Cota calculada", "Corrección (mm)",
@@ -242,7 +242,8 @@ TEST_F(LevelBookReportTest, ALongClosedRunPrintsEveryAdjustedElevationAcrossPage
     int withClosingHeadings = 0;
     for (std::size_t n = 0; n < pages.size(); ++n) {
         all += pages[n];
-        withClosingHeadings += lineWith(pages[n], {"Corrección (mm)", "Cota compensada"}).empty() ? 0 : 1;
+        withClosingHeadings +=
+            lineWith(pages[n], {"Corrección (mm)", "Cota compensada"}).empty() ? 0 : 1;
         EXPECT_NE(pages[n].find("Página " + std::to_string(n + 1) + " de " +
                                 std::to_string(pages.size())),
                   std::string::npos);

@@ -47,9 +47,8 @@ QString ClosingPointsModel::recordText(int record) const {
     if (record < 1 || static_cast<std::size_t>(record) > run_.entries.size()) {
         return {};
     }
-    return QStringLiteral("%1 · %2")
-        .arg(record)
-        .arg(toQString(run_.entries[static_cast<std::size_t>(record - 1)].point));
+    return QStringLiteral("%1 · %2").arg(record).arg(
+        toQString(run_.entries[static_cast<std::size_t>(record - 1)].point));
 }
 
 QVariant ClosingPointsModel::data(const QModelIndex& index, int role) const {

@@ -149,8 +149,7 @@ QString toleranceSource(const ClosingSettings& settings) {
 ClosingWindow::ClosingWindow(LevelBook& book, const QAbstractItemModel& bookTable,
                              RefusalBox showRefusal, QWidget* parent)
     : QDialog(parent), book_(book), showRefusal_(showRefusal),
-      points_(new ClosingPointsModel(book.run(), this)),
-      table_(new ClosureTableModel(book, this)) {
+      points_(new ClosingPointsModel(book.run(), this)), table_(new ClosureTableModel(book, this)) {
     createControls();
     connectCommands();
     followBook(bookTable);
@@ -191,7 +190,8 @@ void ClosingWindow::createControls() {
 
 QWidget* ClosingWindow::createClosingPointGroup() {
     QFormLayout* form = nullptr;
-    QGroupBox* box = group(QStringLiteral("fraPuntoCierre"), QStringLiteral("Punto de cierre"), form);
+    QGroupBox* box =
+        group(QStringLiteral("fraPuntoCierre"), QStringLiteral("Punto de cierre"), form);
     c_.cboPuntoCierre = comboBox(QStringLiteral("cboPuntoCierre"));
     c_.cboPuntoCierre->setModel(points_);
     c_.cboPuntoCierre->setToolTip(
@@ -199,7 +199,8 @@ QWidget* ClosingWindow::createClosingPointGroup() {
                        "de partida (circuito) o un segundo BM."));
     form->addRow(QStringLiteral("Punto:"), c_.cboPuntoCierre);
     c_.txtCotaConocida = lineEdit(QStringLiteral("txtCotaConocida"));
-    form->addRow(QStringLiteral("Cota conocida:"), withUnit(c_.txtCotaConocida, QStringLiteral("m")));
+    form->addRow(QStringLiteral("Cota conocida:"),
+                 withUnit(c_.txtCotaConocida, QStringLiteral("m")));
     c_.lblCotaOrigen = note(QStringLiteral("lblCotaOrigen"));
     form->addRow(QString(), c_.lblCotaOrigen);
     return box;
@@ -305,12 +306,10 @@ QWidget* ClosingWindow::createTable() {
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
     table.horizontalHeader()->setSectionsClickable(false);
     table.horizontalHeader()->setStretchLastSection(true);
-    table.horizontalHeader()->setDefaultSectionSize(table.fontMetrics().horizontalAdvance(
-                                                        QStringLiteral("Corrección (mm)")) +
-                                                    20);
-    table.setColumnWidth(ClosureTableModel::Record, table.fontMetrics().horizontalAdvance(
-                                                        QStringLiteral("Registro")) +
-                                                        20);
+    table.horizontalHeader()->setDefaultSectionSize(
+        table.fontMetrics().horizontalAdvance(QStringLiteral("Corrección (mm)")) + 20);
+    table.setColumnWidth(ClosureTableModel::Record,
+                         table.fontMetrics().horizontalAdvance(QStringLiteral("Registro")) + 20);
     return c_.tblCompensacion;
 }
 
@@ -373,8 +372,8 @@ void ClosingWindow::showSettings() {
     const Closure& closure = table_->closure();
 
     c_.cboPuntoCierre->setCurrentIndex(points_->rowOf(settings.closingRecord));
-    defaultKnown_ = settings.knownElevation ? std::nullopt
-                                            : defaultKnownElevation(run, closure.closingIndex);
+    defaultKnown_ =
+        settings.knownElevation ? std::nullopt : defaultKnownElevation(run, closure.closingIndex);
     showText(*c_.txtCotaConocida,
              toQString(settings.knownElevation.value_or(defaultKnown_.value_or(""))));
     c_.lblCotaOrigen->setText(defaultKnown_ ? QStringLiteral("La cota del BM: el punto de cierre "
@@ -414,8 +413,8 @@ void ClosingWindow::showResults() {
     }
     c_.lblAviso->setText(notes.join(QLatin1Char('\n')));
     if (closure.open) {
-        for (QLabel* result : {c_.lblCotaCalculada, c_.lblConocida, c_.lblError, c_.lblAdmisible,
-                               c_.lblVeredicto}) {
+        for (QLabel* result :
+             {c_.lblCotaCalculada, c_.lblConocida, c_.lblError, c_.lblAdmisible, c_.lblVeredicto}) {
             result->setText(kNone);
         }
         setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
@@ -502,9 +501,8 @@ void ClosingWindow::txtLongitud_LostFocus() {
 }
 
 void ClosingWindow::cboMetodo_Click(int row) {
-    change([&](ClosingSettings& settings) {
-        settings.method = static_cast<AdjustmentMethod>(row);
-    });
+    change(
+        [&](ClosingSettings& settings) { settings.method = static_cast<AdjustmentMethod>(row); });
 }
 
 void ClosingWindow::cboPuntos_Click(int row) {

@@ -138,9 +138,8 @@ void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
     }
 }
 
-void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double top,
-                      const Run& run, const Reduction& reduction, const Closure& closure,
-                      int first, int last) {
+void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
+                      const Reduction& reduction, const Closure& closure, int first, int last) {
     static const std::array<QString, 5> kHeadings{
         QStringLiteral("Registro"), QStringLiteral("Punto"), QStringLiteral("Cota calculada"),
         QStringLiteral("Corrección (mm)"), QStringLiteral("Cota compensada")};
@@ -150,8 +149,8 @@ void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double 
     };
     drawTextTable(canvas, content, top, kHeadings, kWeights, first, last,
                   [&](int record, int column) {
-                      const ClosureRow row = closureRow(closure, run, reduction,
-                                                        static_cast<std::size_t>(record - 1));
+                      const ClosureRow row =
+                          closureRow(closure, run, reduction, static_cast<std::size_t>(record - 1));
                       switch (column) {
                       case 0:
                           return QString::number(row.record);

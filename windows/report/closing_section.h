@@ -25,9 +25,8 @@ void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
 
 // Records `first` to `last` (numbered as the book numbers them) under the table's
 // headings, from `top`.
-void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double top,
-                      const Run& run, const Reduction& reduction, const Closure& closure,
-                      int first, int last);
+void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
+                      const Reduction& reduction, const Closure& closure, int first, int last);
 
 } // namespace report
 } // namespace tarquela

@@ -145,8 +145,8 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
     const Closure closure = closeRun(book.run(), book.reduction());
     const int records = static_cast<int>(book.run().entries.size());
     const std::vector<PagePlan> pages =
-        planPages(canvas, content, records, run,
-                  report::closingHeadHeightMm(book.run(), closure), !closure.open);
+        planPages(canvas, content, records, run, report::closingHeadHeightMm(book.run(), closure),
+                  !closure.open);
 
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {

@@ -190,7 +190,9 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
     const double padding = canvas.mm(1);
     const int rows = std::max(last - first + 1, 1);
     const QRectF frame(content.left(), top, content.width(), headingHeight + rows * rowHeight);
-    const auto column = [&](int c) { return std::pair(edges[std::size_t(c)], edges[std::size_t(c) + 1]); };
+    const auto column = [&](int c) {
+        return std::pair(edges[std::size_t(c)], edges[std::size_t(c) + 1]);
+    };
 
     p.fillRect(QRectF(frame.left(), top, frame.width(), headingHeight), kHeadingFill);
     const QFont headingFont = canvas.font(8.5, true);
