@@ -1,6 +1,8 @@
 // Time per add and per delete through the real main window, with 100 and with
-// 100,000 records already in its grid. Each command is timed together with the event
-// processing that repaints the window, as the surveyor waits for both. Run offscreen:
+// 100,000 records already in its grid, and at 100,000 with the closing window open
+// beside it (which closes the run again after every command). Each command is timed
+// together with the event processing that repaints the windows, as the surveyor waits
+// for both. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen window_bench
 
@@ -37,13 +39,17 @@ struct Figures {
 
 // Adds and deletes `rounds` batches of 16 entries (turning points, then intermediate
 // sights) on a window holding `records` records, timing each command.
-Figures measure(int records, int rounds) {
+Figures measure(int records, int rounds, bool closingOpen = false) {
     tarquela::LevelBook book;
     tarquela::MainWindow window(book);
     window.showMaximized();
     QApplication::processEvents();
     tarquela::bench::fillWindow(window, records);
     QApplication::processEvents();
+    if (closingOpen) {
+        window.calcular_Click();
+        QApplication::processEvents();
+    }
 
     std::vector<double> adds;
     std::vector<double> deletes;
@@ -77,10 +83,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const Figures small = measure(100, 40);
     const Figures large = measure(100'000, 40);
+    const Figures closing = measure(100'000, 10, true);
     std::printf("window add    at 100 records:     %8.1f us (median)\n", small.add);
     std::printf("window add    at 100000 records:  %8.1f us (median)\n", large.add);
     std::printf("window delete at 100 records:     %8.1f us (median)\n", small.remove);
     std::printf("window delete at 100000 records:  %8.1f us (median)\n", large.remove);
+    std::printf("window add    at 100000 records, Cierre open:    %8.1f us (median)\n",
+                closing.add);
+    std::printf("window delete at 100000 records, Cierre open:    %8.1f us (median)\n",
+                closing.remove);
     std::printf("ratio add 100000/100:    %.2f (target <= 1.5)\n", large.add / small.add);
     std::printf("ratio delete 100000/100: %.2f\n", large.remove / small.remove);
     std::printf("every command under one 60 Hz frame (16 ms): %s\n",
