@@ -32,26 +32,16 @@ struct Closed {
     Closure closure;
 };
 
-Entry withDistances(Entry entry, const char* back, const char* fore) {
-    if (back) {
-        entry.back.distance = reading(back);
-    }
-    if (fore) {
-        entry.fore.distance = reading(fore);
-    }
-    return entry;
-}
-
 // Three set-ups with an intermediate sight in the first two, closing at 100.007 with
 // sight distances of 80, 60 and 110 m (250 m in all).
 tarquela::Run threeSetUps(const std::string& lastPoint) {
     return runFrom("100.000",
-                   {withDistances(benchMarkEntry("BM1", "1.500"), "40", nullptr),
+                   {withDistances(benchMarkEntry("BM1", "1.500"), "40", ""),
                     intermediateEntry("A", "1.200"),
                     withDistances(turningPointEntry("TP1", "1.300", "1.000"), "30", "40"),
                     intermediateEntry("B", "2.000"),
                     withDistances(turningPointEntry("TP2", "0.800", "1.600"), "50", "30"),
-                    withDistances(turningPointEntry(lastPoint, "", "0.993"), nullptr, "60")});
+                    withDistances(turningPointEntry(lastPoint, "", "0.993"), "", "60")});
 }
 
 using Rows = std::vector<std::string>;
@@ -268,7 +258,7 @@ TEST(Closing, RecordsAfterTheClosingPointHangFromItsKnownElevation) {
     run.entries.back().back.reading = reading("1.250");
     run.entries.back().back.distance = reading("45");
     run.entries.push_back(intermediateEntry("D", "0.950"));
-    run.entries.push_back(withDistances(turningPointEntry("TP4", "", "1.100"), nullptr, "45"));
+    run.entries.push_back(withDistances(turningPointEntry("TP4", "", "1.100"), "", "45"));
     run.closing.closingRecord = 6;
     run.closing.points = AdjustedPoints::TurningPointsAndIntermediates;
     const Closed closed(std::move(run));

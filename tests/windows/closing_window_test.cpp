@@ -14,27 +14,17 @@
 namespace tarquela {
 namespace {
 
-Entry withDistances(Entry entry, const char* back, const char* fore) {
-    if (back) {
-        entry.back.distance = reading(back);
-    }
-    if (fore) {
-        entry.fore.distance = reading(fore);
-    }
-    return entry;
-}
-
 // Three set-ups with an intermediate sight in the first two, reduced to 100.007 at the
 // last point: a loop when it is BM1, e = +7 mm. With distances, 250 m of sights.
 Run threeSetUps(const std::string& lastPoint, bool distances) {
-    const auto d = [&](const char* metres) { return distances ? metres : nullptr; };
+    const auto d = [&](const char* metres) { return distances ? metres : ""; };
     return runFrom("100.000",
-                   {withDistances(benchMarkEntry("BM1", "1.500"), d("40"), nullptr),
+                   {withDistances(benchMarkEntry("BM1", "1.500"), d("40"), ""),
                     intermediateEntry("A", "1.200"),
                     withDistances(turningPointEntry("TP1", "1.300", "1.000"), d("30"), d("40")),
                     intermediateEntry("B", "2.000"),
                     withDistances(turningPointEntry("TP2", "0.800", "1.600"), d("50"), d("30")),
-                    withDistances(turningPointEntry(lastPoint, "", "0.993"), nullptr, d("60"))});
+                    withDistances(turningPointEntry(lastPoint, "", "0.993"), "", d("60"))});
 }
 
 // A store that keeps nothing: every change is refused.
@@ -55,15 +45,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(cierre));
     }
 
-    static std::vector<QWidget*> closingWindows() {
-        std::vector<QWidget*> open;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("Cierre") && top->isVisible()) {
-                open.push_back(top);
-            }
-        }
-        return open;
-    }
+    static std::vector<QWidget*> closingWindows() { return openWindows("Cierre"); }
 
     template <class Widget> Widget* control(const char* name) {
         auto* widget = cierre->findChild<Widget*>(QString::fromUtf8(name));

@@ -12,20 +12,10 @@ namespace {
 
 using HelpWindowTest = WindowTest;
 
-std::vector<QWidget*> helpWindows() {
-    std::vector<QWidget*> open;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("Informacion") && top->isVisible()) {
-            open.push_back(top);
-        }
-    }
-    return open;
-}
-
 TEST_F(HelpWindowTest, InformacionOpensTheGuideWithItsSections) {
     child<QAction>("info")->trigger();
-    ASSERT_EQ(helpWindows().size(), 1u);
-    QPointer<QWidget> help = helpWindows().front();
+    ASSERT_EQ(openWindows("Informacion").size(), 1u);
+    QPointer<QWidget> help = openWindows("Informacion").front();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     EXPECT_EQ(help->windowTitle(), "Información de Tarquela");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -40,7 +30,7 @@ TEST_F(HelpWindowTest, InformacionOpensTheGuideWithItsSections) {
 
     // Asked again, the same window; the book stays usable meanwhile.
     child<QAction>("info")->trigger();
-    EXPECT_EQ(helpWindows(), std::vector<QWidget*>{help.data()});
+    EXPECT_EQ(openWindows("Informacion"), std::vector<QWidget*>{help.data()});
     QTest::keyClicks(box("TXTCota"), QStringLiteral("100"));
     QTest::keyClicks(box("TPunto"), QStringLiteral("BM1"));
     QTest::keyClicks(box("TVAT"), QStringLiteral("1.5"));

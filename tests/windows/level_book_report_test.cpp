@@ -165,25 +165,15 @@ TEST_F(LevelBookReportTest, ExtremeElevationsStillPrintOnePage) {
     EXPECT_NE(pages[0].find("Perfil de la nivelación"), std::string::npos);
 }
 
-Entry withDistances(Entry entry, const char* back, const char* fore) {
-    if (back) {
-        entry.back.distance = reading(back);
-    }
-    if (fore) {
-        entry.fore.distance = reading(fore);
-    }
-    return entry;
-}
-
 TEST_F(LevelBookReportTest, AClosedRunPrintsItsClosingAfterTheChecks) {
     // A loop of three set-ups over 250 m of sights, back on BM1 at 100.007: e = 7 mm.
     tarquela::Run run =
-        runFrom("100.000", {withDistances(benchMarkEntry("BM1", "1.500"), "40", nullptr),
+        runFrom("100.000", {withDistances(benchMarkEntry("BM1", "1.500"), "40", ""),
                             intermediateEntry("A", "1.200"),
                             withDistances(turningPointEntry("TP1", "1.300", "1.000"), "30", "40"),
                             intermediateEntry("B", "2.000"),
                             withDistances(turningPointEntry("TP2", "0.800", "1.600"), "50", "30"),
-                            withDistances(turningPointEntry("BM1", "", "0.993"), nullptr, "60")});
+                            withDistances(turningPointEntry("BM1", "", "0.993"), "", "60")});
     run.closing.tolerance = "Tercer orden (1933)";
     ASSERT_EQ(book.open(run), std::nullopt);
     PdfPrinter printer(pdfPath());

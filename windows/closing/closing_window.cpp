@@ -81,6 +81,16 @@ QWidget* withUnit(QWidget* box, const QString& unit, QWidget* after = nullptr) {
     return row;
 }
 
+// A box and its unit on a row of `form`, with a quiet note under it that says where a
+// value shown there comes from.
+QLabel* addBoxWithNote(QFormLayout& form, const QString& caption, QLineEdit* box,
+                       const QString& unit, const QString& noteName) {
+    form.addRow(caption, withUnit(box, unit));
+    QLabel* created = note(noteName);
+    form.addRow(QString(), created);
+    return created;
+}
+
 QGroupBox* group(const QString& name, const QString& title, QFormLayout*& form) {
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
@@ -199,10 +209,8 @@ QWidget* ClosingWindow::createClosingPointGroup() {
                        "de partida (circuito) o un segundo BM."));
     form->addRow(QStringLiteral("Punto:"), c_.cboPuntoCierre);
     c_.txtCotaConocida = lineEdit(QStringLiteral("txtCotaConocida"));
-    form->addRow(QStringLiteral("Cota conocida:"),
-                 withUnit(c_.txtCotaConocida, QStringLiteral("m")));
-    c_.lblCotaOrigen = note(QStringLiteral("lblCotaOrigen"));
-    form->addRow(QString(), c_.lblCotaOrigen);
+    c_.lblCotaOrigen = addBoxWithNote(*form, QStringLiteral("Cota conocida:"), c_.txtCotaConocida,
+                                      QStringLiteral("m"), QStringLiteral("lblCotaOrigen"));
     return box;
 }
 
@@ -245,9 +253,9 @@ QWidget* ClosingWindow::createToleranceGroup() {
     c_.txtLongitud->setToolTip(QStringLiteral(
         "La longitud nivelada hasta el punto de cierre. En blanco: la suma de las distancias "
         "registradas, cuando todas las estaciones las tienen."));
-    form->addRow(QStringLiteral("Longitud K:"), withUnit(c_.txtLongitud, QStringLiteral("km")));
-    c_.lblLongitudOrigen = note(QStringLiteral("lblLongitudOrigen"));
-    form->addRow(QString(), c_.lblLongitudOrigen);
+    c_.lblLongitudOrigen =
+        addBoxWithNote(*form, QStringLiteral("Longitud K:"), c_.txtLongitud, QStringLiteral("km"),
+                       QStringLiteral("lblLongitudOrigen"));
     return box;
 }
 
