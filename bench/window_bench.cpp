@@ -2,7 +2,8 @@
 // through the window with 100 and with 100,000 records in its grid, each committed to
 // the disk before it is shown (median and 99th percentile); a correction at the first
 // record (its backsight typed over in the grid, so that every record is reduced again)
-// and its undo; the opening of a 100,000-record file until its grid is shown; the
+// and its undo; add and delete at 100,000 with the closing window open beside it
+// (which closes the run again after every command); the opening of a 100,000-record file until its grid is shown; the
 // file's bytes per record. Each command is timed together with the event processing
 // that repaints the window, as the surveyor waits for both. Run offscreen, from the
 // build folder (the files are kept on its disk):
@@ -54,14 +55,19 @@ struct Figures {
 };
 
 // Adds and deletes `rounds` batches of 16 entries (turning points, then intermediate
-// sights) on a window showing a run file of `records` records, timing each command.
-Figures measure(int records, int rounds) {
+// sights) on a window showing a run file of `records` records, timing each command;
+// with `closingOpen`, the closing window is open beside it.
+Figures measure(int records, int rounds, bool closingOpen = false) {
     tarquela::LevelBook book;
     tarquela::MainWindow window(book);
     window.showMaximized();
     QApplication::processEvents();
     tarquela::bench::fillWindow(window, records);
     QApplication::processEvents();
+    if (closingOpen) {
+        window.calcular_Click();
+        QApplication::processEvents();
+    }
 
     std::vector<double> adds;
     std::vector<double> deletes;
@@ -126,6 +132,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const Figures small = measure(100, 40);
     const Figures large = measure(100'000, 40);
+    const Figures closing = measure(100'000, 10, true);
     const Spread opening = measureOpening(9);
     const auto bytes = std::filesystem::file_size(tarquela::bench::runFile(100'000));
     std::printf("window add    at 100 records:     %6.2f ms median, %6.2f ms p99\n",
@@ -136,6 +143,10 @@ int main(int argc, char* argv[]) {
                 small.remove.median, small.remove.p99);
     std::printf("window delete at 100000 records:  %6.2f ms median, %6.2f ms p99\n",
                 large.remove.median, large.remove.p99);
+    std::printf("window add    at 100000 records, Cierre open: %6.2f ms median, %6.2f ms p99\n",
+                closing.add.median, closing.add.p99);
+    std::printf("window delete at 100000 records, Cierre open: %6.2f ms median, %6.2f ms p99\n",
+                closing.remove.median, closing.remove.p99);
     std::printf("ratio add 100000/100:    %.2f (target <= 1.5)\n",
                 large.add.median / small.add.median);
     std::printf("ratio delete 100000/100: %.2f\n", large.remove.median / small.remove.median);

@@ -153,6 +153,9 @@ std::string changeName(const AppliedChange& change) {
         if (std::holds_alternative<SetBenchMark>(step.change)) {
             return "cambiar la cota del BM";
         }
+        if (std::holds_alternative<SetClosing>(step.change)) {
+            return "cambiar el cierre";
+        }
     }
     return "cambiar el encabezado";
 }

@@ -169,6 +169,13 @@ std::optional<Message> LevelBook::setBenchMark(const std::string& text) {
     return apply(std::vector<RunStep>{benchMarkStep(text)});
 }
 
+std::optional<Message> LevelBook::setClosing(const ClosingSettings& settings) {
+    if (run_.closing == settings) {
+        return std::nullopt;
+    }
+    return apply(SetClosing{settings});
+}
+
 std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     const std::size_t size = run_.entries.size();
     const auto kindAt = [&](std::size_t index, const Entry& entry) -> std::optional<Message> {
@@ -216,6 +223,14 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
             return noSuchRecord(replace->index);
         }
         return kindAt(replace->index, replace->entry);
+    }
+    if (const auto* closing = std::get_if<SetClosing>(&change)) {
+        // A run closes on one of its records; it can never name one it does not have, so
+        // a file that does is damaged.
+        const std::optional<int> record = closing->settings.closingRecord;
+        if (record && (*record < 1 || static_cast<std::size_t>(*record) > size)) {
+            return soundnessMessage("No existe ese registro.");
+        }
     }
     if (const auto* benchMark = std::get_if<SetBenchMark>(&change)) {
         const ParsedReading reading = parseReading(benchMark->text);

@@ -87,6 +87,9 @@ public:
     // from the new elevation, and is logged as a correction.
     std::optional<Message> setHeader(HeaderField field, const std::string& text);
     std::optional<Message> setBenchMark(const std::string& text);
+    // How the surveyor closes the run (closing.h computes from it): kept in the run's
+    // store like any change, not logged as a correction, since no record changes.
+    std::optional<Message> setClosing(const ClosingSettings& settings);
 
     // Corrections to records already booked. `record` is the record's number, its row
     // in the table. Each is logged in the run's corrections with its time, record,
@@ -171,7 +174,7 @@ std::string localTimeText();
 
 // What a change did, in a few words for an undo menu item: "añadir C1", "borrar C1",
 // "corregir Vista Adelante (-) de C3", "insertar A", "eliminar C2", "cambiar la cota
-// del BM", "cambiar el encabezado".
+// del BM", "cambiar el cierre", "cambiar el encabezado".
 std::string changeName(const AppliedChange& change);
 
 } // namespace tarquela

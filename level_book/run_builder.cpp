@@ -40,6 +40,16 @@ Entry intermediateEntry(std::string point, std::string_view sight) {
     return entry;
 }
 
+Entry withDistances(Entry entry, std::string_view back, std::string_view fore) {
+    if (!back.empty()) {
+        entry.back.distance = reading(back);
+    }
+    if (!fore.empty()) {
+        entry.fore.distance = reading(fore);
+    }
+    return entry;
+}
+
 Run runFrom(std::string benchMarkElevation, std::vector<Entry> entries) {
     Run run;
     run.benchMark = std::move(benchMarkElevation);

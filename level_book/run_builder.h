@@ -22,6 +22,10 @@ Entry benchMarkEntry(std::string point, std::string_view backsight);
 Entry turningPointEntry(std::string point, std::string_view backsight, std::string_view foresight);
 Entry intermediateEntry(std::string point, std::string_view reading);
 
+// The entry with the horizontal distances to the staff of its backsight and its
+// foresight, in metres; an empty text leaves that sight without one.
+Entry withDistances(Entry entry, std::string_view back, std::string_view fore);
+
 Run runFrom(std::string benchMarkElevation, std::vector<Entry> entries);
 
 // The worked run of the field book: bench mark 100; BM1 (backsight 1.5), turning point

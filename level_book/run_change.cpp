@@ -26,25 +26,50 @@ RunChange inverseOf(const Run& run, const RunChange& change) {
     return std::visit(
         Overloaded{
             [](const InsertEntry& c) -> RunChange { return RemoveEntry{c.index}; },
-            [&](const RemoveEntry& c) -> RunChange { return InsertEntry{c.index, *at(run, c.index)}; },
+            [&](const RemoveEntry& c) -> RunChange {
+                const bool closing = run.closing.closingRecord == static_cast<int>(c.index) + 1;
+                return InsertEntry{c.index, *at(run, c.index), closing};
+            },
             [&](const ReplaceEntry& c) -> RunChange { return ReplaceEntry{c.index, *at(run, c.index)}; },
             [&](const SetHeader& c) -> RunChange {
                 return SetHeader{c.field, run.header[static_cast<std::size_t>(c.field)]};
             },
             [&](const SetBenchMark&) -> RunChange { return SetBenchMark{run.benchMark}; },
+            [&](const SetClosing&) -> RunChange { return SetClosing{run.closing}; },
         },
         change);
 }
 
 void applyTo(Run& run, const RunChange& change) {
+    moveClosingRecord(run.closing.closingRecord, change);
     std::visit(Overloaded{
                    [&](const InsertEntry& c) { run.entries.insert(at(run, c.index), c.entry); },
                    [&](const RemoveEntry& c) { run.entries.erase(at(run, c.index)); },
                    [&](const ReplaceEntry& c) { *at(run, c.index) = c.entry; },
                    [&](const SetHeader& c) { run.header[static_cast<std::size_t>(c.field)] = c.text; },
                    [&](const SetBenchMark& c) { run.benchMark = c.text; },
+                   [&](const SetClosing& c) { run.closing = c.settings; },
                },
                change);
+}
+
+void moveClosingRecord(std::optional<int>& closingRecord, const RunChange& change) {
+    // Record r is entry r − 1: it moves when the change is at an entry before it.
+    if (const auto* insert = std::get_if<InsertEntry>(&change)) {
+        const auto record = static_cast<int>(insert->index) + 1;
+        if (insert->closesRun) {
+            closingRecord = record;
+        } else if (closingRecord && *closingRecord >= record) {
+            ++*closingRecord;
+        }
+    } else if (const auto* remove = std::get_if<RemoveEntry>(&change); remove && closingRecord) {
+        const auto record = static_cast<int>(remove->index) + 1;
+        if (*closingRecord == record) {
+            closingRecord.reset();
+        } else if (*closingRecord > record) {
+            --*closingRecord;
+        }
+    }
 }
 
 } // namespace tarquela

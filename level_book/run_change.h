@@ -16,6 +16,8 @@ namespace tarquela {
 struct InsertEntry {
     std::size_t index = 0;
     Entry entry;
+    // The entry comes back as the record the run closes on: the undo of removing it.
+    bool closesRun = false;
     friend bool operator==(const InsertEntry&, const InsertEntry&) = default;
 };
 
@@ -41,7 +43,14 @@ struct SetBenchMark {
     friend bool operator==(const SetBenchMark&, const SetBenchMark&) = default;
 };
 
-using RunChange = std::variant<InsertEntry, RemoveEntry, ReplaceEntry, SetHeader, SetBenchMark>;
+// How the surveyor closes the run (closing_settings.h).
+struct SetClosing {
+    ClosingSettings settings;
+    friend bool operator==(const SetClosing&, const SetClosing&) = default;
+};
+
+using RunChange =
+    std::variant<InsertEntry, RemoveEntry, ReplaceEntry, SetHeader, SetBenchMark, SetClosing>;
 
 // One change of a command, with the log line of a correction when it is one. A command
 // may make several (a new bench mark and the entry booked from it), all or none.
@@ -57,5 +66,11 @@ RunChange inverseOf(const Run& run, const RunChange& change);
 
 // Makes the change to the run's data; no check, no reduction.
 void applyTo(Run& run, const RunChange& change);
+
+// The closing record (ClosingSettings::closingRecord) once `change` is made: a record
+// inserted or removed before it moves it with its record; removing the closing record
+// itself leaves the run closing on its last record. What applyTo does to the run's
+// settings, for a store that keeps them apart from its entries.
+void moveClosingRecord(std::optional<int>& closingRecord, const RunChange& change);
 
 } // namespace tarquela

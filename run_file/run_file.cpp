@@ -331,6 +331,9 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
     // The keys follow each step inside the transaction, so a later step finds its entry;
     // they are kept only once the file holds every step.
     OrderKeys keys = file.keys;
+    // The closing settings follow the steps too: a record inserted or removed before the
+    // closing record moves it (moveClosingRecord), and they are written once.
+    ClosingSettings closing = before.closing;
     try {
         SqliteTransaction transaction(file.db);
         RunRowWriter& writer = *file.writer;
@@ -353,10 +356,16 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
                 writer.setHeader(header->field, header->text);
             } else if (const auto* benchMark = std::get_if<SetBenchMark>(&change)) {
                 writer.setBenchMark(benchMark->text);
+            } else if (const auto* setClosing = std::get_if<SetClosing>(&change)) {
+                closing = setClosing->settings;
             }
+            moveClosingRecord(closing.closingRecord, change);
             if (step.correction) {
                 writer.addCorrection(*step.correction);
             }
+        }
+        if (closing != before.closing) {
+            writer.setClosing(closing);
         }
         transaction.commit();
     } catch (const SqliteError& error) {

@@ -13,8 +13,9 @@
 //
 // What the file holds (run_schema.h has the tables and their formats): the header's
 // three texts, the bench mark as typed, the entries in order with their readings as
-// booked (Decimal::exactText(), so 1.250 stays 1.250), distances and sources, and the
-// log of corrections. Nothing the reduction derives is stored. Entries are ordered by
+// booked (Decimal::exactText(), so 1.250 stays 1.250), distances and sources, the log
+// of corrections, and the closing settings as chosen and typed (the closure itself is
+// computed again). Nothing the reduction derives is stored. Entries are ordered by
 // sparse keys (order_keys.h), so a correction at the start of a long run writes a few
 // rows.
 //

@@ -62,6 +62,15 @@ Sight sightAt(const SqliteStatement& row, int first, const RowName& name, const 
     return sight;
 }
 
+// The column's text, or nothing where it is NULL.
+std::optional<std::string> optionalTextAt(const SqliteStatement& row, int column,
+                                          const RowName& name, const char* what) {
+    if (row.type(column) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    return std::string(textAt(row, column, name, what));
+}
+
 std::optional<std::string> exactText(const std::optional<Decimal>& value) {
     return value ? std::optional<std::string>(value->exactText()) : std::nullopt;
 }
@@ -125,6 +134,31 @@ void readCorrections(SqliteDatabase& db, Run& run) {
     }
 }
 
+void readClosing(SqliteDatabase& db, Run& run) {
+    SqliteStatement row(db, "SELECT closing_record, known_elevation, tolerance, custom_constant, "
+                            "custom_basis, length_km, method, points FROM closing WHERE id = 1");
+    const RowName name{"el cierre"};
+    if (!row.step()) {
+        throw DamagedRun("falta el cierre de la libreta");
+    }
+    ClosingSettings& closing = run.closing;
+    // A run closes on one of its records: the closing record moves with its record.
+    if (row.type(0) != SQLITE_NULL) {
+        closing.closingRecord =
+            static_cast<int>(integerAt(row, 0, 1, static_cast<std::int64_t>(run.entries.size()),
+                                       name, "el registro de cierre"));
+    }
+    closing.knownElevation = optionalTextAt(row, 1, name, "la cota conocida");
+    closing.tolerance = textAt(row, 2, name, "la tolerancia");
+    closing.customConstant = textAt(row, 3, name, "la constante de la tolerancia");
+    closing.customBasis =
+        static_cast<ToleranceBasis>(integerAt(row, 4, 0, 1, name, "la base de la tolerancia"));
+    closing.lengthKm = optionalTextAt(row, 5, name, "la longitud");
+    closing.method = static_cast<AdjustmentMethod>(integerAt(row, 6, 0, 1, name, "el método"));
+    closing.points =
+        static_cast<AdjustedPoints>(integerAt(row, 7, 0, 1, name, "los puntos compensados"));
+}
+
 } // namespace
 
 StoredRun readRun(SqliteDatabase& db) {
@@ -133,6 +167,7 @@ StoredRun readRun(SqliteDatabase& db) {
     readHeader(db, stored.run);
     readEntries(db, stored.run, keys);
     readCorrections(db, stored.run);
+    readClosing(db, stored.run);
     stored.keys = OrderKeys(std::move(keys));
     return stored;
 }
@@ -153,7 +188,10 @@ RunRowWriter::RunRowWriter(SqliteDatabase& db)
                  SqliteStatement(db, "UPDATE run SET section = ?1")},
       setBenchMark_(db, "UPDATE run SET bench_mark = ?1"),
       addCorrection_(db, "INSERT INTO correction (time, action, record, point, old_value, "
-                         "new_value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)") {}
+                         "new_value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+      setClosing_(db, "UPDATE closing SET closing_record = ?1, known_elevation = ?2, "
+                      "tolerance = ?3, custom_constant = ?4, custom_basis = ?5, length_km = ?6, "
+                      "method = ?7, points = ?8") {}
 
 void RunRowWriter::expectOneRowChanged() {
     if (db_.changes() != 1) {
@@ -211,6 +249,23 @@ void RunRowWriter::addCorrection(const Correction& correction) {
         .run();
 }
 
+void RunRowWriter::setClosing(const ClosingSettings& closing) {
+    if (closing.closingRecord) {
+        setClosing_.bind(1, std::int64_t{*closing.closingRecord});
+    } else {
+        setClosing_.bindNull(1);
+    }
+    setClosing_.bindOrNull(2, closing.knownElevation)
+        .bind(3, closing.tolerance)
+        .bind(4, closing.customConstant)
+        .bind(5, static_cast<std::int64_t>(closing.customBasis))
+        .bindOrNull(6, closing.lengthKm)
+        .bind(7, static_cast<std::int64_t>(closing.method))
+        .bind(8, static_cast<std::int64_t>(closing.points))
+        .run();
+    expectOneRowChanged();
+}
+
 void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys) {
     for (int field = 0; field < kHeaderFields; ++field) {
         setHeader(static_cast<HeaderField>(field), run.header[static_cast<std::size_t>(field)]);
@@ -222,6 +277,7 @@ void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys) {
     for (const Correction& correction : run.corrections) {
         addCorrection(correction);
     }
+    setClosing(run.closing);
 }
 
 } // namespace tarquela

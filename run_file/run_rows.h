@@ -44,6 +44,7 @@ public:
     void setHeader(HeaderField field, const std::string& text);
     void setBenchMark(const std::string& text);
     void addCorrection(const Correction& correction);
+    void setClosing(const ClosingSettings& closing);
     // Every row of `run` into a file that has none yet; its entries get `keys`.
     void writeRun(const Run& run, const OrderKeys& keys);
 
@@ -61,6 +62,7 @@ private:
     std::array<SqliteStatement, kHeaderFields> setHeader_;
     SqliteStatement setBenchMark_;
     SqliteStatement addCorrection_;
+    SqliteStatement setClosing_;
 };
 
 } // namespace tarquela

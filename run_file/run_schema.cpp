@@ -17,8 +17,12 @@ struct Migration {
 
 // Released migrations are never edited: files in the field were made by them.
 // Codes: kind 0 bench mark, 1 turning point, 2 intermediate sight; source 0 typed,
-// 1 measured by the instrument, 2 keyed into it. Readings and distances are
-// Decimal::exactText(); an entry's position is its order key (order_keys.h).
+// 1 measured by the instrument, 2 keyed into it; the closing's custom_basis 0 √K, 1 √n,
+// method 0 by set-ups, 1 by distance, points 0 turning points, 1 with intermediate
+// sights. Readings and distances are Decimal::exactText(); an entry's position is its
+// order key (order_keys.h). The closing's texts are kept as the surveyor typed them, and
+// NULL is "nothing typed" (ClosingSettings): the last record, the bench mark's elevation
+// in a loop, the length from the sight distances.
 // STRICT tables keep every value's type; the codes and readings are checked as the run
 // is read (run_rows.cpp), not by CHECK constraints, which would make the integrity
 // check of a long run several times slower.
@@ -54,6 +58,20 @@ CREATE TABLE correction (
     old_value TEXT NOT NULL,
     new_value TEXT NOT NULL
 ) STRICT;
+)"},
+    Migration{3, R"(
+CREATE TABLE closing (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    closing_record INTEGER,
+    known_elevation TEXT,
+    tolerance TEXT NOT NULL,
+    custom_constant TEXT NOT NULL,
+    custom_basis INTEGER NOT NULL,
+    length_km TEXT,
+    method INTEGER NOT NULL,
+    points INTEGER NOT NULL
+) STRICT;
+INSERT INTO closing VALUES (1, NULL, NULL, '', '', 0, NULL, 0, 0);
 )"},
 };
 static_assert(kMigrations.back().version == kRunFileVersion);

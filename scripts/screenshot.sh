@@ -6,6 +6,8 @@
 #   main     (the default) the maximised main window after the worked levelling run
 #   startup  the start-up card, as the program opens
 #   about    the About window over the main window
+#   cierre   the closing window over the worked run, closed on BM2 at 101.006 m
+#   ayuda    the help window over the main window
 # It starts openbox so that the main window can be maximised; the clicks are at the
 # positions the window takes there.
 set -euo pipefail
@@ -15,11 +17,11 @@ if [ $# -eq 2 ]; then
     what="$1"
     shift
 fi
-out="${1:?usage: scripts/screenshot.sh [main|startup|about] OUTPUT.png}"
+out="${1:?usage: scripts/screenshot.sh [main|startup|about|cierre|ayuda] OUTPUT.png}"
 case "$what" in
-main | startup | about) ;;
+main | startup | about | cierre | ayuda) ;;
 *)
-    echo "tarquela: nothing called '$what' to take; main, startup or about" >&2
+    echo "tarquela: nothing called '$what' to take; main, startup, about, cierre or ayuda" >&2
     exit 2
     ;;
 esac
@@ -44,7 +46,7 @@ if [ "$what" != startup ]; then
     keys space # any key that types a character leaves the start-up card
     sleep 2
 fi
-if [ "$what" = main ]; then
+if [ "$what" = main ] || [ "$what" = cierre ]; then
     click 316 86 && type "Camino Real"
     click 316 110 && type "Villa Nueva"
     click 316 134 && type "0+000 a 0+500"
@@ -56,6 +58,16 @@ if [ "$what" = main ]; then
 fi
 if [ "$what" = about ]; then
     keys alt+y a # Ayuda, Acerca De ..
+fi
+if [ "$what" = cierre ]; then
+    keys alt+e c # Edicion, Calcular
+    sleep 1
+    # The known elevation of BM2, the third-order tolerance, a run of 0.3 km.
+    keys Tab && type "101.006" && keys Tab Down Down Down Tab Tab
+    type "0.3" && keys Tab
+fi
+if [ "$what" = ayuda ]; then
+    keys alt+y i # Ayuda, Informacion
 fi
 sleep 1
 import -window root "$out"

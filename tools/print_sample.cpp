@@ -1,6 +1,6 @@
-// Books the worked levelling run in a level book and prints it to a PDF file, exactly
-// as Archivo, "&Imprimir" would print it, so that the printed page can be looked at
-// without a printer or a display:
+// Books the worked levelling run, closed on BM2, in a level book and prints it to a PDF
+// file, exactly as Archivo, "&Imprimir" would print it, so that the printed pages can be
+// looked at without a printer or a display:
 //   print_sample OUTPUT.pdf [a4|letter]
 
 #include "level_book.h"
@@ -20,6 +20,10 @@ namespace {
 bool book(tarquela::LevelBook& levelBook) {
     tarquela::Run run = tarquela::workedRun();
     run.header = {"Camino Real", "Villa Nueva", "0+000 a 0+500"};
+    // Closed on BM2, known at 101.006 m, to the third order over 0.3 km.
+    run.closing.knownElevation = "101.006";
+    run.closing.tolerance = "Tercer orden (1933)";
+    run.closing.lengthKm = "0.3";
     if (const auto refusal = levelBook.open(run)) {
         std::fprintf(stderr, "print_sample: the worked run was refused: %s\n", refusal->detail.c_str());
         return false;

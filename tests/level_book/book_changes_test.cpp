@@ -6,6 +6,14 @@
 namespace tarquela {
 namespace {
 
+// The closing of a run on `record` with a tolerance.
+ClosingSettings closingOn(std::optional<int> record, const std::string& tolerance) {
+    ClosingSettings settings;
+    settings.closingRecord = record;
+    settings.tolerance = tolerance;
+    return settings;
+}
+
 class BookChangesTest : public BookTest {
 protected:
     BookChangesTest() {
@@ -193,6 +201,7 @@ TEST(RunChange, InverseUndoesEachKindOfChange) {
         ReplaceEntry{1, turningPointEntry("C9", "1", "2")},
         SetHeader{HeaderField::Section, "3"},
         SetBenchMark{"90"},
+        SetClosing{closingOn(2, "Tercer orden (1933)")},
     };
     for (const RunChange& change : changes) {
         tarquela::Run run = start;
@@ -202,6 +211,71 @@ TEST(RunChange, InverseUndoesEachKindOfChange) {
         applyTo(run, inverse);
         EXPECT_EQ(run, start);
     }
+}
+
+struct ClosingRecordCase {
+    const char* name;
+    std::optional<int> before; // the closing record of the worked run: BM1, C1, A, BM2
+    RunChange change;
+    std::optional<int> after;
+};
+
+TEST(RunChange, TheClosingRecordMovesWithItsRecordAndComesBackOnUndo) {
+    const Entry extra = intermediateEntry("X", "1");
+    const ClosingRecordCase cases[] = {
+        {"insert before it", 2, InsertEntry{1, extra}, 3},
+        {"insert right after it", 2, InsertEntry{2, extra}, 2},
+        {"insert at the end", 4, InsertEntry{4, extra}, 4},
+        {"remove a record before it", 4, RemoveEntry{1}, 3},
+        {"remove a record after it", 2, RemoveEntry{3}, 2},
+        {"remove it: the run closes on its last record", 2, RemoveEntry{1}, std::nullopt},
+        {"correct it", 2, ReplaceEntry{1, turningPointEntry("C9", "1", "2")}, 2},
+        {"the last record stays the last", std::nullopt, InsertEntry{1, extra}, std::nullopt},
+    };
+    for (const ClosingRecordCase& c : cases) {
+        tarquela::Run run = workedRun();
+        run.closing = closingOn(c.before, "Tercer orden (1933)");
+        const tarquela::Run start = run;
+        const RunChange inverse = inverseOf(run, c.change);
+        applyTo(run, c.change);
+        EXPECT_EQ(run.closing.closingRecord, c.after) << c.name;
+        EXPECT_EQ(run.closing.tolerance, "Tercer orden (1933)") << c.name;
+        applyTo(run, inverse);
+        EXPECT_EQ(run, start) << c.name;
+    }
+}
+
+TEST_F(BookChangesTest, ClosingSettingsAreKeptByTheStoreAndUndoneWithTheRecord) {
+    const ClosingSettings settings = closingOn(2, "Segundo orden (1933)");
+    ASSERT_EQ(book.setClosing(settings), std::nullopt);
+    EXPECT_EQ(book.run().closing, settings);
+    EXPECT_EQ(store.committed, std::vector<RunChange>{SetClosing{settings}});
+    EXPECT_TRUE(book.run().corrections.empty()); // no record changed
+    EXPECT_EQ(book.setClosing(settings), std::nullopt);
+    EXPECT_EQ(store.committed.size(), 1u); // the same settings are no change
+
+    // Removing the closing record closes the run on its last one; undoing it puts the
+    // record back as the closing record.
+    ASSERT_EQ(book.apply(RemoveEntry{1}), std::nullopt);
+    EXPECT_EQ(book.run().closing.closingRecord, std::nullopt);
+    std::vector<RunStep> undo;
+    for (const RunChange& step : book.lastChange()->undo) {
+        undo.push_back({step, std::nullopt});
+    }
+    ASSERT_EQ(book.apply(undo), std::nullopt);
+    EXPECT_EQ(book.run().closing, settings);
+
+    // A record the run does not have is refused; so is what the store cannot keep.
+    const Snapshot before = snapshot();
+    for (int record : {0, 5}) {
+        const auto refusal = book.setClosing(closingOn(record, ""));
+        ASSERT_TRUE(refusal) << record;
+        EXPECT_EQ(refusal->detail, "No existe ese registro.");
+    }
+    store.fails = true;
+    EXPECT_NE(book.setClosing(ClosingSettings{}), std::nullopt);
+    EXPECT_EQ(book.run().closing, settings);
+    expectUnchangedSince(before);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "closing.h"
+#include "closing_texts.h"
 #include "run_builder.h"
 #include "tolerance_presets.h"
 
@@ -31,26 +32,16 @@ struct Closed {
     Closure closure;
 };
 
-Entry withDistances(Entry entry, const char* back, const char* fore) {
-    if (back) {
-        entry.back.distance = reading(back);
-    }
-    if (fore) {
-        entry.fore.distance = reading(fore);
-    }
-    return entry;
-}
-
 // Three set-ups with an intermediate sight in the first two, closing at 100.007 with
 // sight distances of 80, 60 and 110 m (250 m in all).
 tarquela::Run threeSetUps(const std::string& lastPoint) {
     return runFrom("100.000",
-                   {withDistances(benchMarkEntry("BM1", "1.500"), "40", nullptr),
+                   {withDistances(benchMarkEntry("BM1", "1.500"), "40", ""),
                     intermediateEntry("A", "1.200"),
                     withDistances(turningPointEntry("TP1", "1.300", "1.000"), "30", "40"),
                     intermediateEntry("B", "2.000"),
                     withDistances(turningPointEntry("TP2", "0.800", "1.600"), "50", "30"),
-                    withDistances(turningPointEntry(lastPoint, "", "0.993"), nullptr, "60")});
+                    withDistances(turningPointEntry(lastPoint, "", "0.993"), "", "60")});
 }
 
 using Rows = std::vector<std::string>;
@@ -267,7 +258,7 @@ TEST(Closing, RecordsAfterTheClosingPointHangFromItsKnownElevation) {
     run.entries.back().back.reading = reading("1.250");
     run.entries.back().back.distance = reading("45");
     run.entries.push_back(intermediateEntry("D", "0.950"));
-    run.entries.push_back(withDistances(turningPointEntry("TP4", "", "1.100"), nullptr, "45"));
+    run.entries.push_back(withDistances(turningPointEntry("TP4", "", "1.100"), "", "45"));
     run.closing.closingRecord = 6;
     run.closing.points = AdjustedPoints::TurningPointsAndIntermediates;
     const Closed closed(std::move(run));
@@ -325,6 +316,8 @@ struct ToleranceCase {
     std::optional<ToleranceFault> fault;
     const char* allowableMm;
     std::optional<Verdict> verdict;
+    const char* formula;  // as the window and the printout show it; "" for none
+    const char* argument; // what the formula was taken with
 };
 
 TEST(Closing, ToleranceOfTheRun) {
@@ -333,28 +326,30 @@ TEST(Closing, ToleranceOfTheRun) {
     const std::optional<std::string> none;
     // The loop of threeSetUps: e = 7 mm over 3 set-ups and 250 m of sights.
     const ToleranceCase cases[] = {
-        {"none chosen", "", "", Kilometres, none, NoneChosen, "", std::nullopt},
-        {"not listed", "Cuarto orden", "", Kilometres, none, UnknownPreset, "", std::nullopt},
+        {"none chosen", "", "", Kilometres, none, NoneChosen, "", std::nullopt, "", ""},
+        {"not listed", "Cuarto orden", "", Kilometres, none, UnknownPreset, "", std::nullopt, "",
+         ""},
         {"third order over the recorded distances", "Tercer orden (1933)", "", Kilometres, none,
-         std::nullopt, "6", Verdict::Outside}, // 12·√0.25
+         std::nullopt, "6", Verdict::Outside, "12 mm √K",
+         "K = 0.25 km (de las distancias)"}, // 12·√0.25
         {"third order over a typed kilometre", "Tercer orden (1933)", "", Kilometres, "1",
-         std::nullopt, "12", Verdict::Within},
+         std::nullopt, "12", Verdict::Within, "12 mm √K", "K = 1 km"},
         {"second order", "Segundo orden (1933)", "", Kilometres, none, std::nullopt, "4.2",
-         Verdict::Outside},
+         Verdict::Outside, "8.4 mm √K", "K = 0.25 km (de las distancias)"},
         {"custom per set-up", "Personalizada", "5", SetUps, none, std::nullopt, "8.6",
-         Verdict::Within}, // 5·√3 = 8.66
+         Verdict::Within, "5 mm √n", "n = 3 estaciones"}, // 5·√3 = 8.66
         {"custom with a decimal comma", "Personalizada", "2,5", SetUps, none, std::nullopt, "4.3",
-         Verdict::Outside},
+         Verdict::Outside, "2.5 mm √n", "n = 3 estaciones"},
         {"custom constant not a number", "Personalizada", "doce", Kilometres, none,
-         ConstantNotValid, "", std::nullopt},
+         ConstantNotValid, "", std::nullopt, "", ""},
         {"custom constant negative", "Personalizada", "-12", Kilometres, none, ConstantNotValid, "",
-         std::nullopt},
+         std::nullopt, "-12 mm √K", ""},
         {"typed length of zero", "Tercer orden (1933)", "", Kilometres, "0", LengthNotValid, "",
-         std::nullopt},
+         std::nullopt, "12 mm √K", ""},
         {"typed length not a number", "Tercer orden (1933)", "", Kilometres, "1 km", LengthNotValid,
-         "", std::nullopt},
+         "", std::nullopt, "12 mm √K", ""},
         {"blank length: the distances", "Tercer orden (1933)", "", Kilometres, " ", std::nullopt,
-         "6", Verdict::Outside},
+         "6", Verdict::Outside, "12 mm √K", "K = 0.25 km (de las distancias)"},
     };
     for (const ToleranceCase& c : cases) {
         tarquela::Run run = threeSetUps("BM1");
@@ -367,6 +362,14 @@ TEST(Closing, ToleranceOfTheRun) {
         EXPECT_EQ(closed.closure.verdict, c.verdict) << c.name;
         EXPECT_EQ(closed.closure.allowableMm ? closed.closure.allowableMm->text() : "",
                   c.allowableMm)
+            << c.name;
+        const Closure& closure = closed.closure;
+        const ClosingSettings& settings = closed.run.closing;
+        EXPECT_EQ(toleranceFormula(settings).value_or(""), c.formula) << c.name;
+        EXPECT_EQ(toleranceArgument(settings, closure).value_or(""), c.argument) << c.name;
+        EXPECT_EQ(closureNotes(closure),
+                  c.fault ? std::vector<std::string_view>{toleranceFaultText(*c.fault)}
+                          : std::vector<std::string_view>{})
             << c.name;
         // The misclosure and the corrections do not wait for a tolerance.
         EXPECT_EQ(closed.closure.misclosureMm.text(), "7") << c.name;

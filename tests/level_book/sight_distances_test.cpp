@@ -6,16 +6,6 @@
 namespace tarquela {
 namespace {
 
-Entry withDistances(Entry entry, std::string_view back, std::string_view fore) {
-    if (!back.empty()) {
-        entry.back.distance = reading(back);
-    }
-    if (!fore.empty()) {
-        entry.fore.distance = reading(fore);
-    }
-    return entry;
-}
-
 std::string text(const std::optional<Decimal>& value) {
     return value ? value->exactText() : "-";
 }

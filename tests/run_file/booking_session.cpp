@@ -63,6 +63,24 @@ Entry entryFor(Random& random, std::size_t index, int step) {
     return entry;
 }
 
+// Closing settings a surveyor might choose, on any record of the run or its last.
+ClosingSettings closingFor(Random& random, std::size_t size) {
+    static const char* const kTolerances[] = {"", "Tercer orden (1933)", "Personalizada"};
+    ClosingSettings closing;
+    if (size > 0 && below(random, 2) == 0) {
+        closing.closingRecord = 1 + below(random, static_cast<int>(size));
+    }
+    if (below(random, 2) == 0) {
+        closing.knownElevation = typedReading(random);
+    }
+    closing.tolerance = kTolerances[below(random, 3)];
+    closing.customConstant = typedReading(random);
+    closing.customBasis = static_cast<ToleranceBasis>(below(random, 2));
+    closing.method = static_cast<AdjustmentMethod>(below(random, 2));
+    closing.points = static_cast<AdjustedPoints>(below(random, 2));
+    return closing;
+}
+
 Correction correction(const LevelBook& book, const char* action, std::size_t index,
                       const std::string& point, std::string oldValue, std::string newValue) {
     return {book.now(),         action, static_cast<int>(index) + 1, point, std::move(oldValue),
@@ -133,9 +151,11 @@ void bookStep(LevelBook& book, std::uint64_t seed, int step) {
         }
         return;
     case 17:
-    case 18:
         book.setHeader(static_cast<HeaderField>(below(random, kHeaderFields)),
                        "Tramo «" + std::to_string(step) + "» — Ñuñoa");
+        return;
+    case 18:
+        book.setClosing(closingFor(random, size));
         return;
     default:
         book.setBenchMark(std::to_string(90 + below(random, 20)) + "." +

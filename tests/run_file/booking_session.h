@@ -2,8 +2,8 @@
 
 // A seeded random booking session through a level book, as a surveyor's day with
 // corrections looks: entries typed and added, the last one deleted, records inserted,
-// removed and replaced anywhere in the run, header and bench-mark changes, and now and
-// then a mistyped reading that the book refuses.
+// removed and replaced anywhere in the run, header, bench-mark and closing changes, and
+// now and then a mistyped reading that the book refuses.
 //
 // Each step is decided from the seed, the step's number and the run as it stands, so a
 // session that stopped after step k and is resumed from its file at step k goes on

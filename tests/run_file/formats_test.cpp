@@ -13,7 +13,8 @@
 namespace tarquela {
 namespace {
 
-// The run both fixtures hold (fixtures/v1.sql); format 2 adds its log.
+// The run every fixture holds (fixtures/v1.sql); format 2 adds its log, format 3 how
+// the run is closed. Older files open with the closing nothing chosen.
 Run fixtureRun(int version) {
     Run run = runFrom("100.000", {benchMarkEntry("BM1", "1.250"), intermediateEntry("A", "2.500"),
                                   turningPointEntry("C1", "1.425", "0.750"),
@@ -27,6 +28,16 @@ Run fixtureRun(int version) {
         run.corrections = {
             {"2026-12-13 22:40:05", "Insertar registro", 2, "A", "", "A"},
             {"2026-12-13 22:41:10", "Vista Adelante (-)", 3, "C1", "0.705", "0.750"}};
+    }
+    if (version >= 3) {
+        run.closing.closingRecord = 4;
+        run.closing.knownElevation = "100,010";
+        run.closing.tolerance = "Personalizada";
+        run.closing.customConstant = "8,4";
+        run.closing.customBasis = ToleranceBasis::SetUps;
+        run.closing.lengthKm = "0.5";
+        run.closing.method = AdjustmentMethod::ByDistance;
+        run.closing.points = AdjustedPoints::TurningPointsAndIntermediates;
     }
     return run;
 }
@@ -56,15 +67,17 @@ TEST_P(FormatTest, OpensToItsRunInTodaysFormat) {
     // Migrated, it has today's tables: it opens again, and takes today's changes.
     RunFile::Opened opened = openRun(path);
     ASSERT_TRUE(opened.file);
+    // The record inserted before the closing record moves it (format 3).
     const Correction logged{"2026-12-14 08:00:00", "Insertar registro", 2, "B", "", "B"};
-    ASSERT_EQ(
-        opened.file->commit(opened.run, InsertEntry{1, intermediateEntry("B", "1.1")}, logged),
-        std::nullopt);
+    const InsertEntry inserted{1, intermediateEntry("B", "1.1")};
+    ASSERT_EQ(opened.file->commit(opened.run, inserted, logged), std::nullopt);
     opened.file.reset();
     tarquela::Run expected = fixtureRun(GetParam());
-    expected.entries.insert(expected.entries.begin() + 1, intermediateEntry("B", "1.1"));
+    applyTo(expected, inserted);
     expected.corrections.push_back(logged);
     expectSameRun(openRun(path).run, expected);
+    EXPECT_EQ(openRun(path).run.closing.closingRecord,
+              GetParam() >= 3 ? std::optional<int>(5) : std::nullopt);
 }
 
 TEST_P(FormatTest, AFileThatFailsAfterMigratingStaysAsItWas) {

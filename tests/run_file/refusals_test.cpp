@@ -81,8 +81,11 @@ const BadFileCase kBadFiles[] = {
                                  "; CREATE TABLE t (x)");
      },
      reasons::damaged("sus tablas no son las de una libreta de Tarquela")},
-    {"NewerFormat", [](const auto& path) { writeRunFileThen(path, "PRAGMA user_version = 3"); },
-     reasons::newerFormat(3, kRunFileVersion)},
+    {"NewerFormat",
+     [](const auto& path) {
+         writeRunFileThen(path, "PRAGMA user_version = " + std::to_string(kRunFileVersion + 1));
+     },
+     reasons::newerFormat(kRunFileVersion + 1, kRunFileVersion)},
     {"TableAddedByAnotherProgram",
      [](const auto& path) {
          writeRunFileThen(path, "CREATE TRIGGER t AFTER INSERT ON entry BEGIN "
@@ -113,6 +116,14 @@ const BadFileCase kBadFiles[] = {
      reasons::damaged("sus resultados salen del rango de cálculo exacto")},
     {"NoHeaderRow", [](const auto& path) { writeRunFileThen(path, "DELETE FROM run"); },
      reasons::damaged("falta la cabecera de la libreta")},
+    {"NoClosingRow", [](const auto& path) { writeRunFileThen(path, "DELETE FROM closing"); },
+     reasons::damaged("falta el cierre de la libreta")},
+    {"ClosingOnARecordNotInTheRun",
+     [](const auto& path) { writeRunFileThen(path, "UPDATE closing SET closing_record = 5"); },
+     reasons::damaged("el cierre: el registro de cierre no es válido")},
+    {"UnknownAdjustmentMethod",
+     [](const auto& path) { writeRunFileThen(path, "UPDATE closing SET method = 2"); },
+     reasons::damaged("el cierre: el método no es válido")},
     {"DamagedPages", damagePages, kSqliteCheck, true},
 };
 

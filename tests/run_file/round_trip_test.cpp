@@ -124,6 +124,32 @@ TEST_F(BookedRunFileTest, InsertionsAtTheFirstRecordKeepTheirOrder) {
     EXPECT_EQ(book.run().entries[40].point, "I0");
 }
 
+TEST_F(BookedRunFileTest, ClosingSettingsComeBackAndFollowTheirRecord) {
+    ASSERT_EQ(book.setBenchMark("100.000"), std::nullopt);
+    for (const TypedEntry& entry : typedWorkedRun()) {
+        ASSERT_EQ(typeEntry(book, entry), std::nullopt);
+    }
+    ClosingSettings settings;
+    settings.closingRecord = 2;
+    settings.knownElevation = "100,755";
+    settings.tolerance = "Segundo orden (1933)";
+    settings.lengthKm = "0.3";
+    settings.points = AdjustedPoints::TurningPointsAndIntermediates;
+    ASSERT_EQ(book.setClosing(settings), std::nullopt);
+    expectFileHoldsTheBook();
+    EXPECT_EQ(book.run().closing, settings);
+
+    // A record inserted before C1 moves the closing record to 3 in the file too, in the
+    // same commit as the record; removing C1 closes the run on its last record.
+    ASSERT_EQ(book.apply(InsertEntry{1, intermediateEntry("X", "0.5")}), std::nullopt);
+    expectFileHoldsTheBook();
+    EXPECT_EQ(book.run().closing.closingRecord, 3);
+    ASSERT_EQ(book.apply(RemoveEntry{2}), std::nullopt);
+    expectFileHoldsTheBook();
+    EXPECT_EQ(book.run().closing.closingRecord, std::nullopt);
+    EXPECT_EQ(book.run().closing.tolerance, "Segundo orden (1933)");
+}
+
 TEST_F(BookedRunFileTest, SaveAsGoesOnInTheNewFileAndLeavesTheOldAsItWas) {
     ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
     ASSERT_EQ(typeEntry(book, typedWorkedRun()[0]), std::nullopt);

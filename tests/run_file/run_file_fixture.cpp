@@ -27,6 +27,15 @@ Run unusualRun() {
         {"2026-12-13 22:40:05", "Vista Adelante (-)", 2, "", "2.50", "2.5"},
         {"2026-12-13 22:41:00", "Insertar registro", 3, "punto \"A\" 'b' ; --", "", longName},
     };
+    // Closing texts as typed, a blank known elevation (no known elevation) among them.
+    run.closing.closingRecord = 4;
+    run.closing.knownElevation = "";
+    run.closing.tolerance = "Tolerancia «vieja» ' ; --";
+    run.closing.customConstant = " 8,40 ";
+    run.closing.customBasis = ToleranceBasis::SetUps;
+    run.closing.lengthKm = std::nullopt;
+    run.closing.method = AdjustmentMethod::ByDistance;
+    run.closing.points = AdjustedPoints::TurningPointsAndIntermediates;
     return run;
 }
 

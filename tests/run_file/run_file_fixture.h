@@ -167,7 +167,8 @@ template <class Use> void withReadOnlyFile(const std::filesystem::path& path, Us
 
 // A run with one of everything a file must keep: every kind of entry, readings with
 // trailing zeros and many digits, distances, the three sources, texts with accents,
-// quotes, blanks and control characters, a 500-character name, and corrections.
+// quotes, blanks and control characters, a 500-character name, corrections, and its
+// closing settings.
 Run unusualRun();
 
 } // namespace tarquela

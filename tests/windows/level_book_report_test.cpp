@@ -1,5 +1,7 @@
 #include "report_fixture.h"
 
+#include "closing.h"
+
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -52,7 +54,12 @@ TEST_F(LevelBookReportTest, WorkedRunPrintsHeaderRecordsTotalsAndBalancedChecks)
     EXPECT_NE(lineWith(page, {"Σ cotas después del BM", "301.25"}), "");
     EXPECT_NE(lineWith(page, {"Σ(AI × vistas) − ΣVI − ΣVAD", "305.5 − 2.5 − 1.75 = 301.25"}), "");
     EXPECT_EQ(page.find("no cumple"), std::string::npos);
-    EXPECT_EQ(page.find("abierta"), std::string::npos);
+    EXPECT_EQ(page.find("la nivelación está abierta"), std::string::npos);
+    // Nothing says what BM2 is known to be: the closing says the run is open, and why.
+    EXPECT_NE(lineWith(page, {"Cierre y compensación"}), "");
+    EXPECT_NE(page.find("Nivelación abierta: falta la cota conocida del punto de cierre."),
+              std::string::npos);
+    EXPECT_EQ(page.find("Cota compensada"), std::string::npos);
     EXPECT_EQ(page.find("Correcciones"), std::string::npos); // a book never corrected
 
     // The profile, with its points named and its scale in metres.
@@ -87,8 +94,12 @@ TEST_F(LevelBookReportTest, CorrectionsArePrintedAfterTheChecksAsTheLogHasThem) 
     ASSERT_EQ(book.undo(*book.lastChange()), std::nullopt);
     PdfPrinter printer(pdfPath());
     const std::vector<std::string> pages = printedPages(printer);
-    ASSERT_EQ(pages.size(), 1u);
-    const std::string& page = pages[0];
+    ASSERT_FALSE(pages.empty());
+    // After the checks and the closing, the log may begin on the next page.
+    std::string page;
+    for (const std::string& printed : pages) {
+        page += printed;
+    }
 
     const std::size_t checks = page.find("Comprobación de vistas intermedias");
     const std::size_t section = page.find("Correcciones");
@@ -213,6 +224,90 @@ TEST_F(LevelBookReportTest, ExtremeElevationsStillPrintOnePage) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_NE(lineWith(pages[0], {"Comprobación aritmética", "correcta"}), "");
     EXPECT_NE(pages[0].find("Perfil de la nivelación"), std::string::npos);
+}
+
+TEST_F(LevelBookReportTest, AClosedRunPrintsItsClosingAfterTheChecks) {
+    // A loop of three set-ups over 250 m of sights, back on BM1 at 100.007: e = 7 mm.
+    tarquela::Run run =
+        runFrom("100.000", {withDistances(benchMarkEntry("BM1", "1.500"), "40", ""),
+                            intermediateEntry("A", "1.200"),
+                            withDistances(turningPointEntry("TP1", "1.300", "1.000"), "30", "40"),
+                            intermediateEntry("B", "2.000"),
+                            withDistances(turningPointEntry("TP2", "0.800", "1.600"), "50", "30"),
+                            withDistances(turningPointEntry("BM1", "", "0.993"), "", "60")});
+    run.closing.tolerance = "Tercer orden (1933)";
+    ASSERT_EQ(book.open(run), std::nullopt);
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    std::string all;
+    for (const std::string& page : pages) {
+        all += page;
+    }
+    const std::size_t section = all.find("Cierre y compensación");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_GT(section, all.find("Comprobación de vistas intermedias"));
+    const std::string closing = all.substr(section);
+    EXPECT_NE(lineWith(closing, {"Punto de cierre :", "registro 6 · BM1",
+                                 "Cota conocida :", "100 m, la del BM"}),
+              "");
+    EXPECT_NE(lineWith(closing, {"Tolerancia :", "Tercer orden (1933): 12 mm √K, K = 0.25 km (de "
+                                                 "las distancias)"}),
+              "");
+    EXPECT_NE(lineWith(closing, {"Fuente: Board of Surveys and Maps"}), "");
+    EXPECT_NE(lineWith(closing, {"Cota calculada :", "100.007 m", "Error de cierre e :", "7 mm"}),
+              "");
+    EXPECT_NE(
+        lineWith(closing, {"Error admisible :", "6 mm", "Veredicto :", "fuera de tolerancia"}), "");
+    EXPECT_NE(lineWith(closing, {"Compensación :", "Por estaciones; solo puntos de cambio"}), "");
+    // Computed and adjusted side by side for every record.
+    EXPECT_NE(lineWith(closing, {"Registro", "Punto", "Cota calculada", "Corrección (mm)",
+                                 "Cota compensada"}),
+              "");
+    EXPECT_NE(lineWith(closing, {"1", "BM1", "100", "0", "100"}), "");
+    EXPECT_NE(lineWith(closing, {"2", "A", "100.3"}), "");
+    EXPECT_NE(lineWith(closing, {"3", "TP1", "100.5", "-2", "100.498"}), "");
+    EXPECT_NE(lineWith(closing, {"5", "TP2", "100.2", "-5", "100.195"}), "");
+    EXPECT_NE(lineWith(closing, {"6", "BM1", "100.007", "-7", "100"}), "");
+    // The profile draws the adjusted line, named in its key.
+    const std::size_t profile = all.find("Perfil de la nivelación");
+    ASSERT_NE(profile, std::string::npos);
+    EXPECT_NE(all.find("Cota compensada", profile), std::string::npos);
+}
+
+TEST_F(LevelBookReportTest, ALongClosedRunPrintsEveryAdjustedElevationAcrossPages) {
+    // 200 records in a loop back to BM1, an intermediate sight every third record.
+    std::vector<Entry> entries{benchMarkEntry("BM1", "1.5")};
+    for (int record = 2; record < 200; ++record) {
+        const std::string point = "P" + std::to_string(record);
+        entries.push_back(record % 3 == 0 ? intermediateEntry(point, "1.75")
+                                          : turningPointEntry(point, "1.37", "1.21"));
+    }
+    entries.push_back(turningPointEntry("BM1", "", "22.622"));
+    bookEntries("250.5", entries);
+    const Closure closure = closeRun(book.run(), book.reduction());
+    ASSERT_FALSE(closure.open);
+    ASSERT_EQ(closure.misclosureMm.text(), "-2");
+    PdfPrinter printer(pdfPath());
+    const std::vector<std::string> pages = printedPages(printer);
+    std::string all;
+    int withClosingHeadings = 0;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        all += pages[n];
+        withClosingHeadings +=
+            lineWith(pages[n], {"Corrección (mm)", "Cota compensada"}).empty() ? 0 : 1;
+        EXPECT_NE(pages[n].find("Página " + std::to_string(n + 1) + " de " +
+                                std::to_string(pages.size())),
+                  std::string::npos);
+    }
+    EXPECT_GE(withClosingHeadings, 2);
+    // Each record twice: in the book's table and in the closing's.
+    for (int record = 2; record < 200; ++record) {
+        const std::string point = " P" + std::to_string(record) + " ";
+        EXPECT_EQ(occurrences(all, point), 2) << point;
+    }
+    // The loop's last record lands on the bench mark's elevation.
+    const std::string closing = all.substr(all.find("Cierre y compensación"));
+    EXPECT_NE(lineWith(closing, {"200", "BM1", "250.498", "2", "250.5"}), "");
 }
 
 struct PaperCase {

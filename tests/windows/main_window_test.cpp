@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirNamesCaptionsAndShortcuts) {
     EXPECT_FALSE(child<QAction>("rehacer")->isEnabled());
 }
 
-TEST_F(MainWindowTest, MenuAddBooksTheEntryAndCalcularAndInformacionDoNothing) {
+TEST_F(MainWindowTest, MenuAddBooksTheEntryAndCalcularAndInformacionLeaveTheBookAsItWas) {
     typeBenchMark("100");
     clickOn("Optcambio");
     typeKeys("C1");
@@ -366,6 +366,7 @@ TEST_F(MainWindowTest, MenuAddBooksTheEntryAndCalcularAndInformacionDoNothing) {
     const std::vector<Cells> rowsBefore = allGridRows();
     const Cells textsBefore = shownTexts();
 
+    // They open their own windows; the entry typed stays in its boxes.
     child<QAction>("calcular")->trigger();
     child<QAction>("info")->trigger();
     EXPECT_EQ(allGridRows(), rowsBefore);

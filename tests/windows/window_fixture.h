@@ -101,26 +101,30 @@ protected:
         }
         return rows;
     }
-    // Every box of the window and the caption, as shown.
+    // Every box of the window (not of the windows it opened) and the caption, as shown.
     Cells shownTexts() {
         Cells texts;
         for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+            if (edit->window() != &window) {
+                continue;
+            }
             texts.push_back(edit->objectName().toStdString() + "=" + edit->text().toStdString());
         }
         texts.push_back(caption("NOTALB"));
         return texts;
     }
 
-    // The About windows open on the screen; there should never be more than one.
-    static std::vector<QWidget*> aboutWindows() {
+    // The windows of that name open on the screen; there should never be more than one.
+    static std::vector<QWidget*> openWindows(const char* name) {
         std::vector<QWidget*> open;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("Acercade") && top->isVisible()) {
+            if (top->objectName() == QLatin1String(name) && top->isVisible()) {
                 open.push_back(top);
             }
         }
         return open;
     }
+    static std::vector<QWidget*> aboutWindows() { return openWindows("Acercade"); }
 
     template <class Action> std::optional<SeenBox> closeMessageBoxDuring(Action act) {
         return tarquela::closeMessageBoxDuring(&window, act);

@@ -1,6 +1,8 @@
 #include "main_window/main_window.h"
 
 #include "about/about_window.h"
+#include "closing/closing_window.h"
+#include "help/help_window.h"
 #include "main_window/change_history.h"
 #include "main_window/lamp_widget.h"
 #include "main_window/level_grid.h"
@@ -52,6 +54,16 @@ bool isEnterKey(const QKeyEvent& event) {
 // How long after the last key a header or bench-mark text is given to the run.
 constexpr int kRunBoxPauseMs = 1000;
 
+// A window kept one at a time: made when there is none, then shown and brought forward.
+template <class Window, class Make> void showOne(QPointer<Window>& window, Make make) {
+    if (!window) {
+        window = make();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 MainWindow::MainWindow(LevelBook& book, QWidget* parent)
@@ -96,6 +108,8 @@ void MainWindow::connectCommands() {
     // The list is read again as it opens: a file removed meanwhile is left out.
     connect(m_.recientes, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connectCorrections();
+    connect(m_.calcular, &QAction::triggered, this, &MainWindow::calcular_Click);
+    connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     // The header and bench-mark boxes give the run their text as they lose the focus.
@@ -246,12 +260,26 @@ void MainWindow::Acerca_Click() {
 void MainWindow::showAboutWindow() {
     // One About window at a time: a second request brings the open one forward. It has
     // no parent, so that it may stay open after this window closes.
-    if (!about_) {
-        about_ = new AboutWindow();
-    }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    showOne(about_, [] { return new AboutWindow(); });
+}
+
+void MainWindow::calcular_Click() {
+    // Beside the book, which stays usable: the closing follows what is booked.
+    showOne(closing_, [this] {
+        auto* window = new ClosingWindow(book_, *model_, &showRefusal, this);
+        window->setWindowFlag(Qt::Window);
+        // A closing setting is a change to the run like any other: undone from here.
+        window->setAfterChange([this] { followBook(); });
+        return window;
+    });
+}
+
+void MainWindow::info_Click() {
+    showOne(help_, [this] {
+        auto* window = new HelpWindow(this);
+        window->setWindowFlag(Qt::Window);
+        return window;
+    });
 }
 
 void MainWindow::imprimir_Click() {

@@ -45,8 +45,10 @@ namespace tarquela {
 
 class AboutWindow;
 class ChangeHistory;
+class ClosingWindow;
 class CorrectionsWindow;
 class FrameBox;
+class HelpWindow;
 class LampWidget;
 class LevelGrid;
 class LevelTableModel;
@@ -106,6 +108,10 @@ public:
     // opened), the undo items say what they would do, and an open corrections window
     // shows the log as it now is. Calling it twice does no harm.
     void followBook();
+
+    // Edicion, Calcular: the closing window; Ayuda, Informacion: the help window.
+    void calcular_Click();
+    void info_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -274,6 +280,11 @@ private:
     // Where the design puts the grid and the controls under it.
     QRect gridAt_;
     std::vector<std::pair<QWidget*, QPoint>> underGrid_;
+
+    // The one closing window and the one help window while they are open; they
+    // destroy themselves when closed, and go with this window.
+    QPointer<ClosingWindow> closing_;
+    QPointer<HelpWindow> help_;
 };
 
 } // namespace tarquela

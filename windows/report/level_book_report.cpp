@@ -1,6 +1,8 @@
 #include "report/level_book_report.h"
 
+#include "closing.h"
 #include "level_book.h"
+#include "report/closing_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "report/run_profile_drawing.h"
@@ -21,13 +23,20 @@ namespace {
 // Paper a printer cannot reach, or a PDF page with no margin, still gets this much.
 constexpr double kLeastMarginMm = 15;
 
+// Rows first..last of a table under its headings at `top`; none when last < first.
+struct RowSpan {
+    double top = 0;
+    int first = 1;
+    int last = 0;
+};
+
 // What goes on one page and where; tops are in device pixels.
 struct PagePlan {
     bool first = false;
-    std::optional<double> tableTop;
-    int firstRow = 1; // table rows firstRow..lastRow; none when lastRow < firstRow
-    int lastRow = 0;
+    std::optional<RowSpan> table;
     std::optional<QRectF> summary;
+    std::optional<QRectF> closingHead;
+    std::optional<RowSpan> closingTable;
     std::optional<double> correctionsTop; // log lines firstCorrection..endCorrection − 1
     std::size_t firstCorrection = 0;
     std::size_t endCorrection = 0;
@@ -48,7 +57,8 @@ QRectF contentRect(const QPagedPaintDevice& device) {
 }
 
 std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& content, int lastRecord,
-                                const RunSummary& run, std::size_t corrections) {
+                                const RunSummary& run, double closingHeadMm, bool closingTable,
+                                std::size_t corrections) {
     using namespace report;
     const double bottom = content.bottom() - canvas.mm(kFooterMm);
     const double rowHeight = canvas.mm(kRowMm);
@@ -61,32 +71,44 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         y = content.top() + canvas.mm(pages.back().first ? kTitleBlockMm : kRunningHeadMm);
         pageTop = y;
     };
-
-    // The table, as many records to a page as fit under the headings.
-    newPage();
-    int next = 1;
-    do {
-        const double rowsTop = y + canvas.mm(kHeadingRowMm);
-        const int fit = std::max(1, static_cast<int>((bottom - rowsTop) / rowHeight));
-        PagePlan& page = pages.back();
-        page.tableTop = y;
-        page.firstRow = next;
-        page.lastRow = std::min(lastRecord, next + fit - 1);
-        next = page.lastRow + 1;
-        y = rowsTop + std::max(page.lastRow - page.firstRow + 1, 1) * rowHeight;
-        if (next <= lastRecord) {
+    // A table's rows 1..last, as many to a page as fit under the headings.
+    const auto flowRows = [&](int last, std::optional<RowSpan> PagePlan::*span) {
+        int next = 1;
+        do {
+            const double rowsTop = y + canvas.mm(kHeadingRowMm);
+            const int fit = std::max(1, static_cast<int>((bottom - rowsTop) / rowHeight));
+            const RowSpan rows{y, next, std::min(last, next + fit - 1)};
+            pages.back().*span = rows;
+            next = rows.last + 1;
+            y = rowsTop + std::max(rows.last - rows.first + 1, 1) * rowHeight;
+            if (next <= last) {
+                newPage();
+            }
+        } while (next <= last);
+    };
+    // A section of `height` under what is already on the page, or at the top of the next.
+    const auto place = [&](double height) {
+        y += canvas.mm(kSectionGapMm);
+        if (y + height > bottom) {
             newPage();
         }
-    } while (next <= lastRecord);
+        return QRectF(content.left(), y, content.width(), height);
+    };
 
-    // The checks under the table, or at the top of a page of their own.
-    const double summaryHeight = canvas.mm(summaryHeightMm(run));
-    y += canvas.mm(kSectionGapMm);
-    if (y + summaryHeight > bottom) {
-        newPage();
+    newPage();
+    flowRows(lastRecord, &PagePlan::table);
+
+    // The checks under the table, then the closing, its head kept with a few of its rows.
+    pages.back().summary = place(canvas.mm(summaryHeightMm(run)));
+    y = pages.back().summary->bottom();
+    const double headHeight = canvas.mm(closingHeadMm);
+    const double keptRows = closingTable ? canvas.mm(kHeadingRowMm) + 3 * rowHeight : 0;
+    pages.back().closingHead = place(headHeight + keptRows);
+    pages.back().closingHead->setHeight(headHeight);
+    y = pages.back().closingHead->bottom();
+    if (closingTable) {
+        flowRows(lastRecord, &PagePlan::closingTable);
     }
-    pages.back().summary = QRectF(content.left(), y, content.width(), summaryHeight);
-    y += summaryHeight + canvas.mm(kSectionGapMm);
 
     // The log of corrections after the checks, as many lines to a page as fit under
     // its headings.
@@ -113,6 +135,7 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
 
     // The profile in the room left, or on a page of its own.
     if (!run.profile.empty()) {
+        y += canvas.mm(kSectionGapMm);
         if (bottom - y < canvas.mm(kProfileMinMm)) {
             newPage();
         }
@@ -120,6 +143,21 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         pages.back().profile = QRectF(content.left(), y, content.width(), height);
     }
     return pages;
+}
+
+// Every record's adjusted elevation for the profile, in book order; none for a record
+// the closure leaves unadjusted, and nothing at all for an open run.
+std::vector<std::optional<Decimal>> adjustedElevations(const LevelBook& book,
+                                                       const Closure& closure) {
+    std::vector<std::optional<Decimal>> adjusted;
+    if (closure.open || closure.setUpCorrections.empty()) {
+        return adjusted;
+    }
+    adjusted.reserve(book.run().entries.size());
+    for (std::size_t i = 0; i < book.run().entries.size(); ++i) {
+        adjusted.push_back(closureRow(closure, book.run(), book.reduction(), i).adjusted);
+    }
+    return adjusted;
 }
 
 } // namespace
@@ -133,9 +171,12 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
     const ReportCanvas canvas(painter, device);
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
+    const Closure closure = closeRun(book.run(), book.reduction());
+    const int records = static_cast<int>(book.run().entries.size());
+    const std::vector<PagePlan> pages =
+        planPages(canvas, content, records, run, report::closingHeadHeightMm(book.run(), closure),
+                  !closure.open, book.run().corrections.size());
     const std::vector<Correction>& corrections = book.run().corrections;
-    const std::vector<PagePlan> pages = planPages(
-        canvas, content, static_cast<int>(book.run().entries.size()), run, corrections.size());
 
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {
@@ -148,19 +189,27 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
         } else {
             report::drawRunningHead(canvas, content, book);
         }
-        if (page.tableTop) {
-            report::drawTable(canvas, content, *page.tableTop, book.table(), page.firstRow,
-                              page.lastRow);
+        if (page.table) {
+            report::drawTable(canvas, content, page.table->top, book.table(), page.table->first,
+                              page.table->last);
         }
         if (page.summary) {
             report::drawSummary(canvas, *page.summary, book.panel(), run);
+        }
+        if (page.closingHead) {
+            report::drawClosingHead(canvas, *page.closingHead, book.run(), closure);
+        }
+        if (page.closingTable) {
+            report::drawClosingTable(canvas, content, page.closingTable->top, book.run(),
+                                     book.reduction(), closure, page.closingTable->first,
+                                     page.closingTable->last);
         }
         if (page.correctionsTop) {
             report::drawCorrections(canvas, content, *page.correctionsTop, corrections,
                                     page.firstCorrection, page.endCorrection);
         }
         if (page.profile) {
-            report::drawRunProfile(canvas, *page.profile, run);
+            report::drawRunProfile(canvas, *page.profile, run, adjustedElevations(book, closure));
         }
         report::drawFooter(canvas, content, n + 1, count);
     }

@@ -7,10 +7,12 @@
 //     page and "Página N de M" at the foot;
 //   - the totals and the elevation difference as the window shows them, then the
 //     arithmetic checks of the height-of-instrument method with their verdicts;
+//   - the closing of the run, "Cierre y compensación": misclosure, tolerance, verdict and
+//     every record's computed and adjusted elevations, or why the run is open;
 //   - "Correcciones", the log of changes to records already booked, when there are any;
-//   - the profile of the run.
-// Every number comes from the level book (its cells, its boxes, its run summary): the
-// report only places texts on paper.
+//   - the profile of the run, with the adjusted elevations beside the computed ones.
+// Every number comes from the level book (its cells, its boxes, its run summary, its
+// closure): the report only places texts on paper.
 
 class QDate;
 class QPagedPaintDevice;

@@ -4,6 +4,10 @@
 // plan gives it. Heights are in millimetres on paper.
 
 #include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <span>
 
 #include <cstddef>
 #include <vector>
@@ -35,6 +39,19 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
                     const QDate& date);
 void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book);
 void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int pages);
+
+// Label and value on one line of a form, the value ruled beneath and followed by its
+// unit, if it has one.
+void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
+               const QString& label, const QString& value, const QString& unit = {});
+
+// A ruled table of text from `top`: the headings over rows `first` to `last`, its columns
+// across `content` in proportion to `weights`, each cell's text from `cell`. Without
+// rows, one line holding `empty`.
+void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
+                   std::span<const QString> headings, std::span<const double> weights, int first,
+                   int last, const std::function<QString(int row, int column)>& cell,
+                   const QString& empty = {});
 
 // The headings and the records in rows `first` to `last` of the table, from `top`.
 // A book without records shows one empty line under its headings.

@@ -20,6 +20,7 @@ constexpr int kRecordIntervals = 10;
 const QColor kGridGrey(205, 205, 205);
 const QColor kProfileGrey(110, 110, 110);
 const QColor kBenchMarkBlue(30, 70, 160);
+const QColor kAdjustedRed(190, 60, 20);
 
 // A tick's value with as many decimals as the step between ticks needs: 99.2, not the
 // 99.19999999999999 that adding steps in binary gives.
@@ -152,10 +153,22 @@ void drawNames(const ReportCanvas& canvas, const QRectF& plot, const ProfileMap&
     p.restore();
 }
 
-void drawKey(const ReportCanvas& canvas, const QRectF& row, double markerSize) {
+// A line of the key: its sample drawn in `pen`'s style, then its name.
+double keyLine(const ReportCanvas& canvas, const QRectF& row, double x, double entryWidth,
+               const QColor& colour, Qt::PenStyle style, const QString& name) {
+    QPainter& p = canvas.painter();
+    canvas.setPen(0.8, colour, style);
+    p.drawLine(QPointF(x, row.center().y()), QPointF(x + canvas.mm(6), row.center().y()));
+    p.setPen(Qt::black);
+    canvas.fitText(QRectF(x + canvas.mm(7.5), row.top(), entryWidth - canvas.mm(7.5), row.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, name, canvas.font(8));
+    return x + entryWidth;
+}
+
+void drawKey(const ReportCanvas& canvas, const QRectF& row, double markerSize, bool adjusted) {
     QPainter& p = canvas.painter();
     const QFont keyFont = canvas.font(8);
-    const double entryWidth = row.width() / 4;
+    const double entryWidth = row.width() / (adjusted ? 5 : 4);
     const std::array<std::pair<PointKind, QString>, 3> marks{
         {{PointKind::BenchMark, QStringLiteral("BM")},
          {PointKind::TurningPoint, QStringLiteral("Punto de cambio")},
@@ -168,16 +181,30 @@ void drawKey(const ReportCanvas& canvas, const QRectF& row, double markerSize) {
                        Qt::AlignLeft | Qt::AlignVCenter, label, keyFont);
         x += entryWidth;
     }
-    canvas.setPen(0.8, kBenchMarkBlue, Qt::DashLine);
-    p.drawLine(QPointF(x, row.center().y()), QPointF(x + canvas.mm(8), row.center().y()));
-    p.setPen(Qt::black);
-    canvas.fitText(QRectF(x + canvas.mm(10), row.top(), entryWidth, row.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cota del BM"), keyFont);
+    x = keyLine(canvas, row, x, entryWidth, kBenchMarkBlue, Qt::DashLine,
+                QStringLiteral("Cota del BM"));
+    if (adjusted) {
+        keyLine(canvas, row, x, entryWidth, kAdjustedRed, Qt::DashDotLine,
+                QStringLiteral("Cota compensada"));
+    }
+}
+
+// The adjusted elevations as a line through the records that have one.
+QPolygonF adjustedLine(const ProfileMap& map, const RunSummary& run,
+                       const std::vector<std::optional<Decimal>>& adjusted) {
+    QPolygonF line;
+    for (std::size_t i = 0; i < adjusted.size() && i < run.profile.size(); ++i) {
+        if (adjusted[i]) {
+            line << QPointF(map.x(run.profile[i].record), map.y(adjusted[i]->toDouble()));
+        }
+    }
+    return line;
 }
 
 } // namespace
 
-void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSummary& run) {
+void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSummary& run,
+                    const std::vector<std::optional<Decimal>>& adjusted) {
     QPainter& p = canvas.painter();
     p.setPen(Qt::black);
     canvas.fitText(QRectF(area.left(), area.top(), area.width(), canvas.mm(7)),
@@ -189,6 +216,12 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     for (const ProfilePoint& point : run.profile) {
         low = std::min(low, point.elevation.toDouble());
         high = std::max(high, point.elevation.toDouble());
+    }
+    for (const std::optional<Decimal>& elevation : adjusted) {
+        if (elevation) {
+            low = std::min(low, elevation->toDouble());
+            high = std::max(high, elevation->toDouble());
+        }
     }
     const AxisScale elevations = elevationAxis(low, high, kElevationIntervals);
     if (run.profile.empty() || elevations.ticks.empty()) {
@@ -231,6 +264,9 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     }
     canvas.setPen(0.7, kProfileGrey);
     p.drawPolyline(line);
+    const QPolygonF adjustedPoints = adjustedLine(map, run, adjusted);
+    canvas.setPen(0.8, kAdjustedRed, Qt::DashDotLine);
+    p.drawPolyline(adjustedPoints);
     const double markerSize = std::clamp(map.slotWidth() * 0.7, canvas.mm(0.8), canvas.mm(2.2));
     for (qsizetype i = 0; i < line.size(); ++i) {
         drawMarker(canvas, run.profile[static_cast<std::size_t>(i)].kind, line[i], markerSize);
@@ -238,7 +274,7 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     drawNames(canvas, plot, map, run);
 
     drawKey(canvas, QRectF(plot.left(), area.bottom() - canvas.mm(6), plot.width(), canvas.mm(5)),
-            canvas.mm(2.2));
+            canvas.mm(2.2), !adjustedPoints.isEmpty());
 }
 
 } // namespace tarquela::report

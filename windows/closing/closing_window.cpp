@@ -1,0 +1,523 @@
+#include "closing/closing_window.h"
+
+#include "closing/closing_points_model.h"
+#include "closing/closure_table_model.h"
+#include "closing_texts.h"
+#include "controls/legacy_fonts.h"
+#include "controls/placed_controls.h"
+#include "controls/utf8_text.h"
+#include "level_book.h"
+#include "tolerance_presets.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tarquela {
+namespace {
+
+const QColor kWithinGreen(0, 110, 0);
+const QColor kOutsideRed(170, 0, 0);
+const QString kNone = QStringLiteral("—");
+
+QString text(const Decimal& value, const char* unit) {
+    return QString::fromStdString(value.text()) + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+QComboBox* comboBox(const QString& name) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(name);
+    // Sized to a few characters, not to its longest item: the list of turning points of a
+    // long run is not measured item by item.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
+    auto* list = new QListView(combo);
+    list->setUniformItemSizes(true);
+    combo->setView(list);
+    return combo;
+}
+
+QLineEdit* lineEdit(const QString& name) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    return box;
+}
+
+QLabel* label(const QString& name, const QString& caption = {}) {
+    auto* created = new QLabel(caption);
+    created->setObjectName(name);
+    created->setWordWrap(true);
+    return created;
+}
+
+// A note under a control, in the quieter colour of disabled text.
+QLabel* note(const QString& name) {
+    QLabel* created = label(name);
+    setTextColour(*created, created->palette().color(QPalette::Disabled, QPalette::WindowText));
+    return created;
+}
+
+// A box and its unit on one row of a form.
+QWidget* withUnit(QWidget* box, const QString& unit, QWidget* after = nullptr) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box, 1);
+    layout->addWidget(new QLabel(unit));
+    if (after) {
+        layout->addWidget(after, 1);
+    }
+    return row;
+}
+
+// A box and its unit on a row of `form`, with a quiet note under it that says where a
+// value shown there comes from.
+QLabel* addBoxWithNote(QFormLayout& form, const QString& caption, QLineEdit* box,
+                       const QString& unit, const QString& noteName) {
+    form.addRow(caption, withUnit(box, unit));
+    QLabel* created = note(noteName);
+    form.addRow(QString(), created);
+    return created;
+}
+
+QGroupBox* group(const QString& name, const QString& title, QFormLayout*& form) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return box;
+}
+
+// Whether an item of a combo box may be chosen.
+void enableItem(QComboBox& combo, int row, bool enabled, const QString& why) {
+    auto* model = qobject_cast<QStandardItemModel*>(combo.model());
+    QStandardItem* item = model ? model->item(row) : nullptr;
+    if (item) {
+        item->setEnabled(enabled);
+        item->setToolTip(enabled ? QString() : why);
+    }
+}
+
+// Rewriting an unchanged text would move the cursor under the surveyor's hands.
+void showText(QLineEdit& box, const QString& shown) {
+    if (box.text() != shown) {
+        box.setText(shown);
+    }
+}
+
+// The list of tolerances: none, the presets with their sources, then the custom one.
+int toleranceRow(const std::string& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    const auto presets = tolerancePresets();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (presets[i].name == name) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return name == kCustomTolerance ? static_cast<int>(presets.size()) + 1 : -1;
+}
+
+std::string toleranceAt(int row) {
+    const auto presets = tolerancePresets();
+    if (row <= 0) {
+        return {};
+    }
+    if (row <= static_cast<int>(presets.size())) {
+        return std::string(presets[static_cast<std::size_t>(row - 1)].name);
+    }
+    return std::string(kCustomTolerance);
+}
+
+// What the chosen tolerance says and where it comes from, under its list.
+QString toleranceSource(const ClosingSettings& settings) {
+    if (const TolerancePreset* preset = findTolerancePreset(settings.tolerance)) {
+        return toQString(toleranceFormula(settings).value_or("")) + QStringLiteral(". ") +
+               toQString(preset->bounds) + QStringLiteral("\nFuente: ") + toQString(preset->source);
+    }
+    if (settings.tolerance == kCustomTolerance) {
+        return QStringLiteral("Escriba la constante C en mm y elija la base: C √K, con K la "
+                              "longitud nivelada en km, o C √n, con n el número de estaciones.");
+    }
+    return QStringLiteral("Elija una tolerancia de la lista, o «Personalizada».");
+}
+
+} // namespace
+
+ClosingWindow::ClosingWindow(LevelBook& book, const QAbstractItemModel& bookTable,
+                             RefusalBox showRefusal, QWidget* parent)
+    : QDialog(parent), book_(book), showRefusal_(showRefusal),
+      points_(new ClosingPointsModel(book.run(), this)), table_(new ClosureTableModel(book, this)) {
+    createControls();
+    connectCommands();
+    followBook(bookTable);
+}
+
+void ClosingWindow::createControls() {
+    setObjectName(QStringLiteral("Cierre"));
+    setWindowTitle(QStringLiteral("Cierre y compensación de la nivelación"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with the main window, whether or not this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
+    setFont(defaultControlFont());
+
+    auto* settings = new QVBoxLayout;
+    settings->addWidget(createClosingPointGroup());
+    settings->addWidget(createToleranceGroup());
+    settings->addWidget(createAdjustmentGroup());
+    settings->addWidget(createResultGroup());
+    settings->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(createTable(), 1);
+    c_.cmdCerrar = new QPushButton(QStringLiteral("&Cerrar"));
+    c_.cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    // Enter in a box only finishes what was typed there; it never closes the window.
+    c_.cmdCerrar->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(c_.cmdCerrar);
+    right->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(settings, 0);
+    layout->addLayout(right, 1);
+    resize(1000, 660);
+}
+
+QWidget* ClosingWindow::createClosingPointGroup() {
+    QFormLayout* form = nullptr;
+    QGroupBox* box =
+        group(QStringLiteral("fraPuntoCierre"), QStringLiteral("Punto de cierre"), form);
+    c_.cboPuntoCierre = comboBox(QStringLiteral("cboPuntoCierre"));
+    c_.cboPuntoCierre->setModel(points_);
+    c_.cboPuntoCierre->setToolTip(
+        QStringLiteral("El punto de cambio de cota conocida en que termina la nivelación: su BM "
+                       "de partida (circuito) o un segundo BM."));
+    form->addRow(QStringLiteral("Punto:"), c_.cboPuntoCierre);
+    c_.txtCotaConocida = lineEdit(QStringLiteral("txtCotaConocida"));
+    c_.lblCotaOrigen = addBoxWithNote(*form, QStringLiteral("Cota conocida:"), c_.txtCotaConocida,
+                                      QStringLiteral("m"), QStringLiteral("lblCotaOrigen"));
+    return box;
+}
+
+QWidget* ClosingWindow::createToleranceGroup() {
+    QFormLayout* form = nullptr;
+    QGroupBox* box = group(QStringLiteral("fraTolerancia"), QStringLiteral("Tolerancia"), form);
+    c_.cboTolerancia = comboBox(QStringLiteral("cboTolerancia"));
+    c_.cboTolerancia->addItem(toQString(kNoTolerance));
+    for (const TolerancePreset& preset : tolerancePresets()) {
+        ClosingSettings chosen;
+        chosen.tolerance = preset.name;
+        c_.cboTolerancia->addItem(toQString(preset.name));
+        c_.cboTolerancia->setItemData(c_.cboTolerancia->count() - 1, toleranceSource(chosen),
+                                      Qt::ToolTipRole);
+    }
+    c_.cboTolerancia->addItem(toQString(kCustomTolerance));
+    form->addRow(QStringLiteral("Tolerancia:"), c_.cboTolerancia);
+
+    // The source is long and holds an address: a read-only text that wraps anywhere.
+    c_.txtFuente = new QTextBrowser;
+    c_.txtFuente->setObjectName(QStringLiteral("txtFuente"));
+    c_.txtFuente->setFrameShape(QFrame::NoFrame);
+    c_.txtFuente->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette quiet = c_.txtFuente->palette();
+    quiet.setColor(QPalette::Base, quiet.color(QPalette::Window));
+    c_.txtFuente->setPalette(quiet);
+    c_.txtFuente->setFixedHeight(c_.txtFuente->fontMetrics().lineSpacing() * 7 + 8);
+    form->addRow(c_.txtFuente);
+
+    c_.txtConstante = lineEdit(QStringLiteral("txtConstante"));
+    c_.cboBase = new QComboBox;
+    c_.cboBase->setObjectName(QStringLiteral("cboBase"));
+    for (ToleranceBasis basis : {ToleranceBasis::Kilometres, ToleranceBasis::SetUps}) {
+        c_.cboBase->addItem(toQString(basisText(basis)));
+    }
+    form->addRow(QStringLiteral("Constante C:"),
+                 withUnit(c_.txtConstante, QStringLiteral("mm"), c_.cboBase));
+
+    c_.txtLongitud = lineEdit(QStringLiteral("txtLongitud"));
+    c_.txtLongitud->setToolTip(QStringLiteral(
+        "La longitud nivelada hasta el punto de cierre. En blanco: la suma de las distancias "
+        "registradas, cuando todas las estaciones las tienen."));
+    c_.lblLongitudOrigen =
+        addBoxWithNote(*form, QStringLiteral("Longitud K:"), c_.txtLongitud, QStringLiteral("km"),
+                       QStringLiteral("lblLongitudOrigen"));
+    return box;
+}
+
+QWidget* ClosingWindow::createAdjustmentGroup() {
+    QFormLayout* form = nullptr;
+    QGroupBox* box = group(QStringLiteral("fraCompensacion"), QStringLiteral("Compensación"), form);
+    c_.cboMetodo = new QComboBox;
+    c_.cboMetodo->setObjectName(QStringLiteral("cboMetodo"));
+    for (AdjustmentMethod method : {AdjustmentMethod::BySetUps, AdjustmentMethod::ByDistance}) {
+        c_.cboMetodo->addItem(toQString(methodText(method)));
+    }
+    form->addRow(QStringLiteral("Método:"), c_.cboMetodo);
+    c_.cboPuntos = new QComboBox;
+    c_.cboPuntos->setObjectName(QStringLiteral("cboPuntos"));
+    for (AdjustedPoints points :
+         {AdjustedPoints::TurningPoints, AdjustedPoints::TurningPointsAndIntermediates}) {
+        c_.cboPuntos->addItem(toQString(pointsText(points)));
+    }
+    form->addRow(QStringLiteral("Puntos:"), c_.cboPuntos);
+    return box;
+}
+
+QWidget* ClosingWindow::createResultGroup() {
+    QFormLayout* form = nullptr;
+    QGroupBox* box = group(QStringLiteral("fraResultado"), QStringLiteral("Resultado"), form);
+    c_.lblCotaCalculada = label(QStringLiteral("lblCotaCalculada"));
+    form->addRow(QStringLiteral("Cota calculada:"), c_.lblCotaCalculada);
+    c_.lblConocida = label(QStringLiteral("lblConocida"));
+    form->addRow(QStringLiteral("Cota conocida:"), c_.lblConocida);
+    c_.lblError = label(QStringLiteral("lblError"));
+    c_.lblError->setToolTip(QStringLiteral("e = cota calculada − cota conocida"));
+    form->addRow(QStringLiteral("Error de cierre e:"), c_.lblError);
+    c_.lblAdmisible = label(QStringLiteral("lblAdmisible"));
+    form->addRow(QStringLiteral("Error admisible:"), c_.lblAdmisible);
+    c_.lblVeredicto = label(QStringLiteral("lblVeredicto"));
+    c_.lblVeredicto->setFont(defaultControlFont({.bold = true}));
+    form->addRow(QStringLiteral("Veredicto:"), c_.lblVeredicto);
+    c_.lblAviso = label(QStringLiteral("lblAviso"));
+    form->addRow(c_.lblAviso);
+    return box;
+}
+
+QWidget* ClosingWindow::createTable() {
+    c_.tblCompensacion = new QTableView;
+    QTableView& table = *c_.tblCompensacion;
+    table.setObjectName(QStringLiteral("tblCompensacion"));
+    table.setModel(table_);
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setWordWrap(false);
+    table.setAlternatingRowColors(true);
+    // The record column numbers the rows; fixed row heights keep a long run quick.
+    table.verticalHeader()->hide();
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
+    table.horizontalHeader()->setSectionsClickable(false);
+    table.horizontalHeader()->setStretchLastSection(true);
+    table.horizontalHeader()->setDefaultSectionSize(
+        table.fontMetrics().horizontalAdvance(QStringLiteral("Corrección (mm)")) + 20);
+    table.setColumnWidth(ClosureTableModel::Record,
+                         table.fontMetrics().horizontalAdvance(QStringLiteral("Registro")) + 20);
+    return c_.tblCompensacion;
+}
+
+void ClosingWindow::connectCommands() {
+    connect(c_.cboPuntoCierre, &QComboBox::activated, this, &ClosingWindow::cboPuntoCierre_Click);
+    connect(c_.txtCotaConocida, &QLineEdit::editingFinished, this,
+            &ClosingWindow::txtCotaConocida_LostFocus);
+    connect(c_.cboTolerancia, &QComboBox::activated, this, &ClosingWindow::cboTolerancia_Click);
+    connect(c_.txtConstante, &QLineEdit::editingFinished, this,
+            &ClosingWindow::txtConstante_LostFocus);
+    connect(c_.cboBase, &QComboBox::activated, this, &ClosingWindow::cboBase_Click);
+    connect(c_.txtLongitud, &QLineEdit::editingFinished, this,
+            &ClosingWindow::txtLongitud_LostFocus);
+    connect(c_.cboMetodo, &QComboBox::activated, this, &ClosingWindow::cboMetodo_Click);
+    connect(c_.cboPuntos, &QComboBox::activated, this, &ClosingWindow::cboPuntos_Click);
+    connect(c_.cmdCerrar, &QPushButton::clicked, this, &ClosingWindow::close);
+}
+
+void ClosingWindow::followBook(const QAbstractItemModel& bookTable) {
+    // Rows come and go as records are booked or removed, change as they are corrected (or
+    // the bench mark with them), and are all replaced when another run is opened.
+    connect(&bookTable, &QAbstractItemModel::rowsInserted, this, &ClosingWindow::bookChanged);
+    connect(&bookTable, &QAbstractItemModel::rowsRemoved, this, &ClosingWindow::bookChanged);
+    connect(&bookTable, &QAbstractItemModel::dataChanged, this, &ClosingWindow::bookChanged);
+    connect(&bookTable, &QAbstractItemModel::modelReset, this, &ClosingWindow::bookChanged);
+}
+
+void ClosingWindow::bookChanged() {
+    table_->bookChanged();
+    if (isVisible() && !refreshQueued_) {
+        refreshQueued_ = true;
+        QMetaObject::invokeMethod(this, &ClosingWindow::refreshIfStale, Qt::QueuedConnection);
+    }
+}
+
+void ClosingWindow::refreshIfStale() {
+    refreshQueued_ = false;
+    if (table_->stale() && isVisible()) {
+        refresh();
+    }
+}
+
+void ClosingWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (table_->stale()) {
+        refresh();
+    }
+}
+
+void ClosingWindow::refresh() {
+    table_->recompute();
+    points_->reload();
+    showSettings();
+    showResults();
+}
+
+void ClosingWindow::showSettings() {
+    const Run& run = book_.run();
+    const ClosingSettings& settings = run.closing;
+    const Closure& closure = table_->closure();
+
+    c_.cboPuntoCierre->setCurrentIndex(points_->rowOf(settings.closingRecord));
+    defaultKnown_ =
+        settings.knownElevation ? std::nullopt : defaultKnownElevation(run, closure.closingIndex);
+    showText(*c_.txtCotaConocida,
+             toQString(settings.knownElevation.value_or(defaultKnown_.value_or(""))));
+    c_.lblCotaOrigen->setText(defaultKnown_ ? QStringLiteral("La cota del BM: el punto de cierre "
+                                                             "lleva su nombre (circuito).")
+                                            : QString());
+
+    c_.cboTolerancia->setCurrentIndex(toleranceRow(settings.tolerance));
+    c_.txtFuente->setPlainText(toleranceSource(settings));
+    const bool custom = settings.tolerance == kCustomTolerance;
+    c_.txtConstante->setEnabled(custom);
+    c_.cboBase->setEnabled(custom);
+    showText(*c_.txtConstante, toQString(settings.customConstant));
+    c_.cboBase->setCurrentIndex(static_cast<int>(settings.customBasis));
+
+    // K is wanted for a tolerance in √K; from the sight distances unless typed.
+    c_.txtLongitud->setEnabled(chosenBasis(settings) != ToleranceBasis::SetUps);
+    showText(*c_.txtLongitud, toQString(settings.lengthKm.value_or("")));
+    c_.txtLongitud->setPlaceholderText(
+        closure.lengthFromDistances ? QString::fromStdString(closure.lengthKm->text()) : QString());
+    c_.lblLongitudOrigen->setText(closure.lengthFromDistances
+                                      ? QStringLiteral("La suma de las distancias registradas.")
+                                      : QString());
+
+    enableItem(*c_.cboMetodo, static_cast<int>(AdjustmentMethod::ByDistance),
+               closure.distancesRecorded,
+               QStringLiteral("Necesita las distancias de todas las visuales hasta el punto de "
+                              "cierre."));
+    c_.cboMetodo->setCurrentIndex(static_cast<int>(settings.method));
+    c_.cboPuntos->setCurrentIndex(static_cast<int>(settings.points));
+}
+
+void ClosingWindow::showResults() {
+    const Closure& closure = table_->closure();
+    QStringList notes;
+    for (std::string_view line : closureNotes(closure)) {
+        notes << toQString(line);
+    }
+    c_.lblAviso->setText(notes.join(QLatin1Char('\n')));
+    if (closure.open) {
+        for (QLabel* result :
+             {c_.lblCotaCalculada, c_.lblConocida, c_.lblError, c_.lblAdmisible, c_.lblVeredicto}) {
+            result->setText(kNone);
+        }
+        setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
+        return;
+    }
+    c_.lblCotaCalculada->setText(text(closure.computed, "m"));
+    c_.lblConocida->setText(text(closure.known, "m"));
+    c_.lblError->setText(text(closure.misclosureMm, "mm"));
+    if (closure.allowableMm) {
+        c_.lblAdmisible->setText(
+            text(*closure.allowableMm, "mm") + QStringLiteral("  (") +
+            toQString(toleranceFormula(book_.run().closing).value_or("")) + QStringLiteral(", ") +
+            toQString(toleranceArgument(book_.run().closing, closure).value_or("")) +
+            QLatin1Char(')'));
+    } else {
+        c_.lblAdmisible->setText(kNone);
+    }
+    if (closure.verdict) {
+        c_.lblVeredicto->setText(toQString(verdictText(*closure.verdict)));
+        setTextColour(*c_.lblVeredicto,
+                      *closure.verdict == Verdict::Within ? kWithinGreen : kOutsideRed);
+    } else {
+        c_.lblVeredicto->setText(kNone);
+        setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
+    }
+}
+
+void ClosingWindow::change(const std::function<void(ClosingSettings&)>& edit) {
+    ClosingSettings settings = book_.run().closing;
+    edit(settings);
+    if (auto refusal = book_.setClosing(settings)) {
+        showRefusal_(this, *refusal);
+    }
+    if (afterChange_) {
+        afterChange_();
+    }
+    // Shown as the run now holds them, whether the change was kept or refused.
+    table_->bookChanged();
+    refresh();
+}
+
+void ClosingWindow::cboPuntoCierre_Click(int row) {
+    change([&](ClosingSettings& settings) {
+        const std::optional<int> record = points_->recordAt(row);
+        // A known elevation belongs to its point: another point starts from its own.
+        if (record != settings.closingRecord) {
+            settings.knownElevation.reset();
+        }
+        settings.closingRecord = record;
+    });
+}
+
+void ClosingWindow::txtCotaConocida_LostFocus() {
+    const std::string typed = c_.txtCotaConocida->text().toStdString();
+    change([&](ClosingSettings& settings) {
+        // Left as shown, the bench mark's elevation stays the default it is.
+        if (!settings.knownElevation && typed == defaultKnown_.value_or("")) {
+            return;
+        }
+        settings.knownElevation = typed;
+    });
+}
+
+void ClosingWindow::cboTolerancia_Click(int row) {
+    change([&](ClosingSettings& settings) { settings.tolerance = toleranceAt(row); });
+}
+
+void ClosingWindow::txtConstante_LostFocus() {
+    const std::string typed = c_.txtConstante->text().toStdString();
+    change([&](ClosingSettings& settings) { settings.customConstant = typed; });
+}
+
+void ClosingWindow::cboBase_Click(int row) {
+    change([&](ClosingSettings& settings) {
+        settings.customBasis = static_cast<ToleranceBasis>(row);
+    });
+}
+
+void ClosingWindow::txtLongitud_LostFocus() {
+    const std::string typed = c_.txtLongitud->text().toStdString();
+    change([&](ClosingSettings& settings) {
+        // Blank: the sum of the sight distances.
+        settings.lengthKm = c_.txtLongitud->text().trimmed().isEmpty()
+                                ? std::nullopt
+                                : std::optional<std::string>(typed);
+    });
+}
+
+void ClosingWindow::cboMetodo_Click(int row) {
+    change(
+        [&](ClosingSettings& settings) { settings.method = static_cast<AdjustmentMethod>(row); });
+}
+
+void ClosingWindow::cboPuntos_Click(int row) {
+    change([&](ClosingSettings& settings) { settings.points = static_cast<AdjustedPoints>(row); });
+}
+
+} // namespace tarquela

@@ -1,0 +1,126 @@
+#pragma once
+
+// Edicion, "Calcular": the window `Cierre`. Every levelling run ends on a point of known
+// elevation, back on its bench mark (a loop) or on a second bench mark. Here the
+// surveyor says which point the run closes on and what it is known to be, the
+// tolerance, the run's length and how the misclosure is shared out, and reads whether
+// the misclosure is within tolerance and the adjusted elevation of every record.
+//
+// How data flows: each choice changes the run's closing settings through
+// LevelBook::setClosing, so that the run's file keeps them before they are shown (a
+// refusal is shown, and the controls go back to what the run holds); the window then
+// shows the closure that closeRun computes from the run. It follows the book through
+// the grid's model: a record booked, removed or corrected, a new bench-mark elevation or
+// a whole run opened marks the closure stale, and it is computed again once, on the
+// next turn of the event loop, and only while the window is shown (closing a run of
+// 100,000 records takes milliseconds). One window at a time and not modal: the surveyor
+// books on while it is open.
+
+#include "closing_settings.h"
+#include "messages.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+class QAbstractItemModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTextBrowser;
+
+namespace tarquela {
+
+class ClosingPointsModel;
+class ClosureTableModel;
+class LevelBook;
+
+class ClosingWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // How a refusal of the level book is shown (the main window's message box).
+    using RefusalBox = void (*)(QWidget* parent, const Message& message);
+
+    // `bookTable` is the model of the book's grid, whose notices the window follows.
+    ClosingWindow(LevelBook& book, const QAbstractItemModel& bookTable, RefusalBox showRefusal,
+                  QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(ClosingWindow)
+
+    // Handlers, one per control the surveyor changes: a choice in a list, or a box left
+    // (Enter, Tab or a click elsewhere) after typing in it.
+    void cboPuntoCierre_Click(int row);
+    void txtCotaConocida_LostFocus();
+    void cboTolerancia_Click(int row);
+    void txtConstante_LostFocus();
+    void cboBase_Click(int row);
+    void txtLongitud_LostFocus();
+    void cboMetodo_Click(int row);
+    void cboPuntos_Click(int row);
+
+    // Called after every change the window asks of the book, kept or refused, so that
+    // whoever keeps an undo history beside the book learns of it.
+    void setAfterChange(std::function<void()> afterChange) { afterChange_ = std::move(afterChange); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Controls {
+        QComboBox* cboPuntoCierre = nullptr;
+        QLineEdit* txtCotaConocida = nullptr;
+        QLabel* lblCotaOrigen = nullptr;
+        QComboBox* cboTolerancia = nullptr;
+        QTextBrowser* txtFuente = nullptr;
+        QLineEdit* txtConstante = nullptr;
+        QComboBox* cboBase = nullptr;
+        QLineEdit* txtLongitud = nullptr;
+        QLabel* lblLongitudOrigen = nullptr;
+        QComboBox* cboMetodo = nullptr;
+        QComboBox* cboPuntos = nullptr;
+        QLabel* lblCotaCalculada = nullptr;
+        QLabel* lblConocida = nullptr;
+        QLabel* lblError = nullptr;
+        QLabel* lblAdmisible = nullptr;
+        QLabel* lblVeredicto = nullptr;
+        QLabel* lblAviso = nullptr;
+        QTableView* tblCompensacion = nullptr;
+        QPushButton* cmdCerrar = nullptr;
+    };
+
+    void createControls();
+    QWidget* createClosingPointGroup();
+    QWidget* createToleranceGroup();
+    QWidget* createAdjustmentGroup();
+    QWidget* createResultGroup();
+    QWidget* createTable();
+    void connectCommands();
+    void followBook(const QAbstractItemModel& bookTable);
+
+    // A change to the book: the closure is stale until the next turn of the event loop.
+    void bookChanged();
+    void refreshIfStale();
+    void refresh();
+    void showSettings();
+    void showResults();
+
+    // One change to the run's closing settings, made through the book.
+    void change(const std::function<void(ClosingSettings&)>& edit);
+
+    LevelBook& book_;
+    RefusalBox showRefusal_;
+    std::function<void()> afterChange_;
+    ClosingPointsModel* points_ = nullptr;
+    ClosureTableModel* table_ = nullptr;
+    Controls c_;
+    bool refreshQueued_ = false;
+    // The known elevation shown when none is typed (the bench mark's, in a loop).
+    std::optional<std::string> defaultKnown_;
+};
+
+} // namespace tarquela

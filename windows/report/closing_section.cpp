@@ -1,0 +1,169 @@
+#include "report/closing_section.h"
+
+#include "closing_texts.h"
+#include "controls/utf8_text.h"
+#include "report/printed_number.h"
+#include "report/report_canvas.h"
+#include "report/report_sections.h"
+#include "tolerance_presets.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+#include <array>
+
+namespace tarquela::report {
+namespace {
+
+constexpr double kTitleMm = 8;
+constexpr double kLineMm = 6.5;
+constexpr double kSourceMm = 11;
+constexpr double kNoteMm = 5.5;
+constexpr double kOpenNoteMm = 8;
+constexpr double kLabelMm = 42;
+constexpr double kBeforeTableMm = 3;
+
+const QString kNone = QStringLiteral("—");
+
+QString withUnit(const Decimal& value, const char* unit) {
+    return number(value) + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+QString closingPoint(const Run& run, const Closure& closure) {
+    return QStringLiteral("registro %1 · %2")
+        .arg(closure.closingIndex + 1)
+        .arg(toQString(run.entries[closure.closingIndex].point));
+}
+
+QString known(const Run& run, const Closure& closure) {
+    QString shown = withUnit(closure.known, "m");
+    if (!run.closing.knownElevation) {
+        shown += QStringLiteral(", la del BM");
+    }
+    return shown;
+}
+
+QString tolerance(const Run& run, const Closure& closure) {
+    const ClosingSettings& settings = run.closing;
+    if (settings.tolerance.empty()) {
+        return toQString(kNoTolerance);
+    }
+    QString shown = toQString(settings.tolerance);
+    if (const auto formula = toleranceFormula(settings)) {
+        shown += QStringLiteral(": ") + toQString(*formula);
+        if (const auto argument = toleranceArgument(settings, closure)) {
+            shown += QStringLiteral(", ") + toQString(*argument);
+        }
+    }
+    return shown;
+}
+
+QString method(const ClosingSettings& settings) {
+    return toQString(methodText(settings.method)) + QStringLiteral("; ") +
+           toQString(pointsText(settings.points)).toLower();
+}
+
+// Two fields side by side on one line.
+void fieldPair(const ReportCanvas& canvas, const QRectF& line,
+               const std::array<std::pair<QString, QString>, 2>& fields) {
+    const double half = line.width() / 2;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QRectF box(line.left() + half * double(i), line.top(), half - canvas.mm(4),
+                         line.height());
+        formField(canvas, box, canvas.mm(kLabelMm), fields[i].first, fields[i].second);
+    }
+}
+
+void noteLine(const ReportCanvas& canvas, const QRectF& box, const QString& text) {
+    QFont note = canvas.font(9);
+    note.setItalic(true);
+    canvas.painter().setPen(Qt::black);
+    canvas.fitText(box, Qt::AlignLeft | Qt::AlignVCenter, text, note);
+}
+
+} // namespace
+
+double closingHeadHeightMm(const Run& run, const Closure& closure) {
+    if (closure.open) {
+        return kTitleMm + kOpenNoteMm;
+    }
+    const bool preset = findTolerancePreset(run.closing.tolerance) != nullptr;
+    return kTitleMm + 5 * kLineMm + (preset ? kSourceMm : 0) +
+           kNoteMm * double(closureNotes(closure).size()) + kBeforeTableMm;
+}
+
+void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& run,
+                     const Closure& closure) {
+    QPainter& p = canvas.painter();
+    p.setPen(Qt::black);
+    canvas.fitText(QRectF(area.left(), area.top(), area.width(), canvas.mm(7)),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cierre y compensación"),
+                   canvas.font(11, true));
+    double y = area.top() + canvas.mm(kTitleMm);
+    const auto line = [&](double heightMm) {
+        const QRectF box(area.left(), y, area.width(), canvas.mm(heightMm));
+        y += box.height();
+        return box;
+    };
+    if (closure.open) {
+        noteLine(canvas, line(kOpenNoteMm), toQString(openReasonText(*closure.open)));
+        return;
+    }
+    fieldPair(canvas, line(kLineMm),
+              {{{QStringLiteral("Punto de cierre :"), closingPoint(run, closure)},
+                {QStringLiteral("Cota conocida :"), known(run, closure)}}});
+    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Tolerancia :"),
+              tolerance(run, closure));
+    if (const TolerancePreset* preset = findTolerancePreset(run.closing.tolerance)) {
+        // The source is long and holds an address: wrapped anywhere a line is full.
+        const QRectF box = line(kSourceMm).adjusted(canvas.mm(kLabelMm + 1), canvas.mm(0.8), 0, 0);
+        p.setPen(Qt::black);
+        p.setFont(canvas.font(7.5));
+        QTextOption wrap(Qt::AlignLeft | Qt::AlignTop);
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        p.drawText(box, QStringLiteral("Fuente: ") + toQString(preset->source), wrap);
+    }
+    fieldPair(canvas, line(kLineMm),
+              {{{QStringLiteral("Cota calculada :"), withUnit(closure.computed, "m")},
+                {QStringLiteral("Error de cierre e :"), withUnit(closure.misclosureMm, "mm")}}});
+    fieldPair(canvas, line(kLineMm),
+              {{{QStringLiteral("Error admisible :"),
+                 closure.allowableMm ? withUnit(*closure.allowableMm, "mm") : kNone},
+                {QStringLiteral("Veredicto :"),
+                 closure.verdict ? toQString(verdictText(*closure.verdict)) : kNone}}});
+    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Compensación :"),
+              method(run.closing));
+    for (std::string_view text : closureNotes(closure)) {
+        noteLine(canvas, line(kNoteMm), toQString(text));
+    }
+}
+
+void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
+                      const Reduction& reduction, const Closure& closure, int first, int last) {
+    static const std::array<QString, 5> kHeadings{
+        QStringLiteral("Registro"), QStringLiteral("Punto"), QStringLiteral("Cota calculada"),
+        QStringLiteral("Corrección (mm)"), QStringLiteral("Cota compensada")};
+    static constexpr std::array<double, 5> kWeights{800, 1300, 1500, 1500, 1500};
+    const auto shown = [](const std::optional<Decimal>& value) {
+        return value ? number(*value) : QString();
+    };
+    drawTextTable(canvas, content, top, kHeadings, kWeights, first, last,
+                  [&](int record, int column) {
+                      const ClosureRow row =
+                          closureRow(closure, run, reduction, static_cast<std::size_t>(record - 1));
+                      switch (column) {
+                      case 0:
+                          return QString::number(row.record);
+                      case 1:
+                          return toQString(row.point);
+                      case 2:
+                          return number(row.elevation);
+                      case 3:
+                          return shown(row.correctionMm);
+                      default:
+                          return shown(row.adjusted);
+                      }
+                  });
+}
+
+} // namespace tarquela::report
