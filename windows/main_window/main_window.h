@@ -9,6 +9,7 @@
 // enabled boxes, lamps, caption, tab order). The grid follows the table through its
 // model, row by row. A refusal is shown in a modal message box.
 
+#include "exchange/csv_export.h"
 #include "level_book.h"
 
 #include <QMainWindow>
@@ -51,6 +52,12 @@ public:
     void Borrar_Click();
     void Acerca1_Click();
     void Acerca_Click();
+    // Archivo, Exportar CSV: the book as a CSV file (exchange/csv_export.h). Tests answer
+    // its save dialog through setCsvDestinationChooser.
+    void exportarCsv_Click();
+    void setCsvDestinationChooser(CsvDestinationChooser chooser) {
+        csvDestination_ = std::move(chooser);
+    }
     void imprimir_Click();
 
 protected:
@@ -110,6 +117,7 @@ private:
     struct Menus {
         QAction* Acerca1 = nullptr;
         QAction* imprimir = nullptr;
+        QAction* exportarCsv = nullptr;
         QAction* salir = nullptr;
         QAction* añadir = nullptr;
         QAction* Borrar = nullptr;
@@ -152,6 +160,7 @@ private:
     LevelTableModel* model_ = nullptr;
     Controls c_;
     Menus m_;
+    CsvDestinationChooser csvDestination_ = csvSaveDialog();
     // The one About window while it is open; it destroys itself when closed.
     QPointer<AboutWindow> about_;
 };

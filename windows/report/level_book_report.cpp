@@ -1,6 +1,7 @@
 #include "report/level_book_report.h"
 
 #include "level_book.h"
+#include "report/distances_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "report/run_profile_drawing.h"
@@ -28,7 +29,19 @@ struct PagePlan {
     int firstRow = 1; // table rows firstRow..lastRow; none when lastRow < firstRow
     int lastRow = 0;
     std::optional<QRectF> summary;
+    std::optional<double> distancesTop; // set-ups firstSetUp..endSetUp − 1 under their head
+    std::size_t firstSetUp = 0;
+    std::size_t endSetUp = 0;
     std::optional<QRectF> profile;
+};
+
+// What the pages are planned for, besides the records.
+struct PlannedBook {
+    int lastRecord = 0;
+    double titleBlockMm = report::kTitleBlockMm;
+    // The sight-distance section and its set-ups, when the run has distances.
+    bool distances = false;
+    std::size_t setUps = 0;
 };
 
 // The part of the page the report uses: the device's printable area, drawn in from
@@ -44,18 +57,21 @@ QRectF contentRect(const QPagedPaintDevice& device) {
                   -inset(margins.bottom()));
 }
 
-std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& content, int lastRecord,
-                                const RunSummary& run) {
+std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& content,
+                                const PlannedBook& book, const RunSummary& run) {
     using namespace report;
     const double bottom = content.bottom() - canvas.mm(kFooterMm);
     const double rowHeight = canvas.mm(kRowMm);
     std::vector<PagePlan> pages;
     double y = 0;
+    double pageTop = 0; // where a page's first section starts
     const auto newPage = [&] {
         pages.push_back({});
         pages.back().first = pages.size() == 1;
-        y = content.top() + canvas.mm(pages.back().first ? kTitleBlockMm : kRunningHeadMm);
+        y = content.top() + canvas.mm(pages.back().first ? book.titleBlockMm : kRunningHeadMm);
+        pageTop = y;
     };
+    const int lastRecord = book.lastRecord;
 
     // The table, as many records to a page as fit under the headings.
     newPage();
@@ -83,6 +99,39 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
     pages.back().summary = QRectF(content.left(), y, content.width(), summaryHeight);
     y += summaryHeight + canvas.mm(kSectionGapMm);
 
+    // The set-ups' sight distances after the checks, as many to a page as fit under
+    // their head; the last of them kept with the line's length.
+    if (book.distances) {
+        const double head = canvas.mm(kDistancesHeadMm);
+        const double tail = canvas.mm(kLengthMm);
+        const std::size_t count = book.setUps;
+        std::size_t next = 0;
+        do {
+            const std::size_t left = std::max<std::size_t>(count - next, 1); // or its note
+            const double room = bottom - y - head;
+            auto fit = static_cast<std::size_t>(std::max(0.0, room / rowHeight));
+            if (fit >= left && room - static_cast<double>(left) * rowHeight < tail) {
+                fit = left - 1;
+            }
+            if (fit == 0 && y > pageTop) {
+                newPage();
+                continue;
+            }
+            fit = std::max<std::size_t>(fit, 1); // paper too small for more: one a page
+            PagePlan& page = pages.back();
+            page.distancesTop = y;
+            page.firstSetUp = next;
+            page.endSetUp = std::min(count, next + fit);
+            next = page.endSetUp;
+            y += head +
+                 static_cast<double>(std::max<std::size_t>(next - page.firstSetUp, 1)) * rowHeight;
+            if (next < count) {
+                newPage();
+            }
+        } while (next < count);
+        y += tail + canvas.mm(kSectionGapMm);
+    }
+
     // The profile in the room left, or on a page of its own.
     if (!run.profile.empty()) {
         if (bottom - y < canvas.mm(kProfileMinMm)) {
@@ -105,8 +154,13 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
     const ReportCanvas canvas(painter, device);
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
-    const std::vector<PagePlan> pages =
-        planPages(canvas, content, static_cast<int>(book.run().entries.size()), run);
+    const bool withDistances = hasSightDistances(book.run());
+    const auto distances =
+        withDistances ? report::printedDistances(book.run()) : std::optional<SightDistances>();
+    const PlannedBook planned{static_cast<int>(book.run().entries.size()),
+                              report::titleBlockHeightMm(book.run()), withDistances,
+                              report::setUpCount(distances)};
+    const std::vector<PagePlan> pages = planPages(canvas, content, planned, run);
 
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {
@@ -121,10 +175,14 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
         }
         if (page.tableTop) {
             report::drawTable(canvas, content, *page.tableTop, book.table(), page.firstRow,
-                              page.lastRow);
+                              page.lastRow, withDistances ? &book.run() : nullptr);
         }
         if (page.summary) {
             report::drawSummary(canvas, *page.summary, book.panel(), run);
+        }
+        if (page.distancesTop) {
+            report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,
+                                       page.firstSetUp, page.endSetUp);
         }
         if (page.profile) {
             report::drawRunProfile(canvas, *page.profile, run);

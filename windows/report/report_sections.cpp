@@ -3,6 +3,7 @@
 #include "controls/program_texts.h"
 #include "controls/utf8_text.h"
 #include "level_book.h"
+#include "report/distances_section.h"
 #include "report/printed_number.h"
 #include "report/report_canvas.h"
 #include "run_summary.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <numeric>
+#include <vector>
 
 namespace tarquela::report {
 namespace {
@@ -30,43 +32,12 @@ QString shownOrDash(const std::string& text) {
     return text.empty() ? QStringLiteral("—") : toQString(text);
 }
 
-// Label and value on one line of a form, the value ruled beneath and followed by its
-// unit, if it has one.
-void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
-               const QString& label, const QString& value, const QString& unit = {}) {
-    QPainter& p = canvas.painter();
-    p.setPen(Qt::black);
-    canvas.fitText(QRectF(line.left(), line.top(), labelWidth, line.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, label, canvas.font(10, true));
-    const QRectF valueBox(line.left() + labelWidth, line.top(), line.width() - labelWidth,
-                          line.height());
-    const QFont valueFont = canvas.font(10);
-    const QRectF valueText = valueBox.adjusted(canvas.mm(1), 0, 0, 0);
-    canvas.fitText(valueText, Qt::AlignLeft | Qt::AlignVCenter, value, valueFont);
-    if (!unit.isEmpty()) {
-        const double after = canvas.metrics(valueFont).horizontalAdvance(value) + canvas.mm(1.5);
-        if (after < valueText.width()) {
-            canvas.fitText(valueText.adjusted(after, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                           unit, valueFont);
-        }
-    }
-    canvas.setPen(0.3, kRuleGrey, Qt::DotLine);
-    p.drawLine(valueBox.bottomLeft(), valueBox.bottomRight());
-}
-
-// Column edges across the page, in the proportions of the window's grid.
-std::array<double, LevelTable::kColumns + 1> columnEdges(const QRectF& content,
-                                                         const LevelTable& table) {
-    constexpr int kDefaultTwips = 1500; // the grid leaves the elevation column at its own
-    std::array<double, LevelTable::kColumns> weights{};
-    for (int c = 0; c < LevelTable::kColumns; ++c) {
-        weights[static_cast<std::size_t>(c)] = table.columnWidth(c).value_or(kDefaultTwips);
-    }
+// Column edges across `content`, in proportion to the weights.
+std::vector<double> columnEdges(const QRectF& content, std::span<const double> weights) {
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
-    std::array<double, LevelTable::kColumns + 1> edges{};
-    edges[0] = content.left();
-    for (std::size_t c = 0; c < weights.size(); ++c) {
-        edges[c + 1] = edges[c] + content.width() * weights[c] / total;
+    std::vector<double> edges{content.left()};
+    for (const double weight : weights) {
+        edges.push_back(edges.back() + content.width() * weight / total);
     }
     return edges;
 }
@@ -87,6 +58,7 @@ QString verdict(const Check& check) {
 }
 
 constexpr double kTotalsMm = 8;
+constexpr double kSourceMm = 10; // "Importado de …" and the file's SHA-256
 constexpr double kCheckMm = 18;
 constexpr double kNoteMm = 10;
 
@@ -114,7 +86,52 @@ void drawCheck(const ReportCanvas& canvas, const QRectF& area, const CheckLines&
     }
 }
 
+// Where an imported run came from, under the header boxes: the file, its format and
+// line, and the SHA-256 that tells whether a file at hand is the one imported.
+void drawSource(const ReportCanvas& canvas, const QRectF& content, const ImportedSource& source) {
+    QPainter& p = canvas.painter();
+    const double top = content.top() + canvas.mm(kTitleBlockMm - 2.5);
+    p.setPen(Qt::black);
+    canvas.fitText(
+        QRectF(content.left(), top, content.width(), canvas.mm(5)),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Importado de %1 · %2 · %3")
+            .arg(toQString(source.fileName), toQString(source.format), toQString(source.line)),
+        canvas.font(9));
+    p.setPen(kQuietInk);
+    canvas.fitText(QRectF(content.left(), top + canvas.mm(5), content.width(), canvas.mm(4.5)),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("SHA-256 del archivo : %1").arg(toQString(source.sha256)),
+                   canvas.font(8));
+}
+
 } // namespace
+
+void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
+               const QString& label, const QString& value, const QString& unit) {
+    QPainter& p = canvas.painter();
+    p.setPen(Qt::black);
+    canvas.fitText(QRectF(line.left(), line.top(), labelWidth, line.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, label, canvas.font(10, true));
+    const QRectF valueBox(line.left() + labelWidth, line.top(), line.width() - labelWidth,
+                          line.height());
+    const QFont valueFont = canvas.font(10);
+    const QRectF valueText = valueBox.adjusted(canvas.mm(1), 0, 0, 0);
+    canvas.fitText(valueText, Qt::AlignLeft | Qt::AlignVCenter, value, valueFont);
+    if (!unit.isEmpty()) {
+        const double after = canvas.metrics(valueFont).horizontalAdvance(value) + canvas.mm(1.5);
+        if (after < valueText.width()) {
+            canvas.fitText(valueText.adjusted(after, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           unit, valueFont);
+        }
+    }
+    canvas.setPen(0.3, kRuleGrey, Qt::DotLine);
+    p.drawLine(valueBox.bottomLeft(), valueBox.bottomRight());
+}
+
+double titleBlockHeightMm(const Run& run) {
+    return kTitleBlockMm + (run.source ? kSourceMm : 0);
+}
 
 double summaryHeightMm(const RunSummary& run) {
     if (run.records == 0) {
@@ -154,6 +171,9 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
     formField(canvas, QRectF(right, content.top() + canvas.mm(19.5), rightWidth, canvas.mm(6)),
               canvas.mm(27), QStringLiteral("Registros :"),
               QString::number(run.entries.size()));
+    if (run.source) {
+        drawSource(canvas, content, *run.source);
+    }
 }
 
 void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book) {
@@ -186,24 +206,31 @@ void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int
                    QStringLiteral("Página %1 de %2").arg(page).arg(pages), canvas.font(9));
 }
 
-void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
-               const LevelTable& table, int first, int last) {
+void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
+                   std::span<const QString> headings, std::span<const double> weights, int first,
+                   int last, const std::function<QString(int row, int column)>& cell,
+                   const QString& empty) {
     QPainter& p = canvas.painter();
-    const auto edges = columnEdges(content, table);
+    const std::vector<double> edges = columnEdges(content, weights);
+    const int columns = static_cast<int>(headings.size());
     const double headingHeight = canvas.mm(kHeadingRowMm);
     const double rowHeight = canvas.mm(kRowMm);
     const double padding = canvas.mm(1);
     const int rows = std::max(last - first + 1, 1);
     const QRectF frame(content.left(), top, content.width(), headingHeight + rows * rowHeight);
+    const auto column = [&](int c) {
+        return std::pair(edges[std::size_t(c)], edges[std::size_t(c) + 1]);
+    };
 
     p.fillRect(QRectF(frame.left(), top, frame.width(), headingHeight), kHeadingFill);
     const QFont headingFont = canvas.font(8.5, true);
     p.setFont(headingFont);
     p.setPen(Qt::black);
-    for (int c = 0; c < LevelTable::kColumns; ++c) {
-        const QRectF cell(edges[c], top, edges[c + 1] - edges[c], headingHeight);
-        p.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                   toQString(LevelTable::heading(c)));
+    for (int c = 0; c < columns; ++c) {
+        const auto [left, right] = column(c);
+        const QRectF box(left, top, right - left, headingHeight);
+        p.drawText(box.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                   headings[std::size_t(c)]);
     }
 
     const QFont cellFont = canvas.font(9);
@@ -213,18 +240,18 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
             p.fillRect(QRectF(frame.left(), y, frame.width(), rowHeight), kAlternateFill);
         }
         p.setPen(Qt::black);
-        for (int c = 0; c < LevelTable::kColumns; ++c) {
-            const QRectF cell(edges[c] + padding, y, edges[c + 1] - edges[c] - 2 * padding,
-                              rowHeight);
-            canvas.fitText(cell, Qt::AlignCenter, toQString(table.cell(row, c)), cellFont);
+        for (int c = 0; c < columns; ++c) {
+            const auto [left, right] = column(c);
+            const QRectF box(left + padding, y, right - left - 2 * padding, rowHeight);
+            canvas.fitText(box, Qt::AlignCenter, cell(row, c), cellFont);
         }
     }
     if (last < first) {
         p.setPen(kQuietInk);
         QFont note = canvas.font(9);
         note.setItalic(true);
-        canvas.fitText(QRectF(frame.left(), y, frame.width(), rowHeight), Qt::AlignCenter,
-                       QStringLiteral("Sin registros"), note);
+        canvas.fitText(QRectF(frame.left(), y, frame.width(), rowHeight), Qt::AlignCenter, empty,
+                       note);
     }
 
     // Ruling: thin between rows and columns, heavier round the table and under the
@@ -234,16 +261,43 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
         const double ruleY = top + headingHeight + r * rowHeight;
         p.drawLine(QPointF(frame.left(), ruleY), QPointF(frame.right(), ruleY));
     }
-    // An empty book's one line is left open for its note.
+    // An empty table's one line is left open for its note.
     const double columnsEnd = last < first ? top + headingHeight : frame.bottom();
-    for (int c = 1; c < LevelTable::kColumns; ++c) {
-        p.drawLine(QPointF(edges[c], frame.top()), QPointF(edges[c], columnsEnd));
+    for (int c = 1; c < columns; ++c) {
+        p.drawLine(QPointF(column(c).first, frame.top()), QPointF(column(c).first, columnsEnd));
     }
     canvas.setPen(0.8);
     p.drawLine(QPointF(frame.left(), top + headingHeight),
                QPointF(frame.right(), top + headingHeight));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
+}
+
+void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
+               const LevelTable& table, int first, int last, const Run* distances) {
+    // The columns in the proportions of the window's grid, which leaves the elevation
+    // column at its own default width.
+    constexpr int kDefaultTwips = 1500;
+    std::vector<QString> headings;
+    std::vector<double> weights;
+    for (int c = 0; c < LevelTable::kColumns; ++c) {
+        headings.push_back(toQString(LevelTable::heading(c)));
+        weights.push_back(table.columnWidth(c).value_or(kDefaultTwips));
+    }
+    if (distances) {
+        for (int c = 0; c < kDistanceColumns; ++c) {
+            headings.push_back(distanceHeading(c));
+            weights.push_back(kDistanceColumnTwips);
+        }
+    }
+    drawTextTable(
+        canvas, content, top, headings, weights, first, last,
+        [&](int row, int column) {
+            return column < LevelTable::kColumns
+                       ? toQString(table.cell(row, column))
+                       : distanceCell(*distances, row, column - LevelTable::kColumns);
+        },
+        QStringLiteral("Sin registros"));
 }
 
 void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPanel& panel,

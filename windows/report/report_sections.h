@@ -4,6 +4,10 @@
 // plan gives it. Heights are in millimetres on paper.
 
 #include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <span>
 
 class QDate;
 
@@ -13,6 +17,7 @@ class LevelBook;
 class LevelTable;
 class ReportCanvas;
 struct EntryPanel;
+struct Run;
 struct RunSummary;
 
 namespace report {
@@ -24,6 +29,8 @@ inline constexpr double kHeadingRowMm = 10;  // two lines of column headings
 inline constexpr double kRowMm = 6;          // one record
 inline constexpr double kSectionGapMm = 7;   // between table, checks and profile
 
+// The title block, taller by the lines that say where an imported run came from.
+double titleBlockHeightMm(const Run& run);
 double summaryHeightMm(const RunSummary& run);
 
 void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book,
@@ -31,10 +38,24 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
 void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book);
 void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int pages);
 
-// The headings and the records in rows `first` to `last` of the table, from `top`.
-// A book without records shows one empty line under its headings.
+// A ruled table of text from `top`: the headings over rows `first` to `last`, its columns
+// across `content` in proportion to `weights`, each cell's text from `cell`. Without
+// rows, one line holding `empty`.
+void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
+                   std::span<const QString> headings, std::span<const double> weights, int first,
+                   int last, const std::function<QString(int row, int column)>& cell,
+                   const QString& empty = {});
+
+// Label and value on one line of a form, the value ruled beneath and followed by its
+// unit, if it has one.
+void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
+               const QString& label, const QString& value, const QString& unit = {});
+
+// The headings and the records in rows `first` to `last` of the table, from `top`;
+// with `distances`, that run's sight distances after the seven columns
+// (distances_section.h). A book without records shows one empty line under its headings.
 void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
-               const LevelTable& table, int first, int last);
+               const LevelTable& table, int first, int last, const Run* distances = nullptr);
 
 // Totals and elevation difference as the window shows them, then the two checks.
 void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPanel& panel,
