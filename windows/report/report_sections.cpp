@@ -86,6 +86,28 @@ void drawCheck(const ReportCanvas& canvas, const QRectF& area, const CheckLines&
     }
 }
 
+// The face of a table's headings, which wrap between words: a word wider than its
+// column shrinks the whole row of headings, so that no heading is cut and all stay
+// alike.
+QFont headingFont(const ReportCanvas& canvas, std::span<const QString> headings,
+                  const std::function<double(int column)>& room) {
+    QFont face = canvas.font(8.5, true);
+    const QFontMetricsF metrics = canvas.metrics(face);
+    double scale = 1;
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        for (const QString& word : headings[c].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double width = metrics.horizontalAdvance(word);
+            if (width > 0) {
+                scale = std::min(scale, room(static_cast<int>(c)) / width);
+            }
+        }
+    }
+    if (scale < 1) {
+        face.setPointSizeF(face.pointSizeF() * scale * 0.98);
+    }
+    return face;
+}
+
 // Where an imported run came from, under the header boxes: the file, its format and
 // line, and the SHA-256 that tells whether a file at hand is the one imported.
 void drawSource(const ReportCanvas& canvas, const QRectF& content, const ImportedSource& source) {
@@ -223,8 +245,9 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
     };
 
     p.fillRect(QRectF(frame.left(), top, frame.width(), headingHeight), kHeadingFill);
-    const QFont headingFont = canvas.font(8.5, true);
-    p.setFont(headingFont);
+    p.setFont(headingFont(canvas, headings, [&](int c) {
+        return column(c).second - column(c).first - 2 * padding;
+    }));
     p.setPen(Qt::black);
     for (int c = 0; c < columns; ++c) {
         const auto [left, right] = column(c);
