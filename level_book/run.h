@@ -72,6 +72,18 @@ struct Correction {
     friend bool operator==(const Correction&, const Correction&) = default;
 };
 
+// Where a run imported from a digital level's file (or a spreadsheet) came from, as
+// the printed book names it: the file, the format it was read as and which levelling
+// line of it this run is. The SHA-256 of the file's bytes tells whether a file at hand
+// is the very one imported; the bytes themselves are kept with the run file.
+struct ImportedSource {
+    std::string fileName; // the file's name, without its folder
+    std::string sha256;   // 64 lowercase hexadecimal digits
+    std::string format;   // "Leica GSI-16", "Trimble DiNi M5"…
+    std::string line;     // the line's identification: "Línea 2 (BFFB) «N-12»: de BM1…"
+    friend bool operator==(const ImportedSource&, const ImportedSource&) = default;
+};
+
 // The three free texts at the head of the run.
 enum class HeaderField : int { Project = 0, Location = 1, Section = 2 };
 inline constexpr int kHeaderFields = 3;
@@ -85,6 +97,9 @@ struct Run {
     std::vector<Correction> corrections;
     // How the surveyor closes the run (closing.h computes the closure from it).
     ClosingSettings closing;
+    // Nothing for a run booked in Tarquela. No change to the run alters it: a run
+    // imported and then corrected still came from that file.
+    std::optional<ImportedSource> source;
 
     friend bool operator==(const Run&, const Run&) = default;
 };

@@ -12,6 +12,16 @@ std::optional<Decimal> sumOf(const std::optional<Decimal>& a, const std::optiona
 
 } // namespace
 
+bool hasSightDistances(const Run& run) {
+    for (const Entry& entry : run.entries) {
+        const bool minus = entry.kind != EntryKind::BenchMark;
+        if ((entry.hasBacksight() && entry.back.distance) || (minus && entry.fore.distance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 SightDistances sightDistances(const Run& run) {
     SightDistances result;
     std::optional<SetUpDistances> open; // the set-up the instrument stands at

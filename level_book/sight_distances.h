@@ -44,6 +44,10 @@ struct SightDistances {
     std::optional<Decimal> length;
 };
 
+// Whether any sight the run books carries its distance (a run read by a digital level):
+// the printed book then has room for them.
+bool hasSightDistances(const Run& run);
+
 // The run must be sound (checkRun). Throws DecimalRangeError when a sum leaves the
 // exact range.
 SightDistances sightDistances(const Run& run);

@@ -69,5 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"bench_mark_only", runFrom("100", {benchMarkEntry("BM1", "1.5")}), {}, "-"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(HasSightDistances, OnlyTheDistancesOfSightsTheBookShowsCount) {
+    EXPECT_FALSE(hasSightDistances(workedRun()));
+    EXPECT_FALSE(hasSightDistances(tarquela::Run{}));
+    // The bench mark has no minus sight: a distance left there is never shown.
+    EXPECT_FALSE(hasSightDistances(
+        runFrom("100", {withDistances(benchMarkEntry("BM1", "1.5"), "", "12"),
+                        turningPointEntry("C1", "", "0.75")})));
+    EXPECT_TRUE(hasSightDistances(runFrom(
+        "100", {benchMarkEntry("BM1", "1.5"), withDistances(intermediateEntry("A", "2.5"), "", "8")})));
+    EXPECT_TRUE(hasSightDistances(
+        runFrom("100", {withDistances(benchMarkEntry("BM1", "1.5"), "30", "")})));
+}
+
 } // namespace
 } // namespace tarquela

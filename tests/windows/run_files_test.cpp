@@ -181,7 +181,8 @@ TEST_F(RunFilesTest, ArchivoListsTheRunFileCommandsAboveImprimirAndSalir) {
                                        : action->objectName().toStdString());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"nuevo", "abrir", "recientes", "guardarComo",
-                                               "sepArchivos", "imprimir", "sep", "salir"}));
+                                               "sepArchivos", "exportarCsv", "imprimir", "sep",
+                                               "salir"}));
     EXPECT_EQ(recentMenu()->title().toStdString(), "Abrir &reciente");
 }
 

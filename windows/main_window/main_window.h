@@ -18,6 +18,7 @@
 // second after the last key. Archivo's Nuevo, Abrir, Abrir reciente and Guardar como
 // change which file the window shows (main_window_files.cpp).
 
+#include "exchange/csv_export.h"
 #include "level_book.h"
 #include "main_window/run_file_chooser.h"
 #include "main_window/run_file_record.h"
@@ -75,6 +76,12 @@ public:
     void Borrar_Click();
     void Acerca1_Click();
     void Acerca_Click();
+    // Archivo, Exportar CSV: the book as a CSV file (exchange/csv_export.h). Tests answer
+    // its save dialog through setCsvDestinationChooser.
+    void exportarCsv_Click();
+    void setCsvDestinationChooser(CsvDestinationChooser chooser) {
+        csvDestination_ = std::move(chooser);
+    }
     void imprimir_Click();
     void nuevo_Click();
     void abrir_Click();
@@ -176,6 +183,7 @@ private:
         QMenu* recientes = nullptr;
         QAction* guardarComo = nullptr;
         QAction* imprimir = nullptr;
+        QAction* exportarCsv = nullptr;
         QAction* salir = nullptr;
         QAction* añadir = nullptr;
         QAction* Borrar = nullptr;
@@ -264,6 +272,7 @@ private:
     std::unique_ptr<ChangeHistory> history_;
     Controls c_;
     Menus m_;
+    CsvDestinationChooser csvDestination_ = csvSaveDialog();
     // The one About window while it is open; it destroys itself when closed.
     QPointer<AboutWindow> about_;
 

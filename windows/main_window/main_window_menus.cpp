@@ -51,6 +51,12 @@ void MainWindow::createMenus() {
     fillRecentMenu();
     separator(archivo, QStringLiteral("sepArchivos"));
     m_.imprimir = item(archivo, QStringLiteral("imprimir"), QStringLiteral("&Imprimir"));
+    // Just above Imprimir, under whatever Archivo holds before it: the book leaves
+    // Tarquela as a file, then on paper.
+    m_.exportarCsv = new QAction(QStringLiteral("&Exportar CSV..."), &archivo);
+    m_.exportarCsv->setObjectName(QStringLiteral("exportarCsv"));
+    archivo.insertAction(m_.imprimir, m_.exportarCsv);
+    connect(m_.exportarCsv, &QAction::triggered, this, &MainWindow::exportarCsv_Click);
     separator(archivo, QStringLiteral("sep"));
     m_.salir = item(archivo, QStringLiteral("salir"), QStringLiteral("&Salir"),
                     QKeySequence(Qt::CTRL | Qt::Key_S));

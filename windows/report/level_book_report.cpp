@@ -3,6 +3,7 @@
 #include "closing.h"
 #include "level_book.h"
 #include "report/closing_section.h"
+#include "report/distances_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "report/run_profile_drawing.h"
@@ -40,7 +41,23 @@ struct PagePlan {
     std::optional<double> correctionsTop; // log lines firstCorrection..endCorrection − 1
     std::size_t firstCorrection = 0;
     std::size_t endCorrection = 0;
+    std::optional<double> distancesTop; // set-ups firstSetUp..endSetUp − 1 under their head
+    std::size_t firstSetUp = 0;
+    std::size_t endSetUp = 0;
     std::optional<QRectF> profile;
+};
+
+// What the pages are planned for, besides the records.
+struct PlannedBook {
+    int lastRecord = 0;
+    double titleBlockMm = report::kTitleBlockMm;
+    // The sight-distance section and its set-ups, when the run has distances.
+    bool distances = false;
+    std::size_t setUps = 0;
+    // The closing's head, and whether its table of adjusted elevations follows.
+    double closingHeadMm = 0;
+    bool closingTable = false;
+    std::size_t corrections = 0; // lines in the log of corrections
 };
 
 // The part of the page the report uses: the device's printable area, drawn in from
@@ -56,9 +73,8 @@ QRectF contentRect(const QPagedPaintDevice& device) {
                   -inset(margins.bottom()));
 }
 
-std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& content, int lastRecord,
-                                const RunSummary& run, double closingHeadMm, bool closingTable,
-                                std::size_t corrections) {
+std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& content,
+                                const PlannedBook& book, const RunSummary& run) {
     using namespace report;
     const double bottom = content.bottom() - canvas.mm(kFooterMm);
     const double rowHeight = canvas.mm(kRowMm);
@@ -68,7 +84,7 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
     const auto newPage = [&] {
         pages.push_back({});
         pages.back().first = pages.size() == 1;
-        y = content.top() + canvas.mm(pages.back().first ? kTitleBlockMm : kRunningHeadMm);
+        y = content.top() + canvas.mm(pages.back().first ? book.titleBlockMm : kRunningHeadMm);
         pageTop = y;
     };
     // A table's rows 1..last, as many to a page as fit under the headings.
@@ -95,24 +111,60 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         return QRectF(content.left(), y, content.width(), height);
     };
 
+    const int lastRecord = book.lastRecord;
     newPage();
     flowRows(lastRecord, &PagePlan::table);
 
-    // The checks under the table, then the closing, its head kept with a few of its rows.
+    // The checks under the table; the set-ups' sight distances; then the closing, its
+    // head kept with a few of its rows.
     pages.back().summary = place(canvas.mm(summaryHeightMm(run)));
     y = pages.back().summary->bottom();
-    const double headHeight = canvas.mm(closingHeadMm);
-    const double keptRows = closingTable ? canvas.mm(kHeadingRowMm) + 3 * rowHeight : 0;
+
+    // The set-ups' sight distances after the checks, as many to a page as fit under
+    // their head; the last of them kept with the line's length.
+    if (book.distances) {
+        const double head = canvas.mm(kDistancesHeadMm);
+        const double tail = canvas.mm(kLengthMm);
+        const std::size_t count = book.setUps;
+        std::size_t next = 0;
+        do {
+            const std::size_t left = std::max<std::size_t>(count - next, 1); // or its note
+            const double room = bottom - y - head;
+            auto fit = static_cast<std::size_t>(std::max(0.0, room / rowHeight));
+            if (fit >= left && room - static_cast<double>(left) * rowHeight < tail) {
+                fit = left - 1;
+            }
+            if (fit == 0 && y > pageTop) {
+                newPage();
+                continue;
+            }
+            fit = std::max<std::size_t>(fit, 1); // paper too small for more: one a page
+            PagePlan& page = pages.back();
+            page.distancesTop = y;
+            page.firstSetUp = next;
+            page.endSetUp = std::min(count, next + fit);
+            next = page.endSetUp;
+            y += head +
+                 static_cast<double>(std::max<std::size_t>(next - page.firstSetUp, 1)) * rowHeight;
+            if (next < count) {
+                newPage();
+            }
+        } while (next < count);
+        y += tail;
+    }
+
+    const double headHeight = canvas.mm(book.closingHeadMm);
+    const double keptRows = book.closingTable ? canvas.mm(kHeadingRowMm) + 3 * rowHeight : 0;
     pages.back().closingHead = place(headHeight + keptRows);
     pages.back().closingHead->setHeight(headHeight);
     y = pages.back().closingHead->bottom();
-    if (closingTable) {
+    if (book.closingTable) {
         flowRows(lastRecord, &PagePlan::closingTable);
     }
 
     // The log of corrections after the checks, as many lines to a page as fit under
     // its headings.
-    for (std::size_t next = 0; next < corrections;) {
+    for (std::size_t next = 0; next < book.corrections;) {
         auto fit = static_cast<std::size_t>(
             std::max(0.0, (bottom - y - canvas.mm(kCorrectionsHeadMm)) / rowHeight));
         if (fit == 0 && y > pageTop) {
@@ -123,12 +175,12 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         PagePlan& page = pages.back();
         page.correctionsTop = y;
         page.firstCorrection = next;
-        page.endCorrection = std::min(corrections, next + fit);
+        page.endCorrection = std::min(book.corrections, next + fit);
         next = page.endCorrection;
         y += canvas.mm(kCorrectionsHeadMm) +
              static_cast<double>(page.endCorrection - page.firstCorrection) * rowHeight +
              canvas.mm(kSectionGapMm);
-        if (next < corrections) {
+        if (next < book.corrections) {
             newPage();
         }
     }
@@ -172,11 +224,18 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
     const Closure closure = closeRun(book.run(), book.reduction());
-    const int records = static_cast<int>(book.run().entries.size());
-    const std::vector<PagePlan> pages =
-        planPages(canvas, content, records, run, report::closingHeadHeightMm(book.run(), closure),
-                  !closure.open, book.run().corrections.size());
     const std::vector<Correction>& corrections = book.run().corrections;
+    const bool withDistances = hasSightDistances(book.run());
+    const auto distances =
+        withDistances ? report::printedDistances(book.run()) : std::optional<SightDistances>();
+    const PlannedBook planned{static_cast<int>(book.run().entries.size()),
+                              report::titleBlockHeightMm(book.run()),
+                              withDistances,
+                              report::setUpCount(distances),
+                              report::closingHeadHeightMm(book.run(), closure),
+                              !closure.open,
+                              corrections.size()};
+    const std::vector<PagePlan> pages = planPages(canvas, content, planned, run);
 
     const int count = static_cast<int>(pages.size());
     for (int n = 0; n < count; ++n) {
@@ -191,10 +250,14 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
         }
         if (page.table) {
             report::drawTable(canvas, content, page.table->top, book.table(), page.table->first,
-                              page.table->last);
+                              page.table->last, withDistances ? &book.run() : nullptr);
         }
         if (page.summary) {
             report::drawSummary(canvas, *page.summary, book.panel(), run);
+        }
+        if (page.distancesTop) {
+            report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,
+                                       page.firstSetUp, page.endSetUp);
         }
         if (page.closingHead) {
             report::drawClosingHead(canvas, *page.closingHead, book.run(), closure);

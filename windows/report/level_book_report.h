@@ -2,11 +2,14 @@
 
 // The level book on paper. One function draws it onto any paged device, so that the
 // print preview, a printer and a PDF file show the same pages:
-//   - the title, the run's header boxes, the bench mark and the date;
+//   - the title, the run's header boxes, the bench mark and the date; for an imported
+//     run, "Importado de" the file, with its format, line and SHA-256;
 //   - the seven columns of the table with every record, the headings repeated on each
-//     page and "Página N de M" at the foot;
+//     page and "Página N de M" at the foot; when the run's sights carry distances, each
+//     record's "Dist. atrás" and "Dist. adelante" after them;
 //   - the totals and the elevation difference as the window shows them, then the
 //     arithmetic checks of the height-of-instrument method with their verdicts;
+//   - with distances, each set-up's distance balance, carried on, and the line's length;
 //   - the closing of the run, "Cierre y compensación": misclosure, tolerance, verdict and
 //     every record's computed and adjusted elevations, or why the run is open;
 //   - "Correcciones", the log of changes to records already booked, when there are any;

@@ -4,6 +4,7 @@
 #include "controls/utf8_text.h"
 #include "correction_log.h"
 #include "level_book.h"
+#include "report/distances_section.h"
 #include "report/printed_number.h"
 #include "report/report_canvas.h"
 #include "run_summary.h"
@@ -58,6 +59,7 @@ QString verdict(const Check& check) {
 }
 
 constexpr double kTotalsMm = 8;
+constexpr double kSourceMm = 10; // "Importado de …" and the file's SHA-256
 constexpr double kCheckMm = 18;
 constexpr double kNoteMm = 10;
 
@@ -85,6 +87,47 @@ void drawCheck(const ReportCanvas& canvas, const QRectF& area, const CheckLines&
     }
 }
 
+// The face of a table's headings, which wrap between words: a word wider than its
+// column shrinks the whole row of headings, so that no heading is cut and all stay
+// alike.
+QFont headingFont(const ReportCanvas& canvas, std::span<const QString> headings,
+                  const std::function<double(int column)>& room) {
+    QFont face = canvas.font(8.5, true);
+    const QFontMetricsF metrics = canvas.metrics(face);
+    double scale = 1;
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        for (const QString& word : headings[c].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double width = metrics.horizontalAdvance(word);
+            if (width > 0) {
+                scale = std::min(scale, room(static_cast<int>(c)) / width);
+            }
+        }
+    }
+    if (scale < 1) {
+        face.setPointSizeF(face.pointSizeF() * scale * 0.98);
+    }
+    return face;
+}
+
+// Where an imported run came from, under the header boxes: the file, its format and
+// line, and the SHA-256 that tells whether a file at hand is the one imported.
+void drawSource(const ReportCanvas& canvas, const QRectF& content, const ImportedSource& source) {
+    QPainter& p = canvas.painter();
+    const double top = content.top() + canvas.mm(kTitleBlockMm - 2.5);
+    p.setPen(Qt::black);
+    canvas.fitText(
+        QRectF(content.left(), top, content.width(), canvas.mm(5)),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Importado de %1 · %2 · %3")
+            .arg(toQString(source.fileName), toQString(source.format), toQString(source.line)),
+        canvas.font(9));
+    p.setPen(kQuietInk);
+    canvas.fitText(QRectF(content.left(), top + canvas.mm(5), content.width(), canvas.mm(4.5)),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("SHA-256 del archivo : %1").arg(toQString(source.sha256)),
+                   canvas.font(8));
+}
+
 } // namespace
 
 void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
@@ -107,6 +150,10 @@ void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth
     }
     canvas.setPen(0.3, kRuleGrey, Qt::DotLine);
     p.drawLine(valueBox.bottomLeft(), valueBox.bottomRight());
+}
+
+double titleBlockHeightMm(const Run& run) {
+    return kTitleBlockMm + (run.source ? kSourceMm : 0);
 }
 
 double summaryHeightMm(const RunSummary& run) {
@@ -145,7 +192,11 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
               canvas.mm(27), QStringLiteral("Cota del BM :"), shownOrDash(run.benchMark),
               run.benchMark.empty() ? QString() : QStringLiteral("m"));
     formField(canvas, QRectF(right, content.top() + canvas.mm(19.5), rightWidth, canvas.mm(6)),
-              canvas.mm(27), QStringLiteral("Registros :"), QString::number(run.entries.size()));
+              canvas.mm(27), QStringLiteral("Registros :"),
+              QString::number(run.entries.size()));
+    if (run.source) {
+        drawSource(canvas, content, *run.source);
+    }
 }
 
 void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book) {
@@ -195,8 +246,9 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
     };
 
     p.fillRect(QRectF(frame.left(), top, frame.width(), headingHeight), kHeadingFill);
-    const QFont headingFont = canvas.font(8.5, true);
-    p.setFont(headingFont);
+    p.setFont(headingFont(canvas, headings, [&](int c) {
+        return column(c).second - column(c).first - 2 * padding;
+    }));
     p.setPen(Qt::black);
     for (int c = 0; c < columns; ++c) {
         const auto [left, right] = column(c);
@@ -246,19 +298,29 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
 }
 
 void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
-               const LevelTable& table, int first, int last) {
+               const LevelTable& table, int first, int last, const Run* distances) {
     // The columns in the proportions of the window's grid, which leaves the elevation
     // column at its own default width.
     constexpr int kDefaultTwips = 1500;
-    std::array<QString, LevelTable::kColumns> headings;
-    std::array<double, LevelTable::kColumns> weights{};
+    std::vector<QString> headings;
+    std::vector<double> weights;
     for (int c = 0; c < LevelTable::kColumns; ++c) {
-        headings[std::size_t(c)] = toQString(LevelTable::heading(c));
-        weights[std::size_t(c)] = table.columnWidth(c).value_or(kDefaultTwips);
+        headings.push_back(toQString(LevelTable::heading(c)));
+        weights.push_back(table.columnWidth(c).value_or(kDefaultTwips));
+    }
+    if (distances) {
+        for (int c = 0; c < kDistanceColumns; ++c) {
+            headings.push_back(distanceHeading(c));
+            weights.push_back(kDistanceColumnTwips);
+        }
     }
     drawTextTable(
         canvas, content, top, headings, weights, first, last,
-        [&](int row, int column) { return toQString(table.cell(row, column)); },
+        [&](int row, int column) {
+            return column < LevelTable::kColumns
+                       ? toQString(table.cell(row, column))
+                       : distanceCell(*distances, row, column - LevelTable::kColumns);
+        },
         QStringLiteral("Sin registros"));
 }
 

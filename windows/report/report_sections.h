@@ -21,6 +21,7 @@ class LevelTable;
 class ReportCanvas;
 struct Correction;
 struct EntryPanel;
+struct Run;
 struct RunSummary;
 
 namespace report {
@@ -33,17 +34,14 @@ inline constexpr double kRowMm = 6;              // one record
 inline constexpr double kSectionGapMm = 7;       // between table, checks and profile
 inline constexpr double kCorrectionsHeadMm = 14; // "Correcciones" and its column headings
 
+// The title block, taller by the lines that say where an imported run came from.
+double titleBlockHeightMm(const Run& run);
 double summaryHeightMm(const RunSummary& run);
 
 void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book,
                     const QDate& date);
 void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book);
 void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int pages);
-
-// Label and value on one line of a form, the value ruled beneath and followed by its
-// unit, if it has one.
-void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
-               const QString& label, const QString& value, const QString& unit = {});
 
 // A ruled table of text from `top`: the headings over rows `first` to `last`, its columns
 // across `content` in proportion to `weights`, each cell's text from `cell`. Without
@@ -53,10 +51,16 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
                    int last, const std::function<QString(int row, int column)>& cell,
                    const QString& empty = {});
 
-// The headings and the records in rows `first` to `last` of the table, from `top`.
-// A book without records shows one empty line under its headings.
+// Label and value on one line of a form, the value ruled beneath and followed by its
+// unit, if it has one.
+void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
+               const QString& label, const QString& value, const QString& unit = {});
+
+// The headings and the records in rows `first` to `last` of the table, from `top`;
+// with `distances`, that run's sight distances after the seven columns
+// (distances_section.h). A book without records shows one empty line under its headings.
 void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
-               const LevelTable& table, int first, int last);
+               const LevelTable& table, int first, int last, const Run* distances = nullptr);
 
 // Totals and elevation difference as the window shows them, then the two checks.
 void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPanel& panel,

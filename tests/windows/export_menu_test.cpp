@@ -1,0 +1,119 @@
+#include "window_fixture.h"
+
+#include "csv_writer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace tarquela {
+namespace {
+
+using exchange::CsvVariant;
+
+class ExportMenuTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // The save dialog answered with `destination` (nothing: cancelled); what it was
+    // offered is kept.
+    void answerSaveDialog(std::optional<CsvDestination> destination) {
+        window.setCsvDestinationChooser([this, destination](QWidget*, const QString& suggested) {
+            suggestions.push_back(suggested);
+            return destination;
+        });
+    }
+
+    QByteArray written(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    QTemporaryDir folder;
+    QStringList suggestions;
+};
+
+TEST_F(ExportMenuTest, ExportarCsvStandsJustAboveImprimir) {
+    auto* archivo = child<QMenu>("archivo");
+    const QList<QAction*> items = archivo->actions();
+    const auto exportar = items.indexOf(child<QAction>("exportarCsv"));
+    ASSERT_GE(exportar, 0);
+    EXPECT_EQ(items.value(exportar + 1), child<QAction>("imprimir"));
+    EXPECT_EQ(items[exportar]->text(), QStringLiteral("&Exportar CSV..."));
+}
+
+struct ExportCase {
+    const char* name;
+    CsvVariant variant;
+    const char* recordLine; // record 2, C1, as the file holds it: every digit of the sums
+};
+
+void PrintTo(const ExportCase& variant, std::ostream* out) {
+    *out << variant.name;
+}
+
+class ExportVariantTest : public ExportMenuTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportVariantTest, TheBookGoesToTheChosenFileInTheChosenVariantReplacingWhatWasThere) {
+    typeBenchMark("100");
+    typeTurningPoint("C1", "1.25", "0.75");
+    typeIntermediateSight("A", "2.5");
+    typeTurningPoint("BM2", "", "1");
+    const QString path = folder.filePath(QStringLiteral("camino real.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("una versión anterior, más larga que la nueva no lo será");
+    }
+    answerSaveDialog(CsvDestination{path, GetParam().variant});
+
+    child<QAction>("exportarCsv")->trigger();
+
+    ASSERT_EQ(suggestions.size(), 1);
+    EXPECT_TRUE(suggestions[0].endsWith(QStringLiteral("/libreta.csv"))) << suggestions[0].toStdString();
+    const QByteArray file = written(path);
+    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBFTarquela")) << file.left(40).toStdString();
+    EXPECT_TRUE(file.contains(QByteArray("\r\n") + GetParam().recordLine + "\r\n"))
+        << file.toStdString();
+    EXPECT_EQ(file, QByteArray::fromStdString(
+                        exchange::writeCsv(book.run(), book.reduction(), GetParam().variant)));
+    // Exporting changed nothing in the book.
+    EXPECT_EQ(gridRow(2), (Cells{"2", "C1", "1.25", "", "0.75", "102", "100.75"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ExportVariantTest,
+    ::testing::Values(
+        ExportCase{"spanish", CsvVariant::Spanish, "2;C1;\"1,25\";;\"0,75\";\"102,00\";\"100,75\";;;;"},
+        ExportCase{"standard", CsvVariant::Standard, "2,C1,1.25,,0.75,102.00,100.75,,,,"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportMenuTest, CancelledWritesNothingAndSaysNothing) {
+    typeBenchMark("100");
+    answerSaveDialog(std::nullopt);
+    child<QAction>("exportarCsv")->trigger();
+    EXPECT_EQ(suggestions.size(), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+}
+
+TEST_F(ExportMenuTest, AFileThatCannotBeWrittenIsSaidInABox) {
+    typeBenchMark("100");
+    const QString path = folder.filePath(QStringLiteral("falta/libreta.csv"));
+    answerSaveDialog(CsvDestination{path, CsvVariant::Spanish});
+    const std::optional<SeenBox> seen =
+        closeMessageBoxDuring([&] { child<QAction>("exportarCsv")->trigger(); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->objectName, "refusal");
+    EXPECT_EQ(seen->title, "Exportar CSV");
+    EXPECT_EQ(seen->text, "No se pudo exportar «" + QDir::toNativeSeparators(path).toStdString() + "».");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
+} // namespace tarquela

@@ -1,0 +1,72 @@
+#include "exchange/csv_export.h"
+
+#include "csv_writer.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+
+#include <array>
+#include <utility>
+
+namespace tarquela {
+namespace {
+
+using exchange::CsvVariant;
+
+const std::array<std::pair<QString, CsvVariant>, 2> kFileTypes{{
+    {QStringLiteral("CSV para hojas de cálculo en español: «;» y coma decimal (*.csv)"),
+     CsvVariant::Spanish},
+    {QStringLiteral("CSV estándar: «,» y punto decimal (*.csv)"), CsvVariant::Standard},
+}};
+
+Message notWritten(const QString& path, const QString& reason) {
+    return {"No se pudo exportar «" + QDir::toNativeSeparators(path).toStdString() + "».",
+            "Exportar CSV",
+            reason.toStdString() +
+                ". No se ha escrito nada: si ya había un archivo con ese nombre, queda como "
+                "estaba."};
+}
+
+} // namespace
+
+CsvDestinationChooser csvSaveDialog() {
+    return [](QWidget* parent, const QString& suggested) -> std::optional<CsvDestination> {
+        QFileDialog dialog(parent, QStringLiteral("Exportar CSV"));
+        dialog.setObjectName(QStringLiteral("dialogoExportarCsv"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        QStringList filters;
+        for (const auto& [filter, variant] : kFileTypes) {
+            filters << filter;
+        }
+        dialog.setNameFilters(filters);
+        dialog.selectFile(suggested);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        CsvDestination destination{dialog.selectedFiles().constFirst()};
+        for (const auto& [filter, variant] : kFileTypes) {
+            if (dialog.selectedNameFilter() == filter) {
+                destination.variant = variant;
+            }
+        }
+        return destination;
+    };
+}
+
+std::optional<Message> exportCsv(const Run& run, const Reduction& reduction,
+                                 const CsvDestination& destination) {
+    const std::string text = exchange::writeCsv(run, reduction, destination.variant);
+    QSaveFile file(destination.path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return notWritten(destination.path, file.errorString());
+    }
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size || !file.commit()) {
+        return notWritten(destination.path, file.errorString());
+    }
+    return std::nullopt;
+}
+
+} // namespace tarquela

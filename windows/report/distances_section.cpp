@@ -1,0 +1,123 @@
+#include "report/distances_section.h"
+
+#include "controls/utf8_text.h"
+#include "report/printed_number.h"
+#include "report/report_canvas.h"
+#include "report/report_sections.h"
+
+#include <QPainter>
+
+#include <array>
+
+namespace tarquela::report {
+namespace {
+
+QString shown(const std::optional<Decimal>& value) {
+    return value ? number(*value) : QString();
+}
+
+QString pointOf(const Run& run, std::optional<std::size_t> entry) {
+    return entry ? toQString(run.entries[*entry].point) : QStringLiteral("—");
+}
+
+// Set-up, the points it stands between, its two distances and its balances.
+constexpr int kSetUpColumns = 7;
+constexpr std::array<double, kSetUpColumns> kSetUpWeights = {14, 18, 18, 18, 18, 20, 20};
+
+QString setUpHeading(int column) {
+    static const std::array<QString, kSetUpColumns> headings{
+        QStringLiteral("Estación"),       QStringLiteral("Desde"),
+        QStringLiteral("Hasta"),          QStringLiteral("Dist. atrás"),
+        QStringLiteral("Dist. adelante"), QStringLiteral("Atrás − adelante"),
+        QStringLiteral("Acumulado")};
+    return headings.at(static_cast<std::size_t>(column));
+}
+
+QString setUpCell(const Run& run, const SetUpDistances& setUp, int column) {
+    switch (column) {
+    case 0:
+        return QString::number(setUp.setUp);
+    case 1:
+        return pointOf(run, setUp.opening);
+    case 2:
+        return pointOf(run, setUp.closing);
+    case 3:
+        return shown(setUp.back);
+    case 4:
+        return shown(setUp.fore);
+    case 5:
+        return shown(setUp.balance);
+    default:
+        break;
+    }
+    return shown(setUp.cumulativeBalance);
+}
+
+} // namespace
+
+QString distanceHeading(int column) {
+    return column == 0 ? QStringLiteral("Dist. atrás") : QStringLiteral("Dist. adelante");
+}
+
+QString distanceCell(const Run& run, int row, int column) {
+    if (row < 1 || static_cast<std::size_t>(row) > run.entries.size()) {
+        return {};
+    }
+    const Entry& entry = run.entries[static_cast<std::size_t>(row) - 1];
+    if (column == 0) {
+        return entry.hasBacksight() ? shown(entry.back.distance) : QString();
+    }
+    return entry.kind != EntryKind::BenchMark ? shown(entry.fore.distance) : QString();
+}
+
+std::optional<SightDistances> printedDistances(const Run& run) {
+    try {
+        return sightDistances(run);
+    } catch (const DecimalRangeError&) {
+        return std::nullopt;
+    }
+}
+
+std::size_t setUpCount(const std::optional<SightDistances>& distances) {
+    return distances ? distances->setUps.size() : 0;
+}
+
+void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, double top,
+                        const Run& run, const std::optional<SightDistances>& distances,
+                        std::size_t first, std::size_t end) {
+    QPainter& p = canvas.painter();
+    p.setPen(Qt::black);
+    const QRectF titleRow(content.left(), top, content.width(), canvas.mm(7));
+    canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
+                   first == 0 ? QStringLiteral("Distancias de visuales")
+                              : QStringLiteral("Distancias de visuales (continuación)"),
+                   canvas.font(10.5, true));
+
+    std::array<QString, kSetUpColumns> headings;
+    for (int c = 0; c < kSetUpColumns; ++c) {
+        headings[static_cast<std::size_t>(c)] = setUpHeading(c);
+    }
+    const int last = static_cast<int>(end) - 1;
+    drawTextTable(
+        canvas, content, titleRow.bottom(), headings, kSetUpWeights, static_cast<int>(first), last,
+        [&](int row, int column) {
+            return setUpCell(run, distances->setUps[static_cast<std::size_t>(row)], column);
+        },
+        distances ? QStringLiteral("Sin estaciones")
+                  : QStringLiteral("Las sumas de distancias salen del rango de cálculo exacto"));
+    if (end < setUpCount(distances)) {
+        return;
+    }
+
+    const double rows = std::max(last - static_cast<int>(first) + 1, 1);
+    const double tableBottom =
+        titleRow.bottom() + canvas.mm(kHeadingRowMm) + rows * canvas.mm(kRowMm);
+    const std::optional<Decimal> length = distances ? distances->length : std::nullopt;
+    formField(canvas,
+              QRectF(content.left(), tableBottom + canvas.mm(1.5), canvas.mm(110), canvas.mm(6)),
+              canvas.mm(44), QStringLiteral("Longitud de la línea :"),
+              length ? number(*length) : QStringLiteral("— (falta alguna distancia)"),
+              length ? QStringLiteral("m") : QString());
+}
+
+} // namespace tarquela::report
