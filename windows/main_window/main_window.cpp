@@ -69,6 +69,7 @@ template <class Window, class Make> void showOne(QPointer<Window>& window, Make 
 MainWindow::MainWindow(LevelBook& book, QWidget* parent)
     : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)),
       history_(std::make_unique<ChangeHistory>(book)), chooser_(fileDialogs()) {
+    importQuestions_ = importDialogs(&showRefusal);
     createControls();
     createMenus();
     connectCommands();

@@ -19,6 +19,7 @@
 // change which file the window shows (main_window_files.cpp).
 
 #include "exchange/csv_export.h"
+#include "exchange/imported_runs.h"
 #include "level_book.h"
 #include "main_window/run_file_chooser.h"
 #include "main_window/run_file_record.h"
@@ -82,6 +83,18 @@ public:
     void setCsvDestinationChooser(CsvDestinationChooser chooser) {
         csvDestination_ = std::move(chooser);
     }
+    // Archivo, Importar: a digital level's file (Leica GSI, Trimble M5) or a CSV read
+    // into runs of their own (exchange/imported_runs.h). Tests answer its questions
+    // through setImportQuestions.
+    void importar_Click();
+    void setImportQuestions(ImportQuestions questions) { importQuestions_ = std::move(questions); }
+    // The file at `path` into new run files, each holding the file's bytes too; the last
+    // one is shown. False when the file was refused or the surveyor cancelled, and the
+    // run shown stays as it was.
+    bool importLevelFile(const QString& path);
+    // A path given on the command line: a run file is opened, any other file imported.
+    // Which is which is told by the file's content, not its name.
+    bool openOrImport(const QString& path);
     void imprimir_Click();
     void nuevo_Click();
     void abrir_Click();
@@ -183,6 +196,7 @@ private:
         QMenu* recientes = nullptr;
         QAction* guardarComo = nullptr;
         QAction* imprimir = nullptr;
+        QAction* importar = nullptr;
         QAction* exportarCsv = nullptr;
         QAction* salir = nullptr;
         QAction* añadir = nullptr;
@@ -273,6 +287,7 @@ private:
     Controls c_;
     Menus m_;
     CsvDestinationChooser csvDestination_ = csvSaveDialog();
+    ImportQuestions importQuestions_;
     // The one About window while it is open; it destroys itself when closed.
     QPointer<AboutWindow> about_;
 

@@ -1,14 +1,27 @@
-// Archivo's exchange with other programs: the book exported as CSV.
+// Archivo's exchange with other programs: a digital level's file (or a CSV) imported
+// into runs of their own, and the book exported as CSV.
 
 #include "main_window/main_window.h"
 
+#include "import.h"
 #include "main_window/refusal_box.h"
+#include "main_window/run_paths.h"
+#include "run_keeper.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QStatusBar>
+
+#include <string_view>
 
 namespace tarquela {
 namespace {
+
+// Far more than a day's levelling from any instrument: a larger file was chosen by
+// mistake, and is not read into memory whole.
+constexpr qint64 kLargestImport = 64LL * 1024 * 1024;
 
 QString suggestedCsvPath() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -16,9 +29,25 @@ QString suggestedCsvPath() {
         .filePath(QStringLiteral("libreta.csv"));
 }
 
+Message importRefusal(const QString& path, const std::string& reason) {
+    return {"No se pudo importar «" + QFileInfo(path).fileName().toStdString() + "»", "error",
+            reason + ". La libreta que se muestra queda como estaba."};
+}
+
+// The name of an imported run's file: the imported file's own, and for a file of several
+// lines which of those imported it is.
+std::string importedRunName(const QString& path, std::size_t index, std::size_t count) {
+    QString name = QFileInfo(path).completeBaseName();
+    if (count > 1) {
+        name += QStringLiteral(" - línea %1").arg(index + 1);
+    }
+    return name.toStdString();
+}
+
 } // namespace
 
 void MainWindow::exportarCsv_Click() {
+    commitRunBoxes();
     const std::optional<CsvDestination> destination = csvDestination_(this, suggestedCsvPath());
     if (!destination) {
         return;
@@ -26,6 +55,80 @@ void MainWindow::exportarCsv_Click() {
     if (const auto refusal = exportCsv(book_.run(), book_.reduction(), *destination)) {
         showRefusal(this, *refusal);
     }
+}
+
+void MainWindow::importar_Click() {
+    commitRunBoxes();
+    QString folder = shownFile_.isEmpty() ? QDir::homePath() : QFileInfo(shownFile_).absolutePath();
+    const QString path = chooser_.fileToImport ? chooser_.fileToImport(this, folder) : QString();
+    if (!path.isEmpty()) {
+        importLevelFile(path);
+    }
+}
+
+bool MainWindow::importLevelFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showRefusal(this, importRefusal(path, file.errorString().toStdString()));
+        return false;
+    }
+    const QByteArray bytes = file.read(kLargestImport + 1);
+    if (bytes.size() > kLargestImport) {
+        showRefusal(this, importRefusal(path, "El archivo es demasiado grande para ser el de "
+                                              "un nivel digital (más de 64 MB)"));
+        return false;
+    }
+    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::vector<Run> runs =
+        chooseImportedRuns(this, exchange::importFile(content), path, bytes, importQuestions_);
+    if (runs.empty()) {
+        return false;
+    }
+
+    // Each run into a file of its own, with the imported file kept whole beside it; the
+    // last is shown, the others wait in Abrir reciente.
+    std::unique_ptr<RunKeeper> shown;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        auto made = RunKeeper::createIn(toPath(runFolder()), importedRunName(path, i, runs.size()),
+                                        runs[i], content);
+        if (const auto* failure = std::get_if<StoreFailure>(&made)) {
+            showRefusal(this, importRefusal(path, failure->reason));
+            return false;
+        }
+        auto& keeper = std::get<std::unique_ptr<RunKeeper>>(made);
+        if (i + 1 < runs.size()) {
+            record_.noteRecent(toQString(keeper->file()->path()));
+            keeper->close();
+        } else {
+            shown = std::move(keeper);
+        }
+    }
+    const QString name = QString::fromStdString(shown->file()->name());
+    if (!showRun(std::move(shown), runs.back())) {
+        return false;
+    }
+    statusBar()->showMessage(
+        runs.size() == 1
+            ? QStringLiteral("Se importó «%1» en la libreta %2")
+                  .arg(QFileInfo(path).fileName(), name)
+            : QStringLiteral("Se importaron %1 líneas de «%2»: se muestra %3; las demás están "
+                             "en Abrir reciente")
+                  .arg(runs.size())
+                  .arg(QFileInfo(path).fileName(), name));
+    return true;
+}
+
+bool MainWindow::openOrImport(const QString& path) {
+    // Every SQLite database begins with these sixteen bytes; the run file checks the rest.
+    static constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) &&
+        file.read(static_cast<qint64>(kSqliteHeader.size())) !=
+            QByteArray(kSqliteHeader.data(), static_cast<qsizetype>(kSqliteHeader.size()))) {
+        file.close();
+        return importLevelFile(path);
+    }
+    return openRunFile(path);
 }
 
 } // namespace tarquela

@@ -9,6 +9,7 @@
 
 #include "controls/program_texts.h"
 #include "main_window/refusal_box.h"
+#include "main_window/run_paths.h"
 #include "run_file_reasons.h"
 #include "run_keeper.h"
 
@@ -27,21 +28,8 @@
 namespace tarquela {
 namespace {
 
-std::filesystem::path toPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString toQString(const std::filesystem::path& path) {
-    return QFile::decodeName(path.c_str());
-}
-
 QString quotedName(const std::string& name) {
     return QStringLiteral("«%1»").arg(QString::fromStdString(name));
-}
-
-// The program's own folder of runs: where a new run's file is made.
-QString runFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 Message openRefusal(const StoreFailure& failure) {

@@ -51,8 +51,12 @@ void MainWindow::createMenus() {
     fillRecentMenu();
     separator(archivo, QStringLiteral("sepArchivos"));
     m_.imprimir = item(archivo, QStringLiteral("imprimir"), QStringLiteral("&Imprimir"));
-    // Just above Imprimir, under whatever Archivo holds before it: the book leaves
-    // Tarquela as a file, then on paper.
+    // Just above Imprimir: runs come in from other programs and leave as a file, then
+    // on paper.
+    m_.importar = new QAction(QStringLiteral("&Importar..."), &archivo);
+    m_.importar->setObjectName(QStringLiteral("importar"));
+    archivo.insertAction(m_.imprimir, m_.importar);
+    connect(m_.importar, &QAction::triggered, this, &MainWindow::importar_Click);
     m_.exportarCsv = new QAction(QStringLiteral("&Exportar CSV..."), &archivo);
     m_.exportarCsv->setObjectName(QStringLiteral("exportarCsv"));
     archivo.insertAction(m_.imprimir, m_.exportarCsv);

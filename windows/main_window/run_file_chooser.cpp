@@ -9,8 +9,15 @@ namespace {
 const QStringList kFilters{QStringLiteral("Libretas de Tarquela (*.tarquela)"),
                            QStringLiteral("Todos los archivos (*)")};
 
-QString chosen(QFileDialog& dialog) {
-    dialog.setNameFilters(kFilters);
+// What digital levels and spreadsheets write; the content, not the name, tells the
+// format apart when the file is read.
+const QStringList kImportFilters{
+    QStringLiteral("Archivos de niveles digitales y CSV (*.gsi *.GSI *.m5 *.M5 *.dat *.DAT "
+                   "*.csv *.CSV *.txt *.TXT)"),
+    QStringLiteral("Todos los archivos (*)")};
+
+QString chosen(QFileDialog& dialog, const QStringList& filters = kFilters) {
+    dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -37,6 +44,12 @@ RunFileChooser fileDialogs() {
                 // The window asks before replacing a file, in its own words.
                 dialog.setOption(QFileDialog::DontConfirmOverwrite);
                 return chosen(dialog);
+            },
+            [](QWidget* parent, const QString& folder) {
+                QFileDialog dialog(parent, QStringLiteral("Importar"), folder);
+                dialog.setObjectName(QStringLiteral("dialogoImportar"));
+                dialog.setFileMode(QFileDialog::ExistingFile);
+                return chosen(dialog, kImportFilters);
             }};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The file dialogs of the Archivo menu: which run file to open, and where to save the
-// run. The main window asks through these two functions, so that a test can answer in
-// the dialogs' place.
+// The file dialogs of the Archivo menu: which run file to open, where to save the run,
+// and which file to import. The main window asks through these functions, so that a
+// test can answer in the dialogs' place.
 
 #include <QString>
 
@@ -18,9 +18,12 @@ struct RunFileChooser {
     // Where to save the run, starting at `suggested`; an empty text on cancel. Whether
     // to replace a file already there is asked by the window, not here.
     std::function<QString(QWidget* parent, const QString& suggested)> fileToSave;
+    // The file to import, starting in `folder`; an empty text on cancel.
+    std::function<QString(QWidget* parent, const QString& folder)> fileToImport;
 };
 
-// Qt's file dialogs, showing run files (*.tarquela) first.
+// Qt's file dialogs, showing run files (*.tarquela) first, or for an import the files
+// digital levels write.
 RunFileChooser fileDialogs();
 
 } // namespace tarquela

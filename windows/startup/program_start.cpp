@@ -36,7 +36,7 @@ std::unique_ptr<StartupWindow> openStartupWindow(LevelBook& book,
         // main window.
         QTimer::singleShot(0, mainWindow.get(), [window = mainWindow.get(), runPath] {
             if (!runPath.isEmpty()) {
-                window->openRunFile(runPath);
+                window->openOrImport(runPath);
             } else {
                 window->reopenUnclosedRun();
             }

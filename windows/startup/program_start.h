@@ -4,7 +4,8 @@
 // (files, printing, the buttons of message boxes) in Spanish, then the start-up card,
 // which waits for a key or a click and hands over to the main window of `book`. The
 // main window is created at the hand-over into `mainWindow` and shows the run file at
-// `runPath` (the command line's, as the desktop passes a file opened with Tarquela), or
+// `runPath` (the command line's, as the desktop passes a file opened with Tarquela; a
+// digital level's file there is imported into a run of its own), or
 // else the run a Tarquela left open when it ended without closing it, or a new run. The
 // program ends when its last window closes.
 

@@ -1,0 +1,193 @@
+// Archivo › Importar and the command line's file, in the main window: a digital level's
+// file becomes a run file of its own (with the file itself kept in it), shown in place of
+// the run that was, closed by distance, exported and imported again; a file of two lines
+// gives two runs; a refused file changes nothing.
+
+#include "exchange_fixture.h"
+#include "window_fixture.h"
+
+#include "csv_writer.h"
+#include "run_file.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace tarquela {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString fixturePath(const char* name) {
+    return QString::fromUtf8(TARQUELA_EXCHANGE_FIXTURES) + QString::fromUtf8(name);
+}
+
+// The run in the file at `path`, which nothing in this process holds, and its
+// imported file's bytes.
+std::pair<Run, std::optional<std::string>> keptIn(const fs::path& path) {
+    auto opened = RunFile::open(path);
+    if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
+        ADD_FAILURE() << "cannot open " << path << ": " << failure->reason;
+        return {};
+    }
+    auto& [file, run] = std::get<RunFile::Opened>(opened);
+    return {std::move(run), file->importedFile()};
+}
+
+class ImportWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window.setFileChooser({[](QWidget*, const QString&) { return QString(); },
+                               [](QWidget*, const QString&) { return QString(); },
+                               [this](QWidget*, const QString&) { return std::exchange(toImport, {}); }});
+        questions.chooseLines = [this](QWidget*, const QString&, const auto& lines) {
+            linesOffered = lines.size();
+            return chosenLines;
+        };
+        questions.startHeight = [this](QWidget*, const QString&, const auto&, const std::string&) {
+            ++startHeightsAsked;
+            return std::optional<std::string>("50");
+        };
+        questions.keepLine = [](QWidget*, const QString&, const auto&) { return true; };
+        questions.showRefusal = [this](QWidget*, const Message& message) {
+            refusals.push_back(message);
+        };
+        window.setImportQuestions(questions);
+    }
+
+    fs::path shownFile() const {
+        const RunFile* file = window.runKeeper().file();
+        return file ? file->path() : fs::path();
+    }
+    static fs::path inRunFolder(const std::string& name) { return FirstStart::runFolder() / name; }
+    std::string status() { return window.statusBar()->currentMessage().toStdString(); }
+    std::vector<std::string> elevations() const {
+        std::vector<std::string> shown;
+        for (int row = 1; row < book.table().rowCount() - 1; ++row) {
+            shown.push_back(book.table().cell(row, LevelTable::Elevation));
+        }
+        return shown;
+    }
+    void importByMenu(const char* fixture) {
+        toImport = fixturePath(fixture);
+        child<QAction>("importar")->trigger();
+    }
+
+    QTemporaryDir folder;
+    QString toImport;
+    ImportQuestions questions;
+    std::optional<std::vector<std::size_t>> chosenLines;
+    std::size_t linesOffered = 0;
+    int startHeightsAsked = 0;
+    std::vector<Message> refusals;
+};
+
+TEST_F(ImportWindowTest, ALevelsFileBecomesARunFileOfItsOwnWithTheFileKeptInIt) {
+    typeBenchMark();
+    const fs::path booked = shownFile();
+    ASSERT_FALSE(booked.empty());
+
+    importByMenu("bffb_line.gsi");
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(shownFile(), inRunFolder("bffb_line.tarquela"));
+    EXPECT_EQ(window.windowTitle().toStdString(), "Tarquela - bffb_line.tarquela");
+    EXPECT_EQ(status(), "Se importó «bffb_line.gsi» en la libreta bffb_line.tarquela");
+    // The elevations the instrument recorded, to its last digit.
+    EXPECT_EQ(elevations(), (std::vector<std::string>{"100", "100.222165", "100.922145"}));
+    ASSERT_TRUE(book.run().source.has_value());
+    EXPECT_EQ(book.run().source->sha256,
+              "bc1fe8ec0e910ebd1d4aac1a404ad3267b86d5158a04efeb7d5a134a77fe14cf");
+    EXPECT_EQ(window.runKeeper().file()->importedFile(),
+              fixtureBytes("bffb_line.gsi").toStdString());
+
+    // With its distances recorded, the run closes by distance.
+    child<QAction>("calcular")->trigger();
+    auto* closing = window.findChild<QDialog*>(QStringLiteral("Cierre"));
+    ASSERT_NE(closing, nullptr);
+    auto* method = closing->findChild<QComboBox*>(QStringLiteral("cboMetodo"));
+    ASSERT_NE(method, nullptr);
+    const int byDistance = method->findText(QStringLiteral("Por distancias"));
+    ASSERT_GE(byDistance, 0);
+    method->setCurrentIndex(byDistance);
+    emit method->activated(byDistance);
+    EXPECT_EQ(book.run().closing.method, AdjustmentMethod::ByDistance);
+    closing->close();
+
+    // Exported as CSV and imported again: the same run, readings, distances and sources.
+    const QString csv = folder.filePath(QStringLiteral("tramo 3.csv"));
+    window.setCsvDestinationChooser([&](QWidget*, const QString&) {
+        return std::optional<CsvDestination>({csv, exchange::CsvVariant::Spanish});
+    });
+    child<QAction>("exportarCsv")->trigger();
+    const Run imported = book.run();
+    ASSERT_TRUE(window.openOrImport(csv));
+    EXPECT_EQ(shownFile(), inRunFolder("tramo 3.tarquela"));
+    EXPECT_EQ(book.run().entries, imported.entries);
+    EXPECT_EQ(book.run().benchMark, imported.benchMark);
+
+    // The runs let go are whole in their files: the one booked by hand, and the import.
+    child<QAction>("nuevo")->trigger();
+    EXPECT_EQ(keptIn(booked).first.entries.size(), 1u);
+    const auto [kept, bytes] = keptIn(inRunFolder("bffb_line.tarquela"));
+    EXPECT_EQ(kept.entries, imported.entries);
+    EXPECT_EQ(kept.source, imported.source);
+    EXPECT_EQ(kept.closing.method, AdjustmentMethod::ByDistance);
+    EXPECT_EQ(bytes, fixtureBytes("bffb_line.gsi").toStdString());
+}
+
+TEST_F(ImportWindowTest, EachLineChosenOfAFileGoesIntoARunOfItsOwn) {
+    chosenLines = std::vector<std::size_t>{0, 1};
+    importByMenu("two_lines.gsi");
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(linesOffered, 2u);
+    EXPECT_EQ(startHeightsAsked, 1); // the second line records none
+    EXPECT_EQ(shownFile(), inRunFolder("two_lines - línea 2.tarquela"));
+    EXPECT_EQ(book.run().benchMark, "50");
+    EXPECT_NE(status().find("Se importaron 2 líneas"), std::string::npos) << status();
+    // The first waits in Abrir reciente, its file let go.
+    const QList<QAction*> recent = child<QMenu>("recientes")->actions();
+    const bool listed = std::any_of(recent.begin(), recent.end(), [](const QAction* item) {
+        return item->data().toString().endsWith(QStringLiteral("two_lines - línea 1.tarquela"));
+    });
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(keptIn(inRunFolder("two_lines - línea 1.tarquela")).first.source.has_value());
+}
+
+TEST_F(ImportWindowTest, ARefusedOrCancelledImportChangesNothing) {
+    typeBenchMark();
+    const fs::path booked = shownFile();
+    const Run before = book.run();
+    importByMenu("damaged_unit.gsi");
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals[0].detail.find("4"), std::string::npos) << refusals[0].detail;
+    chosenLines.reset(); // the surveyor cancels the choice of lines
+    importByMenu("two_lines.gsi");
+    EXPECT_FALSE(window.importLevelFile(folder.filePath(QStringLiteral("no existe.gsi"))));
+    EXPECT_EQ(shownFile(), booked);
+    EXPECT_EQ(book.run(), before);
+    EXPECT_FALSE(fs::exists(inRunFolder("damaged_unit.tarquela")));
+    EXPECT_FALSE(fs::exists(inRunFolder("two_lines - línea 1.tarquela")));
+}
+
+TEST_F(ImportWindowTest, TheCommandLinesFileIsOpenedOrImportedByWhatItHolds) {
+    // An M5 file named like a run file is still imported.
+    const QString disguised = folder.filePath(QStringLiteral("medido.tarquela"));
+    ASSERT_TRUE(QFile::copy(fixturePath("run_with_distances.m5"), disguised));
+    ASSERT_TRUE(window.openOrImport(disguised));
+    EXPECT_EQ(shownFile(), inRunFolder("medido.tarquela"));
+    EXPECT_EQ(book.run().source->format, "Trimble DiNi M5");
+    const Run imported = book.run();
+
+    child<QAction>("nuevo")->trigger();
+    ASSERT_TRUE(window.openOrImport(QString::fromStdString(inRunFolder("medido.tarquela").string())));
+    EXPECT_EQ(book.run(), imported);
+}
+
+} // namespace
+} // namespace tarquela
