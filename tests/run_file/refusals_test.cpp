@@ -124,6 +124,18 @@ const BadFileCase kBadFiles[] = {
     {"UnknownAdjustmentMethod",
      [](const auto& path) { writeRunFileThen(path, "UPDATE closing SET method = 2"); },
      reasons::damaged("el cierre: el método no es válido")},
+    {"ImportedFileDigestInCapitals",
+     [](const auto& path) {
+         writeRunFileThen(path, "INSERT INTO imported_file VALUES (1, 'n.gsi', '" +
+                                    std::string(64, 'A') + "', 'Leica GSI-8', '', x'00ff')");
+     },
+     reasons::damaged("el archivo importado: el SHA-256 no es válido")},
+    {"ImportedFileDigestTooShort",
+     [](const auto& path) {
+         writeRunFileThen(path, "INSERT INTO imported_file VALUES (1, 'n.gsi', '" +
+                                    std::string(63, 'a') + "', 'Leica GSI-8', '', x'')");
+     },
+     reasons::damaged("el archivo importado: el SHA-256 no es válido")},
     {"DamagedPages", damagePages, kSqliteCheck, true},
 };
 
@@ -151,6 +163,22 @@ TEST_P(BadFileTest, IsRefusedWithItsReasonAndNotWritten) {
 
 INSTANTIATE_TEST_SUITE_P(RunFile, BadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A source whose digest the file would refuse at open is refused before anything is
+// written: the file already there stays as it was.
+TEST(RunFileCreateTest, ASourceThatWouldNotOpenAgainIsRefusedAndNothingWritten) {
+    ScratchFolder folder;
+    const std::filesystem::path path = folder / "libreta.tarquela";
+    createRunFile(path, workedRun());
+    const std::string bytes = fileBytes(path);
+    tarquela::Run run = workedRun();
+    run.source = ImportedSource{"n.gsi", std::string(64, 'F'), "Leica GSI-8", "Línea 1"};
+    const auto created = RunFile::create(path, run, "410001+");
+    ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
+    EXPECT_EQ(std::get<StoreFailure>(created),
+              (StoreFailure{"libreta.tarquela", "el SHA-256 del archivo importado no es válido"}));
+    EXPECT_EQ(fileBytes(path), bytes);
+}
 
 // Whether another process can open `path`: run_file_crash_helper, with no step to book,
 // exits 0 once it has opened the file and 3 when it cannot. (A forked child would
