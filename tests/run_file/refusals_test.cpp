@@ -3,6 +3,7 @@
 // folders, and a disk that fills up under a command, after which the book still
 // equals its file.
 
+#include "atomic_replace.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
 #include "run_file_reasons.h"
@@ -178,6 +179,30 @@ TEST(RunFileCreateTest, ASourceThatWouldNotOpenAgainIsRefusedAndNothingWritten) 
     EXPECT_EQ(std::get<StoreFailure>(created),
               (StoreFailure{"libreta.tarquela", "el SHA-256 del archivo importado no es válido"}));
     EXPECT_EQ(fileBytes(path), bytes);
+}
+
+// A new file never takes the place of one: neither of a file there when it is asked
+// for, nor of one that appears while the new file is being written.
+TEST(RunFileCreateTest, ANewFileNeverReplacesOne) {
+    ScratchFolder folder;
+    const std::filesystem::path path = folder / "libreta.tarquela";
+    writeBytes(path, "the surveyor's notes");
+    const auto created = RunFile::createNew(path, workedRun(), {});
+    ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
+    EXPECT_EQ(std::get<StoreFailure>(created).reason, reasons::kTaken);
+
+    const std::filesystem::path late = folder / "tarde.tarquela";
+    ReplacementFile replacement(late);
+    writeBytes(replacement.path(), "new");
+    writeBytes(late, "written meanwhile");
+    try {
+        replacement.putInPlace(ReplacementFile::Existing::Keep);
+        ADD_FAILURE() << "put in place over a file";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), EEXIST);
+    }
+    EXPECT_EQ(fileBytes(path), "the surveyor's notes");
+    EXPECT_EQ(fileBytes(late), "written meanwhile");
 }
 
 // Whether another process can open `path`: run_file_crash_helper, with no step to book,
