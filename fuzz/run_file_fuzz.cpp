@@ -8,6 +8,7 @@
 #include "reduction.h"
 #include "run_file.h"
 #include "run_schema.h"
+#include "sqlite_database.h"
 
 #include <unistd.h>
 
@@ -60,6 +61,12 @@ std::optional<Run> openedRun(const std::filesystem::path& path) {
         return std::nullopt;
     }
     FUZZ_REQUIRE(!checkRun(run->run), "an opened run is a levelling run");
+    // The imported file's bytes are read only when asked for: whatever they are, they
+    // come back or SQLite says why.
+    try {
+        (void)run->file->importedFile();
+    } catch (const SqliteError&) {
+    }
     try {
         Reduction reduction(run->run);
     } catch (const DecimalRangeError&) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -29,6 +30,23 @@ void synchronise(const std::filesystem::path& path, int flags) {
         errno = error;
         throwErrno("fsync");
     }
+}
+
+// Renames `from` to `to` unless `to` exists, in one step: a file that appears there
+// after the caller looked is never replaced.
+void renameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        throwErrno("renameat2");
+    }
+    // A file system that cannot rename so (some network shares) can still link a new
+    // name to the file, which fails just as well where the name is taken.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        throwErrno("link");
+    }
+    ::unlink(from.c_str());
 }
 
 } // namespace
@@ -64,9 +82,11 @@ ReplacementFile::~ReplacementFile() {
     }
 }
 
-void ReplacementFile::putInPlace() {
+void ReplacementFile::putInPlace(Existing existing) {
     synchronise(temporary_, O_RDWR);
-    if (::rename(temporary_.c_str(), destination_.c_str()) != 0) {
+    if (existing == Existing::Keep) {
+        renameUnlessTaken(temporary_, destination_);
+    } else if (::rename(temporary_.c_str(), destination_.c_str()) != 0) {
         throwErrno("rename");
     }
     placed_ = true;

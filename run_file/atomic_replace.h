@@ -24,7 +24,12 @@ public:
     const std::filesystem::path& path() const { return temporary_; }
     const std::filesystem::path& destination() const { return destination_; }
 
-    void putInPlace();
+    // What a file already at the destination comes to.
+    enum class Existing {
+        Replace, // the new file takes its place
+        Keep,    // it stays, and putInPlace throws with EEXIST
+    };
+    void putInPlace(Existing existing = Existing::Replace);
 
 private:
     std::filesystem::path destination_;

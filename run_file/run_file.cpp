@@ -202,6 +202,14 @@ Loaded load(const std::filesystem::path& path) {
     return {std::move(file), std::move(stored.run)};
 }
 
+// What SQLite keeps beside a database (its journal, or WAL files of another program's):
+// SQLite would play a journal left there back into a new file of that name.
+void removeJournalsOf(const std::filesystem::path& path) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        ::unlink((path.string() + suffix).c_str());
+    }
+}
+
 // Another Tarquela may hold the file about to be replaced; replacing it under that
 // window would lose all it books next. The lock is held until the new file is in place.
 // A journal left beside the old file goes with it: SQLite would play it back into the
@@ -221,15 +229,20 @@ std::optional<SqliteDatabase> holdDestination(const std::filesystem::path& desti
         }
         // Not a database SQLite can lock: no Tarquela holds it.
     }
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        ::unlink((destination.string() + suffix).c_str());
-    }
+    removeJournalsOf(destination);
     return held;
 }
 
-// A complete new file at `destination`, its contents written by `fill`.
+// A complete new file at `destination`, its contents written by `fill`. The file there,
+// if any, is replaced, or with ReplacementFile::Existing::Keep refused.
 void writeNewFile(const std::filesystem::path& destination,
-                  const std::function<void(SqliteDatabase&)>& fill) {
+                  const std::function<void(SqliteDatabase&)>& fill,
+                  ReplacementFile::Existing existing = ReplacementFile::Existing::Replace) {
+    const bool keep = existing == ReplacementFile::Existing::Keep;
+    struct stat status {};
+    if (keep && ::lstat(destination.c_str(), &status) == 0) {
+        throw Refusal{reasons::kTaken};
+    }
     ReplacementFile replacement(destination);
     {
         SqliteDatabase db(replacement.path().string(), SQLITE_OPEN_READWRITE);
@@ -237,8 +250,14 @@ void writeNewFile(const std::filesystem::path& destination,
         db.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         fill(db);
     }
-    const std::optional<SqliteDatabase> held = holdDestination(destination);
-    replacement.putInPlace();
+    if (keep) {
+        replacement.putInPlace(existing);
+        // Only a file of that name gone without being closed leaves a journal here now.
+        removeJournalsOf(destination);
+    } else {
+        const std::optional<SqliteDatabase> held = holdDestination(destination);
+        replacement.putInPlace();
+    }
 }
 
 // The reason for the exception being handled, in the surveyor's words.
@@ -299,18 +318,37 @@ std::variant<RunFile::Opened, StoreFailure> RunFile::open(const std::filesystem:
 }
 
 std::variant<std::unique_ptr<RunFile>, StoreFailure>
-RunFile::create(const std::filesystem::path& path, const Run& run) {
+RunFile::create(const std::filesystem::path& path, const Run& run, std::string_view importedFile) {
+    return createAt(path, run, importedFile, true);
+}
+
+std::variant<std::unique_ptr<RunFile>, StoreFailure>
+RunFile::createNew(const std::filesystem::path& path, const Run& run,
+                   std::string_view importedFile) {
+    return createAt(path, run, importedFile, false);
+}
+
+std::variant<std::unique_ptr<RunFile>, StoreFailure>
+RunFile::createAt(const std::filesystem::path& path, const Run& run, std::string_view importedFile,
+                  bool replace) {
     const std::filesystem::path absolute = absolutePath(path);
     try {
         if (checkRun(run)) {
             throw Refusal{"la libreta no forma una nivelación"};
         }
-        writeNewFile(absolute, [&](SqliteDatabase& db) {
-            SqliteTransaction transaction(db);
-            migrateRunFile(db, 0);
-            RunRowWriter(db).writeRun(run, OrderKeys::spaced(run.entries.size()));
-            transaction.commit();
-        });
+        // A file that would not open again is not written.
+        if (run.source && !isSha256Text(run.source->sha256)) {
+            throw Refusal{"el SHA-256 del archivo importado no es válido"};
+        }
+        writeNewFile(
+            absolute,
+            [&](SqliteDatabase& db) {
+                SqliteTransaction transaction(db);
+                migrateRunFile(db, 0);
+                RunRowWriter(db).writeRun(run, OrderKeys::spaced(run.entries.size()), importedFile);
+                transaction.commit();
+            },
+            replace ? ReplacementFile::Existing::Replace : ReplacementFile::Existing::Keep);
         return std::unique_ptr<RunFile>(new RunFile(load(absolute).file));
     } catch (...) {
         return StoreFailure{nameOf(absolute), currentFailureReason(true)};
@@ -400,6 +438,10 @@ std::string RunFile::name() const {
 
 const std::optional<std::string>& RunFile::readOnlyReason() const {
     return file_->readOnlyReason;
+}
+
+std::optional<std::string> RunFile::importedFile() const {
+    return readImportedFile(file_->contents());
 }
 
 } // namespace tarquela

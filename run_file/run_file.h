@@ -14,10 +14,14 @@
 // What the file holds (run_schema.h has the tables and their formats): the header's
 // three texts, the bench mark as typed, the entries in order with their readings as
 // booked (Decimal::exactText(), so 1.250 stays 1.250), distances and sources, the log
-// of corrections, and the closing settings as chosen and typed (the closure itself is
-// computed again). Nothing the reduction derives is stored. Entries are ordered by
+// of corrections, the closing settings as chosen and typed (the closure itself is
+// computed again), and, for a run imported from a digital level's file or a CSV, where
+// it came from (Run::source: the file's name, SHA-256, format and line) with that file
+// itself, byte for byte, so that the run can always be checked against what the
+// instrument wrote. Nothing the reduction derives is stored. Entries are ordered by
 // sparse keys (order_keys.h), so a correction at the start of a long run writes a few
-// rows.
+// rows. Opening reads the run and its source; the imported file's bytes, which can be
+// large, are read only when asked for (importedFile()).
 //
 // Decisions:
 //   - Rollback journal, not WAL. With a rollback journal the .tarquela file alone holds
@@ -57,6 +61,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace tarquela {
@@ -76,9 +81,18 @@ public:
     // damaged, or is open in another window. A file of an older format is migrated.
     static std::variant<Opened, StoreFailure> open(const std::filesystem::path& path);
     // A new run file at `path` holding `run` (a new run by default), replacing whatever
-    // file is there unless another Tarquela has it open.
+    // file is there unless another Tarquela has it open. A run imported from a file
+    // (run.source) is kept with that file's bytes, `importedFile`, in the same
+    // transaction; without a source there is nothing they came from, and they are not
+    // kept.
     static std::variant<std::unique_ptr<RunFile>, StoreFailure>
-    create(const std::filesystem::path& path, const Run& run = {});
+    create(const std::filesystem::path& path, const Run& run = {},
+           std::string_view importedFile = {});
+    // As create, but never over a file: where `path` is taken (even by a file that
+    // appears while this one is written), nothing is written and the reason is
+    // reasons::kTaken.
+    static std::variant<std::unique_ptr<RunFile>, StoreFailure>
+    createNew(const std::filesystem::path& path, const Run& run, std::string_view importedFile);
 
     ~RunFile() override;
     RunFile(const RunFile&) = delete;
@@ -86,7 +100,8 @@ public:
 
     using RunStore::commit;
     // The steps of one command in one transaction.
-    std::optional<StoreFailure> commit(const Run& before, const std::vector<RunStep>& steps) override;
+    std::optional<StoreFailure> commit(const Run& before,
+                                       const std::vector<RunStep>& steps) override;
 
     // Saves the whole run as `path` (replacing a file there, never leaving half of one)
     // and goes on in that file, which then holds every later change. On failure the
@@ -99,11 +114,19 @@ public:
     // Why every change is refused, when the file or its folder cannot be written.
     const std::optional<std::string>& readOnlyReason() const;
 
+    // The bytes of the file the run was imported from, read now; nothing for a run
+    // booked in Tarquela. Throws SqliteError when the disk cannot be read.
+    std::optional<std::string> importedFile() const;
+
     // What an open file holds (run_file.cpp).
     struct OpenFile;
 
 private:
     explicit RunFile(std::unique_ptr<OpenFile> file);
+    // create (`replace`) or createNew.
+    static std::variant<std::unique_ptr<RunFile>, StoreFailure>
+    createAt(const std::filesystem::path& path, const Run& run, std::string_view importedFile,
+             bool replace);
     std::unique_ptr<OpenFile> file_;
 };
 

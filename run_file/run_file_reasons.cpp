@@ -105,6 +105,8 @@ std::string systemFailure(int error) {
         return "la carpeta no existe";
     case EISDIR:
         return "ya hay una carpeta con ese nombre";
+    case EEXIST:
+        return kTaken;
     default:
         return std::string("no se pudo escribir: ") + std::strerror(error);
     }

@@ -22,6 +22,7 @@ inline constexpr const char* kReadOnlyFolder =
 inline constexpr const char* kDiskFull = "el disco está lleno";
 inline constexpr const char* kBookDisagrees = "la libreta y el archivo no coinciden";
 inline constexpr const char* kClosed = "la libreta ya está cerrada";
+inline constexpr const char* kTaken = "ya hay un archivo con ese nombre";
 
 // A file of a newer format than this Tarquela reads.
 std::string newerFormat(int version, int newest);

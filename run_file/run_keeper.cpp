@@ -28,8 +28,43 @@ std::string RunKeeper::newRunName() {
     return text;
 }
 
-std::filesystem::path RunKeeper::freePath() const {
-    const std::string stem = name_();
+std::variant<std::unique_ptr<RunKeeper>, StoreFailure>
+RunKeeper::createIn(std::filesystem::path folder, const std::string& baseName, const Run& run,
+                    std::string_view importedFile, NameClock fallback) {
+    std::string stem = fileStemFrom(baseName);
+    NameClock name = stem.empty() ? std::move(fallback) : [stem] { return stem; };
+    std::unique_ptr<RunKeeper> keeper(new RunKeeper(std::move(folder), std::move(name), nullptr));
+    if (auto failure = keeper->createFile(run, importedFile)) {
+        return *std::move(failure);
+    }
+    return keeper;
+}
+
+std::string RunKeeper::fileStemFrom(std::string_view name) {
+    constexpr std::string_view kRefused = R"(/\:*?"<>|)";
+    // A file system allows 255 bytes: room is left for the copy number and the extension,
+    // and for the hidden temporary name the file is written under first.
+    constexpr std::size_t kMaxBytes = 200;
+    std::string stem;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f && kRefused.find(c) == std::string_view::npos) {
+            stem += c;
+        }
+    }
+    if (stem.size() > kMaxBytes) {
+        std::size_t cut = kMaxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xc0) == 0x80) {
+            --cut; // not inside a character
+        }
+        stem.resize(cut);
+    }
+    const std::size_t first = stem.find_first_not_of(" .");
+    const std::size_t last = stem.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : stem.substr(first, last - first + 1);
+}
+
+std::filesystem::path RunKeeper::freePath(const std::string& stem) const {
     std::filesystem::path path = folder_ / (stem + kRunFileExtension);
     for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(path)); ++copy) {
         path = folder_ / (stem + " (" + std::to_string(copy) + ")" + kRunFileExtension);
@@ -54,13 +89,30 @@ std::optional<StoreFailure> RunKeeper::commit(const Run& before,
             after.corrections.push_back(*step.correction);
         }
     }
+    return createFile(after, {});
+}
+
+std::optional<StoreFailure> RunKeeper::createFile(const Run& run, std::string_view importedFile) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    const std::filesystem::path path = freePath();
-    if (error) {
-        return StoreFailure{path.filename().string(), reasons::systemFailure(error.value())};
+    const std::string stem = name_();
+    // A name found free may be taken before the file is in place (another Tarquela
+    // importing the same file): then the next one.
+    for (int attempt = 0;; ++attempt) {
+        const std::filesystem::path path = freePath(stem);
+        if (error) {
+            return StoreFailure{path.filename().string(), reasons::systemFailure(error.value())};
+        }
+        auto created = RunFile::createNew(path, run, importedFile);
+        const auto* failure = std::get_if<StoreFailure>(&created);
+        if (!failure || failure->reason != reasons::kTaken || attempt == 10) {
+            return adopt(std::move(created));
+        }
     }
-    auto created = RunFile::create(path, after);
+}
+
+std::optional<StoreFailure>
+RunKeeper::adopt(std::variant<std::unique_ptr<RunFile>, StoreFailure> created) {
     if (auto* failure = std::get_if<StoreFailure>(&created)) {
         return *failure;
     }
@@ -75,12 +127,7 @@ std::optional<StoreFailure> RunKeeper::saveAs(const std::filesystem::path& path,
     if (file_) {
         return file_->saveAs(path);
     }
-    auto created = RunFile::create(path, run);
-    if (auto* failure = std::get_if<StoreFailure>(&created)) {
-        return *failure;
-    }
-    file_ = std::move(std::get<std::unique_ptr<RunFile>>(created));
-    return std::nullopt;
+    return adopt(RunFile::create(path, run));
 }
 
 void RunKeeper::close() {

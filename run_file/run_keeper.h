@@ -6,8 +6,9 @@
 // first change: that change creates its file in the program's own folder, named by the
 // date and time ("Libreta 2026-12-13 22-40.tarquela"), with the change already in it,
 // so a run the surveyor only looked at leaves no empty file behind, and a run with one
-// reading booked is on the disk before the reading is shown. "Save as" moves the run
-// to a file the surveyor names and goes on there.
+// reading booked is on the disk before the reading is shown. A run imported from a
+// digital level's file is kept at once, with that file, in a folder under the imported
+// file's name. "Save as" moves the run to a file the surveyor names and goes on there.
 //
 // How data flows: the window hands the keeper to the level book as its store; the book
 // calls commit() before it shows each change. The window asks the keeper for the file's
@@ -22,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace tarquela {
 
@@ -35,6 +38,14 @@ public:
                                              NameClock name = newRunName);
     // The run of a file already opened.
     static std::unique_ptr<RunKeeper> of(std::unique_ptr<RunFile> file);
+    // An imported run, kept now in a new file in `folder` (made if missing) with the
+    // imported file's bytes: "<baseName>.tarquela", or "<baseName> (2).tarquela"… where
+    // that is taken (no file is ever replaced). The base name comes from outside: what
+    // could make it a path, or a name some disk refuses, is left out (fileStemFrom);
+    // when nothing is left, the run takes a new run's name.
+    static std::variant<std::unique_ptr<RunKeeper>, StoreFailure>
+    createIn(std::filesystem::path folder, const std::string& baseName, const Run& run,
+             std::string_view importedFile, NameClock fallback = newRunName);
 
     using RunStore::commit;
     std::optional<StoreFailure> commit(const Run& before,
@@ -53,10 +64,20 @@ public:
     // "Libreta 2026-12-13 22-40": the local time, to the minute.
     static std::string newRunName();
 
+    // `name` as the stem of a file name on any disk a run may be copied to: without
+    // folder separators, the characters Windows refuses (: * ? " < > |) and control
+    // characters, without blanks at either end or dots at its start (a hidden file),
+    // and cut to 200 bytes (whole UTF-8 characters). Empty when nothing is left.
+    static std::string fileStemFrom(std::string_view name);
+
 private:
     RunKeeper(std::filesystem::path folder, NameClock name, std::unique_ptr<RunFile> file);
-    // A file name in the folder that no file has yet.
-    std::filesystem::path freePath() const;
+    // A file name in the folder, from `stem`, that no file has yet.
+    std::filesystem::path freePath(const std::string& stem) const;
+    // The run's file, new in the folder under a free name, holding `run`.
+    std::optional<StoreFailure> createFile(const Run& run, std::string_view importedFile);
+    // Goes on in the file just created, or says why there is none.
+    std::optional<StoreFailure> adopt(std::variant<std::unique_ptr<RunFile>, StoreFailure> created);
 
     std::filesystem::path folder_;
     NameClock name_;

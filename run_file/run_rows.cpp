@@ -159,7 +159,37 @@ void readClosing(SqliteDatabase& db, Run& run) {
         static_cast<AdjustedPoints>(integerAt(row, 7, 0, 1, name, "los puntos compensados"));
 }
 
+void readSource(SqliteDatabase& db, Run& run) {
+    SqliteStatement row(db, "SELECT file_name, sha256, format, line FROM imported_file "
+                            "WHERE id = 1");
+    if (!row.step()) {
+        return;
+    }
+    const RowName name{"el archivo importado"};
+    ImportedSource& source = run.source.emplace();
+    source.fileName = textAt(row, 0, name, "el nombre");
+    source.sha256 = textAt(row, 1, name, "el SHA-256");
+    if (!isSha256Text(source.sha256)) {
+        throw DamagedRun(name.text() + ": el SHA-256 no es válido");
+    }
+    source.format = textAt(row, 2, name, "el formato");
+    source.line = textAt(row, 3, name, "la línea");
+}
+
 } // namespace
+
+bool isSha256Text(std::string_view text) {
+    return text.size() == 64 &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::optional<std::string> readImportedFile(SqliteDatabase& db) {
+    SqliteStatement row(db, "SELECT bytes FROM imported_file WHERE id = 1");
+    if (!row.step()) {
+        return std::nullopt;
+    }
+    return std::string(row.blob(0));
+}
 
 StoredRun readRun(SqliteDatabase& db) {
     StoredRun stored;
@@ -168,6 +198,7 @@ StoredRun readRun(SqliteDatabase& db) {
     readEntries(db, stored.run, keys);
     readCorrections(db, stored.run);
     readClosing(db, stored.run);
+    readSource(db, stored.run);
     stored.keys = OrderKeys(std::move(keys));
     return stored;
 }
@@ -266,7 +297,7 @@ void RunRowWriter::setClosing(const ClosingSettings& closing) {
     expectOneRowChanged();
 }
 
-void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys) {
+void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys, std::string_view importedFile) {
     for (int field = 0; field < kHeaderFields; ++field) {
         setHeader(static_cast<HeaderField>(field), run.header[static_cast<std::size_t>(field)]);
     }
@@ -278,6 +309,16 @@ void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys) {
         addCorrection(correction);
     }
     setClosing(run.closing);
+    if (const auto& source = run.source) {
+        SqliteStatement(db_, "INSERT INTO imported_file (id, file_name, sha256, format, line, "
+                             "bytes) VALUES (1, ?1, ?2, ?3, ?4, ?5)")
+            .bind(1, source->fileName)
+            .bind(2, source->sha256)
+            .bind(3, source->format)
+            .bind(4, source->line)
+            .bindBlob(5, importedFile)
+            .run();
+    }
 }
 
 } // namespace tarquela

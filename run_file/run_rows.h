@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarquela {
 
@@ -31,6 +33,13 @@ struct StoredRun {
 // for soundness.
 StoredRun readRun(SqliteDatabase& db);
 
+// A SHA-256 as a run file keeps it: 64 lowercase hexadecimal digits.
+bool isSha256Text(std::string_view text);
+
+// The imported file's bytes, read only when asked for (they can be large); nothing for
+// a run booked in Tarquela.
+std::optional<std::string> readImportedFile(SqliteDatabase& db);
+
 // The statements that change a file's rows, prepared once.
 class RunRowWriter {
 public:
@@ -45,8 +54,9 @@ public:
     void setBenchMark(const std::string& text);
     void addCorrection(const Correction& correction);
     void setClosing(const ClosingSettings& closing);
-    // Every row of `run` into a file that has none yet; its entries get `keys`.
-    void writeRun(const Run& run, const OrderKeys& keys);
+    // Every row of `run` into a file that has none yet; its entries get `keys`. The
+    // imported file's bytes are kept with the run's source, and only with one.
+    void writeRun(const Run& run, const OrderKeys& keys, std::string_view importedFile);
 
 private:
     // An UPDATE or DELETE of one entry that finds none means the book and the file

@@ -22,7 +22,10 @@ struct Migration {
 // sights. Readings and distances are Decimal::exactText(); an entry's position is its
 // order key (order_keys.h). The closing's texts are kept as the surveyor typed them, and
 // NULL is "nothing typed" (ClosingSettings): the last record, the bench mark's elevation
-// in a loop, the length from the sight distances.
+// in a loop, the length from the sight distances. A run imported from a digital
+// level's file (or a CSV) has one imported_file row: the file's name, its SHA-256 as 64
+// lowercase hexadecimal digits, the format and line read from it, and the file itself,
+// byte for byte; a run booked in Tarquela has none.
 // STRICT tables keep every value's type; the codes and readings are checked as the run
 // is read (run_rows.cpp), not by CHECK constraints, which would make the integrity
 // check of a long run several times slower.
@@ -72,6 +75,16 @@ CREATE TABLE closing (
     points INTEGER NOT NULL
 ) STRICT;
 INSERT INTO closing VALUES (1, NULL, NULL, '', '', 0, NULL, 0, 0);
+)"},
+    Migration{4, R"(
+CREATE TABLE imported_file (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    file_name TEXT NOT NULL,
+    sha256 TEXT NOT NULL,
+    format TEXT NOT NULL,
+    line TEXT NOT NULL,
+    bytes BLOB NOT NULL
+) STRICT;
 )"},
 };
 static_assert(kMigrations.back().version == kRunFileVersion);

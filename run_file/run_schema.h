@@ -12,6 +12,7 @@
 //   1  the run: its header and bench mark (table run), its entries (table entry)
 //   2  the log of corrections (table correction)
 //   3  how the run is closed (table closing)
+//   4  where an imported run came from, and the imported file itself (table imported_file)
 
 #include "sqlite_database.h"
 
@@ -22,7 +23,7 @@ namespace tarquela {
 // "Tarq": what tells a run file from any other SQLite database.
 inline constexpr std::int32_t kRunFileApplicationId = 0x54617271;
 // The format this version of Tarquela writes and the newest it reads.
-inline constexpr int kRunFileVersion = 3;
+inline constexpr int kRunFileVersion = 4;
 
 // Brings a file of format `from` (0: a new, empty database) to kRunFileVersion, user
 // version included. Run inside the caller's transaction, so a failure leaves the file

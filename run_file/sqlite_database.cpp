@@ -129,6 +129,15 @@ SqliteStatement& SqliteStatement::bindNull(int index) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bindBlob(int index, std::string_view bytes) {
+    const char* data = bytes.data() ? bytes.data() : "";
+    const int result = sqlite3_bind_blob64(statement_, index, data, bytes.size(), SQLITE_TRANSIENT);
+    if (result != SQLITE_OK) {
+        db_->fail(result);
+    }
+    return *this;
+}
+
 bool SqliteStatement::step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) {
@@ -162,6 +171,12 @@ std::int64_t SqliteStatement::integer(int column) const {
 
 std::string_view SqliteStatement::text(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    return data ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
+}
+
+std::string_view SqliteStatement::blob(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
     const int size = sqlite3_column_bytes(statement_, column);
     return data ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
 }

@@ -78,6 +78,8 @@ public:
     // NULL when there is no text.
     SqliteStatement& bindOrNull(int index, const std::optional<std::string>& text);
     SqliteStatement& bindNull(int index);
+    // Raw bytes, NULs and all; an empty view is an empty BLOB, not NULL.
+    SqliteStatement& bindBlob(int index, std::string_view bytes);
 
     // The next row: true when there is one, false when the statement is done.
     bool step();
@@ -91,6 +93,7 @@ public:
     std::int64_t integer(int column) const;
     // Valid until the next step or reset.
     std::string_view text(int column) const;
+    std::string_view blob(int column) const;
 
 private:
     SqliteDatabase* db_ = nullptr;

@@ -14,7 +14,8 @@ namespace tarquela {
 namespace {
 
 // The run every fixture holds (fixtures/v1.sql); format 2 adds its log, format 3 how
-// the run is closed. Older files open with the closing nothing chosen.
+// the run is closed, format 4 the file it was imported from. Older files open with the
+// closing nothing chosen and no source.
 Run fixtureRun(int version) {
     Run run = runFrom("100.000", {benchMarkEntry("BM1", "1.250"), intermediateEntry("A", "2.500"),
                                   turningPointEntry("C1", "1.425", "0.750"),
@@ -39,7 +40,20 @@ Run fixtureRun(int version) {
         run.closing.method = AdjustmentMethod::ByDistance;
         run.closing.points = AdjustedPoints::TurningPointsAndIntermediates;
     }
+    if (version >= 4) {
+        run.source = ImportedSource{
+            "Ñuble 12.gsi", "649fd6d1f48c9a48b5a42e2f3ddd49c23f46af1d899a0229d7abca5aa181c3d9",
+            "Leica GSI-16", "Línea 1 (BF) «N-12»: de BM1 a BM2"};
+    }
     return run;
+}
+
+// The bytes of the file the fixture's run was imported from (fixtures/v4.sql).
+std::optional<std::string> fixtureImportedFile(int version) {
+    if (version < 4) {
+        return std::nullopt;
+    }
+    return std::string("410001+0000000000000001 \0\xff\xfeN\xfa\xf1uble\r\n", 36);
 }
 
 std::int64_t userVersion(const std::filesystem::path& path) {
@@ -67,6 +81,7 @@ TEST_P(FormatTest, OpensToItsRunInTodaysFormat) {
     // Migrated, it has today's tables: it opens again, and takes today's changes.
     RunFile::Opened opened = openRun(path);
     ASSERT_TRUE(opened.file);
+    EXPECT_EQ(opened.file->importedFile(), fixtureImportedFile(GetParam()));
     // The record inserted before the closing record moves it (format 3).
     const Correction logged{"2026-12-14 08:00:00", "Insertar registro", 2, "B", "", "B"};
     const InsertEntry inserted{1, intermediateEntry("B", "1.1")};
@@ -101,7 +116,10 @@ TEST_P(FormatTest, AReadOnlyFileIsMigratedOnlyInMemory) {
         ASSERT_EQ(opened.file->saveAs(copy), std::nullopt);
         opened.file.reset();
         EXPECT_EQ(userVersion(copy), kRunFileVersion);
-        expectSameRun(openRun(copy).run, fixtureRun(GetParam()));
+        RunFile::Opened saved = openRun(copy);
+        expectSameRun(saved.run, fixtureRun(GetParam()));
+        ASSERT_TRUE(saved.file);
+        EXPECT_EQ(saved.file->importedFile(), fixtureImportedFile(GetParam()));
     });
 }
 

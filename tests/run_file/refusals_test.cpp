@@ -3,6 +3,7 @@
 // folders, and a disk that fills up under a command, after which the book still
 // equals its file.
 
+#include "atomic_replace.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
 #include "run_file_reasons.h"
@@ -124,6 +125,18 @@ const BadFileCase kBadFiles[] = {
     {"UnknownAdjustmentMethod",
      [](const auto& path) { writeRunFileThen(path, "UPDATE closing SET method = 2"); },
      reasons::damaged("el cierre: el método no es válido")},
+    {"ImportedFileDigestInCapitals",
+     [](const auto& path) {
+         writeRunFileThen(path, "INSERT INTO imported_file VALUES (1, 'n.gsi', '" +
+                                    std::string(64, 'A') + "', 'Leica GSI-8', '', x'00ff')");
+     },
+     reasons::damaged("el archivo importado: el SHA-256 no es válido")},
+    {"ImportedFileDigestTooShort",
+     [](const auto& path) {
+         writeRunFileThen(path, "INSERT INTO imported_file VALUES (1, 'n.gsi', '" +
+                                    std::string(63, 'a') + "', 'Leica GSI-8', '', x'')");
+     },
+     reasons::damaged("el archivo importado: el SHA-256 no es válido")},
     {"DamagedPages", damagePages, kSqliteCheck, true},
 };
 
@@ -151,6 +164,46 @@ TEST_P(BadFileTest, IsRefusedWithItsReasonAndNotWritten) {
 
 INSTANTIATE_TEST_SUITE_P(RunFile, BadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A source whose digest the file would refuse at open is refused before anything is
+// written: the file already there stays as it was.
+TEST(RunFileCreateTest, ASourceThatWouldNotOpenAgainIsRefusedAndNothingWritten) {
+    ScratchFolder folder;
+    const std::filesystem::path path = folder / "libreta.tarquela";
+    createRunFile(path, workedRun());
+    const std::string bytes = fileBytes(path);
+    tarquela::Run run = workedRun();
+    run.source = ImportedSource{"n.gsi", std::string(64, 'F'), "Leica GSI-8", "Línea 1"};
+    const auto created = RunFile::create(path, run, "410001+");
+    ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
+    EXPECT_EQ(std::get<StoreFailure>(created),
+              (StoreFailure{"libreta.tarquela", "el SHA-256 del archivo importado no es válido"}));
+    EXPECT_EQ(fileBytes(path), bytes);
+}
+
+// A new file never takes the place of one: neither of a file there when it is asked
+// for, nor of one that appears while the new file is being written.
+TEST(RunFileCreateTest, ANewFileNeverReplacesOne) {
+    ScratchFolder folder;
+    const std::filesystem::path path = folder / "libreta.tarquela";
+    writeBytes(path, "the surveyor's notes");
+    const auto created = RunFile::createNew(path, workedRun(), {});
+    ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
+    EXPECT_EQ(std::get<StoreFailure>(created).reason, reasons::kTaken);
+
+    const std::filesystem::path late = folder / "tarde.tarquela";
+    ReplacementFile replacement(late);
+    writeBytes(replacement.path(), "new");
+    writeBytes(late, "written meanwhile");
+    try {
+        replacement.putInPlace(ReplacementFile::Existing::Keep);
+        ADD_FAILURE() << "put in place over a file";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), EEXIST);
+    }
+    EXPECT_EQ(fileBytes(path), "the surveyor's notes");
+    EXPECT_EQ(fileBytes(late), "written meanwhile");
+}
 
 // Whether another process can open `path`: run_file_crash_helper, with no step to book,
 // exits 0 once it has opened the file and 3 when it cannot. (A forked child would

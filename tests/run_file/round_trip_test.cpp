@@ -21,6 +21,46 @@ TEST_F(RunFileTest, EveryFieldAndDigitComesBack) {
     expectSameRun(openRun(path).run, unusualRun());
 }
 
+// An imported run keeps where it came from and the imported file byte for byte (NULs,
+// bytes that are no UTF-8, or none at all), in a copy saved elsewhere too.
+TEST_F(RunFileTest, AnImportedRunKeepsItsSourceAndItsFile) {
+    std::string large;
+    for (int i = 0; i < 3'000'000; ++i) {
+        large += static_cast<char>(i * 7 % 256);
+    }
+    for (const std::string& bytes :
+         {std::string("For M5|\0|\xff\xfe\r\n", 14), large, std::string()}) {
+        tarquela::Run run = unusualRun();
+        run.source = ImportedSource{"Línea 3 «N».dat", std::string(64, 'f'), "Trimble DiNi M5",
+                                    "Línea 3 (BFFB) «N-12»: de BM1 a BM2"};
+        ASSERT_TRUE(
+            std::holds_alternative<std::unique_ptr<RunFile>>(RunFile::create(path, run, bytes)));
+        RunFile::Opened opened = openRun(path);
+        ASSERT_TRUE(opened.file);
+        expectSameRun(opened.run, run);
+        EXPECT_EQ(opened.file->importedFile(), bytes);
+
+        const std::filesystem::path copy = folder / "copia.tarquela";
+        ASSERT_EQ(opened.file->saveAs(copy), std::nullopt);
+        EXPECT_EQ(opened.file->importedFile(), bytes);
+        opened.file.reset();
+        RunFile::Opened saved = openRun(copy);
+        ASSERT_TRUE(saved.file);
+        expectSameRun(saved.run, run);
+        EXPECT_EQ(saved.file->importedFile(), bytes);
+    }
+}
+
+TEST_F(RunFileTest, ARunBookedInTarquelaHasNoImportedFile) {
+    // Bytes given without a source came from nowhere the run can say: not kept.
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<RunFile>>(
+        RunFile::create(path, workedRun(), "Ignored\0bytes")));
+    RunFile::Opened opened = openRun(path);
+    ASSERT_TRUE(opened.file);
+    EXPECT_EQ(opened.run.source, std::nullopt);
+    EXPECT_EQ(opened.file->importedFile(), std::nullopt);
+}
+
 TEST_F(RunFileTest, TenThousandEntriesComeBackInOrder) {
     tarquela::Run run = runFrom("100.000", {benchMarkEntry("BM", "1.500")});
     for (int i = 1; i < 10'000; ++i) {

@@ -1,6 +1,7 @@
 // The keeper of a window's run: a new run has no file until its first change, which
 // creates one in the program's folder under a name no file has, holding that change;
-// "save as" takes the run elsewhere; once closed, nothing more is kept.
+// an imported run has one at once, named after the imported file and never over
+// another; "save as" takes the run elsewhere; once closed, nothing more is kept.
 
 #include "level_book.h"
 #include "run_builder.h"
@@ -70,6 +71,60 @@ TEST_F(RunKeeperTest, AFirstChangeThatFindsNoFolderIsRefusedAndKeptOnceThereIsOn
     ASSERT_NE(keeper->file(), nullptr);
     keeper->close();
     EXPECT_EQ(openRun(runs / "Libreta 2026-12-13 22-40.tarquela").run.header[0], "Camino Real");
+}
+
+TEST_F(RunKeeperTest, AnImportedRunIsKeptAtOnceUnderItsFilesNameMadeSafe) {
+    struct NameCase {
+        const char* name;
+        std::string baseName;
+        const char* taken; // a file already in the folder, or nothing
+        std::string fileName;
+    };
+    std::string longName;
+    for (int i = 0; i < 150; ++i) {
+        longName += "ñ"; // 300 bytes
+    }
+    const NameCase cases[] = {
+        {"Plain", "Línea 1 «N-12»", nullptr, "Línea 1 «N-12».tarquela"},
+        {"Taken", "N-12", "N-12.tarquela", "N-12 (2).tarquela"},
+        {"OutOfTheFolder", "../x:y*", nullptr, "xy.tarquela"},
+        {"WindowsAndControlCharacters", " \tC:\\a<b>c|d\"e?\x01\x7f.gsi\r\n", nullptr,
+         "Cabcde.gsi.tarquela"},
+        {"HiddenFile", ".N-12", nullptr, "N-12.tarquela"},
+        {"NothingLeft", "../ /", nullptr, "Libreta 2026-12-13 22-40.tarquela"},
+        {"CutToWholeCharacters", "a" + longName, nullptr,
+         "a" + longName.substr(0, 198) + ".tarquela"},
+    };
+    tarquela::Run run = workedRun();
+    run.source = ImportedSource{"x.gsi", std::string(64, '0'), "Leica GSI-8", "Línea 1 (BF)"};
+    const std::string bytes("410001+\0\xff\r\n", 11);
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path in = runs / c.name; // made by createIn
+        std::string takenBytes;
+        if (c.taken) {
+            std::filesystem::create_directories(in);
+            writeBytes(in / c.taken, "a file of the surveyor's");
+        }
+        auto created = RunKeeper::createIn(in, c.baseName, run, bytes,
+                                           [] { return std::string("Libreta 2026-12-13 22-40"); });
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<RunKeeper>>(created));
+        const auto& keeper = std::get<std::unique_ptr<RunKeeper>>(created);
+        ASSERT_NE(keeper->file(), nullptr);
+        EXPECT_EQ(keeper->file()->path(), in / c.fileName);
+        EXPECT_EQ(filesIn(in), c.taken ? 2u : 1u);
+        if (c.taken) {
+            EXPECT_EQ(fileBytes(in / c.taken), "a file of the surveyor's");
+        }
+        // The keeper goes on in the file, which holds the run and the imported bytes.
+        ASSERT_EQ(keeper->commit(run, SetHeader{HeaderField::Section, "B"}), std::nullopt);
+        keeper->close();
+        RunFile::Opened opened = openRun(in / c.fileName);
+        ASSERT_TRUE(opened.file);
+        EXPECT_EQ(opened.run.source, run.source);
+        EXPECT_EQ(opened.run.header[2], "B");
+        EXPECT_EQ(opened.file->importedFile(), bytes);
+    }
 }
 
 TEST_F(RunKeeperTest, SaveAsTakesTheRunWhereverItIs) {
