@@ -3,9 +3,9 @@
 // the disk before it is shown (median and 99th percentile); a correction at the first
 // record (its backsight typed over in the grid, so that every record is reduced again)
 // and its undo; add and delete at 100,000 with the closing window open beside it
-// (which closes the run again after every command); the opening of a 100,000-record file until its grid is shown; the
-// file's bytes per record. Each command is timed together with the event processing
-// that repaints the window, as the surveyor waits for both. Run offscreen, from the
+// (which closes the run again after every command); the opening of a 100,000-record file until its
+// grid is shown; the file's bytes per record. Each command is timed together with the event
+// processing that repaints the window, as the surveyor waits for both. Run offscreen, from the
 // build folder (the files are kept on its disk):
 //
 //   QT_QPA_PLATFORM=offscreen window_bench

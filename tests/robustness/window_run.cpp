@@ -117,6 +117,7 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
     w.setFileChooser({[this](QWidget*, const QString&) {
                           return QString::fromStdString(std::exchange(toOpen_, {}));
                       },
+                      [](QWidget*, const QString&) { return QString(); },
                       [](QWidget*, const QString&) { return QString(); }});
     notARun_ = scratch_.filePath(QStringLiteral("no es libreta.tarquela")).toStdString();
     std::ofstream(notARun_) << "Punto;Cota\n";

@@ -8,6 +8,7 @@
 
 #include "csv_writer.h"
 #include "run_file.h"
+#include "run_keeper.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,7 +30,7 @@ QString fixturePath(const char* name) {
 
 // The run in the file at `path`, which nothing in this process holds, and its
 // imported file's bytes.
-std::pair<Run, std::optional<std::string>> keptIn(const fs::path& path) {
+std::pair<tarquela::Run, std::optional<std::string>> keptIn(const fs::path& path) {
     auto opened = RunFile::open(path);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
         ADD_FAILURE() << "cannot open " << path << ": " << failure->reason;
@@ -43,9 +44,10 @@ class ImportWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window.setFileChooser({[](QWidget*, const QString&) { return QString(); },
-                               [](QWidget*, const QString&) { return QString(); },
-                               [this](QWidget*, const QString&) { return std::exchange(toImport, {}); }});
+        window.setFileChooser(
+            {[](QWidget*, const QString&) { return QString(); },
+             [](QWidget*, const QString&) { return QString(); },
+             [this](QWidget*, const QString&) { return std::exchange(toImport, {}); }});
         questions.chooseLines = [this](QWidget*, const QString&, const auto& lines) {
             linesOffered = lines.size();
             return chosenLines;
@@ -125,7 +127,7 @@ TEST_F(ImportWindowTest, ALevelsFileBecomesARunFileOfItsOwnWithTheFileKeptInIt) 
         return std::optional<CsvDestination>({csv, exchange::CsvVariant::Spanish});
     });
     child<QAction>("exportarCsv")->trigger();
-    const Run imported = book.run();
+    const tarquela::Run imported = book.run();
     ASSERT_TRUE(window.openOrImport(csv));
     EXPECT_EQ(shownFile(), inRunFolder("tramo 3.tarquela"));
     EXPECT_EQ(book.run().entries, imported.entries);
@@ -162,13 +164,17 @@ TEST_F(ImportWindowTest, EachLineChosenOfAFileGoesIntoARunOfItsOwn) {
 TEST_F(ImportWindowTest, ARefusedOrCancelledImportChangesNothing) {
     typeBenchMark();
     const fs::path booked = shownFile();
-    const Run before = book.run();
+    const tarquela::Run before = book.run();
     importByMenu("damaged_unit.gsi");
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_NE(refusals[0].detail.find("4"), std::string::npos) << refusals[0].detail;
     chosenLines.reset(); // the surveyor cancels the choice of lines
     importByMenu("two_lines.gsi");
-    EXPECT_FALSE(window.importLevelFile(folder.filePath(QStringLiteral("no existe.gsi"))));
+    const std::optional<SeenBox> seen = closeMessageBoxDuring([&] {
+        EXPECT_FALSE(window.importLevelFile(folder.filePath(QStringLiteral("no existe.gsi"))));
+    });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->text, "No se pudo importar «no existe.gsi»");
     EXPECT_EQ(shownFile(), booked);
     EXPECT_EQ(book.run(), before);
     EXPECT_FALSE(fs::exists(inRunFolder("damaged_unit.tarquela")));
@@ -182,10 +188,11 @@ TEST_F(ImportWindowTest, TheCommandLinesFileIsOpenedOrImportedByWhatItHolds) {
     ASSERT_TRUE(window.openOrImport(disguised));
     EXPECT_EQ(shownFile(), inRunFolder("medido.tarquela"));
     EXPECT_EQ(book.run().source->format, "Trimble DiNi M5");
-    const Run imported = book.run();
+    const tarquela::Run imported = book.run();
 
     child<QAction>("nuevo")->trigger();
-    ASSERT_TRUE(window.openOrImport(QString::fromStdString(inRunFolder("medido.tarquela").string())));
+    ASSERT_TRUE(
+        window.openOrImport(QString::fromStdString(inRunFolder("medido.tarquela").string())));
     EXPECT_EQ(book.run(), imported);
 }
 

@@ -105,7 +105,8 @@ protected:
                                [this](QWidget*, const QString& suggested) {
                                    suggestedSave = suggested.toStdString();
                                    return qtPath(std::exchange(toSave, {}));
-                               }});
+                               },
+                               [](QWidget*, const QString&) { return QString(); }});
     }
 
     fs::path scratch(const std::string& name) const {
@@ -180,9 +181,9 @@ TEST_F(RunFilesTest, ArchivoListsTheRunFileCommandsAboveImprimirAndSalir) {
         names.push_back(action->menu() ? action->menu()->objectName().toStdString()
                                        : action->objectName().toStdString());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"nuevo", "abrir", "recientes", "guardarComo",
-                                               "sepArchivos", "exportarCsv", "imprimir", "sep",
-                                               "salir"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"nuevo", "abrir", "recientes", "guardarComo", "sepArchivos",
+                                        "importar", "exportarCsv", "imprimir", "sep", "salir"}));
     EXPECT_EQ(recentMenu()->title().toStdString(), "Abrir &reciente");
 }
 

@@ -65,7 +65,9 @@ public:
 
     // Called after every change the window asks of the book, kept or refused, so that
     // whoever keeps an undo history beside the book learns of it.
-    void setAfterChange(std::function<void()> afterChange) { afterChange_ = std::move(afterChange); }
+    void setAfterChange(std::function<void()> afterChange) {
+        afterChange_ = std::move(afterChange);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
