@@ -30,12 +30,19 @@ build="$tarquela_root/build"
 tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target tarquela >/dev/null
 
+# A home of its own: the picture shows a first start, and the runs it books stay out of
+# the user's folder of runs (nor is a run the user left open recovered into it).
+home="$(mktemp -d)"
+export XDG_CACHE_HOME="${XDG_CACHE_HOME:-$HOME/.cache}"
+export HOME="$home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
 "$build/app/tarquela" &
 app=$!
-trap 'kill "$app" "$wm" 2>/dev/null || true' EXIT
+trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
 sleep 3
 
 click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.2; }
@@ -60,7 +67,9 @@ if [ "$what" = about ]; then
     keys alt+y a # Ayuda, Acerca De ..
 fi
 if [ "$what" = cierre ]; then
-    keys alt+e c # Edicion, Calcular
+    # Edicion, Calcular: the second item from the foot of the menu (its C is shared
+    # with Ver correcciones, so the letter only moves between them).
+    keys alt+e Up Up Return
     sleep 1
     # The known elevation of BM2, the third-order tolerance, a run of 0.3 km.
     keys Tab && type "101.006" && keys Tab Down Down Down Tab Tab
