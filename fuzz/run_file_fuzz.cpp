@@ -84,11 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<Run> run = openedRun(path);
     const std::string after = bytesOf(path);
-    if (run && formatOf(input) < kRunFileVersion) {
+    if (run) {
+        // A file opened for writing may be written to at once: migrated from an older
+        // format, or its header's page count put right by SQLite as a write transaction
+        // begins (a count left stale by another program). It must open again to the
+        // same run.
         const std::optional<Run> again = openedRun(path);
-        FUZZ_REQUIRE(again && *again == *run, "a migrated file opens again to the same run");
+        FUZZ_REQUIRE(again && *again == *run, "an opened file opens again to the same run");
+        FUZZ_REQUIRE(formatOf(input) < kRunFileVersion || formatOf(after) == formatOf(input),
+                     "a file of this format stays in it");
     } else {
-        FUZZ_REQUIRE(after == input, "opening does not write to the file");
+        FUZZ_REQUIRE(after == input, "a refused file is not written to");
     }
     FUZZ_REQUIRE(!std::filesystem::exists(path.string() + "-journal"), "no journal is left");
     return 0;
