@@ -12,22 +12,22 @@ cmake --build "$build" -j "$(nproc)" | grep -E "error|FAILED" || true
 export QT_QPA_PLATFORM=offscreen
 reps=9
 
-median_ns() { # benchmark binary, filter: prints "name median_ns" lines
+median_ns() { # benchmark binary, filter: prints "name median unit" lines
     "$1" --benchmark_filter="$2" --benchmark_repetitions=$reps \
         --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-        awk -F, '/_median"/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3 }'
+        awk -F, '/_median"/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3, $5 }'
 }
 value_of() { awk -v k="$1" '$1 == k { print $2 }'; }
 
 echo "== 1. Core: one entry booked and deleted on runs of 100, 10,000 and 1,000,000 records"
 core=$(median_ns "$build/bench/level_book_bench" '.')
-echo "$core" | awk '{ printf "  %-42s %10.0f ns\n", $1, $2 }'
+echo "$core" | awk '{ printf "  %-42s %10.1f %s\n", $1, $2, $3 }'
 ratio() { # name-small name-large
     awk -v s="$(echo "$core" | value_of "$1")" -v l="$(echo "$core" | value_of "$2")" 'BEGIN { printf "%.2f", l / s }'
 }
 echo "  time ratio 1,000,000 / 100 records: add $(ratio BM_AddEntry/100/manual_time BM_AddEntry/1000000/manual_time)," \
     "delete $(ratio BM_DeleteEntry/100/manual_time BM_DeleteEntry/1000000/manual_time) (target <= 1.3)"
-echo "  correction at the first record of 100,000, and the reduction alone: target <= 20 ms (above, in ns)"
+echo "  correction at the first record of 100,000, and the reduction alone: target <= 20 ms (above)"
 
 count() { # instructions of entry_instructions RECORDS ENTRIES
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/bench/entry_instructions" "$@" 2>&1 |
@@ -49,7 +49,7 @@ awk -v s="$i_small" -v l="$i_large" 'BEGIN {
 
 echo "== 2. Exact decimals against the C library's doubles"
 text=$(median_ns "$build/bench/decimal_bench" '.')
-echo "$text" | awk '{ printf "  %-42s %8.1f ns\n", $1, $2 }'
+echo "$text" | awk '{ printf "  %-42s %8.1f %s\n", $1, $2, $3 }'
 awk -v a="$(echo "$text" | value_of BM_DecimalText)" -v b="$(echo "$text" | value_of BM_Snprintf15g)" \
     -v c="$(echo "$text" | value_of BM_ParseReading)" -v d="$(echo "$text" | value_of BM_Strtod)" 'BEGIN {
     printf "  Decimal::text / snprintf(%%.15g): %.2f, parseReading / strtod: %.2f\n", a / b, c / d }'
