@@ -126,5 +126,27 @@ TEST_P(FormatTest, AReadOnlyFileIsMigratedOnlyInMemory) {
 INSTANTIATE_TEST_SUITE_P(RunFile, FormatTest, ::testing::Range(1, kRunFileVersion + 1),
                          [](const auto& info) { return "Format" + std::to_string(info.param); });
 
+// Found by run_file_fuzz: a file of today's format whose header's page count is stale
+// (another program wrote it without updating the count). SQLite puts the count right as
+// the opening's write transaction begins, so the file is written at once; the run in it
+// must be the same, opening after opening, and take new changes.
+TEST(StalePageCount, OpensToTheSameRunAgainAndAgain) {
+    ScratchFolder folder;
+    const std::filesystem::path path = folder / "recuento.tarquela";
+    std::filesystem::copy_file(std::string(RUN_FILE_FIXTURES) + "/stale_page_count.tarquela", path);
+    const tarquela::Run first = openRun(path).run;
+    ASSERT_EQ(first.entries.size(), 4u);
+    EXPECT_EQ(first.benchMark, "100.000");
+    expectSameRun(openRun(path).run, first);
+    RunFile::Opened opened = openRun(path);
+    ASSERT_TRUE(opened.file);
+    const InsertEntry added{4, turningPointEntry("BM5", "", "1.5")};
+    ASSERT_EQ(opened.file->commit(opened.run, added, std::nullopt), std::nullopt);
+    opened.file.reset();
+    tarquela::Run expected = first;
+    applyTo(expected, added);
+    expectSameRun(openRun(path).run, expected);
+}
+
 } // namespace
 } // namespace tarquela
