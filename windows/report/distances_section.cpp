@@ -85,13 +85,8 @@ std::size_t setUpCount(const std::optional<SightDistances>& distances) {
 void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, double top,
                         const Run& run, const std::optional<SightDistances>& distances,
                         std::size_t first, std::size_t end) {
-    QPainter& p = canvas.painter();
-    p.setPen(Qt::black);
-    const QRectF titleRow(content.left(), top, content.width(), canvas.mm(7));
-    canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                   first == 0 ? QStringLiteral("Distancias de visuales")
-                              : QStringLiteral("Distancias de visuales (continuación)"),
-                   canvas.font(10.5, true));
+    const QRectF titleRow =
+        drawSectionTitle(canvas, content, top, QStringLiteral("Distancias de visuales"), first > 0);
 
     std::array<QString, kSetUpColumns> headings;
     for (int c = 0; c < kSetUpColumns; ++c) {

@@ -192,8 +192,7 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
               canvas.mm(27), QStringLiteral("Cota del BM :"), shownOrDash(run.benchMark),
               run.benchMark.empty() ? QString() : QStringLiteral("m"));
     formField(canvas, QRectF(right, content.top() + canvas.mm(19.5), rightWidth, canvas.mm(6)),
-              canvas.mm(27), QStringLiteral("Registros :"),
-              QString::number(run.entries.size()));
+              canvas.mm(27), QStringLiteral("Registros :"), QString::number(run.entries.size()));
     if (run.source) {
         drawSource(canvas, content, *run.source);
     }
@@ -246,9 +245,8 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
     };
 
     p.fillRect(QRectF(frame.left(), top, frame.width(), headingHeight), kHeadingFill);
-    p.setFont(headingFont(canvas, headings, [&](int c) {
-        return column(c).second - column(c).first - 2 * padding;
-    }));
+    p.setFont(headingFont(canvas, headings,
+                          [&](int c) { return column(c).second - column(c).first - 2 * padding; }));
     p.setPen(Qt::black);
     for (int c = 0; c < columns; ++c) {
         const auto [left, right] = column(c);
@@ -390,16 +388,22 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPane
     }
 }
 
+QRectF drawSectionTitle(const ReportCanvas& canvas, const QRectF& content, double top,
+                        const QString& title, bool continued) {
+    canvas.painter().setPen(Qt::black);
+    const QRectF titleRow(content.left(), top, content.width(), canvas.mm(7));
+    canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
+                   continued ? title + QStringLiteral(" (continuación)") : title,
+                   canvas.font(10.5, true));
+    return titleRow;
+}
+
 void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double top,
                      const std::vector<Correction>& corrections, std::size_t first,
                      std::size_t end) {
     QPainter& p = canvas.painter();
-    p.setPen(Qt::black);
-    const QRectF titleRow(content.left(), top, content.width(), canvas.mm(7));
-    canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                   first == 0 ? QStringLiteral("Correcciones")
-                              : QStringLiteral("Correcciones (continuación)"),
-                   canvas.font(10.5, true));
+    const QRectF titleRow =
+        drawSectionTitle(canvas, content, top, QStringLiteral("Correcciones"), first > 0);
 
     // Time and change, record and point, then the values before and after, which may
     // be a whole record's readings.

@@ -43,6 +43,11 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
 void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book);
 void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int pages);
 
+// The title of a section that flows across pages, at `top`: "<title>" on its first
+// page, "<title> (continuación)" on the next ones. The row the title takes.
+QRectF drawSectionTitle(const ReportCanvas& canvas, const QRectF& content, double top,
+                        const QString& title, bool continued);
+
 // A ruled table of text from `top`: the headings over rows `first` to `last`, its columns
 // across `content` in proportion to `weights`, each cell's text from `cell`. Without
 // rows, one line holding `empty`.
