@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
             std::cerr << "tarquela-red: " << path << ": " << *reason << "\n";
             return kCannotAdjust;
         }
-        const NetworkDocument& document =
-            std::get<std::unique_ptr<NetworkFile>>(opened)->document();
+        const NetworkContent& document =
+            std::get<std::unique_ptr<NetworkFile>>(opened)->content();
         AssembledNetwork assembled = assembleNetwork(document, loadRunFile);
         notes = lineNotes(document, assembled.lines);
         network = std::move(assembled.network);

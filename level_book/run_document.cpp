@@ -43,21 +43,15 @@ std::string localTimeText() {
 RunDocument::RunDocument() : table_(run_, reduction_, pendingNumbered_), clock_(localTimeText) {}
 
 void RunDocument::addObserver(DocumentObserver* observer) {
-    observers_.push_back(observer);
+    observers_.add(observer);
 }
 
 void RunDocument::removeObserver(DocumentObserver* observer) {
-    std::erase(observers_, observer);
+    observers_.remove(observer);
 }
 
 void RunDocument::notify(const DocumentChange& change) {
-    // A copy: an observer may add or remove observers as it is told.
-    const std::vector<DocumentObserver*> observers = observers_;
-    for (DocumentObserver* observer : observers) {
-        if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
-            observer->documentChanged(change);
-        }
-    }
+    observers_.notify(&DocumentObserver::documentChanged, change);
 }
 
 void RunDocument::Form_Load() {

@@ -33,6 +33,7 @@
 #include "entry_panel.h"
 #include "level_table.h"
 #include "messages.h"
+#include "observer_list.h"
 #include "reduction.h"
 #include "run.h"
 #include "run_change.h"
@@ -190,7 +191,7 @@ private:
     EntryPanel panel_;
     std::unique_ptr<RunStore> store_;
     std::function<std::string()> clock_;
-    std::vector<DocumentObserver*> observers_;
+    ObserverList<DocumentObserver> observers_;
     // Changes made, oldest first; the first done_ of them are done, the rest undone.
     std::deque<AppliedChange> history_;
     std::size_t done_ = 0;

@@ -54,8 +54,8 @@ void bindMark(SqliteStatement& statement, int first, const BenchMark& mark) {
         .bind(first + 7, mark.description);
 }
 
-NetworkDocument readDocument(SqliteDatabase& db) {
-    NetworkDocument document;
+NetworkContent readDocument(SqliteDatabase& db) {
+    NetworkContent document;
     Network& network = document.network;
     SqliteStatement points(db, "SELECT name, height, fixed, sigma_mm, datum, epoch, source, "
                                "description FROM point ORDER BY position");
@@ -122,7 +122,7 @@ NetworkDocument readDocument(SqliteDatabase& db) {
     return document;
 }
 
-void writeDocument(SqliteDatabase& db, const NetworkDocument& document) {
+void writeDocument(SqliteDatabase& db, const NetworkContent& document) {
     db.execute("DELETE FROM point; DELETE FROM former_epoch; DELETE FROM line; "
                "DELETE FROM typed_length; DELETE FROM observation; DELETE FROM last_adjustment");
     SqliteStatement point(db, "INSERT INTO point VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
@@ -206,8 +206,8 @@ bool looksLikeSqlite(std::string_view bytes) {
 }
 
 NetworkFile::NetworkFile(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db,
-                         NetworkDocument document)
-    : path_(std::move(path)), db_(std::move(db)), document_(std::move(document)) {}
+                         NetworkContent content)
+    : path_(std::move(path)), db_(std::move(db)), content_(std::move(content)) {}
 
 NetworkFile::~NetworkFile() = default;
 
@@ -230,7 +230,7 @@ NetworkFile::open(const std::filesystem::path& path) {
         if (version < kNetworkFileVersion) {
             migrateNetworkFile(*db, version);
         }
-        NetworkDocument document = readDocument(*db);
+        NetworkContent document = readDocument(*db);
         transaction.commit();
         return std::unique_ptr<NetworkFile>(
             new NetworkFile(path, std::move(db), std::move(document)));
@@ -245,7 +245,7 @@ NetworkFile::open(const std::filesystem::path& path) {
 }
 
 std::variant<std::unique_ptr<NetworkFile>, std::string>
-NetworkFile::create(const std::filesystem::path& path, const NetworkDocument& document) {
+NetworkFile::create(const std::filesystem::path& path, const NetworkContent& document) {
     try {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
@@ -260,15 +260,15 @@ NetworkFile::create(const std::filesystem::path& path, const NetworkDocument& do
     }
 }
 
-std::optional<std::string> NetworkFile::save(const NetworkDocument& document) {
+std::optional<std::string> NetworkFile::save(const NetworkContent& content) {
     try {
         SqliteTransaction transaction(*db_, SqliteTransaction::Lock::Exclusive);
-        writeDocument(*db_, document);
+        writeDocument(*db_, content);
         transaction.commit();
     } catch (const SqliteError& failure) {
         return reasons::writeFailure(failure);
     }
-    document_ = document;
+    content_ = content;
     return std::nullopt;
 }
 

@@ -58,16 +58,28 @@ struct LastAdjustment {
     friend bool operator==(const LastAdjustment&, const LastAdjustment&) = default;
 };
 
-struct NetworkDocument {
+// What a network file holds.
+struct NetworkContent {
     // The register, the settings, and the observations not taken from a run.
     Network network;
     std::vector<NetworkLine> lines;
     std::vector<FormerEpoch> formerEpochs;
     std::optional<LastAdjustment> last;
-    friend bool operator==(const NetworkDocument&, const NetworkDocument&) = default;
+    friend bool operator==(const NetworkContent&, const NetworkContent&) = default;
 };
 
-class NetworkFile {
+// Where a network is kept (network_document.h hands it every change before showing it).
+class NetworkStore {
+public:
+    virtual ~NetworkStore() = default;
+    // Keeps `content` whole; on failure the store holds what it held and says why (in
+    // Spanish).
+    virtual std::optional<std::string> save(const NetworkContent& content) = 0;
+    // The file, as the surveyor knows it.
+    virtual const std::filesystem::path& path() const = 0;
+};
+
+class NetworkFile final : public NetworkStore {
 public:
     // The file at `path`, or why it cannot be opened (in Spanish). A file of an older
     // format is migrated.
@@ -75,24 +87,24 @@ public:
     open(const std::filesystem::path& path);
     // A new network file at `path` (replacing a file there) holding `document`.
     static std::variant<std::unique_ptr<NetworkFile>, std::string>
-    create(const std::filesystem::path& path, const NetworkDocument& document);
-    ~NetworkFile();
+    create(const std::filesystem::path& path, const NetworkContent& document);
+    ~NetworkFile() override;
     NetworkFile(const NetworkFile&) = delete;
     NetworkFile& operator=(const NetworkFile&) = delete;
 
-    const NetworkDocument& document() const { return document_; }
-    // Writes `document` in one transaction; on failure the file and document() stay as
+    const NetworkContent& content() const { return content_; }
+    // Writes `content` in one transaction; on failure the file and content() stay as
     // they were and the reason is returned.
-    std::optional<std::string> save(const NetworkDocument& document);
+    std::optional<std::string> save(const NetworkContent& content) override;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const override { return path_; }
 
 private:
     NetworkFile(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db,
-                NetworkDocument document);
+                NetworkContent content);
     std::filesystem::path path_;
     std::unique_ptr<SqliteDatabase> db_;
-    NetworkDocument document_;
+    NetworkContent content_;
 };
 
 // Whether `bytes` start as an SQLite database (a network file or a run file).

@@ -51,7 +51,7 @@ std::string runContentSha256(const Run& run) {
     return hex;
 }
 
-AssembledNetwork assembleNetwork(const NetworkDocument& document, const RunLoader& loadRun) {
+AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader& loadRun) {
     AssembledNetwork assembled;
     assembled.network = document.network;
     std::set<std::string> nodes;
@@ -74,9 +74,12 @@ AssembledNetwork assembleNetwork(const NetworkDocument& document, const RunLoade
         try {
             auto sections = runSections(run, l, isNode);
             for (Observation& section : sections) {
-                for (const TypedLength& typed : line.typedLengths) {
-                    if (!section.lengthKm && typed.firstEntry == section.field->firstEntry) {
-                        section.lengthKm = typed.lengthKm;
+                if (!section.lengthKm) {
+                    assembled.typedLengthSections.push_back(assembled.network.observations.size());
+                    for (const TypedLength& typed : line.typedLengths) {
+                        if (typed.firstEntry == section.field->firstEntry) {
+                            section.lengthKm = typed.lengthKm;
+                        }
                     }
                 }
                 assembled.network.observations.push_back(std::move(section));
@@ -102,7 +105,7 @@ std::variant<Run, std::string> loadRunFile(const std::string& path) {
 
 namespace tarquela::network {
 
-std::vector<std::string> lineNotes(const NetworkDocument& document,
+std::vector<std::string> lineNotes(const NetworkContent& document,
                                    const std::vector<LineStatus>& lines) {
     std::vector<std::string> notes;
     for (std::size_t l = 0; l < lines.size() && l < document.lines.size(); ++l) {

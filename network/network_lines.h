@@ -33,19 +33,22 @@ struct LineStatus {
 struct AssembledNetwork {
     Network network;
     std::vector<LineStatus> lines; // as the document's
+    // The observations that are sections of a run without sight distances: their
+    // length K is the one the surveyor typed (none until then).
+    std::vector<std::size_t> typedLengthSections;
 };
 
 // `loadRun` reads a run file: its run, or why it cannot.
 using RunLoader = std::function<std::variant<Run, std::string>(const std::string& path)>;
 
-AssembledNetwork assembleNetwork(const NetworkDocument& document, const RunLoader& loadRun);
+AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader& loadRun);
 
 // The run file at `path` read through RunFile (run_file.h), closed again at once.
 std::variant<Run, std::string> loadRunFile(const std::string& path);
 
 // What the report says of the lines that could not be read or changed since they were
 // added: "La línea 2 (/ruta/ida.tarquela) no se pudo leer: el archivo no existe".
-std::vector<std::string> lineNotes(const NetworkDocument& document,
+std::vector<std::string> lineNotes(const NetworkContent& document,
                                    const std::vector<LineStatus>& lines);
 
 } // namespace tarquela::network

@@ -78,7 +78,7 @@ TEST(TarquelaRed, ReportOfTheStrangBorreNetwork) {
 TEST(TarquelaRed, ANetworkFileGivesTheSameHeights) {
     const auto path = std::filesystem::path(NETWORK_SCRATCH) / "muestra.tarquelared";
     std::filesystem::create_directories(path.parent_path());
-    NetworkDocument document;
+    NetworkContent document;
     document.network = gamaSample1D();
     ASSERT_TRUE(
         std::holds_alternative<std::unique_ptr<NetworkFile>>(NetworkFile::create(path, document)));

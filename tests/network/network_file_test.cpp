@@ -27,8 +27,8 @@ std::filesystem::path scratch(const std::string& name) {
     return folder / name;
 }
 
-NetworkDocument everyField() {
-    NetworkDocument document;
+NetworkContent everyField() {
+    NetworkContent document;
     Network& network = document.network;
     network.points = {fixedMark("NP-1", "702.1230"), freeMark("B")};
     network.points[0].sigmaMm = reading("0.8");
@@ -59,26 +59,26 @@ NetworkDocument everyField() {
 
 TEST(NetworkFile, EverythingItHoldsComesBack) {
     const auto path = scratch("todo.tarquelared");
-    const NetworkDocument document = everyField();
+    const NetworkContent document = everyField();
     ASSERT_TRUE(
         std::holds_alternative<std::unique_ptr<NetworkFile>>(NetworkFile::create(path, document)));
     auto opened = NetworkFile::open(path);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<NetworkFile>>(opened))
         << std::get<std::string>(opened);
     auto& file = std::get<std::unique_ptr<NetworkFile>>(opened);
-    EXPECT_EQ(file->document(), document);
+    EXPECT_EQ(file->content(), document);
     // Heights keep their digits as typed.
-    EXPECT_TRUE(file->document().network.points[0].height->sameDigits(reading("702.1230")));
+    EXPECT_TRUE(file->content().network.points[0].height->sameDigits(reading("702.1230")));
 
     // A change saved is there when the file is opened again.
-    NetworkDocument changed = document;
+    NetworkContent changed = document;
     changed.network.points.push_back(freeMark("C"));
     changed.lines.clear();
     ASSERT_EQ(file->save(changed), std::nullopt);
     file.reset();
     auto again = NetworkFile::open(path);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<NetworkFile>>(again));
-    EXPECT_EQ(std::get<std::unique_ptr<NetworkFile>>(again)->document(), changed);
+    EXPECT_EQ(std::get<std::unique_ptr<NetworkFile>>(again)->content(), changed);
 }
 
 TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
@@ -122,7 +122,7 @@ TEST(NetworkLines, RunsGiveTheirSectionsAndAChangedRunIsNoticed) {
         std::holds_alternative<std::unique_ptr<RunFile>>(RunFile::create(forward, forwardRun)));
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<RunFile>>(RunFile::create(back, backRun)));
 
-    NetworkDocument document;
+    NetworkContent document;
     document.network.points = {fixedMark("A", "100"), freeMark("B"), freeMark("C")};
     document.lines = {
         NetworkLine{forward.string(), runContentSha256(forwardRun), {}},

@@ -185,16 +185,16 @@ TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {
 
     // Undo takes the last run away, in the file too; redo brings it back.
     click("deshacer");
-    EXPECT_EQ(window_.document()->lines.size(), 3u);
+    EXPECT_EQ(window_.document().content().lines.size(), 3u);
     EXPECT_EQ(view("tblLineas")->model()->rowCount(), 3);
     {
         auto reopened = network::NetworkFile::open(path("red.tarquelared").toStdString());
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<network::NetworkFile>>(reopened));
-        EXPECT_EQ(
-            std::get<std::unique_ptr<network::NetworkFile>>(reopened)->document().lines.size(), 3u);
+        EXPECT_EQ(std::get<std::unique_ptr<network::NetworkFile>>(reopened)->content().lines.size(),
+                  3u);
     }
     click("rehacer");
-    EXPECT_EQ(window_.document()->lines.size(), 4u);
+    EXPECT_EQ(window_.document().content().lines.size(), 4u);
 
     // A height that is no number is refused and the register stays as it was.
     type(1, 1, QStringLiteral("ciento uno"));
@@ -202,7 +202,7 @@ TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {
     EXPECT_TRUE(refusals_[0].contains(QStringLiteral("no es una cota")))
         << refusals_[0].toStdString();
     EXPECT_EQ(row("tblPuntos", 1)[1], QString());
-    EXPECT_FALSE(window_.document()->network.points[1].height);
+    EXPECT_FALSE(window_.document().content().network.points[1].height);
 
     // Marks from a spreadsheet: a known one takes the file's values, a new one is added.
     const QString csv = path("puntos.csv");
@@ -222,14 +222,65 @@ TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {
 
     // The adjusted heights into the register as a new epoch; the old one kept.
     click("escribirCotas");
-    const auto& points = window_.document()->network.points;
+    const auto& points = window_.document().content().network.points;
     EXPECT_EQ(points[1].height->exactText(), "101.20000");
     EXPECT_EQ(points[2].height->exactText(), "102.20200");
-    EXPECT_EQ(window_.document()->formerEpochs.size(), 2u);
+    EXPECT_EQ(window_.document().content().formerEpochs.size(), 2u);
     EXPECT_EQ(row("tblPuntos", 1)[1], QStringLiteral("101.20000"));
     click("deshacer");
-    EXPECT_FALSE(window_.document()->network.points[1].height);
-    EXPECT_TRUE(window_.document()->formerEpochs.empty());
+    EXPECT_FALSE(window_.document().content().network.points[1].height);
+    EXPECT_TRUE(window_.document().content().formerEpochs.empty());
+}
+
+// A run without sight distances gives its section no K: the surveyor types it into the
+// section's row, and Ctrl+Z in the window takes it back through the network's history.
+TEST_F(NetworkWindowTest, KIsTypedForASectionWithoutDistancesAndUndoneInTheWindow) {
+    answers_ = {path("red.tarquelared")};
+    click("nuevaRed");
+    click("añadirPunto");
+    click("añadirPunto");
+    type(0, 0, QStringLiteral("BM1"));
+    type(1, 0, QStringLiteral("BM2"));
+    answers_ = {runFile("sin.tarquela", runFrom("100", {benchMarkEntry("BM1", "1.500"),
+                                                        turningPointEntry("BM2", "", "0.300")})),
+                runFile("con.tarquela",
+                        runFrom("101.2",
+                                {withDistances(benchMarkEntry("BM2", "0.400"), "40", ""),
+                                 withDistances(turningPointEntry("BM1", "", "1.599"), "", "40")}))};
+    click("añadirLinea");
+    click("añadirLinea");
+    ASSERT_TRUE(refusals_.isEmpty()) << refusals_.join(QLatin1Char('\n')).toStdString();
+
+    QAbstractItemModel* sections = view("tblTramos")->model();
+    ASSERT_EQ(sections->rowCount(), 2);
+    EXPECT_EQ(row("tblTramos", 0), (std::vector<QString>{"sin.tarquela", "BM1", "BM2", "1.200", "1",
+                                                         "", "por escribir"}));
+    // 40 + 40 m of sights: 0.080 km, from the distances and not to be typed over.
+    EXPECT_EQ(row("tblTramos", 1)[5], QStringLiteral("0.080"));
+    EXPECT_FALSE(sections->flags(sections->index(1, 5)) & Qt::ItemIsEditable);
+    ASSERT_TRUE(sections->flags(sections->index(0, 5)) & Qt::ItemIsEditable);
+
+    sections->setData(sections->index(0, 5), QStringLiteral("0,4 km"));
+    ASSERT_EQ(refusals_.size(), 1);
+    EXPECT_TRUE(refusals_[0].contains(QStringLiteral("no es una longitud")))
+        << refusals_[0].toStdString();
+    EXPECT_EQ(row("tblTramos", 0)[5], QString());
+
+    sections->setData(sections->index(0, 5), QStringLiteral("0.4"));
+    EXPECT_EQ(row("tblTramos", 0)[5], QStringLiteral("0.4"));
+    EXPECT_EQ(row("tblTramos", 0)[6], QStringLiteral("escrita"));
+    EXPECT_EQ(window_.document().content().lines[0].typedLengths,
+              (std::vector<network::TypedLength>{{0, reading("0.4")}}));
+    // The pair's K: (0.4 + 0.080) / 2 = 0.240 km.
+    ASSERT_EQ(view("tblIdaVuelta")->model()->rowCount(), 1);
+    EXPECT_EQ(row("tblIdaVuelta", 0)[2], QStringLiteral("0.240"));
+
+    QTest::keyClick(&window_, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(row("tblTramos", 0)[5], QString());
+    EXPECT_TRUE(window_.document().content().lines[0].typedLengths.empty());
+    auto* redo = window_.findChild<QPushButton*>(QStringLiteral("rehacer"));
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->toolTip(), QStringLiteral("Rehacer K BM1 - BM2"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "network/network_window.h"
 
-#include "network/network_history.h"
 #include "standards.h"
 
 #include <QCheckBox>
@@ -21,7 +20,6 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace tarquela {
@@ -62,16 +60,14 @@ NetworkWindow::NetworkWindow(RunOpener openRun, QWidget* parent)
     refuse_ = [](QWidget* window, const QString& message) {
         QMessageBox::warning(window, QStringLiteral("Red de nivelación"), message);
     };
-    history_ = new QUndoStack(this);
     createControls();
     connectCommands();
+    document_.addObserver(this);
     showDocument();
 }
 
-NetworkWindow::~NetworkWindow() = default;
-
-const network::NetworkDocument* NetworkWindow::document() const {
-    return file_ ? &file_->document() : nullptr;
+NetworkWindow::~NetworkWindow() {
+    document_.removeObserver(this);
 }
 
 void NetworkWindow::createControls() {
@@ -89,8 +85,8 @@ void NetworkWindow::createControls() {
     button(this, files, "importarGama", QStringLiteral("Importar &Gama..."));
     button(this, files, "exportarGama", QStringLiteral("E&xportar Gama..."));
     button(this, files, "pdf", QStringLiteral("&PDF..."));
-    button(this, files, "deshacer", QStringLiteral("&Deshacer"));
-    button(this, files, "rehacer", QStringLiteral("&Rehacer"));
+    c_.deshacer = button(this, files, "deshacer", QStringLiteral("&Deshacer"));
+    c_.rehacer = button(this, files, "rehacer", QStringLiteral("&Rehacer"));
     layout->addLayout(files);
 
     c_.tabs = new QTabWidget(this);
@@ -121,13 +117,20 @@ void NetworkWindow::createControls() {
     auto* linesLayout = new QVBoxLayout(linesPage);
     c_.tblLineas = table(linesPage, "tblLineas", lines_);
     c_.tblLineas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    linesLayout->addWidget(c_.tblLineas);
+    linesLayout->addWidget(c_.tblLineas, 1);
     auto* lineButtons = new QHBoxLayout;
     button(linesPage, lineButtons, "añadirLinea", QStringLiteral("Añadir libreta..."));
     button(linesPage, lineButtons, "quitarLinea", QStringLiteral("Quitar libreta"));
     button(linesPage, lineButtons, "actualizarLinea", QStringLiteral("Actualizar libreta"));
     lineButtons->addStretch();
     linesLayout->addLayout(lineButtons);
+    // The sections the runs give between the register's marks; K is typed where the run
+    // has no sight distances to give it.
+    sections_ = model(this, {QStringLiteral("Libreta"), QStringLiteral("De"), QStringLiteral("A"),
+                             QStringLiteral("Desnivel (m)"), QStringLiteral("Estaciones"),
+                             QStringLiteral("K (km)"), QStringLiteral("K de")});
+    c_.tblTramos = table(linesPage, "tblTramos", sections_);
+    linesLayout->addWidget(c_.tblTramos, 2);
     c_.tabs->addTab(linesPage, QStringLiteral("Líneas"));
 
     pairs_ = model(this, {QStringLiteral("De"), QStringLiteral("A"), QStringLiteral("K (km)"),
@@ -240,6 +243,11 @@ void NetworkWindow::connectCommands() {
     for (QCheckBox* box : {c_.chkAposteriori, c_.chkPesoFijos, c_.chkMinimas}) {
         connect(box, &QCheckBox::clicked, this, [this] { settingsEdited(); });
     }
+    connect(sections_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!filling_) {
+            sectionEdited(item->row());
+        }
+    });
     connect(c_.tblObservaciones, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { observationActivated(index.row()); });
 }
@@ -250,61 +258,40 @@ void NetworkWindow::refuse(const QString& message) {
     }
 }
 
+bool NetworkWindow::done(const network::Refusal& refusal) {
+    if (!refusal) {
+        return true;
+    }
+    refuse(text(*refusal));
+    // A cell typed over shows the document's value again.
+    showDocument();
+    return false;
+}
+
 bool NetworkWindow::openNetwork(const QString& path) {
-    auto opened = network::NetworkFile::open(path.toStdString());
-    if (const auto* reason = std::get_if<std::string>(&opened)) {
+    if (auto reason = document_.openFile(path.toStdString())) {
         refuse(QStringLiteral("No se pudo abrir «%1»: %2")
                    .arg(QFileInfo(path).fileName(), text(*reason)));
         return false;
     }
-    file_ = std::move(std::get<std::unique_ptr<network::NetworkFile>>(opened));
-    history_->clear();
-    showDocument();
     return true;
 }
 
-bool NetworkWindow::newNetwork(const QString& path, const network::NetworkDocument& document) {
-    auto created = network::NetworkFile::create(path.toStdString(), document);
-    if (const auto* reason = std::get_if<std::string>(&created)) {
+bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content) {
+    if (auto reason = document_.createFile(path.toStdString(), content)) {
         refuse(QStringLiteral("No se pudo crear «%1»: %2")
                    .arg(QFileInfo(path).fileName(), text(*reason)));
         return false;
     }
-    file_ = std::move(std::get<std::unique_ptr<network::NetworkFile>>(created));
-    history_->clear();
-    showDocument();
-    return true;
-}
-
-bool NetworkWindow::change(const network::NetworkDocument& after, const QString& description) {
-    if (!file_) {
-        refuse(QStringLiteral("Abra o cree primero una red."));
-        return false;
-    }
-    const network::NetworkDocument before = file_->document();
-    if (!restore(after)) {
-        return false;
-    }
-    history_->push(new NetworkChange(*this, before, after, description));
-    return true;
-}
-
-bool NetworkWindow::restore(const network::NetworkDocument& document) {
-    if (const auto failure = file_->save(document)) {
-        refuse(QStringLiteral("No se pudo guardar la red: %1").arg(text(*failure)));
-        showDocument();
-        return false;
-    }
-    showDocument();
     return true;
 }
 
 void NetworkWindow::undo() {
-    history_->undo();
+    done(document_.undo());
 }
 
 void NetworkWindow::redo() {
-    history_->redo();
+    done(document_.redo());
 }
 
 void NetworkWindow::newNetworkFile() {

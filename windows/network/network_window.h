@@ -6,22 +6,22 @@
 // independent loops (tblCircuitos), and the least-squares adjustment with its settings,
 // adjusted heights (tblCotas) and observations (tblObservaciones).
 //
-// How data flows: the window holds the network file and shows what its document gives,
-// with the runs read from their run files (network_lines.h) and the checks and the
-// adjustment computed again from them after every change. Every change the surveyor
-// makes (a mark added, typed over, fixed or freed, a run added, removed or updated, a
-// setting, the adjusted heights written into the register as a new epoch) builds the
-// new document, saves it to the file in one transaction, and only then is shown and put
-// on the window's undo history, whose undo and redo save again; a save that fails is
-// refused with the reason and nothing changes. Double-clicking an observation that came
-// from a run asks the main window to open that run at the section's first record.
+// How data flows: the window shows a network document (network_document.h), which
+// owns the network file, its undo history and what is derived from it (the runs read
+// into sections, the checks, the adjustment). Every change the surveyor makes (a mark
+// added, typed over, fixed or freed, a run added, removed or updated, a section's K
+// typed, a setting, the adjusted heights written into the register as a new epoch) is
+// one command of the document, which keeps it in the file before the window is told
+// of it; the window then fills its tables again from the document. A command the
+// document refuses is shown with its reason and the tables put back. Undo and redo go
+// through the document's own history, apart from any run's. Double-clicking an
+// observation that came from a run asks the main window to open that run at the
+// section's first record.
 
 // moc needs none of the network's headers (and cannot read the standard library's
 // C++20 ones they bring in).
 #ifndef Q_MOC_RUN
-#include "network_file.h"
-#include "network_lines.h"
-#include "network_report.h"
+#include "network_document.h"
 #endif
 
 #include <QByteArray>
@@ -35,10 +35,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QTabWidget;
-class QUndoStack;
 
 namespace tarquela {
 
@@ -60,7 +60,12 @@ using NetworkRefusalBox = std::function<void(QWidget* parent, const QString& tex
 // Opens the run file at `path` at entry `entry` (the main window does).
 using RunOpener = std::function<void(const QString& path, std::size_t entry)>;
 
-class NetworkWindow : public QWidget {
+class NetworkWindow : public QWidget
+#ifndef Q_MOC_RUN
+    ,
+                      private network::NetworkObserver
+#endif
+{
     Q_OBJECT
 
 public:
@@ -68,22 +73,29 @@ public:
     ~NetworkWindow() override;
     Q_DISABLE_COPY_MOVE(NetworkWindow)
 
-    void setFileChooser(NetworkFileChooser chooser) { chooser_ = std::move(chooser); }
-    void setRefusalBox(NetworkRefusalBox box) { refuse_ = std::move(box); }
+    void setFileChooser(NetworkFileChooser chooser) {
+        chooser_ = std::move(chooser);
+    }
+    void setRefusalBox(NetworkRefusalBox box) {
+        refuse_ = std::move(box);
+    }
 
-    // The network shown, or nothing before one is opened.
-    const network::NetworkDocument* document() const;
-    const network::AssembledNetwork& assembled() const { return assembled_; }
-    const network::ReportSections& sections() const { return sections_; }
+    // The network shown.
+    network::NetworkDocument& document() {
+        return document_;
+    }
+    const network::NetworkDocument& document() const {
+        return document_;
+    }
 
     // Commands, one per button (their object names in brackets): a new network file
     // (nuevaRed), open one (abrirRed), a GNU Gama file read into a new network
     // (importarGama) or the network written as one (exportarGama), the report as a PDF
     // (pdf); a mark added to the register (añadirPunto) or the selected one removed
-    // (eliminarPunto), marks read from a CSV (importarPuntos); a run file or an instrument's file
-    // added (añadirLinea), the selected run removed (quitarLinea) or taken as it now is
-    // (actualizarLinea); the adjusted heights written into the register as a new epoch
-    // (escribirCotas); undo and redo (deshacer, rehacer).
+    // (eliminarPunto), marks read from a CSV (importarPuntos); a run file or an
+    // instrument's file added (añadirLinea), the selected run removed (quitarLinea) or
+    // taken as it now is (actualizarLinea); the adjusted heights written into the
+    // register as a new epoch (escribirCotas); undo and redo (deshacer, rehacer).
     void newNetworkFile();
     void openNetworkFile();
     void importGama();
@@ -100,16 +112,14 @@ public:
     void redo();
 
     bool openNetwork(const QString& path);
-    bool newNetwork(const QString& path, const network::NetworkDocument& document = {});
+    bool newNetwork(const QString& path, const network::NetworkContent& document = {});
     // The report as a PDF at `path`.
     bool writePdf(const QString& path);
 
-    // The change every command makes: saved, then shown and undoable as `text`.
-    bool change(const network::NetworkDocument& after, const QString& text);
-    // Undo and redo save a document without a new history entry.
-    bool restore(const network::NetworkDocument& document);
-
 private:
+    void networkChanged(const network::NetworkChange& change) override;
+    // A command's refusal shown, and the tables put back as the document has them.
+    bool done(const network::Refusal& refusal);
     void createControls();
     void connectCommands();
     void showDocument();
@@ -118,7 +128,9 @@ private:
     void fillChecks();
     void fillAdjustment();
     void fillSettings();
+    void fillUndo();
     void pointEdited(int row, int column);
+    void sectionEdited(int row);
     void settingsEdited();
     void observationActivated(int row);
     void refuse(const QString& text);
@@ -129,10 +141,7 @@ private:
     RunOpener openRun_;
     NetworkFileChooser chooser_;
     NetworkRefusalBox refuse_;
-    std::unique_ptr<network::NetworkFile> file_;
-    network::AssembledNetwork assembled_;
-    network::ReportSections sections_;
-    QUndoStack* history_ = nullptr;
+    network::NetworkDocument document_;
     bool filling_ = false;
 
     struct Controls {
@@ -140,6 +149,7 @@ private:
         QTabWidget* tabs = nullptr;
         QTableView* tblPuntos = nullptr;
         QTableView* tblLineas = nullptr;
+        QTableView* tblTramos = nullptr;
         QTableView* tblIdaVuelta = nullptr;
         QTableView* tblCircuitos = nullptr;
         QTableView* tblCotas = nullptr;
@@ -152,9 +162,12 @@ private:
         QCheckBox* chkMinimas = nullptr;
         QComboBox* cboNorma = nullptr;
         QLabel* lblResumen = nullptr;
+        QPushButton* deshacer = nullptr;
+        QPushButton* rehacer = nullptr;
     } c_;
     QStandardItemModel* points_ = nullptr;
     QStandardItemModel* lines_ = nullptr;
+    QStandardItemModel* sections_ = nullptr;
     QStandardItemModel* pairs_ = nullptr;
     QStandardItemModel* loops_ = nullptr;
     QStandardItemModel* heights_ = nullptr;

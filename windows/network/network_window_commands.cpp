@@ -33,7 +33,7 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// A decimal as typed into a table or a box (blank: none); false when it is not one.
+// A decimal as typed into a box (blank: none); false when it is not one.
 bool typedDecimal(const QString& typed, std::optional<Decimal>& value) {
     const std::string trimmed = typed.trimmed().toStdString();
     if (trimmed.empty()) {
@@ -48,8 +48,8 @@ bool typedDecimal(const QString& typed, std::optional<Decimal>& value) {
     return true;
 }
 
-QString now() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+std::string_view bytesOf(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 } // namespace
@@ -68,69 +68,37 @@ std::optional<QByteArray> NetworkWindow::chosenFile(const QString& path) {
 }
 
 void NetworkWindow::pointEdited(int row, int column) {
-    if (!file_ || row < 0 ||
-        static_cast<std::size_t>(row) >= file_->document().network.points.size()) {
+    if (row < 0) {
         return;
     }
-    network::NetworkDocument after = file_->document();
-    network::BenchMark& mark = after.network.points[static_cast<std::size_t>(row)];
+    const auto mark = static_cast<std::size_t>(row);
     const QStandardItem* item = points_->item(row, column);
-    const QString typed = item->text();
-    QString what;
-    switch (column) {
-    case 0: {
-        const std::string name = typed.trimmed().toStdString();
-        if (name.empty() || (name != mark.name && after.network.find(name))) {
-            refuse(QStringLiteral("«%1» no sirve como nombre: está vacío o ya está en el registro.")
-                       .arg(typed));
-            showDocument();
-            return;
-        }
-        // Typed observations follow their mark's new name.
-        for (network::Observation& observation : after.network.observations) {
-            for (std::string* end : {&observation.from, &observation.to}) {
-                if (*end == mark.name) {
-                    *end = name;
-                }
-            }
-        }
-        mark.name = name;
-        what = QStringLiteral("nombre");
-        break;
+    if (column == 2) {
+        done(document_.setFixed(mark, item->checkState() == Qt::Checked));
+        return;
     }
-    case 1:
-    case 3: {
-        std::optional<Decimal>& value = column == 1 ? mark.height : mark.sigmaMm;
-        if (!typedDecimal(typed, value) || (column == 3 && value && value->isNegative())) {
-            refuse(QStringLiteral("Punto %1: «%2» no es %3.")
-                       .arg(text(mark.name), typed,
-                            column == 1 ? QStringLiteral("una cota")
-                                        : QStringLiteral("una desviación típica")));
-            showDocument();
-            return;
-        }
-        what = column == 1 ? QStringLiteral("cota") : QStringLiteral("σ");
-        break;
+    static constexpr network::MarkField kFields[] = {
+        network::MarkField::Name,   network::MarkField::Height,     network::MarkField::Name,
+        network::MarkField::Sigma,  network::MarkField::Datum,      network::MarkField::Epoch,
+        network::MarkField::Source, network::MarkField::Description};
+    done(document_.editMark(mark, kFields[column], item->text().toStdString()));
+}
+
+void NetworkWindow::sectionEdited(int row) {
+    const QStandardItem* length = sections_->item(row, 5);
+    if (!length || !length->isEditable()) {
+        return;
     }
-    case 2:
-        mark.fixed = item->checkState() == Qt::Checked;
-        what = mark.fixed ? QStringLiteral("fijar") : QStringLiteral("liberar");
-        break;
-    default: {
-        std::string* fields[] = {&mark.datum, &mark.epoch, &mark.source, &mark.description};
-        *fields[column - 4] = typed.toStdString();
-        what = points_->horizontalHeaderItem(column)->text().toLower();
-    }
-    }
-    change(after, QStringLiteral("%1 %2").arg(what, text(mark.name)));
+    done(
+        document_.setTypedLength(static_cast<std::size_t>(length->data(Qt::UserRole).toULongLong()),
+                                 length->text().toStdString()));
 }
 
 void NetworkWindow::settingsEdited() {
-    if (!file_ || filling_) {
+    if (!document_.isOpen() || filling_) {
         return;
     }
-    network::NetworkDocument after = file_->document();
-    network::AdjustmentSettings& settings = after.network.settings;
+    network::AdjustmentSettings settings = document_.content().network.settings;
     settings.weights = static_cast<network::WeightBasis>(c_.cboPesos->currentIndex());
     std::optional<Decimal> sigma;
     if (!typedDecimal(c_.txtSigma0->text(), sigma) || !sigma || sigma->isNegative() ||
@@ -155,78 +123,36 @@ void NetworkWindow::settingsEdited() {
     settings.holdOnePointWhenFree = c_.chkMinimas->isChecked();
     settings.standard =
         c_.cboNorma->currentIndex() > 0 ? c_.cboNorma->currentText().toStdString() : std::string();
-    if (settings == file_->document().network.settings) {
-        return;
-    }
-    change(after, QStringLiteral("cambiar la compensación"));
+    done(document_.setSettings(settings));
 }
 
 void NetworkWindow::addPoint() {
-    if (!file_) {
-        refuse(QStringLiteral("Abra o cree primero una red."));
-        return;
-    }
-    network::NetworkDocument after = file_->document();
-    int number = static_cast<int>(after.network.points.size()) + 1;
-    std::string name;
-    do {
-        name = "P" + std::to_string(number++);
-    } while (after.network.find(name));
-    network::BenchMark mark;
-    mark.name = name;
-    after.network.points.push_back(mark);
-    if (change(after, QStringLiteral("añadir punto %1").arg(text(name)))) {
+    if (done(document_.addMark())) {
         c_.tblPuntos->setCurrentIndex(points_->index(points_->rowCount() - 1, 0));
     }
 }
 
 void NetworkWindow::removePoint() {
     const int row = c_.tblPuntos->currentIndex().row();
-    if (!file_ || row < 0) {
-        return;
+    if (row >= 0) {
+        done(document_.removeMark(static_cast<std::size_t>(row)));
     }
-    network::NetworkDocument after = file_->document();
-    const std::string name = after.network.points[static_cast<std::size_t>(row)].name;
-    after.network.points.erase(after.network.points.begin() + row);
-    change(after, QStringLiteral("eliminar punto %1").arg(text(name)));
 }
 
 void NetworkWindow::importPoints() {
-    if (!file_ || !chooser_) {
-        if (!file_) {
-            refuse(QStringLiteral("Abra o cree primero una red."));
-        }
+    if (!document_.isOpen() || !chooser_) {
+        done(document_.isOpen() ? network::Refusal() : network::Refusal(network::kNoNetworkOpen));
         return;
     }
     const QString path = chooser_(NetworkQuestion::ImportPoints);
-    const std::optional<QByteArray> bytes = chosenFile(path);
-    if (!bytes) {
-        return;
+    if (const std::optional<QByteArray> bytes = chosenFile(path)) {
+        done(document_.importRegister(bytesOf(*bytes), QFileInfo(path).fileName().toStdString()));
     }
-    auto read = network::readRegisterCsv(
-        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    if (const auto* reason = std::get_if<std::string>(&read)) {
-        refuse(QStringLiteral("No se pudo importar «%1»: %2")
-                   .arg(QFileInfo(path).fileName(), text(*reason)));
-        return;
-    }
-    // A mark already in the register takes what the file says of it; the rest are added.
-    network::NetworkDocument after = file_->document();
-    for (network::BenchMark& mark : std::get<std::vector<network::BenchMark>>(read)) {
-        if (network::BenchMark* known = after.network.find(mark.name)) {
-            *known = std::move(mark);
-        } else {
-            after.network.points.push_back(std::move(mark));
-        }
-    }
-    change(after, QStringLiteral("importar %1").arg(QFileInfo(path).fileName()));
 }
 
 void NetworkWindow::addRun() {
-    if (!file_ || !chooser_) {
-        if (!file_) {
-            refuse(QStringLiteral("Abra o cree primero una red."));
-        }
+    if (!document_.isOpen() || !chooser_) {
+        done(document_.isOpen() ? network::Refusal() : network::Refusal(network::kNoNetworkOpen));
         return;
     }
     const QString path = chooser_(NetworkQuestion::AddRun);
@@ -236,13 +162,11 @@ void NetworkWindow::addRun() {
     }
     const QByteArray& bytes = *read;
     std::vector<std::string> runPaths;
-    if (network::looksLikeSqlite(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    if (network::looksLikeSqlite(bytesOf(bytes))) {
         runPaths.push_back(QFileInfo(path).absoluteFilePath().toStdString());
     } else {
         // An instrument's file: each of its lines into a run file of its own beside it.
-        const auto imported = exchange::importFile(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const auto imported = exchange::importFile(bytesOf(bytes));
         if (imported.refusal) {
             refuse(QStringLiteral("No se pudo importar «%1»: %2")
                        .arg(QFileInfo(path).fileName(), text(imported.refusal->text())));
@@ -255,15 +179,14 @@ void NetworkWindow::addRun() {
                 // Only differences are taken into the network: a run without a start
                 // height is kept from the register's height of its first mark, or 0.
                 const network::BenchMark* mark =
-                    run.entries.empty() ? nullptr
-                                        : file_->document().network.find(run.entries.front().point);
+                    run.entries.empty()
+                        ? nullptr
+                        : document_.content().network.find(run.entries.front().point);
                 run.benchMark = mark && mark->height ? mark->height->exactText() : std::string("0");
             }
             const QString runPath = info.dir().filePath(
                 QStringLiteral("%1-%2.tarquela").arg(info.completeBaseName()).arg(line.number));
-            auto created = RunFile::createNew(
-                runPath.toStdString(), run,
-                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            auto created = RunFile::createNew(runPath.toStdString(), run, bytesOf(bytes));
             if (auto* failure = std::get_if<StoreFailure>(&created)) {
                 refuse(QStringLiteral("No se pudo crear «%1»: %2")
                            .arg(QFileInfo(runPath).fileName(), text(failure->reason)));
@@ -272,77 +195,25 @@ void NetworkWindow::addRun() {
             runPaths.push_back(runPath.toStdString());
         }
     }
-    network::NetworkDocument after = file_->document();
-    for (const std::string& runPath : runPaths) {
-        auto loaded = network::loadRunFile(runPath);
-        if (const auto* failure = std::get_if<std::string>(&loaded)) {
-            refuse(QStringLiteral("No se pudo abrir «%1»: %2")
-                       .arg(QFileInfo(text(runPath)).fileName(), text(*failure)));
-            return;
-        }
-        after.lines.push_back(
-            {runPath, network::runContentSha256(std::get<tarquela::Run>(loaded)), {}});
-    }
-    change(after, QStringLiteral("añadir %1").arg(QFileInfo(path).fileName()));
+    done(document_.addRuns(runPaths, QFileInfo(path).fileName().toStdString()));
 }
 
 void NetworkWindow::removeRun() {
     const int row = c_.tblLineas->currentIndex().row();
-    if (!file_ || row < 0) {
-        return;
+    if (row >= 0) {
+        done(document_.removeRun(static_cast<std::size_t>(row)));
     }
-    network::NetworkDocument after = file_->document();
-    const QString name =
-        QFileInfo(text(after.lines[static_cast<std::size_t>(row)].path)).fileName();
-    after.lines.erase(after.lines.begin() + row);
-    change(after, QStringLiteral("quitar %1").arg(name));
 }
 
 void NetworkWindow::updateRun() {
     const int row = c_.tblLineas->currentIndex().row();
-    if (!file_ || row < 0) {
-        return;
+    if (row >= 0) {
+        done(document_.updateRun(static_cast<std::size_t>(row)));
     }
-    const network::LineStatus& status = assembled_.lines[static_cast<std::size_t>(row)];
-    if (status.failure) {
-        refuse(QStringLiteral("La libreta no se puede leer: %1").arg(text(*status.failure)));
-        return;
-    }
-    network::NetworkDocument after = file_->document();
-    network::NetworkLine& line = after.lines[static_cast<std::size_t>(row)];
-    if (line.sha256 == status.currentSha256) {
-        return;
-    }
-    line.sha256 = status.currentSha256;
-    change(after, QStringLiteral("actualizar %1").arg(QFileInfo(text(line.path)).fileName()));
 }
 
 void NetworkWindow::writeHeights() {
-    const auto* adjustment = std::get_if<network::Adjustment>(&sections_.adjustment);
-    if (!file_ || !adjustment) {
-        refuse(QStringLiteral("No hay compensación cuyas cotas escribir."));
-        return;
-    }
-    network::NetworkDocument after = file_->document();
-    const QString time = now();
-    const std::string epoch = time.left(10).toStdString();
-    const std::string source =
-        "Compensación por mínimos cuadrados de " + file_->path().filename().string() +
-        (adjustment->s0Mm ? ", s0 " + network::fixedText(*adjustment->s0Mm, 2) + " mm" : "");
-    for (const network::AdjustedPoint& point : adjustment->points) {
-        if (point.role != network::PointRole::Adjusted) {
-            continue;
-        }
-        network::BenchMark& mark = after.network.points[point.mark];
-        // The old epoch is kept, even an unknown height, so that the register's history
-        // says what each epoch gave.
-        after.formerEpochs.push_back({mark, time.toStdString()});
-        mark.height = Decimal::fromExactText(network::fixedText(point.heightM, 5));
-        mark.sigmaMm = Decimal::fromExactText(network::fixedText(point.sigmaMm, 2));
-        mark.epoch = epoch;
-        mark.source = source;
-    }
-    change(after, QStringLiteral("escribir las cotas compensadas"));
+    done(document_.writeAdjustedHeights());
 }
 
 void NetworkWindow::importGama() {
@@ -354,8 +225,7 @@ void NetworkWindow::importGama() {
     if (!bytes) {
         return;
     }
-    auto read = network::readGamaXml(
-        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    auto read = network::readGamaXml(bytesOf(*bytes));
     if (const auto* error = std::get_if<network::GamaError>(&read)) {
         refuse(QStringLiteral("No se pudo importar «%1»: %2")
                    .arg(QFileInfo(path).fileName(), text(error->text())));
@@ -365,13 +235,13 @@ void NetworkWindow::importGama() {
     if (destination.isEmpty()) {
         return;
     }
-    network::NetworkDocument document;
+    network::NetworkContent document;
     document.network = std::move(std::get<network::Network>(read));
     newNetwork(destination, document);
 }
 
 void NetworkWindow::exportGama() {
-    if (!file_ || !chooser_) {
+    if (!document_.isOpen() || !chooser_) {
         return;
     }
     const QString path = chooser_(NetworkQuestion::ExportGama);
@@ -379,7 +249,7 @@ void NetworkWindow::exportGama() {
         return;
     }
     QFile destination(path);
-    const std::string xml = network::writeGamaXml(assembled_.network);
+    const std::string xml = network::writeGamaXml(document_.assembled().network);
     if (!destination.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         destination.write(xml.data(), static_cast<qint64>(xml.size())) !=
             static_cast<qint64>(xml.size())) {
@@ -389,7 +259,7 @@ void NetworkWindow::exportGama() {
 }
 
 void NetworkWindow::printPdf() {
-    if (!file_ || !chooser_) {
+    if (!document_.isOpen() || !chooser_) {
         return;
     }
     const QString path = chooser_(NetworkQuestion::Pdf);
@@ -399,7 +269,7 @@ void NetworkWindow::printPdf() {
 }
 
 bool NetworkWindow::writePdf(const QString& path) {
-    if (!file_) {
+    if (!document_.isOpen()) {
         return false;
     }
     // The report as the command line prints it: a monospaced page keeps its columns.
@@ -412,7 +282,7 @@ bool NetworkWindow::writePdf(const QString& path) {
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(6.5);
     page.setDefaultFont(font);
-    page.setPlainText(text(network::reportText(assembled_.network, sections_)));
+    page.setPlainText(text(document_.reportText()));
     page.print(&writer);
     if (!QFileInfo(path).exists() || QFileInfo(path).size() == 0) {
         refuse(QStringLiteral("No se pudo escribir «%1».").arg(QFileInfo(path).fileName()));

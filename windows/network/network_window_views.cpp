@@ -1,15 +1,18 @@
-// The window `Red` shows its network: every table filled again from the document, the
-// runs and the adjustment after each change.
+// The window `Red` shows its network: the tables filled again from the document after
+// each change it tells of.
 
 #include "network/network_window.h"
 
 #include "standards.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -49,37 +52,56 @@ QString roleName(network::PointRole role) {
 
 } // namespace
 
-void NetworkWindow::showDocument() {
+void NetworkWindow::networkChanged(const network::NetworkChange& change) {
     filling_ = true;
-    const bool open = file_ != nullptr;
-    c_.lblArchivo->setText(
-        open ? QFileInfo(QString::fromStdString(file_->path().string())).fileName()
-             : QStringLiteral("Ninguna red abierta"));
-    setWindowTitle(open ? QStringLiteral("Red de nivelación - %1").arg(c_.lblArchivo->text())
-                        : QStringLiteral("Red de nivelación"));
-    if (open) {
-        assembled_ = network::assembleNetwork(file_->document(), network::loadRunFile);
-        sections_ =
-            network::reportSections(assembled_.network, c_.lblArchivo->text().toStdString(),
-                                    network::lineNotes(file_->document(), assembled_.lines));
-    } else {
-        assembled_ = {};
-        sections_ = network::reportSections({}, {});
+    if (change.opened) {
+        const bool open = document_.isOpen();
+        c_.lblArchivo->setText(
+            open ? QFileInfo(QString::fromStdString(document_.store()->path().string())).fileName()
+                 : QStringLiteral("Ninguna red abierta"));
+        setWindowTitle(open ? QStringLiteral("Red de nivelación - %1").arg(c_.lblArchivo->text())
+                            : QStringLiteral("Red de nivelación"));
     }
-    fillPoints();
-    fillLines();
+    if (change.marks) {
+        fillPoints();
+    }
+    // Sections come from the runs between the register's marks: either changes them.
+    if (change.lines || change.marks) {
+        fillLines();
+    }
+    // Only a change of settings (or another network) puts the boxes back, so that a box
+    // is never filled under the surveyor's typing.
+    if (change.settings) {
+        fillSettings();
+    }
     fillChecks();
-    fillSettings();
     fillAdjustment();
+    if (change.undoState) {
+        fillUndo();
+    }
     filling_ = false;
+}
+
+void NetworkWindow::showDocument() {
+    network::NetworkChange everything;
+    everything.opened = everything.marks = everything.lines = everything.settings =
+        everything.undoState = true;
+    networkChanged(everything);
+}
+
+void NetworkWindow::fillUndo() {
+    const auto named = [](QPushButton* button, bool can, const std::string& name,
+                          const QString& verb) {
+        button->setEnabled(can);
+        button->setToolTip(can ? QStringLiteral("%1 %2").arg(verb, text(name)) : QString());
+    };
+    named(c_.deshacer, document_.canUndo(), document_.undoName(), QStringLiteral("Deshacer"));
+    named(c_.rehacer, document_.canRedo(), document_.redoName(), QStringLiteral("Rehacer"));
 }
 
 void NetworkWindow::fillPoints() {
     points_->setRowCount(0);
-    if (!file_) {
-        return;
-    }
-    for (const network::BenchMark& mark : file_->document().network.points) {
+    for (const network::BenchMark& mark : document_.content().network.points) {
         auto* fixed = cell({}, false);
         fixed->setCheckable(true);
         fixed->setCheckState(mark.fixed ? Qt::Checked : Qt::Unchecked);
@@ -94,12 +116,10 @@ void NetworkWindow::fillPoints() {
 
 void NetworkWindow::fillLines() {
     lines_->setRowCount(0);
-    if (!file_) {
-        return;
-    }
-    const auto& lines = file_->document().lines;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const network::LineStatus& status = assembled_.lines[l];
+    const auto& lines = document_.content().lines;
+    const network::AssembledNetwork& assembled = document_.assembled();
+    for (std::size_t l = 0; l < lines.size() && l < assembled.lines.size(); ++l) {
+        const network::LineStatus& status = assembled.lines[l];
         const QString state =
             status.failure   ? QStringLiteral("no se puede leer: %1").arg(text(*status.failure))
             : status.changed ? QStringLiteral("ha cambiado desde que se añadió")
@@ -107,13 +127,37 @@ void NetworkWindow::fillLines() {
         lines_->appendRow(
             {cell(text(lines[l].path)), cell(QString::number(status.observations)), cell(state)});
     }
+    sections_->setRowCount(0);
+    const network::Network& net = assembled.network;
+    for (std::size_t o = 0; o < net.observations.size(); ++o) {
+        const network::Observation& section = net.observations[o];
+        if (!section.field || section.field->line >= lines.size()) {
+            continue;
+        }
+        const bool typed =
+            std::find(assembled.typedLengthSections.begin(), assembled.typedLengthSections.end(),
+                      o) != assembled.typedLengthSections.end();
+        auto* length =
+            cell(section.lengthKm ? text(section.lengthKm->exactText()) : QString(), typed);
+        // The row knows its observation, for the K typed into it.
+        length->setData(static_cast<qulonglong>(o), Qt::UserRole);
+        sections_->appendRow({cell(QFileInfo(text(lines[section.field->line].path)).fileName()),
+                              cell(text(section.from)), cell(text(section.to)),
+                              cell(text(section.difference.exactText())),
+                              cell(section.setUps ? QString::number(*section.setUps) : QString()),
+                              length,
+                              cell(!typed             ? QStringLiteral("distancias")
+                                   : section.lengthKm ? QStringLiteral("escrita")
+                                                      : QStringLiteral("por escribir"))});
+    }
 }
 
 void NetworkWindow::fillChecks() {
     pairs_->setRowCount(0);
     loops_->setRowCount(0);
-    const network::Network& net = assembled_.network;
-    for (const network::ForwardBackPair& pair : sections_.pairs) {
+    const network::Network& net = document_.assembled().network;
+    const network::ReportSections& sections = document_.sections();
+    for (const network::ForwardBackPair& pair : sections.pairs) {
         const network::Observation& forward = net.observations[pair.forward];
         const network::Observation& back = net.observations[pair.back];
         pairs_->appendRow({cell(text(forward.from)), cell(text(forward.to)),
@@ -124,7 +168,7 @@ void NetworkWindow::fillChecks() {
                            cell(optionalFixed(pair.allowanceMm, 2)),
                            cell(text(network::verdictText(pair.within)))});
     }
-    for (const network::Loop& loop : sections_.loops) {
+    for (const network::Loop& loop : sections.loops) {
         QStringList names;
         for (const std::string& point : loop.points) {
             names << text(point);
@@ -138,8 +182,7 @@ void NetworkWindow::fillChecks() {
 }
 
 void NetworkWindow::fillSettings() {
-    const network::AdjustmentSettings settings =
-        file_ ? file_->document().network.settings : network::AdjustmentSettings{};
+    const network::AdjustmentSettings& settings = document_.content().network.settings;
     c_.cboPesos->setCurrentIndex(static_cast<int>(settings.weights));
     c_.txtSigma0->setText(text(settings.aprioriSigmaMm.text()));
     c_.txtConfianza->setText(text(settings.confidence.text()));
@@ -153,17 +196,18 @@ void NetworkWindow::fillSettings() {
 void NetworkWindow::fillAdjustment() {
     heights_->setRowCount(0);
     observations_->setRowCount(0);
-    const network::Network& net = assembled_.network;
-    if (!file_) {
+    const network::Network& net = document_.assembled().network;
+    const network::ReportSections& sections = document_.sections();
+    if (!document_.isOpen()) {
         c_.lblResumen->clear();
         return;
     }
-    if (const auto* refusal = std::get_if<network::AdjustmentRefusal>(&sections_.adjustment)) {
+    if (const auto* refusal = std::get_if<network::AdjustmentRefusal>(&sections.adjustment)) {
         c_.lblResumen->setText(
             QStringLiteral("La red no se puede compensar: %1").arg(text(refusal->reason)));
         return;
     }
-    const network::Adjustment& adjustment = std::get<network::Adjustment>(sections_.adjustment);
+    const network::Adjustment& adjustment = std::get<network::Adjustment>(sections.adjustment);
     QString summary = QStringLiteral("Grados de libertad %1; s₀ = %2 mm")
                           .arg(adjustment.degreesOfFreedom)
                           .arg(adjustment.s0Mm ? text(network::fixedText(*adjustment.s0Mm, 2))
@@ -189,7 +233,7 @@ void NetworkWindow::fillAdjustment() {
                              cell(text(network::fixedText(point.sigmaMm, 2))),
                              cell(roleName(point.role))});
     }
-    const auto& lines = file_->document().lines;
+    const auto& lines = document_.content().lines;
     for (std::size_t o = 0; o < adjustment.observations.size(); ++o) {
         const network::Observation& observation = net.observations[o];
         const network::AdjustedObservation& adjusted = adjustment.observations[o];
@@ -211,12 +255,12 @@ void NetworkWindow::fillAdjustment() {
 }
 
 void NetworkWindow::observationActivated(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= assembled_.network.observations.size() ||
-        !file_) {
+    const auto& observations = document_.assembled().network.observations;
+    if (row < 0 || static_cast<std::size_t>(row) >= observations.size()) {
         return;
     }
-    const auto& field = assembled_.network.observations[static_cast<std::size_t>(row)].field;
-    const auto& lines = file_->document().lines;
+    const auto& field = observations[static_cast<std::size_t>(row)].field;
+    const auto& lines = document_.content().lines;
     if (!field || field->line >= lines.size() || !openRun_) {
         return;
     }

@@ -1,0 +1,385 @@
+#include "network_document.h"
+
+#include "register_csv.h"
+#include "run_document.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarquela::network {
+namespace {
+
+// A decimal as typed (blank: none), read as a reading is; false when it is not one.
+bool typedDecimal(const std::string& typed, std::optional<Decimal>& value) {
+    const auto first = typed.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        value.reset();
+        return true;
+    }
+    const auto last = typed.find_last_not_of(" \t");
+    const ParsedReading parsed = parseReading(typed.substr(first, last - first + 1));
+    if (!parsed.value) {
+        return false;
+    }
+    value = parsed.value;
+    return true;
+}
+
+} // namespace
+
+NetworkDocument::NetworkDocument(RunLoader loadRun)
+    : loadRun_(std::move(loadRun)), clock_(localTimeText) {
+    derive();
+}
+
+void NetworkDocument::addObserver(NetworkObserver* observer) {
+    observers_.add(observer);
+}
+
+void NetworkDocument::removeObserver(NetworkObserver* observer) {
+    observers_.remove(observer);
+}
+
+void NetworkDocument::notify(const NetworkChange& change) {
+    observers_.notify(&NetworkObserver::networkChanged, change);
+}
+
+void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content) {
+    store_ = std::move(store);
+    content_ = std::move(content);
+    // The history belongs to the network shown before.
+    history_.clear();
+    done_ = 0;
+    derive();
+    NetworkChange change;
+    change.opened = change.marks = change.lines = change.settings = change.undoState = true;
+    notify(change);
+}
+
+Refusal NetworkDocument::openFile(const std::filesystem::path& path) {
+    auto opened = NetworkFile::open(path);
+    if (const auto* reason = std::get_if<std::string>(&opened)) {
+        return *reason;
+    }
+    auto file = std::move(std::get<std::unique_ptr<NetworkFile>>(opened));
+    NetworkContent content = file->content();
+    open(std::move(file), std::move(content));
+    return std::nullopt;
+}
+
+Refusal NetworkDocument::createFile(const std::filesystem::path& path,
+                                    const NetworkContent& content) {
+    auto created = NetworkFile::create(path, content);
+    if (const auto* reason = std::get_if<std::string>(&created)) {
+        return *reason;
+    }
+    open(std::move(std::get<std::unique_ptr<NetworkFile>>(created)), content);
+    return std::nullopt;
+}
+
+void NetworkDocument::derive() {
+    assembled_ = assembleNetwork(content_, loadRun_);
+    sections_ = reportSections(assembled_.network,
+                               store_ ? store_->path().filename().string() : std::string(),
+                               lineNotes(content_, assembled_.lines));
+}
+
+std::string NetworkDocument::reportText() const {
+    return network::reportText(assembled_.network, sections_);
+}
+
+void NetworkDocument::refresh() {
+    derive();
+    NetworkChange change;
+    change.lines = true;
+    notify(change);
+}
+
+Refusal NetworkDocument::keep(const NetworkContent& content) {
+    if (!store_) {
+        return std::string(kNoNetworkOpen);
+    }
+    // Durable before it is shown.
+    if (auto failure = store_->save(content)) {
+        return "No se pudo guardar la red: " + *failure + ". La red queda como estaba.";
+    }
+    content_ = content;
+    derive();
+    return std::nullopt;
+}
+
+Refusal NetworkDocument::change(NetworkContent after, std::string name, NetworkChange what) {
+    if (after == content_) {
+        return std::nullopt;
+    }
+    NetworkContent before = content_;
+    if (auto refusal = keep(after)) {
+        return refusal;
+    }
+    // A new change: what was undone cannot be redone onto it.
+    history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(done_), history_.end());
+    history_.push_back(Step{std::move(before), std::move(after), std::move(name), what});
+    if (history_.size() > kUndoDepth) {
+        history_.pop_front();
+    }
+    done_ = history_.size();
+    what.undoState = true;
+    notify(what);
+    return std::nullopt;
+}
+
+Refusal NetworkDocument::step(bool undo) {
+    if (undo ? !canUndo() : !canRedo()) {
+        return std::nullopt;
+    }
+    const Step& step = history_[undo ? done_ - 1 : done_];
+    if (auto refusal = keep(undo ? step.before : step.after)) {
+        return refusal;
+    }
+    NetworkChange what = step.what;
+    done_ = undo ? done_ - 1 : done_ + 1;
+    what.undoState = true;
+    notify(what);
+    return std::nullopt;
+}
+
+Refusal NetworkDocument::undo() {
+    return step(true);
+}
+
+Refusal NetworkDocument::redo() {
+    return step(false);
+}
+
+std::string NetworkDocument::undoName() const {
+    return canUndo() ? history_[done_ - 1].name : std::string();
+}
+
+std::string NetworkDocument::redoName() const {
+    return canRedo() ? history_[done_].name : std::string();
+}
+
+Refusal NetworkDocument::addMark() {
+    if (!store_) {
+        return std::string(kNoNetworkOpen);
+    }
+    NetworkContent after = content_;
+    std::size_t number = after.network.points.size() + 1;
+    std::string name;
+    do {
+        name = "P" + std::to_string(number++);
+    } while (after.network.find(name));
+    BenchMark mark;
+    mark.name = name;
+    after.network.points.push_back(mark);
+    return change(std::move(after), "añadir punto " + name, {.marks = true});
+}
+
+Refusal NetworkDocument::removeMark(std::size_t mark) {
+    if (mark >= content_.network.points.size()) {
+        return std::nullopt;
+    }
+    NetworkContent after = content_;
+    const std::string name = after.network.points[mark].name;
+    after.network.points.erase(after.network.points.begin() + static_cast<std::ptrdiff_t>(mark));
+    return change(std::move(after), "eliminar punto " + name, {.marks = true});
+}
+
+Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std::string& text) {
+    if (index >= content_.network.points.size()) {
+        return std::nullopt;
+    }
+    NetworkContent after = content_;
+    BenchMark& mark = after.network.points[index];
+    std::string what;
+    switch (field) {
+    case MarkField::Name: {
+        const auto first = text.find_first_not_of(" \t");
+        const std::string name = first == std::string::npos
+                                     ? std::string()
+                                     : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+        if (name.empty() || (name != mark.name && after.network.find(name))) {
+            return "«" + text + "» no sirve como nombre: está vacío o ya está en el registro.";
+        }
+        // Typed observations follow their mark's new name.
+        for (Observation& observation : after.network.observations) {
+            for (std::string* end : {&observation.from, &observation.to}) {
+                if (*end == mark.name) {
+                    *end = name;
+                }
+            }
+        }
+        mark.name = name;
+        what = "nombre";
+        break;
+    }
+    case MarkField::Height:
+    case MarkField::Sigma: {
+        const bool height = field == MarkField::Height;
+        std::optional<Decimal>& value = height ? mark.height : mark.sigmaMm;
+        if (!typedDecimal(text, value) || (!height && value && value->isNegative())) {
+            return "Punto " + mark.name + ": «" + text + "» no es " +
+                   (height ? "una cota." : "una desviación típica.");
+        }
+        what = height ? "cota" : "σ";
+        break;
+    }
+    default: {
+        // The texts that describe a mark, kept as typed.
+        struct Described {
+            MarkField field;
+            std::string BenchMark::*member;
+            const char* name;
+        };
+        static constexpr Described kDescribed[] = {
+            {MarkField::Datum, &BenchMark::datum, "datum"},
+            {MarkField::Epoch, &BenchMark::epoch, "época"},
+            {MarkField::Source, &BenchMark::source, "fuente"},
+            {MarkField::Description, &BenchMark::description, "descripción"}};
+        for (const Described& described : kDescribed) {
+            if (described.field == field) {
+                mark.*described.member = text;
+                what = described.name;
+            }
+        }
+    }
+    }
+    return change(std::move(after), what + " " + mark.name, {.marks = true});
+}
+
+Refusal NetworkDocument::setFixed(std::size_t index, bool fixed) {
+    if (index >= content_.network.points.size()) {
+        return std::nullopt;
+    }
+    NetworkContent after = content_;
+    BenchMark& mark = after.network.points[index];
+    mark.fixed = fixed;
+    return change(std::move(after), (fixed ? "fijar " : "liberar ") + mark.name, {.marks = true});
+}
+
+Refusal NetworkDocument::importRegister(std::string_view csv, const std::string& fileName) {
+    if (!store_) {
+        return std::string(kNoNetworkOpen);
+    }
+    auto read = readRegisterCsv(csv);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        return "No se pudo importar «" + fileName + "»: " + *reason;
+    }
+    NetworkContent after = content_;
+    for (BenchMark& mark : std::get<std::vector<BenchMark>>(read)) {
+        if (BenchMark* known = after.network.find(mark.name)) {
+            *known = std::move(mark);
+        } else {
+            after.network.points.push_back(std::move(mark));
+        }
+    }
+    return change(std::move(after), "importar " + fileName, {.marks = true});
+}
+
+Refusal NetworkDocument::addRuns(const std::vector<std::string>& paths, const std::string& name) {
+    if (!store_) {
+        return std::string(kNoNetworkOpen);
+    }
+    NetworkContent after = content_;
+    for (const std::string& path : paths) {
+        auto loaded = loadRun_(path);
+        if (const auto* failure = std::get_if<std::string>(&loaded)) {
+            return "No se pudo abrir «" + std::filesystem::path(path).filename().string() +
+                   "»: " + *failure;
+        }
+        after.lines.push_back({path, runContentSha256(std::get<Run>(loaded)), {}});
+    }
+    return change(std::move(after), "añadir " + name, {.lines = true});
+}
+
+Refusal NetworkDocument::removeRun(std::size_t line) {
+    if (line >= content_.lines.size()) {
+        return std::nullopt;
+    }
+    NetworkContent after = content_;
+    const std::string name = std::filesystem::path(after.lines[line].path).filename().string();
+    after.lines.erase(after.lines.begin() + static_cast<std::ptrdiff_t>(line));
+    return change(std::move(after), "quitar " + name, {.lines = true});
+}
+
+Refusal NetworkDocument::updateRun(std::size_t line) {
+    if (line >= content_.lines.size() || line >= assembled_.lines.size()) {
+        return std::nullopt;
+    }
+    const LineStatus& status = assembled_.lines[line];
+    if (status.failure) {
+        return "La libreta no se puede leer: " + *status.failure;
+    }
+    NetworkContent after = content_;
+    NetworkLine& kept = after.lines[line];
+    kept.sha256 = status.currentSha256;
+    return change(std::move(after),
+                  "actualizar " + std::filesystem::path(kept.path).filename().string(),
+                  {.lines = true});
+}
+
+Refusal NetworkDocument::setTypedLength(std::size_t index, const std::string& text) {
+    const auto& observations = assembled_.network.observations;
+    if (index >= observations.size() || !observations[index].field ||
+        std::find(assembled_.typedLengthSections.begin(), assembled_.typedLengthSections.end(),
+                  index) == assembled_.typedLengthSections.end()) {
+        return std::string("Solo se escribe K en un tramo de libreta sin distancias: las "
+                           "demás longitudes salen de sus distancias.");
+    }
+    const Observation& section = observations[index];
+    std::optional<Decimal> length;
+    if (!typedDecimal(text, length) || (length && (length->isNegative() || length->isZero()))) {
+        return "Tramo " + section.from + " - " + section.to + ": «" + text +
+               "» no es una longitud en km mayor que cero.";
+    }
+    NetworkContent after = content_;
+    auto& typed = after.lines[section.field->line].typedLengths;
+    std::erase_if(typed, [&](const TypedLength& kept) {
+        return kept.firstEntry == section.field->firstEntry;
+    });
+    if (length) {
+        typed.push_back({section.field->firstEntry, *length});
+        std::sort(typed.begin(), typed.end(), [](const TypedLength& a, const TypedLength& b) {
+            return a.firstEntry < b.firstEntry;
+        });
+    }
+    return change(std::move(after), "K " + section.from + " - " + section.to, {.lines = true});
+}
+
+Refusal NetworkDocument::setSettings(const AdjustmentSettings& settings) {
+    if (!store_) {
+        return std::string(kNoNetworkOpen);
+    }
+    NetworkContent after = content_;
+    after.network.settings = settings;
+    return change(std::move(after), "cambiar la compensación", {.settings = true});
+}
+
+Refusal NetworkDocument::writeAdjustedHeights() {
+    const auto* adjustment = std::get_if<Adjustment>(&sections_.adjustment);
+    if (!store_ || !adjustment) {
+        return std::string("No hay compensación cuyas cotas escribir.");
+    }
+    NetworkContent after = content_;
+    const std::string time = clock_();
+    const std::string epoch = time.substr(0, 10);
+    const std::string source =
+        "Compensación por mínimos cuadrados de " + store_->path().filename().string() +
+        (adjustment->s0Mm ? ", s0 " + fixedText(*adjustment->s0Mm, 2) + " mm" : std::string());
+    for (const AdjustedPoint& point : adjustment->points) {
+        if (point.role != PointRole::Adjusted) {
+            continue;
+        }
+        BenchMark& mark = after.network.points[point.mark];
+        // The old epoch is kept, even an unknown height, so that the register's history
+        // says what each epoch gave.
+        after.formerEpochs.push_back({mark, time});
+        mark.height = Decimal::fromExactText(fixedText(point.heightM, 5));
+        mark.sigmaMm = Decimal::fromExactText(fixedText(point.sigmaMm, 2));
+        mark.epoch = epoch;
+        mark.source = source;
+    }
+    return change(std::move(after), "escribir las cotas compensadas", {.marks = true});
+}
+
+} // namespace tarquela::network

@@ -1,0 +1,168 @@
+#pragma once
+
+// The network document: a levelling network as its file holds it (NetworkContent), the
+// store that keeps it, the history of changes that undo and redo go through, and what
+// is derived from it after every change: the runs read into sections between the
+// register's marks (network_lines.h), and the checks and the adjustment of the whole
+// (network_report.h). It knows nothing of windows.
+//
+// How data flows: a window turns what the surveyor did into one command. The command
+// builds the network as it is to be, hands it whole to the store (one transaction) and
+// only then shows it: the derived network is assembled again from the runs, the change
+// goes on the history, and every observer is told once, with one NetworkChange naming
+// what changed. A change the store cannot keep is refused with the reason to show;
+// nothing has changed and nobody is told. Undo and redo are changes like any other: one
+// the store cannot keep is refused and the history stays where it was.
+//   - open, create        a network file shown, with a new history.
+//   - addMark, removeMark, editMark, setFixed, importRegister   the register.
+//   - addRuns, removeRun, updateRun, setTypedLength            the runs.
+//   - setSettings                                              the adjustment's settings.
+//   - writeAdjustedHeights  the adjusted heights into the register as a new epoch, the
+//                           old epoch kept among the former ones.
+
+#include "network_file.h"
+#include "network_lines.h"
+#include "network_report.h"
+#include "observer_list.h"
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarquela::network {
+
+// What a change to the network document changed, told once to every observer after
+// each command that changed anything. The checks and the adjustment depend on all of
+// it, so they are always new.
+struct NetworkChange {
+    bool opened = false;    // a whole network shown at once (opened or created)
+    bool marks = false;     // the register or its former epochs
+    bool lines = false;     // the runs, their typed lengths or the typed observations
+    bool settings = false;  // the adjustment's settings
+    bool undoState = false; // what undo and redo would do, and whether they can
+    friend bool operator==(const NetworkChange&, const NetworkChange&) = default;
+};
+
+class NetworkObserver {
+public:
+    virtual ~NetworkObserver() = default;
+    virtual void networkChanged(const NetworkChange& change) = 0;
+};
+
+// A field of a mark of the register as the surveyor types it.
+enum class MarkField { Name, Height, Sigma, Datum, Epoch, Source, Description };
+
+// A refusal to show, in Spanish; nothing when the command was done (or had nothing to do).
+using Refusal = std::optional<std::string>;
+
+// What a command says while no network is open.
+inline constexpr const char* kNoNetworkOpen = "Abra o cree primero una red.";
+
+class NetworkDocument {
+public:
+    // The changes undo can go back through; older ones are forgotten.
+    static constexpr std::size_t kUndoDepth = 1000;
+
+    // `loadRun` reads the network's run files (tests give runs kept in memory).
+    explicit NetworkDocument(RunLoader loadRun = loadRunFile);
+    NetworkDocument(const NetworkDocument&) = delete;
+    NetworkDocument& operator=(const NetworkDocument&) = delete;
+
+    // Every observer is told of each change, in the order they were added. An observer
+    // removes itself before it goes.
+    void addObserver(NetworkObserver* observer);
+    void removeObserver(NetworkObserver* observer);
+
+    // Shows the network `store` keeps (holding `content`), with a new history.
+    void open(std::unique_ptr<NetworkStore> store, NetworkContent content);
+    // The network file at `path`, or a new one there holding `content`; refused with the
+    // reason, the document then as it was.
+    Refusal openFile(const std::filesystem::path& path);
+    Refusal createFile(const std::filesystem::path& path, const NetworkContent& content = {});
+
+    bool isOpen() const { return store_ != nullptr; }
+    // The network as kept; empty while none is open.
+    const NetworkContent& content() const { return content_; }
+    const NetworkStore* store() const { return store_.get(); }
+    // The runs read into the network to adjust, each run's state beside it.
+    const AssembledNetwork& assembled() const { return assembled_; }
+    // The checks and the adjustment of the assembled network.
+    const ReportSections& sections() const { return sections_; }
+    // The whole report as printed.
+    std::string reportText() const;
+
+    // Reads the runs again (a run file changed on disk) and tells every observer.
+    void refresh();
+
+    // The commands. Each is one change on the history, named for its undo item.
+    // A new mark "P<n>" with the first such name free.
+    Refusal addMark();
+    Refusal removeMark(std::size_t mark);
+    // A typed field; heights and σ are read as readings are ("101,2" too), a blank one
+    // is unknown. A new name must be free; typed observations follow it.
+    Refusal editMark(std::size_t mark, MarkField field, const std::string& text);
+    Refusal setFixed(std::size_t mark, bool fixed);
+    // Marks from a CSV register (register_csv.h): a known mark takes what the file says
+    // of it, a new one is added. `fileName` names the change.
+    Refusal importRegister(std::string_view csv, const std::string& fileName);
+    // Run files into the network, each with its content's SHA-256; `name` names the
+    // change. All or none.
+    Refusal addRuns(const std::vector<std::string>& paths, const std::string& name);
+    Refusal removeRun(std::size_t line);
+    // The run as it now is taken as the network's (its SHA-256 renewed).
+    Refusal updateRun(std::size_t line);
+    // The length of a section without sight distances, as typed in km (blank: none). The
+    // section is the assembled network's observation `observation`.
+    Refusal setTypedLength(std::size_t observation, const std::string& text);
+    Refusal setSettings(const AdjustmentSettings& settings);
+    Refusal writeAdjustedHeights();
+
+    // Any change: the network as it is to be, kept, shown and put on the history.
+    Refusal change(NetworkContent after, std::string name, NetworkChange what);
+
+    // The history. Nothing to undo or redo is no refusal. A new change forgets what was
+    // undone; opening a network forgets the whole history.
+    Refusal undo();
+    Refusal redo();
+    bool canUndo() const { return done_ > 0; }
+    bool canRedo() const { return done_ < history_.size(); }
+    // What undo and redo would do ("añadir punto P4"); empty when there is nothing.
+    std::string undoName() const;
+    std::string redoName() const;
+
+    // The local time a new epoch is written with ("2026-12-14 09:10:00"). Tests set a
+    // fixed clock.
+    void setClock(std::function<std::string()> clock) { clock_ = std::move(clock); }
+
+private:
+    struct Step {
+        NetworkContent before;
+        NetworkContent after;
+        std::string name;
+        NetworkChange what;
+    };
+    // Keeps `content` and shows it; the reason when the store cannot.
+    Refusal keep(const NetworkContent& content);
+    void derive();
+    void notify(const NetworkChange& change);
+    Refusal step(bool undo);
+
+    RunLoader loadRun_;
+    std::function<std::string()> clock_;
+    std::unique_ptr<NetworkStore> store_;
+    NetworkContent content_;
+    AssembledNetwork assembled_;
+    ReportSections sections_;
+    ObserverList<NetworkObserver> observers_;
+    // Changes made, oldest first; the first done_ of them are done, the rest undone.
+    std::deque<Step> history_;
+    std::size_t done_ = 0;
+};
+
+} // namespace tarquela::network

@@ -1,0 +1,200 @@
+// The network document: every command kept by its store before it is shown, told once,
+// and undone and redone through the network's own history; a store that cannot keep a
+// change refuses it whole. The length K typed for a section whose run has no sight
+// distances.
+
+#include "network_document.h"
+#include "network_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace tarquela::network {
+namespace {
+
+using test::fixedMark;
+using test::freeMark;
+
+// A store in memory that can be made to fail, as a full disk does.
+class MemoryStore final : public NetworkStore {
+public:
+    MemoryStore(NetworkContent& kept, bool& full) : kept_(kept), full_(full) {}
+    std::optional<std::string> save(const NetworkContent& content) override {
+        if (full_) {
+            return std::string("el disco está lleno");
+        }
+        kept_ = content;
+        return std::nullopt;
+    }
+    const std::filesystem::path& path() const override { return path_; }
+
+private:
+    NetworkContent& kept_;
+    bool& full_;
+    std::filesystem::path path_{"obra.tarquelared"};
+};
+
+struct Recorder final : NetworkObserver {
+    void networkChanged(const NetworkChange& change) override { told.push_back(change); }
+    std::vector<NetworkChange> told;
+};
+
+class NetworkDocumentTest : public ::testing::Test {
+protected:
+    explicit NetworkDocumentTest() { document_.addObserver(&recorder_); }
+    void open(NetworkContent content = {}) {
+        kept_ = content;
+        document_.open(std::make_unique<MemoryStore>(kept_, full_), std::move(content));
+        recorder_.told.clear();
+    }
+    // The one change the last command told of.
+    NetworkChange told() {
+        EXPECT_EQ(recorder_.told.size(), 1u);
+        const NetworkChange change =
+            recorder_.told.empty() ? NetworkChange{} : recorder_.told.back();
+        recorder_.told.clear();
+        return change;
+    }
+
+    std::map<std::string, tarquela::Run> runs_;
+    NetworkDocument document_{
+        [this](const std::string& path) -> std::variant<tarquela::Run, std::string> {
+            const auto found = runs_.find(path);
+            if (found == runs_.end()) {
+                return std::string("el archivo no existe");
+            }
+            return found->second;
+        }};
+    Recorder recorder_;
+    NetworkContent kept_;
+    bool full_ = false;
+};
+
+TEST_F(NetworkDocumentTest, EveryChangeIsKeptToldOnceAndUndoneThroughItsOwnHistory) {
+    EXPECT_EQ(document_.addMark(), std::optional<std::string>(kNoNetworkOpen));
+    open();
+
+    ASSERT_FALSE(document_.addMark());
+    EXPECT_EQ(told(), (NetworkChange{.marks = true, .undoState = true}));
+    ASSERT_FALSE(document_.editMark(0, MarkField::Name, " BM1 "));
+    ASSERT_FALSE(document_.editMark(0, MarkField::Height, "100.250"));
+    ASSERT_FALSE(document_.setFixed(0, true));
+    recorder_.told.clear();
+    EXPECT_EQ(kept_, document_.content());
+    ASSERT_EQ(kept_.network.points.size(), 1u);
+    EXPECT_EQ(kept_.network.points[0].name, "BM1");
+    EXPECT_EQ(kept_.network.points[0].height, reading("100.250"));
+    EXPECT_TRUE(kept_.network.points[0].fixed);
+    EXPECT_EQ(document_.undoName(), "fijar BM1");
+
+    // Refusals: nothing kept, nobody told, the history as it was.
+    const NetworkContent before = kept_;
+    ASSERT_FALSE(document_.addMark());
+    recorder_.told.clear();
+    struct Refused {
+        MarkField field;
+        const char* typed;
+        const char* said;
+    };
+    for (const Refused& refused : {Refused{MarkField::Height, "ciento", "no es una cota"},
+                                   Refused{MarkField::Sigma, "-1", "no es una desviación típica"},
+                                   Refused{MarkField::Name, "BM1", "ya está en el registro"},
+                                   Refused{MarkField::Name, "  ", "está vacío"}}) {
+        const NetworkContent now = kept_;
+        const auto refusal = document_.editMark(1, refused.field, refused.typed);
+        ASSERT_TRUE(refusal) << refused.typed;
+        EXPECT_NE(refusal->find(refused.said), std::string::npos) << *refusal;
+        EXPECT_EQ(kept_, now);
+        EXPECT_EQ(document_.content(), now);
+        EXPECT_TRUE(recorder_.told.empty()) << refused.typed;
+    }
+    ASSERT_FALSE(document_.undo());
+    EXPECT_EQ(kept_, before);
+    recorder_.told.clear();
+
+    // A full disk refuses a change, and an undo: the undo stays to be done.
+    full_ = true;
+    const auto refusal = document_.removeMark(0);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("el disco está lleno"), std::string::npos) << *refusal;
+    ASSERT_TRUE(document_.undo());
+    EXPECT_TRUE(recorder_.told.empty());
+    EXPECT_EQ(document_.content(), before);
+    EXPECT_EQ(document_.undoName(), "fijar BM1");
+    EXPECT_EQ(document_.redoName(), "añadir punto P2");
+
+    full_ = false;
+    ASSERT_FALSE(document_.undo());
+    EXPECT_EQ(told(), (NetworkChange{.marks = true, .undoState = true}));
+    EXPECT_FALSE(kept_.network.points[0].fixed);
+    EXPECT_EQ(document_.content(), kept_);
+    ASSERT_FALSE(document_.redo());
+    EXPECT_TRUE(kept_.network.points[0].fixed);
+    // A new change forgets what was undone.
+    ASSERT_FALSE(document_.undo());
+    recorder_.told.clear();
+    ASSERT_FALSE(document_.setSettings([] {
+        AdjustmentSettings settings;
+        settings.confidence = reading("0.99");
+        return settings;
+    }()));
+    EXPECT_EQ(told(), (NetworkChange{.settings = true, .undoState = true}));
+    EXPECT_FALSE(document_.canRedo());
+    EXPECT_EQ(kept_.network.settings.confidence, reading("0.99"));
+}
+
+// A → B with sight distances (60 m), B → A without: K is typed for the second section
+// only, kept with its run, used by the checks and the weights, and undone.
+TEST_F(NetworkDocumentTest, TypedKFillsTheSectionOfARunWithoutDistances) {
+    runs_["ida"] = runFrom("100", {withDistances(benchMarkEntry("A", "1.500"), "30", ""),
+                                   withDistances(turningPointEntry("B", "", "0.500"), "", "30")});
+    runs_["vuelta"] =
+        runFrom("101", {benchMarkEntry("B", "0.800"), turningPointEntry("A", "", "1.798")});
+    NetworkContent content;
+    content.network.points = {fixedMark("A", "100"), freeMark("B")};
+    open(content);
+    ASSERT_FALSE(document_.addRuns({"ida", "vuelta"}, "dos libretas"));
+    EXPECT_EQ(told(), (NetworkChange{.lines = true, .undoState = true}));
+    ASSERT_EQ(document_.assembled().network.observations.size(), 2u);
+    EXPECT_EQ(document_.assembled().typedLengthSections, std::vector<std::size_t>{1});
+    // By length, a section without K cannot be weighted.
+    EXPECT_TRUE(std::holds_alternative<AdjustmentRefusal>(document_.sections().adjustment));
+
+    struct Refused {
+        std::size_t observation;
+        const char* typed;
+        const char* said;
+    };
+    for (const Refused& refused :
+         {Refused{0, "0.5", "sin distancias"}, Refused{1, "0", "mayor que cero"},
+          Refused{1, "-0.1", "mayor que cero"}, Refused{1, "K", "mayor que cero"}}) {
+        const auto refusal = document_.setTypedLength(refused.observation, refused.typed);
+        ASSERT_TRUE(refusal) << refused.typed;
+        EXPECT_NE(refusal->find(refused.said), std::string::npos) << *refusal;
+        EXPECT_TRUE(kept_.lines[1].typedLengths.empty());
+    }
+    EXPECT_TRUE(recorder_.told.empty());
+
+    ASSERT_FALSE(document_.setTypedLength(1, "0.120"));
+    EXPECT_EQ(told(), (NetworkChange{.lines = true, .undoState = true}));
+    EXPECT_EQ(kept_.lines[1].typedLengths, (std::vector<TypedLength>{{0, reading("0.120")}}));
+    EXPECT_EQ(document_.assembled().network.observations[1].lengthKm, reading("0.120"));
+    // The pair's K is the mean of its two: (0.060 + 0.120) / 2.
+    ASSERT_EQ(document_.sections().pairs.size(), 1u);
+    EXPECT_DOUBLE_EQ(*document_.sections().pairs[0].lengthKm, 0.090);
+    // Weights 1/K = 1/0.06 and 1/0.12, i.e. 2 : 1, for +1.000 and +0.998 (B − A):
+    // B = 100 + (2 × 1.000 + 0.998) / 3 = 100.99933 m.
+    const auto* adjustment = std::get_if<Adjustment>(&document_.sections().adjustment);
+    ASSERT_NE(adjustment, nullptr);
+    EXPECT_EQ(fixedText(adjustment->points[1].heightM, 5), "100.99933");
+
+    // A blank K takes it away; undo puts it back.
+    ASSERT_FALSE(document_.setTypedLength(1, " "));
+    EXPECT_TRUE(kept_.lines[1].typedLengths.empty());
+    ASSERT_FALSE(document_.undo());
+    EXPECT_EQ(kept_.lines[1].typedLengths, (std::vector<TypedLength>{{0, reading("0.120")}}));
+}
+
+} // namespace
+} // namespace tarquela::network
