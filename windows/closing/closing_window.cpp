@@ -156,6 +156,16 @@ QString toleranceSource(const ClosingSettings& settings) {
 
 } // namespace
 
+// A box hands over what was typed when it loses the focus, which it also does while the
+// window is being taken apart, when there is no longer a window to take it: its
+// controls are cut off from it first.
+ClosingWindow::~ClosingWindow() {
+    const auto controls = findChildren<QObject*>();
+    for (QObject* control : controls) {
+        control->disconnect(this);
+    }
+}
+
 ClosingWindow::ClosingWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent)
     : QDialog(parent), document_(events.document()), showRefusal_(showRefusal),
       points_(new ClosingPointsModel(document_.run(), this)),

@@ -51,6 +51,7 @@ public:
 
     // A view of the document `events` follows.
     ClosingWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent = nullptr);
+    ~ClosingWindow() override;
     Q_DISABLE_COPY_MOVE(ClosingWindow)
 
     // Handlers, one per control the surveyor changes: a choice in a list, or a box left
