@@ -20,7 +20,9 @@ std::string padded(std::string text, std::size_t width, bool right = true) {
     return right ? fill + text : text + fill;
 }
 
-std::string roleText(PointRole role) {
+} // namespace
+
+std::string pointRoleText(PointRole role) {
     switch (role) {
     case PointRole::Adjusted:
         return "compensado";
@@ -33,6 +35,8 @@ std::string roleText(PointRole role) {
     }
     return "";
 }
+
+namespace {
 
 std::string optionalFixed(const std::optional<double>& value, int places) {
     return value ? fixedText(*value, places) : std::string("-");
@@ -190,7 +194,7 @@ std::string reportText(const Network& network, const ReportSections& sections) {
     for (const AdjustedPoint& point : adjustment.points) {
         out += padded(network.points[point.mark].name, 12, false) +
                padded(fixedText(point.heightM, 5), 14) + padded(fixedText(point.sigmaMm, 2), 9) +
-               "  " + roleText(point.role) + "\n";
+               "  " + pointRoleText(point.role) + "\n";
     }
 
     const std::string wName = adjustment.studentized ? "τ" : "w";

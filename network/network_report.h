@@ -21,6 +21,8 @@ std::string fixedText(double value, int places);
 
 // "por longitud (1/K)", "por estaciones (1/n)", "por desviaciones típicas dadas"
 std::string weightBasisText(WeightBasis basis);
+// "compensado", "fijo", "fijo con peso", "fijado (mínimas restricciones)"
+std::string pointRoleText(PointRole role);
 // "cumple" / "no cumple" / "" for no verdict.
 std::string verdictText(std::optional<bool> within);
 

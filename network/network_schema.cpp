@@ -6,11 +6,6 @@
 namespace tarquela::network {
 namespace {
 
-struct Migration {
-    int version;
-    const char* sql;
-};
-
 // Released migrations are never edited. Decimals are Decimal::exactText(), NULL for
 // nothing known; weights 0 by length, 1 by set-ups, 2 by given σ; flags 0 or 1.
 constexpr std::array kMigrations{
@@ -83,15 +78,7 @@ static_assert(kMigrations.back().version == kNetworkFileVersion);
 } // namespace
 
 void migrateNetworkFile(SqliteDatabase& db, int from) {
-    if (from == 0) {
-        db.execute("PRAGMA application_id = " + std::to_string(kNetworkFileApplicationId));
-    }
-    for (const Migration& migration : kMigrations) {
-        if (migration.version > from) {
-            db.execute(migration.sql);
-            db.execute("PRAGMA user_version = " + std::to_string(migration.version));
-        }
-    }
+    migrate(db, kNetworkFileApplicationId, kMigrations, from);
 }
 
 } // namespace tarquela::network

@@ -7,6 +7,7 @@
 //   1  the register and its former epochs, the runs and their typed lengths, typed
 //      observations, the settings and the last adjustment
 
+#include "schema_migrations.h"
 #include "sqlite_database.h"
 
 #include <cstdint>

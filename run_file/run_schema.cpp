@@ -10,11 +10,6 @@
 namespace tarquela {
 namespace {
 
-struct Migration {
-    int version; // the format the file has once it has run
-    const char* sql;
-};
-
 // Released migrations are never edited: files in the field were made by them.
 // Codes: kind 0 bench mark, 1 turning point, 2 intermediate sight; source 0 typed,
 // 1 measured by the instrument, 2 keyed into it; the closing's custom_basis 0 √K, 1 √n,
@@ -118,15 +113,7 @@ const std::vector<SchemaRow>& expectedSchema(int version) {
 } // namespace
 
 void migrateRunFile(SqliteDatabase& db, int from) {
-    if (from == 0) {
-        db.execute("PRAGMA application_id = " + std::to_string(kRunFileApplicationId));
-    }
-    for (const Migration& migration : kMigrations) {
-        if (migration.version > from) {
-            db.execute(migration.sql);
-            db.execute("PRAGMA user_version = " + std::to_string(migration.version));
-        }
-    }
+    migrate(db, kRunFileApplicationId, kMigrations, from);
 }
 
 bool hasTablesOf(SqliteDatabase& db, int version) {

@@ -14,6 +14,7 @@
 //   3  how the run is closed (table closing)
 //   4  where an imported run came from, and the imported file itself (table imported_file)
 
+#include "schema_migrations.h"
 #include "sqlite_database.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "window_fixture.h"
 
+#include "network/network_window.h"
 #include "run_builder.h"
 #include "run_file.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 namespace tarquela {
@@ -363,6 +365,51 @@ TEST_F(ClosingWindowTest, FollowsChangesUndoneAndRedoneFromTheMainWindowAsDoTheO
     EXPECT_EQ(logged(), "3 correcciones, la más reciente al final.");
     EXPECT_EQ(shown("txtCotaConocida"), "200.000");
     EXPECT_EQ(item("deshacer"), "&Deshacer cambiar la cota del BM");
+}
+
+// The run ends on BM2, whose height the register of the network last opened in the
+// window Red holds: taken from there by name, a change to the closing like a typed one
+// (one change, undone from the main window); a point the register lacks is named.
+TEST_F(ClosingWindowTest, TheKnownElevationComesFromTheRegisterOfTheNetworkLastOpened) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString networkPath = folder.filePath(QStringLiteral("obra.tarquelared"));
+    network::NetworkContent content;
+    network::BenchMark bm2;
+    bm2.name = "BM2";
+    bm2.height = reading("100.017");
+    bm2.epoch = "2026";
+    content.network.points = {bm2};
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<network::NetworkFile>>(
+        network::NetworkFile::create(networkPath.toStdString(), content)));
+    child<QAction>("red")->trigger();
+    auto* red = openWindows("Red").empty() ? nullptr : openWindows("Red").front();
+    ASSERT_NE(red, nullptr);
+    ASSERT_TRUE(static_cast<NetworkWindow*>(red)->openNetwork(networkPath));
+    red->close();
+
+    openClosing(threeSetUps("BM2", false));
+    const auto changes = book.changeCount();
+    QTest::mouseClick(control<QPushButton>("cmdCotaRed"), Qt::LeftButton);
+    EXPECT_EQ(book.changeCount(), changes + 1);
+    EXPECT_EQ(book.run().closing.knownElevation, "100.017");
+    EXPECT_EQ(shown("txtCotaConocida"), "100.017");
+    EXPECT_EQ(shown("lblCotaOrigen"), "Del registro: BM2 en obra.tarquelared, época 2026.");
+    // As typed in the other test: e = 100.007 − 100.017 = −10 mm.
+    EXPECT_EQ(shown("lblError"), "-10 mm");
+
+    ASSERT_EQ(book.undo(), std::nullopt);
+    EXPECT_EQ(book.run().closing.knownElevation, std::nullopt);
+    EXPECT_EQ(shown("txtCotaConocida"), "");
+    EXPECT_EQ(shown("lblCotaOrigen"), "");
+
+    ASSERT_TRUE(choose("cboPuntoCierre", "5 · TP2"));
+    const ClosingSettings before = book.run().closing;
+    const auto refusal = closeMessageBoxDuring(
+        [&] { QTest::mouseClick(control<QPushButton>("cmdCotaRed"), Qt::LeftButton); });
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "«TP2» no está en el registro de «obra.tarquelared».");
+    EXPECT_EQ(book.run().closing, before);
 }
 
 TEST_F(ClosingWindowTest, OneWindowAtATimeAndARefusedChangeLeavesTheRunsSettings) {

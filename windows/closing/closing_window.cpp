@@ -221,6 +221,26 @@ QWidget* ClosingWindow::createClosingPointGroup() {
     c_.txtCotaConocida = lineEdit(QStringLiteral("txtCotaConocida"));
     c_.lblCotaOrigen = addBoxWithNote(*form, QStringLiteral("Cota conocida:"), c_.txtCotaConocida,
                                       QStringLiteral("m"), QStringLiteral("lblCotaOrigen"));
+    // A second bench mark's height is in the network's register: taken from there by the
+    // closing point's name instead of typed again.
+    c_.cmdCotaRed = new QPushButton(QStringLiteral("Cota de la red"));
+    c_.cmdCotaRed->setObjectName(QStringLiteral("cmdCotaRed"));
+    c_.cmdCotaRed->setToolTip(QStringLiteral(
+        "La cota del punto de cierre en el registro de la última red de nivelación abierta."));
+    c_.cmdOtraRed = new QPushButton(QStringLiteral("Otra red..."));
+    c_.cmdOtraRed->setObjectName(QStringLiteral("cmdOtraRed"));
+    c_.cmdOtraRed->setToolTip(
+        QStringLiteral("La cota del punto de cierre en el registro de otra red de nivelación."));
+    auto* fromRegister = new QHBoxLayout;
+    fromRegister->addWidget(c_.cmdCotaRed);
+    fromRegister->addWidget(c_.cmdOtraRed);
+    fromRegister->addStretch(1);
+    form->addRow(QString(), fromRegister);
+    for (QPushButton* button : {c_.cmdCotaRed, c_.cmdOtraRed}) {
+        button->setEnabled(false);
+        // Enter in a box takes what was typed; it never asks a register.
+        button->setAutoDefault(false);
+    }
     return box;
 }
 
@@ -343,6 +363,8 @@ void ClosingWindow::connectCommands() {
             &ClosingWindow::txtLongitud_LostFocus);
     connect(c_.cboMetodo, &QComboBox::activated, this, &ClosingWindow::cboMetodo_Click);
     connect(c_.cboPuntos, &QComboBox::activated, this, &ClosingWindow::cboPuntos_Click);
+    connect(c_.cmdCotaRed, &QPushButton::clicked, this, [this] { cmdCotaRed_Click(false); });
+    connect(c_.cmdOtraRed, &QPushButton::clicked, this, [this] { cmdCotaRed_Click(true); });
     connect(c_.cmdCerrar, &QPushButton::clicked, this, &ClosingWindow::close);
 }
 
@@ -383,9 +405,14 @@ void ClosingWindow::showSettings() {
         settings.knownElevation ? std::nullopt : defaultKnownElevation(run, closure.closingIndex);
     showText(*c_.txtCotaConocida,
              toQString(settings.knownElevation.value_or(defaultKnown_.value_or(""))));
-    c_.lblCotaOrigen->setText(defaultKnown_ ? QStringLiteral("La cota del BM: el punto de cierre "
-                                                             "lleva su nombre (circuito).")
-                                            : QString());
+    if (fromRegister_ && settings.knownElevation != fromRegister_->height) {
+        fromRegister_.reset();
+    }
+    c_.lblCotaOrigen->setText(
+        defaultKnown_   ? QStringLiteral("La cota del BM: el punto de cierre lleva su nombre "
+                                           "(circuito).")
+        : fromRegister_ ? QStringLiteral("Del registro: %1.").arg(toQString(fromRegister_->from))
+                        : QString());
 
     c_.cboTolerancia->setCurrentIndex(toleranceRow(settings.tolerance));
     c_.txtFuente->setPlainText(toleranceSource(settings));
@@ -482,6 +509,34 @@ void ClosingWindow::txtCotaConocida_LostFocus() {
         }
         settings.knownElevation = typed;
     });
+}
+
+void ClosingWindow::setRegisterLookup(RegisterLookup lookup) {
+    lookup_ = std::move(lookup);
+    for (QPushButton* button : {c_.cmdCotaRed, c_.cmdOtraRed}) {
+        button->setEnabled(static_cast<bool>(lookup_));
+    }
+}
+
+void ClosingWindow::cmdCotaRed_Click(bool another) {
+    const Run& run = document_.run();
+    const std::size_t closing = table_->closure().closingIndex;
+    if (!lookup_ || closing >= run.entries.size()) {
+        return;
+    }
+    const std::string& point = run.entries[closing].point;
+    const RegisterAnswer answer = lookup_(point, another);
+    if (const auto* refusal = std::get_if<std::string>(&answer)) {
+        showRefusal_(this, Message{*refusal, "Cota de la red", {}});
+        return;
+    }
+    const auto* found = std::get_if<RegisterHeight>(&answer);
+    if (!found) {
+        return;
+    }
+    fromRegister_ = *found;
+    const std::string height = found->height;
+    change([&](ClosingSettings& settings) { settings.knownElevation = height; });
 }
 
 void ClosingWindow::cboTolerancia_Click(int row) {

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 class QComboBox;
 class QLabel;
@@ -41,6 +42,20 @@ class ClosingPointsModel;
 class ClosureTableModel;
 class DocumentEvents;
 class RunDocument;
+
+// What a network's register says of a run's closing point: the mark's height as kept,
+// and where it was taken from ("BM2 en red.tarquelared, época 2026-12-14").
+struct RegisterHeight {
+    std::string height;
+    std::string from;
+};
+// The height, or why the register has none, or nothing when the surveyor cancelled the
+// choice of a network.
+using RegisterAnswer = std::variant<std::monostate, RegisterHeight, std::string>;
+// Looks the closing point up by name in the register of the network last opened
+// (`another` false), or of one the surveyor picks (`another` true, or no network opened
+// yet).
+using RegisterLookup = std::function<RegisterAnswer(const std::string& point, bool another)>;
 
 class ClosingWindow : public QDialog {
     Q_OBJECT
@@ -64,6 +79,12 @@ public:
     void txtLongitud_LostFocus();
     void cboMetodo_Click(int row);
     void cboPuntos_Click(int row);
+    // The known elevation taken from a network's register (cmdCotaRed: the network last
+    // opened; cmdOtraRed: another): a change to the run's closing like a typed one.
+    void cmdCotaRed_Click(bool another);
+
+    // Without one, the register's buttons are disabled.
+    void setRegisterLookup(RegisterLookup lookup);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +94,8 @@ private:
         QComboBox* cboPuntoCierre = nullptr;
         QLineEdit* txtCotaConocida = nullptr;
         QLabel* lblCotaOrigen = nullptr;
+        QPushButton* cmdCotaRed = nullptr;
+        QPushButton* cmdOtraRed = nullptr;
         QComboBox* cboTolerancia = nullptr;
         QTextBrowser* txtFuente = nullptr;
         QLineEdit* txtConstante = nullptr;
@@ -115,6 +138,10 @@ private:
     Controls c_;
     // The known elevation shown when none is typed (the bench mark's, in a loop).
     std::optional<std::string> defaultKnown_;
+    RegisterLookup lookup_;
+    // The last height taken from a register, and where from, said beside the box while
+    // the run's known elevation is that height.
+    std::optional<RegisterHeight> fromRegister_;
 };
 
 } // namespace tarquela

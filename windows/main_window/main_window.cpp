@@ -8,6 +8,7 @@
 #include "main_window/level_grid.h"
 #include "main_window/level_table_model.h"
 #include "main_window/refusal_box.h"
+#include "network/network_window.h"
 #include "report/print_preview.h"
 #include "run_keeper.h"
 
@@ -271,6 +272,7 @@ void MainWindow::calcular_Click() {
     showOne(closing_, [this] {
         auto* window = new ClosingWindow(events_, &showRefusal, this);
         window->setWindowFlag(Qt::Window);
+        window->setRegisterLookup(registerLookup(window));
         return window;
     });
 }

@@ -268,22 +268,21 @@ bool NetworkWindow::done(const network::Refusal& refusal) {
     return false;
 }
 
-bool NetworkWindow::openNetwork(const QString& path) {
-    if (auto reason = document_.openFile(path.toStdString())) {
-        refuse(QStringLiteral("No se pudo abrir «%1»: %2")
-                   .arg(QFileInfo(path).fileName(), text(*reason)));
-        return false;
+bool NetworkWindow::opened(const network::Refusal& reason, const QString& verb,
+                           const QString& path) {
+    if (reason) {
+        refuse(QStringLiteral("No se pudo %1 «%2»: %3")
+                   .arg(verb, QFileInfo(path).fileName(), text(*reason)));
     }
-    return true;
+    return !reason;
+}
+
+bool NetworkWindow::openNetwork(const QString& path) {
+    return opened(document_.openFile(path.toStdString()), QStringLiteral("abrir"), path);
 }
 
 bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content) {
-    if (auto reason = document_.createFile(path.toStdString(), content)) {
-        refuse(QStringLiteral("No se pudo crear «%1»: %2")
-                   .arg(QFileInfo(path).fileName(), text(*reason)));
-        return false;
-    }
-    return true;
+    return opened(document_.createFile(path.toStdString(), content), QStringLiteral("crear"), path);
 }
 
 void NetworkWindow::undo() {
@@ -295,21 +294,15 @@ void NetworkWindow::redo() {
 }
 
 void NetworkWindow::newNetworkFile() {
-    if (!chooser_) {
-        return;
-    }
-    const QString path = chooser_(NetworkQuestion::NewNetwork);
-    if (!path.isEmpty()) {
+    if (const QString path = chooser_ ? chooser_(NetworkQuestion::NewNetwork) : QString();
+        !path.isEmpty()) {
         newNetwork(path);
     }
 }
 
 void NetworkWindow::openNetworkFile() {
-    if (!chooser_) {
-        return;
-    }
-    const QString path = chooser_(NetworkQuestion::OpenNetwork);
-    if (!path.isEmpty()) {
+    if (const QString path = chooser_ ? chooser_(NetworkQuestion::OpenNetwork) : QString();
+        !path.isEmpty()) {
         openNetwork(path);
     }
 }

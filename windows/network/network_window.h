@@ -120,6 +120,8 @@ private:
     void networkChanged(const network::NetworkChange& change) override;
     // A command's refusal shown, and the tables put back as the document has them.
     bool done(const network::Refusal& refusal);
+    // A network file opened or created as `verb` says ("abrir", "crear"), or refused.
+    bool opened(const network::Refusal& reason, const QString& verb, const QString& path);
     void createControls();
     void connectCommands();
     void showDocument();
@@ -180,9 +182,20 @@ void showRecord(QWidget* mainWindow, std::size_t entry);
 
 } // namespace tarquela
 
+#include "closing/closing_window.h"
+
 namespace tarquela {
 
 // The file dialogs that answer the window's questions.
 NetworkFileChooser networkFileDialogs(QWidget* parent);
+
+// The network file the window last opened or created, kept in the settings; empty when
+// none was.
+QString lastNetworkFile();
+void rememberNetworkFile(const QString& path);
+
+// Cierre's known elevations from a register: the closing point by name in the network
+// last opened, or in one picked in a file dialog over `parent` (then the last opened).
+RegisterLookup registerLookup(QWidget* parent);
 
 } // namespace tarquela

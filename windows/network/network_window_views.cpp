@@ -36,20 +36,6 @@ QString optionalFixed(const std::optional<double>& value, int places) {
     return value ? text(network::fixedText(*value, places)) : QString();
 }
 
-QString roleName(network::PointRole role) {
-    switch (role) {
-    case network::PointRole::Adjusted:
-        return QStringLiteral("compensado");
-    case network::PointRole::Fixed:
-        return QStringLiteral("fijo");
-    case network::PointRole::Weighted:
-        return QStringLiteral("fijo con peso");
-    case network::PointRole::Held:
-        return QStringLiteral("fijado (mínimas restricciones)");
-    }
-    return {};
-}
-
 } // namespace
 
 void NetworkWindow::networkChanged(const network::NetworkChange& change) {
@@ -61,6 +47,10 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
                  : QStringLiteral("Ninguna red abierta"));
         setWindowTitle(open ? QStringLiteral("Red de nivelación - %1").arg(c_.lblArchivo->text())
                             : QStringLiteral("Red de nivelación"));
+        if (open) {
+            // Cierre offers the heights of the network last opened.
+            rememberNetworkFile(QString::fromStdString(document_.store()->path().string()));
+        }
     }
     if (change.marks) {
         fillPoints();
@@ -231,7 +221,7 @@ void NetworkWindow::fillAdjustment() {
         heights_->appendRow({cell(text(net.points[point.mark].name)),
                              cell(text(network::fixedText(point.heightM, 5))),
                              cell(text(network::fixedText(point.sigmaMm, 2))),
-                             cell(roleName(point.role))});
+                             cell(text(network::pointRoleText(point.role)))});
     }
     const auto& lines = document_.content().lines;
     for (std::size_t o = 0; o < adjustment.observations.size(); ++o) {

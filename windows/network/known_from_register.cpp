@@ -1,0 +1,58 @@
+// A run's known closing elevation from a network's register, for the window Cierre: the
+// network last opened in the window Red, or one the surveyor picks.
+
+#include "network/network_window.h"
+
+#include "closing/closing_window.h"
+#include "register_lookup.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tarquela {
+namespace {
+
+const QString kLastNetwork = QStringLiteral("red/ultima");
+
+QSettings settings() {
+    return QSettings(QSettings::UserScope, QCoreApplication::applicationName());
+}
+
+} // namespace
+
+QString lastNetworkFile() {
+    return settings().value(kLastNetwork).toString();
+}
+
+void rememberNetworkFile(const QString& path) {
+    settings().setValue(kLastNetwork, QFileInfo(path).absoluteFilePath());
+}
+
+RegisterLookup registerLookup(QWidget* parent) {
+    return [parent](const std::string& point, bool another) -> RegisterAnswer {
+        QString path = another ? QString() : lastNetworkFile();
+        if (path.isEmpty()) {
+            path =
+                QFileDialog::getOpenFileName(parent, QStringLiteral("Cota de la red"), {},
+                                             QStringLiteral("Redes de Tarquela (*.tarquelared)"));
+            if (path.isEmpty()) {
+                return std::monostate{};
+            }
+        }
+        auto found = network::registerMark(path.toStdString(), point);
+        if (auto* refusal = std::get_if<std::string>(&found)) {
+            return std::move(*refusal);
+        }
+        rememberNetworkFile(path);
+        const network::BenchMark& mark = std::get<network::BenchMark>(found);
+        std::string from = mark.name + " en " + QFileInfo(path).fileName().toStdString();
+        if (!mark.epoch.empty()) {
+            from += ", época " + mark.epoch;
+        }
+        return RegisterHeight{mark.height->exactText(), std::move(from)};
+    };
+}
+
+} // namespace tarquela
