@@ -47,90 +47,105 @@
         <translation>Record No. %1</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="127"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="117"/>
+        <source>Proyecto :</source>
+        <translation>Project :</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="117"/>
+        <source>Localizacion :</source>
+        <translation>Location :</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="117"/>
+        <source>Tramo :</source>
+        <translation>Section :</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="129"/>
         <source>Cota  BM</source>
         <translation>Bench Mark</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="130"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="132"/>
         <source>Cota :</source>
         <translation>Elev. :</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="132"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="134"/>
         <source>Cota en el  BM  con que se inicia la Tarquela </source>
         <translation>Elevation of the bench mark the run starts from</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="135"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="137"/>
         <source>Desnivel :</source>
         <translation>Diff. :</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="141"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="143"/>
         <source>Diferencia entre las cotas final e inicial.</source>
         <translation>Difference between the final and the starting elevation.</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="147"/>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="187"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="149"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="189"/>
         <source>Punto de Cambio</source>
         <translation>Turning Point</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="150"/>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="170"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="152"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="172"/>
         <source>Punto</source>
         <translation>Point</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="155"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="157"/>
         <source>Vista Atras (+)</source>
         <translation>Backsight (+)</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="160"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="162"/>
         <source>Vista Adelante (-)</source>
         <translation>Foresight (-)</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="168"/>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="190"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="170"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="192"/>
         <source>Vista Intermedia</source>
         <translation>Intermediate Sight</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="176"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="178"/>
         <source>Vista Intermedia (-)</source>
         <translation>Intermediate (-)</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="184"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="186"/>
         <source>Siguiente Registro</source>
         <translation>Next Record</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="192"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="194"/>
         <source>&lt;&lt;    &amp;Añadir   </source>
         <translation>&lt;&lt;    &amp;Add   </translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="194"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="196"/>
         <source>&amp;Borrar   &gt;&gt;</source>
         <translation>&amp;Delete   &gt;&gt;</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="206"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="208"/>
         <source>Vistas Atras :</source>
         <translation>Backsights :</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="210"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="212"/>
         <source>Vistas Adel  :</source>
         <translation>Foresights :</translation>
     </message>
     <message>
-        <location filename="../windows/main_window/main_window_controls.cpp" line="215"/>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="217"/>
         <location filename="../windows/main_window/main_window_menus.cpp" line="87"/>
         <source>&amp;Salir</source>
         <translation>E&amp;xit</translation>

@@ -56,6 +56,7 @@ const ShownText kShown[] = {
     {"VADE",        "Vista Adelante (-)",   "Foresight (-)"},
     {"Label10",     "Desnivel :",           "Diff. :"},
     {"NOTALB",      "Registro N° 1",        "Record No. 1"},
+    {"Label1",      "Proyecto :",           "Project :"},
 };
 // clang-format on
 

@@ -113,9 +113,11 @@ void MainWindow::createHeaderFrame() {
     const std::array<QLabel**, 3> captions{&c_.Label1, &c_.Label2, &c_.Label3};
     const std::array<const char*, 3> names{"Label1", "Label2", "Label3"};
     const std::array<int, 3> widths{1095, 1575, 1455};
+    // The printed book's header captions (kHeaderCaptions), in the interface's language.
+    const std::array<QString, 3> texts{tr("Proyecto :"), tr("Localizacion :"), tr("Tramo :")};
     for (std::size_t i = 0; i < 3; ++i) {
         const int top = 240 + static_cast<int>(i) * 360;
-        *captions[i] = label(c_.Frame3, QString::fromLatin1(names[i]), kHeaderCaptions[i],
+        *captions[i] = label(c_.Frame3, QString::fromLatin1(names[i]), texts[i],
                              {120, top, widths[i], 255}, captionFont);
         useHighlightColour(**captions[i]);
         c_.Text1[i] = box(c_.Frame3, QStringLiteral("Text1_%1").arg(i), {1680, top, 5895, 285},
