@@ -156,6 +156,9 @@ std::string changeName(const AppliedChange& change) {
         if (std::holds_alternative<SetClosing>(step.change)) {
             return "cambiar el cierre";
         }
+        if (std::holds_alternative<SetStandard>(step.change)) {
+            return "cambiar la norma";
+        }
     }
     return "cambiar el encabezado";
 }

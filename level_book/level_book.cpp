@@ -176,6 +176,13 @@ std::optional<Message> LevelBook::setClosing(const ClosingSettings& settings) {
     return apply(SetClosing{settings});
 }
 
+std::optional<Message> LevelBook::setStandard(const StandardSettings& settings) {
+    if (settings == run_.standard) {
+        return std::nullopt;
+    }
+    return apply(SetStandard{settings});
+}
+
 std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     const std::size_t size = run_.entries.size();
     const auto kindAt = [&](std::size_t index, const Entry& entry) -> std::optional<Message> {

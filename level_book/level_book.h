@@ -90,6 +90,8 @@ public:
     // How the surveyor closes the run (closing.h computes from it): kept in the run's
     // store like any change, not logged as a correction, since no record changes.
     std::optional<Message> setClosing(const ClosingSettings& settings);
+    // The standard the job is run to: kept like the closing settings.
+    std::optional<Message> setStandard(const StandardSettings& settings);
 
     // Corrections to records already booked. `record` is the record's number, its row
     // in the table. Each is logged in the run's corrections with its time, record,
@@ -174,7 +176,7 @@ std::string localTimeText();
 
 // What a change did, in a few words for an undo menu item: "añadir C1", "borrar C1",
 // "corregir Vista Adelante (-) de C3", "insertar A", "eliminar C2", "cambiar la cota
-// del BM", "cambiar el cierre", "cambiar el encabezado".
+// del BM", "cambiar el cierre", "cambiar la norma", "cambiar el encabezado".
 std::string changeName(const AppliedChange& change);
 
 } // namespace tarquela

@@ -36,6 +36,7 @@ RunChange inverseOf(const Run& run, const RunChange& change) {
             },
             [&](const SetBenchMark&) -> RunChange { return SetBenchMark{run.benchMark}; },
             [&](const SetClosing&) -> RunChange { return SetClosing{run.closing}; },
+            [&](const SetStandard&) -> RunChange { return SetStandard{run.standard}; },
         },
         change);
 }
@@ -49,6 +50,7 @@ void applyTo(Run& run, const RunChange& change) {
                    [&](const SetHeader& c) { run.header[static_cast<std::size_t>(c.field)] = c.text; },
                    [&](const SetBenchMark& c) { run.benchMark = c.text; },
                    [&](const SetClosing& c) { run.closing = c.settings; },
+                   [&](const SetStandard& c) { run.standard = c.settings; },
                },
                change);
 }

@@ -49,8 +49,14 @@ struct SetClosing {
     friend bool operator==(const SetClosing&, const SetClosing&) = default;
 };
 
-using RunChange =
-    std::variant<InsertEntry, RemoveEntry, ReplaceEntry, SetHeader, SetBenchMark, SetClosing>;
+// The standard the job is run to (standard_settings.h).
+struct SetStandard {
+    StandardSettings settings;
+    friend bool operator==(const SetStandard&, const SetStandard&) = default;
+};
+
+using RunChange = std::variant<InsertEntry, RemoveEntry, ReplaceEntry, SetHeader, SetBenchMark,
+                               SetClosing, SetStandard>;
 
 // One change of a command, with the log line of a correction when it is one. A command
 // may make several (a new bench mark and the entry booked from it), all or none.

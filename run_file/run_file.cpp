@@ -396,6 +396,8 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
                 writer.setBenchMark(benchMark->text);
             } else if (const auto* setClosing = std::get_if<SetClosing>(&change)) {
                 closing = setClosing->settings;
+            } else if (const auto* setStandard = std::get_if<SetStandard>(&change)) {
+                writer.setStandard(setStandard->settings);
             }
             moveClosingRecord(closing.closingRecord, change);
             if (step.correction) {

@@ -54,6 +54,7 @@ public:
     void setBenchMark(const std::string& text);
     void addCorrection(const Correction& correction);
     void setClosing(const ClosingSettings& closing);
+    void setStandard(const StandardSettings& standard);
     // Every row of `run` into a file that has none yet; its entries get `keys`. The
     // imported file's bytes are kept with the run's source, and only with one.
     void writeRun(const Run& run, const OrderKeys& keys, std::string_view importedFile);
@@ -73,6 +74,7 @@ private:
     SqliteStatement setBenchMark_;
     SqliteStatement addCorrection_;
     SqliteStatement setClosing_;
+    SqliteStatement setStandard_;
 };
 
 } // namespace tarquela

@@ -14,8 +14,9 @@ namespace tarquela {
 namespace {
 
 // The run every fixture holds (fixtures/v1.sql); format 2 adds its log, format 3 how
-// the run is closed, format 4 the file it was imported from. Older files open with the
-// closing nothing chosen and no source.
+// the run is closed, format 4 the file it was imported from, format 5 the standard it is
+// checked against. Older files open with the closing and the standard nothing chosen and
+// no source.
 Run fixtureRun(int version) {
     Run run = runFrom("100.000", {benchMarkEntry("BM1", "1.250"), intermediateEntry("A", "2.500"),
                                   turningPointEntry("C1", "1.425", "0.750"),
@@ -44,6 +45,12 @@ Run fixtureRun(int version) {
         run.source = ImportedSource{
             "Ñuble 12.gsi", "649fd6d1f48c9a48b5a42e2f3ddd49c23f46af1d899a0229d7abca5aa181c3d9",
             "Leica GSI-16", "Línea 1 (BF) «N-12»: de BM1 a BM2"};
+    }
+    if (version >= 5) {
+        run.standard.name = "Personalizada";
+        run.standard.custom[indexOf(Limit::SightLength)] = "50";
+        run.standard.custom[indexOf(Limit::SetUpImbalance)] = "5,0";
+        run.standard.custom[indexOf(Limit::MinimumReading)] = "0.5";
     }
     return run;
 }

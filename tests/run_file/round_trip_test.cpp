@@ -190,6 +190,22 @@ TEST_F(BookedRunFileTest, ClosingSettingsComeBackAndFollowTheirRecord) {
     EXPECT_EQ(book.run().closing.tolerance, "Segundo orden (1933)");
 }
 
+TEST_F(BookedRunFileTest, TheStandardComesBackAsTypedAndItsUndoToo) {
+    ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
+    ASSERT_EQ(typeEntry(book, typedWorkedRun()[0]), std::nullopt);
+    StandardSettings custom;
+    custom.name = "Personalizada";
+    custom.custom[indexOf(Limit::SightLength)] = "50,5";
+    custom.custom[indexOf(Limit::LoopMisclosure)] = " 12 ";
+    ASSERT_EQ(book.setStandard(custom), std::nullopt);
+    expectFileHoldsTheBook();
+    ASSERT_TRUE(book.lastChange());
+    EXPECT_EQ(changeName(*book.lastChange()), "cambiar la norma");
+    ASSERT_EQ(book.undo(*book.lastChange()), std::nullopt);
+    expectFileHoldsTheBook();
+    EXPECT_EQ(book.run().standard, StandardSettings{});
+}
+
 TEST_F(BookedRunFileTest, SaveAsGoesOnInTheNewFileAndLeavesTheOldAsItWas) {
     ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
     ASSERT_EQ(typeEntry(book, typedWorkedRun()[0]), std::nullopt);
