@@ -3,10 +3,20 @@
 #include "controls/utf8_text.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QPalette>
 #include <QString>
 
+#include <algorithm>
+
 namespace tarquela {
+namespace {
+
+// A soft red under the record number: seen at a glance, the number still read.
+const QColor kFailMark(240, 150, 150);
+
+} // namespace
 
 LevelTableModel::LevelTableModel(LevelTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
@@ -44,9 +54,18 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return alignment(index.column());
     case Qt::BackgroundRole:
-        // The record-number column is fixed, like the heading row, and drawn as it is.
+        // The record-number column is fixed, like the heading row, and drawn as it is;
+        // a record whose set-up fails the run's standard is marked there.
         if (index.column() == LevelTable::Record) {
+            if (marked(index.row() + 1)) {
+                return QBrush(kFailMark);
+            }
             return QApplication::palette().button();
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (index.column() == LevelTable::Record && marked(index.row() + 1)) {
+            return marks_.why(index.row() + 1);
         }
         return {};
     case Qt::ForegroundRole:
@@ -109,6 +128,19 @@ void LevelTableModel::rowsRemoved() {
 void LevelTableModel::rowsChanged(int first, int last) {
     emit dataChanged(index(first - 1, 0), index(last - 1, LevelTable::kColumns - 1),
                      {Qt::DisplayRole});
+}
+
+bool LevelTableModel::marked(int row) const {
+    return marks_.failing && marks_.failing(row);
+}
+
+void LevelTableModel::marksChanged(int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, rowCount());
+    if (first <= last) {
+        emit dataChanged(index(first - 1, LevelTable::Record), index(last - 1, LevelTable::Record),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
 }
 
 void LevelTableModel::aboutToReset() {

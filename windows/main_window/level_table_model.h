@@ -38,6 +38,17 @@ public:
     using CellEditor = std::function<bool(int row, int column, const std::string& text)>;
     void setCellEditor(CellEditor editor) { editor_ = std::move(editor); }
 
+    // The records whose set-up fails a check of the run's standard are marked in the
+    // Registro column, with a tooltip naming the checks: `failing` says whether the
+    // record of a row is marked, `why` what its tooltip says.
+    struct RecordMarks {
+        std::function<bool(int row)> failing;
+        std::function<QString(int row)> why;
+    };
+    void setRecordMarks(RecordMarks marks) { marks_ = std::move(marks); }
+    // The marks of table rows `first` to `last` may have changed.
+    void marksChanged(int first, int last);
+
 private:
     void rowsAboutToBeInserted(int first, int last) override;
     void rowsInserted() override;
@@ -48,9 +59,11 @@ private:
     void resetDone() override;
 
     QVariant alignment(int column) const;
+    bool marked(int row) const;
 
     LevelTable& table_;
     CellEditor editor_;
+    RecordMarks marks_;
 };
 
 } // namespace tarquela

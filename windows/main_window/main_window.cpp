@@ -2,6 +2,7 @@
 
 #include "about/about_window.h"
 #include "closing/closing_window.h"
+#include "control/control_window.h"
 #include "help/help_window.h"
 #include "main_window/change_history.h"
 #include "main_window/lamp_widget.h"
@@ -110,6 +111,7 @@ void MainWindow::connectCommands() {
     connect(m_.recientes, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connectCorrections();
     connect(m_.calcular, &QAction::triggered, this, &MainWindow::calcular_Click);
+    connect(m_.calidad, &QAction::triggered, this, &MainWindow::calidad_Click);
     connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
@@ -270,6 +272,16 @@ void MainWindow::calcular_Click() {
         auto* window = new ClosingWindow(book_, *model_, &showRefusal, this);
         window->setWindowFlag(Qt::Window);
         // A closing setting is a change to the run like any other: undone from here.
+        window->setAfterChange([this] { followBook(); });
+        return window;
+    });
+}
+
+void MainWindow::calidad_Click() {
+    showOne(control_, [this] {
+        auto* window = new ControlWindow(book_, checker_, &showRefusal, this);
+        window->setWindowFlag(Qt::Window);
+        // The standard is part of the run: its change is undone from here too.
         window->setAfterChange([this] { followBook(); });
         return window;
     });

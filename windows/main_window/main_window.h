@@ -21,6 +21,7 @@
 #include "exchange/csv_export.h"
 #include "exchange/imported_runs.h"
 #include "level_book.h"
+#include "run_checker.h"
 #include "main_window/run_file_chooser.h"
 #include "main_window/run_file_record.h"
 
@@ -48,6 +49,7 @@ namespace tarquela {
 class AboutWindow;
 class ChangeHistory;
 class ClosingWindow;
+class ControlWindow;
 class CorrectionsWindow;
 class FrameBox;
 class HelpWindow;
@@ -132,6 +134,9 @@ public:
     // Edicion, Calcular: the closing window; Ayuda, Informacion: the help window.
     void calcular_Click();
     void info_Click();
+    // Edicion, Control de calidad: the run checked against its standard.
+    void calidad_Click();
+    const RunChecker& runChecker() const { return checker_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -209,6 +214,7 @@ private:
         QAction* deshacer = nullptr;
         QAction* rehacer = nullptr;
         QAction* correcciones = nullptr;
+        QAction* calidad = nullptr;
         QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
     };
 
@@ -308,6 +314,9 @@ private:
     // The one closing window and the one help window while they are open; they
     // destroy themselves when closed, and go with this window.
     QPointer<ClosingWindow> closing_;
+    QPointer<ControlWindow> control_;
+    // The run checked against its standard: the grid's marks and the window Control.
+    RunChecker checker_;
     QPointer<HelpWindow> help_;
 };
 

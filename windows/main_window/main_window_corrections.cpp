@@ -5,6 +5,8 @@
 
 #include "main_window/main_window.h"
 
+#include "controls/utf8_text.h"
+#include "control/control_window.h"
 #include "corrections/corrections_window.h"
 #include "main_window/change_history.h"
 #include "main_window/level_grid.h"
@@ -31,6 +33,20 @@ void MainWindow::connectCorrections() {
     c_.Tarqcuadri->addAction(m_.removeKey);
     connect(m_.removeKey, &QAction::triggered, this, &MainWindow::eliminar_Click);
 
+    model_->setRecordMarks(
+        {[this](int row) {
+             const auto entry = static_cast<std::size_t>(row - 1);
+             const std::optional<std::size_t> setUp =
+                 setUpOfEntry(checker_.check(), book_.reduction(), entry);
+             return entry < book_.run().entries.size() && setUp &&
+                    checker_.check().setUps[*setUp].fails();
+         },
+         [this](int row) {
+             return toQString(checker_
+                                  .failureText(book_.run(), book_.reduction(),
+                                               static_cast<std::size_t>(row - 1))
+                                  .value_or(""));
+         }});
     model_->setCellEditor([this](int row, int column, const std::string& text) {
         return editCell(row, column, text);
     });
@@ -42,6 +58,14 @@ void MainWindow::followBook() {
     showUndoItems();
     if (corrections_) {
         corrections_->showLog();
+    }
+    // The marks of the set-ups the change re-checked, at once; Control on the next turn.
+    const RunChecker::Changed checked = checker_.follow(book_);
+    if (!checked.empty()) {
+        model_->marksChanged(static_cast<int>(checked.first) + 1, static_cast<int>(checked.end));
+    }
+    if (control_) {
+        control_->bookChanged();
     }
 }
 

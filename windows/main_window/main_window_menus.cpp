@@ -83,6 +83,7 @@ void MainWindow::createMenus() {
     m_.calcular = item(edicion, QStringLiteral("calcular"), QStringLiteral("&Calcular"));
     m_.correcciones =
         item(edicion, QStringLiteral("correcciones"), QStringLiteral("Ver &correcciones"));
+    m_.calidad = item(edicion, QStringLiteral("calidad"), QStringLiteral("Control de ca&lidad"));
 
     QMenu& ayuda = *menu(bar, QStringLiteral("Ayuda"), QStringLiteral("A&yuda"));
     m_.info = item(ayuda, QStringLiteral("info"), QStringLiteral("&Informacion"));

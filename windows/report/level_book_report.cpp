@@ -3,6 +3,7 @@
 #include "closing.h"
 #include "level_book.h"
 #include "report/closing_section.h"
+#include "report/quality_section.h"
 #include "report/distances_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
@@ -38,6 +39,8 @@ struct PagePlan {
     std::optional<QRectF> summary;
     std::optional<QRectF> closingHead;
     std::optional<RowSpan> closingTable;
+    std::optional<QRectF> qualityHead;
+    std::optional<RowSpan> qualityTable;
     std::optional<double> correctionsTop; // log lines firstCorrection..endCorrection − 1
     std::size_t firstCorrection = 0;
     std::size_t endCorrection = 0;
@@ -58,6 +61,9 @@ struct PlannedBook {
     double closingHeadMm = 0;
     bool closingTable = false;
     std::size_t corrections = 0; // lines in the log of corrections
+    // The check against the run's standard, when it has one: its head and its failures.
+    double qualityHeadMm = 0;
+    int qualityRows = 0;
 };
 
 // The part of the page the report uses: the device's printable area, drawn in from
@@ -162,6 +168,19 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         flowRows(lastRecord, &PagePlan::closingTable);
     }
 
+    // The check against the standard after the closing, its head kept with a few of its
+    // failures.
+    if (book.qualityHeadMm > 0) {
+        const double quality = canvas.mm(book.qualityHeadMm);
+        const double kept = book.qualityRows > 0 ? canvas.mm(kHeadingRowMm) + rowHeight : 0;
+        pages.back().qualityHead = place(quality + kept);
+        pages.back().qualityHead->setHeight(quality);
+        y = pages.back().qualityHead->bottom();
+        if (book.qualityRows > 0) {
+            flowRows(book.qualityRows, &PagePlan::qualityTable);
+        }
+    }
+
     // The log of corrections after the checks, as many lines to a page as fit under
     // its headings.
     for (std::size_t next = 0; next < book.corrections;) {
@@ -226,6 +245,8 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
     const Closure closure = closeRun(book.run(), book.reduction());
     const std::vector<Correction>& corrections = book.run().corrections;
     const bool withDistances = hasSightDistances(book.run());
+    const std::optional<report::QualityReport> quality =
+        report::qualityReport(book.run(), book.reduction());
     const auto distances =
         withDistances ? report::printedDistances(book.run()) : std::optional<SightDistances>();
     const PlannedBook planned{static_cast<int>(book.run().entries.size()),
@@ -234,7 +255,9 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
                               report::setUpCount(distances),
                               report::closingHeadHeightMm(book.run(), closure),
                               !closure.open,
-                              corrections.size()};
+                              corrections.size(),
+                              quality ? report::qualityHeadHeightMm(*quality) : 0,
+                              quality ? static_cast<int>(quality->failures.size()) : 0};
     const std::vector<PagePlan> pages = planPages(canvas, content, planned, run);
 
     const int count = static_cast<int>(pages.size());
@@ -266,6 +289,13 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
             report::drawClosingTable(canvas, content, page.closingTable->top, book.run(),
                                      book.reduction(), closure, page.closingTable->first,
                                      page.closingTable->last);
+        }
+        if (page.qualityHead) {
+            report::drawQualityHead(canvas, *page.qualityHead, book.run(), *quality);
+        }
+        if (page.qualityTable) {
+            report::drawQualityTable(canvas, content, page.qualityTable->top, book.run(), *quality,
+                                     page.qualityTable->first, page.qualityTable->last);
         }
         if (page.correctionsTop) {
             report::drawCorrections(canvas, content, *page.correctionsTop, corrections,
