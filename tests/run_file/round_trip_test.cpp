@@ -198,10 +198,11 @@ TEST_F(BookedRunFileTest, TheStandardComesBackAsTypedAndItsUndoToo) {
     custom.custom[indexOf(Limit::SightLength)] = "50,5";
     custom.custom[indexOf(Limit::LoopMisclosure)] = " 12 ";
     ASSERT_EQ(book.setStandard(custom), std::nullopt);
-    expectFileHoldsTheBook();
     ASSERT_TRUE(book.lastChange());
-    EXPECT_EQ(changeName(*book.lastChange()), "cambiar la norma");
-    ASSERT_EQ(book.undo(*book.lastChange()), std::nullopt);
+    const AppliedChange change = *book.lastChange();
+    EXPECT_EQ(changeName(change), "cambiar la norma");
+    expectFileHoldsTheBook();
+    ASSERT_EQ(book.undo(change), std::nullopt);
     expectFileHoldsTheBook();
     EXPECT_EQ(book.run().standard, StandardSettings{});
 }
