@@ -3,9 +3,9 @@
 // looked at without a printer or a display:
 //   print_sample OUTPUT.pdf [a4|letter]
 
-#include "level_book.h"
 #include "report/level_book_report.h"
 #include "run_builder.h"
+#include "run_document.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -17,7 +17,7 @@
 
 namespace {
 
-bool book(tarquela::LevelBook& levelBook) {
+bool book(tarquela::RunDocument& levelBook) {
     tarquela::Run run = tarquela::workedRun();
     run.header = {"Camino Real", "Villa Nueva", "0+000 a 0+500"};
     // Closed on BM2, known at 101.006 m, to the third order over 0.3 km.
@@ -25,7 +25,8 @@ bool book(tarquela::LevelBook& levelBook) {
     run.closing.tolerance = "Tercer orden (1933)";
     run.closing.lengthKm = "0.3";
     if (const auto refusal = levelBook.open(run)) {
-        std::fprintf(stderr, "print_sample: the worked run was refused: %s\n", refusal->detail.c_str());
+        std::fprintf(stderr, "print_sample: the worked run was refused: %s\n",
+                     refusal->detail.c_str());
         return false;
     }
     return true;
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QGuiApplication app(argc, argv);
-    tarquela::LevelBook levelBook;
+    tarquela::RunDocument levelBook;
     levelBook.Form_Load();
     if (!book(levelBook)) {
         return 1;

@@ -51,51 +51,6 @@ TEST_F(LevelTableTest, OnlyWhatWasBookedIsABookedCell) {
     EXPECT_EQ(table().editText(2, L::Point), "C1");
 }
 
-// Records the notices a view would receive, with the row count it sees at each.
-struct NoticeLog : TableObserver {
-    explicit NoticeLog(const LevelTable& t) : table(t) {}
-    const LevelTable& table;
-    std::vector<std::string> notices;
-    void note(const std::string& what) {
-        notices.push_back(what + " @" + std::to_string(table.rowCount()));
-    }
-    void rowsAboutToBeInserted(int first, int last) override {
-        note("insert " + std::to_string(first) + "-" + std::to_string(last));
-    }
-    void rowsInserted() override { note("inserted"); }
-    void rowsAboutToBeRemoved(int first, int last) override {
-        note("remove " + std::to_string(first) + "-" + std::to_string(last));
-    }
-    void rowsRemoved() override { note("removed"); }
-    void rowsChanged(int first, int last) override {
-        note("changed " + std::to_string(first) + "-" + std::to_string(last));
-    }
-    void aboutToReset() override { note("reset"); }
-    void resetDone() override { note("reset done"); }
-};
-
-TEST_F(LevelTableTest, TellsItsObserverOfEachChangeBeforeAndAfterItIsMade) {
-    NoticeLog log(table());
-    book.table().setObserver(&log);
-    benchMark();
-    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
-    ASSERT_EQ(book.Cmdborrar_Click(), std::nullopt);
-    ASSERT_EQ(book.apply(ReplaceEntry{0, benchMarkEntry("BM1", "1.4")}), std::nullopt);
-    ASSERT_EQ(book.setHeader(HeaderField::Project, "Canal"), std::nullopt); // not in the table
-    book.open(runFrom("50", {benchMarkEntry("X", "1")}));
-    // A view is told that rows come or go just before the pending row while the table
-    // still has its old count, then of the records from the change on; the pending row
-    // loses its number while rows pass it, and shows it again after a delete.
-    EXPECT_EQ(log.notices,
-              (std::vector<std::string>{"changed 1-1 @2", "insert 1-1 @2", "inserted @3",
-                                        "changed 1-1 @3",                                 // BM1
-                                        "insert 2-2 @3", "inserted @4", "changed 2-2 @4", // C1
-                                        "remove 2-2 @4", "removed @3", "changed 2-2 @3",  // delete
-                                        "changed 1-1 @3", // BM1 corrected
-                                        "reset @3", "reset done @3"}));
-    book.table().setObserver(nullptr);
-}
-
 using DeleteTest = BookTest;
 
 TEST_F(DeleteTest, OnAFreshBookEmptiesRowOneAndKeepsItsNumber) {

@@ -3,6 +3,7 @@
 // store is, after every command, what the file reopens to.
 
 #include "booking_session.h"
+#include "lent_store.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
 #include "typed_entry.h"
@@ -98,7 +99,7 @@ protected:
         RunFile::Opened opened = openRun(path);
         file = std::move(opened.file);
         if (file) {
-            ASSERT_EQ(book.open(std::move(opened.run), file.get()), std::nullopt);
+            ASSERT_EQ(book.open(std::move(opened.run), lent(*file)), std::nullopt);
         }
     }
 
@@ -108,7 +109,7 @@ protected:
         expectSameRun(book.run(), shown);
     }
 
-    LevelBook book;
+    RunDocument book;
     std::unique_ptr<RunFile> file;
 };
 
@@ -198,11 +199,12 @@ TEST_F(BookedRunFileTest, TheStandardComesBackAsTypedAndItsUndoToo) {
     custom.custom[indexOf(Limit::SightLength)] = "50,5";
     custom.custom[indexOf(Limit::LoopMisclosure)] = " 12 ";
     ASSERT_EQ(book.setStandard(custom), std::nullopt);
-    ASSERT_TRUE(book.lastChange());
-    const AppliedChange change = *book.lastChange();
-    EXPECT_EQ(changeName(change), "cambiar la norma");
+    EXPECT_EQ(book.undoName(), "cambiar la norma");
     expectFileHoldsTheBook();
-    ASSERT_EQ(book.undo(change), std::nullopt);
+    // The run opened again starts a new history: the change is made again to be undone.
+    ASSERT_EQ(book.setStandard(StandardSettings{}), std::nullopt);
+    ASSERT_EQ(book.setStandard(custom), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
     expectFileHoldsTheBook();
     EXPECT_EQ(book.run().standard, StandardSettings{});
 }

@@ -7,6 +7,7 @@
 #include "run_builder.h"
 #include "run_file.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -202,6 +203,22 @@ TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {
         << refusals_[0].toStdString();
     EXPECT_EQ(row("tblPuntos", 1)[1], QString());
     EXPECT_FALSE(window_.document()->network.points[1].height);
+
+    // Marks from a spreadsheet: a known one takes the file's values, a new one is added.
+    const QString csv = path("puntos.csv");
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Punto;Cota;Fijo;σ (mm)\r\nBM1;100,000;sí;0,5\r\nBM9;98,1;no;\r\n");
+    }
+    answers_ = {csv};
+    click("importarPuntos");
+    ASSERT_EQ(view("tblPuntos")->model()->rowCount(), 4);
+    EXPECT_EQ(row("tblPuntos", 0)[3], QStringLiteral("0.5"));
+    EXPECT_EQ(row("tblPuntos", 3)[0], QStringLiteral("BM9"));
+    EXPECT_EQ(row("tblPuntos", 3)[1], QStringLiteral("98.1"));
+    click("deshacer");
+    ASSERT_EQ(view("tblPuntos")->model()->rowCount(), 3);
 
     // The adjusted heights into the register as a new epoch; the old one kept.
     click("escribirCotas");

@@ -3,9 +3,10 @@
 #include "control/control_table_model.h"
 #include "controls/legacy_fonts.h"
 #include "controls/utf8_text.h"
-#include "level_book.h"
+#include "document/document_events.h"
 #include "messages.h"
 #include "run_checker.h"
+#include "run_document.h"
 #include "standards.h"
 
 #include <QComboBox>
@@ -61,12 +62,12 @@ QString presetSource(const StandardPreset& preset) {
 
 } // namespace
 
-ControlWindow::ControlWindow(LevelBook& book, const RunChecker& checker, RefusalBox showRefusal,
-                             QWidget* parent)
-    : QDialog(parent), book_(book), checker_(checker), showRefusal_(showRefusal),
-      table_(new ControlTableModel(book.run(), checker, this)) {
+ControlWindow::ControlWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent)
+    : QDialog(parent), document_(events.document()), showRefusal_(showRefusal),
+      table_(new ControlTableModel(document_.run(), document_.checks(), this)) {
     createControls();
     connectCommands();
+    connect(&events, &DocumentEvents::changed, this, &ControlWindow::documentChanged);
 }
 
 ControlWindow::~ControlWindow() {
@@ -183,33 +184,31 @@ void ControlWindow::connectCommands() {
     connect(cmdCerrar_, &QPushButton::clicked, this, &ControlWindow::close);
 }
 
-void ControlWindow::bookChanged() {
-    if (isVisible() && !refreshQueued_) {
-        refreshQueued_ = true;
-        QMetaObject::invokeMethod(this, &ControlWindow::refreshIfQueued, Qt::QueuedConnection);
+void ControlWindow::documentChanged(const DocumentChange& change) {
+    if (!change.runOpened && !change.standard && change.checks.empty()) {
+        return;
     }
-}
-
-void ControlWindow::refreshIfQueued() {
-    if (refreshQueued_ && isVisible()) {
+    stale_ = true;
+    if (isVisible()) {
         refresh();
     }
-    refreshQueued_ = false;
 }
 
 void ControlWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    refresh();
+    if (stale_) {
+        refresh();
+    }
 }
 
 void ControlWindow::refresh() {
-    refreshQueued_ = false;
+    stale_ = false;
     table_->reload();
     showStandard();
-    const std::optional<Standard>& standard = checker_.standard();
-    if (standard) {
-        lblResumen_->setText(toQString(summaryText(checker_.check(), *standard)));
-    } else if (book_.run().standard.name == kCustomStandard) {
+    const RunChecker& checks = document_.checks();
+    if (const std::optional<Standard>& standard = checks.standard()) {
+        lblResumen_->setText(toQString(summaryText(checks.check(), *standard)));
+    } else if (document_.run().standard.name == kCustomStandard) {
         lblResumen_->setText(QStringLiteral("Un límite de la norma personalizada no es un número: "
                                             "corríjalo para comprobar la libreta."));
     } else {
@@ -218,7 +217,7 @@ void ControlWindow::refresh() {
 }
 
 void ControlWindow::showStandard() {
-    const StandardSettings& settings = book_.run().standard;
+    const StandardSettings& settings = document_.run().standard;
     cboNorma_->setCurrentIndex(standardRow(settings.name));
     const StandardPreset* preset = findStandardPreset(settings.name);
     const bool custom = settings.name == kCustomStandard;
@@ -242,15 +241,13 @@ void ControlWindow::showStandard() {
 }
 
 void ControlWindow::change(const std::function<void(StandardSettings&)>& edit) {
-    StandardSettings settings = book_.run().standard;
+    StandardSettings settings = document_.run().standard;
     edit(settings);
-    if (auto refusal = book_.setStandard(settings)) {
+    if (auto refusal = document_.setStandard(settings)) {
         showRefusal_(this, *refusal);
+        // The controls go back to what the run holds.
+        refresh();
     }
-    if (afterChange_) {
-        afterChange_();
-    }
-    refresh();
 }
 
 void ControlWindow::cboNorma_Click(int row) {
@@ -269,7 +266,7 @@ void ControlWindow::cboNorma_Click(int row) {
 }
 
 void ControlWindow::txtLimite_LostFocus(Limit limit) {
-    if (book_.run().standard.name != kCustomStandard) {
+    if (document_.run().standard.name != kCustomStandard) {
         return;
     }
     const std::string typed = limits_[static_cast<qsizetype>(indexOf(limit))]->text().toStdString();

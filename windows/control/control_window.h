@@ -5,20 +5,22 @@
 // with its limits typed) and reads every set-up's checks in tblControl, failures first,
 // with a line that says how many set-ups fail.
 //
-// How data flows: the choice changes the run's standard through LevelBook::setStandard,
+// How data flows: the choice changes the run's standard through RunDocument::setStandard,
 // so that the run's file keeps it before it is shown (a refusal is shown, and the
-// controls go back to what the run holds). The checks are the main window's RunChecker,
-// which follows the book after every command; the window is told of each change
-// (bookChanged) and shows the checks again once, on the next turn of the event loop, and
-// only while it is shown. One window at a time, not modal: the surveyor books on.
+// controls go back to what the run holds); like any change it is undone from the main
+// window. The checks are the document's (RunDocument::checks), brought up to date with
+// every change before it is told: the window follows the document's change event,
+// whoever made the change, and lists the checks again when they or the standard changed,
+// at once while it is shown, or when it is shown again. One window at a time, not
+// modal: the surveyor books on.
+
+#include "document_change.h"
 
 #include <QDialog>
-
 #include <QList>
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -31,8 +33,8 @@ namespace tarquela {
 
 // Declared here, not included: moc stops at what they include.
 class ControlTableModel;
-class LevelBook;
-class RunChecker;
+class DocumentEvents;
+class RunDocument;
 enum class Limit : std::uint8_t;
 struct StandardSettings;
 struct Message;
@@ -43,22 +45,14 @@ class ControlWindow : public QDialog {
 public:
     using RefusalBox = void (*)(QWidget* parent, const Message& message);
 
-    ControlWindow(LevelBook& book, const RunChecker& checker, RefusalBox showRefusal,
-                  QWidget* parent = nullptr);
+    // A view of the document `events` follows.
+    ControlWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent = nullptr);
     ~ControlWindow() override;
     Q_DISABLE_COPY_MOVE(ControlWindow)
 
     // Handlers: a standard chosen in the list, a custom limit's box left.
     void cboNorma_Click(int row);
     void txtLimite_LostFocus(Limit limit);
-
-    // The run or its checks have changed.
-    void bookChanged();
-
-    // Called after every change the window asks of the book, kept or refused.
-    void setAfterChange(std::function<void()> afterChange) {
-        afterChange_ = std::move(afterChange);
-    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,15 +62,14 @@ private:
     QWidget* createStandardGroup();
     QWidget* createLimitsGroup();
     void connectCommands();
-    void refreshIfQueued();
+    // A change to the document: shown now, or when the window is shown again.
+    void documentChanged(const DocumentChange& change);
     void refresh();
     void showStandard();
     void change(const std::function<void(StandardSettings&)>& edit);
 
-    LevelBook& book_;
-    const RunChecker& checker_;
+    RunDocument& document_;
     RefusalBox showRefusal_;
-    std::function<void()> afterChange_;
     ControlTableModel* table_ = nullptr;
     QComboBox* cboNorma_ = nullptr;
     QTextBrowser* txtFuente_ = nullptr;
@@ -84,7 +77,7 @@ private:
     QTableView* tblControl_ = nullptr;
     QLabel* lblResumen_ = nullptr;
     QPushButton* cmdCerrar_ = nullptr;
-    bool refreshQueued_ = false;
+    bool stale_ = true;
 };
 
 } // namespace tarquela

@@ -1,6 +1,8 @@
 #include "main_window/level_table_model.h"
 
 #include "controls/utf8_text.h"
+#include "document/document_events.h"
+#include "run_document.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -18,17 +20,14 @@ const QColor kFailMark(240, 150, 150);
 
 } // namespace
 
-LevelTableModel::LevelTableModel(LevelTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {
-    table_.setObserver(this);
-}
-
-LevelTableModel::~LevelTableModel() {
-    table_.setObserver(nullptr);
+LevelTableModel::LevelTableModel(DocumentEvents& events, QObject* parent)
+    : QAbstractTableModel(parent), document_(events.document()), table_(document_.table()),
+      rows_(table_.rowCount() - 1) {
+    connect(&events, &DocumentEvents::changed, this, &LevelTableModel::documentChanged);
 }
 
 int LevelTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.rowCount() - 1;
+    return parent.isValid() ? 0 : rows_;
 }
 
 int LevelTableModel::columnCount(const QModelIndex& parent) const {
@@ -43,7 +42,8 @@ QVariant LevelTableModel::alignment(int column) const {
 }
 
 QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) {
+    // A row the document no longer has is asked for only while it is being removed.
+    if (!index.isValid() || index.row() + 1 >= table_.rowCount()) {
         return {};
     }
     switch (role) {
@@ -65,7 +65,9 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole:
         if (index.column() == LevelTable::Record && marked(index.row() + 1)) {
-            return marks_.why(index.row() + 1);
+            return toQString(document_.checks()
+                                 .failureText(document_.run(), document_.reduction(), index.row())
+                                 .value_or(std::string()));
         }
         return {};
     case Qt::ForegroundRole:
@@ -92,7 +94,7 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags LevelTableModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) {
+    if (!index.isValid() || index.row() + 1 >= table_.rowCount()) {
         return Qt::NoItemFlags;
     }
     // Only what was booked is corrected in place; the results follow from it.
@@ -109,46 +111,45 @@ bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return editor_(index.row() + 1, index.column(), value.toString().toStdString());
 }
 
-void LevelTableModel::rowsAboutToBeInserted(int first, int last) {
-    beginInsertRows({}, first - 1, last - 1);
-}
-
-void LevelTableModel::rowsInserted() {
-    endInsertRows();
-}
-
-void LevelTableModel::rowsAboutToBeRemoved(int first, int last) {
-    beginRemoveRows({}, first - 1, last - 1);
-}
-
-void LevelTableModel::rowsRemoved() {
-    endRemoveRows();
-}
-
-void LevelTableModel::rowsChanged(int first, int last) {
-    emit dataChanged(index(first - 1, 0), index(last - 1, LevelTable::kColumns - 1),
-                     {Qt::DisplayRole});
-}
-
-bool LevelTableModel::marked(int row) const {
-    return marks_.failing && marks_.failing(row);
-}
-
-void LevelTableModel::marksChanged(int first, int last) {
-    first = std::max(first, 1);
-    last = std::min(last, rowCount());
+void LevelTableModel::documentChanged(const DocumentChange& change) {
+    const int rows = table_.rowCount() - 1;
+    if (change.runOpened) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
+    // The document has changed already, so the model cannot announce rows before the
+    // pending row without a view reading the new texts under the old row numbers.
+    // Rows come and go at the model's end instead: every row from the first changed
+    // one (the old pending row included) is then repainted, which shows the same book.
+    if (const int added = change.rowsInserted.count(); added > 0) {
+        beginInsertRows({}, rows_, rows_ + added - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (const int dropped = change.rowsRemoved.count(); dropped > 0) {
+        beginRemoveRows({}, rows_ - dropped, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (!change.rowsChanged.empty()) {
+        emit dataChanged(index(change.rowsChanged.first - 1, 0),
+                         index(change.rowsChanged.last - 1, LevelTable::kColumns - 1),
+                         {Qt::DisplayRole});
+    }
+    const int first = std::max(change.checks.first, 1);
+    const int last = std::min(change.checks.last, rows_);
     if (first <= last) {
         emit dataChanged(index(first - 1, LevelTable::Record), index(last - 1, LevelTable::Record),
                          {Qt::BackgroundRole, Qt::ToolTipRole});
     }
 }
 
-void LevelTableModel::aboutToReset() {
-    beginResetModel();
-}
-
-void LevelTableModel::resetDone() {
-    endResetModel();
+bool LevelTableModel::marked(int row) const {
+    // The pending row has no record yet.
+    const auto entry = static_cast<std::size_t>(row - 1);
+    return row >= 1 && entry < document_.run().entries.size() &&
+           document_.checks().fails(document_.reduction(), entry);
 }
 
 } // namespace tarquela

@@ -1,13 +1,16 @@
 #pragma once
 
 // The level book table as a Qt item model, for the grid of the main window. The
-// table's heading row is the horizontal header; model row r - 1 shows table row r,
-// model column c shows column c. The model follows the table through its observer
-// notices, so booking an entry inserts one row, a correction repaints the rows after
-// it, and a long run stays instant. A booked cell (the point, the readings a record
-// has) is editable; what is typed into it is passed, as text, to whoever corrects the
-// book (the main window), and the model shows what the book then holds.
+// table's heading row is the horizontal header; model row r - 1 shows table row r (record
+// r, the pending row last), model column c shows column c. The model follows the
+// document's change event: booking an entry inserts one row, a correction repaints the
+// rows after it, another run resets the model, and a long run stays instant. A record whose set-up
+// fails a check of the run's standard is marked in the Registro column, with a tooltip
+// naming the checks, and the marks follow the checks as the document re-checks the run. A booked cell (the
+// point, the readings a record has) is editable; what is typed into it is passed, as text, to
+// whoever corrects the book (the main window), and the model shows what the book then holds.
 
+#include "document_change.h"
 #include "level_table.h"
 
 #include <QAbstractTableModel>
@@ -17,12 +20,15 @@
 
 namespace tarquela {
 
-class LevelTableModel : public QAbstractTableModel, private TableObserver {
+class DocumentEvents;
+class RunDocument;
+
+class LevelTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit LevelTableModel(LevelTable& table, QObject* parent = nullptr);
-    ~LevelTableModel() override;
+    // The table of the document `events` follows.
+    explicit LevelTableModel(DocumentEvents& events, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(LevelTableModel)
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -38,32 +44,18 @@ public:
     using CellEditor = std::function<bool(int row, int column, const std::string& text)>;
     void setCellEditor(CellEditor editor) { editor_ = std::move(editor); }
 
-    // The records whose set-up fails a check of the run's standard are marked in the
-    // Registro column, with a tooltip naming the checks: `failing` says whether the
-    // record of a row is marked, `why` what its tooltip says.
-    struct RecordMarks {
-        std::function<bool(int row)> failing;
-        std::function<QString(int row)> why;
-    };
-    void setRecordMarks(RecordMarks marks) { marks_ = std::move(marks); }
-    // The marks of table rows `first` to `last` may have changed.
-    void marksChanged(int first, int last);
-
 private:
-    void rowsAboutToBeInserted(int first, int last) override;
-    void rowsInserted() override;
-    void rowsAboutToBeRemoved(int first, int last) override;
-    void rowsRemoved() override;
-    void rowsChanged(int first, int last) override;
-    void aboutToReset() override;
-    void resetDone() override;
-
+    void documentChanged(const DocumentChange& change);
     QVariant alignment(int column) const;
+    // A record whose set-up fails a check of the run's standard.
     bool marked(int row) const;
 
-    LevelTable& table_;
+    const RunDocument& document_;
+    const LevelTable& table_;
     CellEditor editor_;
-    RecordMarks marks_;
+    // The rows the views were last told of: the document has changed already when its
+    // event comes, and the views must see the old count until they are told.
+    int rows_ = 0;
 };
 
 } // namespace tarquela

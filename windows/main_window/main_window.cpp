@@ -3,8 +3,8 @@
 #include "about/about_window.h"
 #include "closing/closing_window.h"
 #include "control/control_window.h"
+#include "document/document_events.h"
 #include "help/help_window.h"
-#include "main_window/change_history.h"
 #include "main_window/lamp_widget.h"
 #include "main_window/level_grid.h"
 #include "main_window/level_table_model.h"
@@ -67,9 +67,8 @@ template <class Window, class Make> void showOne(QPointer<Window>& window, Make 
 
 } // namespace
 
-MainWindow::MainWindow(LevelBook& book, QWidget* parent)
-    : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)),
-      history_(std::make_unique<ChangeHistory>(book)), chooser_(fileDialogs()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), model_(new LevelTableModel(events_, this)), chooser_(fileDialogs()) {
     importQuestions_ = importDialogs(&showRefusal);
     createControls();
     createMenus();
@@ -81,6 +80,10 @@ MainWindow::~MainWindow() {
     // An About window left open outlives this window while the program runs, not
     // beyond.
     delete about_.data();
+    // The views go before the document they show: a box or a cell editor losing the
+    // focus as its window goes may still give the document what was typed into it.
+    model_->setCellEditor({});
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -113,6 +116,7 @@ void MainWindow::connectCommands() {
     connect(m_.calcular, &QAction::triggered, this, &MainWindow::calcular_Click);
     connect(m_.calidad, &QAction::triggered, this, &MainWindow::calidad_Click);
     connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
+    connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     // The header and bench-mark boxes give the run their text as they lose the focus.
@@ -130,14 +134,14 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::Form_Load() {
-    book_.Form_Load();
-    showColumnWidths(*c_.Tarqcuadri, book_.table());
+    document_.Form_Load();
+    showColumnWidths(*c_.Tarqcuadri, document_.table());
     startNewRun();
 }
 
 void MainWindow::Cmdañadir_Click() {
     readTypedBoxes();
-    if (!changeRun([this] { return book_.Cmdañadir_Click(); })) {
+    if (!changeRun([this] { return document_.Cmdañadir_Click(); })) {
         return;
     }
     c_.Tarqcuadri->scrollToBottom();
@@ -146,7 +150,7 @@ void MainWindow::Cmdañadir_Click() {
 
 void MainWindow::Cmdborrar_Click() {
     readTypedBoxes();
-    if (!changeRun([this] { return book_.Cmdborrar_Click(); })) {
+    if (!changeRun([this] { return document_.Cmdborrar_Click(); })) {
         return;
     }
     focusFirstEntryControl();
@@ -156,9 +160,7 @@ bool MainWindow::changeRun(const std::function<std::optional<Message>()>& comman
                            RefusalShown shown) {
     const std::optional<Message> refusal = command();
     showPanel();
-    followBook();
     if (!refusal) {
-        showRunFile();
         return true;
     }
     if (shown == RefusalShown::AtOnce) {
@@ -178,16 +180,16 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
     readTypedBoxes();
     const std::string text = box->text().toStdString();
     if (box == c_.TXTCota) {
-        if (text == book_.run().benchMark) {
+        if (text == document_.run().benchMark) {
             return;
         }
         changeRun(
             [&] {
-                auto refusal = book_.setBenchMark(text);
+                auto refusal = document_.setBenchMark(text);
                 if (refusal) {
                     // The box shows the run's elevation again: the records are reduced
                     // from it.
-                    book_.panel().TXTCota.text = book_.run().benchMark;
+                    document_.panel().TXTCota.text = document_.run().benchMark;
                 }
                 return refusal;
             },
@@ -196,14 +198,14 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
     }
     const auto field = static_cast<std::size_t>(std::find(c_.Text1.begin(), c_.Text1.end(), box) -
                                                 c_.Text1.begin());
-    if (text == book_.run().header[field]) {
+    if (text == document_.run().header[field]) {
         return;
     }
     changeRun(
         [&] {
-            auto refusal = book_.setHeader(static_cast<HeaderField>(field), text);
+            auto refusal = document_.setHeader(static_cast<HeaderField>(field), text);
             if (refusal) {
-                book_.panel().Text1[field].text = book_.run().header[field];
+                document_.panel().Text1[field].text = document_.run().header[field];
             }
             return refusal;
         },
@@ -218,16 +220,16 @@ void MainWindow::commitRunBoxes() {
 }
 
 void MainWindow::Optcambio_Click() {
-    selectMode(&LevelBook::Optcambio_Click);
+    selectMode(&RunDocument::Optcambio_Click);
 }
 
 void MainWindow::optVI_Click() {
-    selectMode(&LevelBook::optVI_Click);
+    selectMode(&RunDocument::optVI_Click);
 }
 
-void MainWindow::selectMode(void (LevelBook::*select)()) {
+void MainWindow::selectMode(void (RunDocument::*select)()) {
     readTypedBoxes();
-    (book_.*select)();
+    (document_.*select)();
     showPanel();
     focusFirstEntryControl();
 }
@@ -269,20 +271,16 @@ void MainWindow::showAboutWindow() {
 void MainWindow::calcular_Click() {
     // Beside the book, which stays usable: the closing follows what is booked.
     showOne(closing_, [this] {
-        auto* window = new ClosingWindow(book_, *model_, &showRefusal, this);
+        auto* window = new ClosingWindow(events_, &showRefusal, this);
         window->setWindowFlag(Qt::Window);
-        // A closing setting is a change to the run like any other: undone from here.
-        window->setAfterChange([this] { followBook(); });
         return window;
     });
 }
 
 void MainWindow::calidad_Click() {
     showOne(control_, [this] {
-        auto* window = new ControlWindow(book_, checker_, &showRefusal, this);
+        auto* window = new ControlWindow(events_, &showRefusal, this);
         window->setWindowFlag(Qt::Window);
-        // The standard is part of the run: its change is undone from here too.
-        window->setAfterChange([this] { followBook(); });
         return window;
     });
 }
@@ -298,11 +296,11 @@ void MainWindow::info_Click() {
 void MainWindow::imprimir_Click() {
     // The printed header is the run's: what is still being typed goes with it.
     commitRunBoxes();
-    openPrintPreview(*this, book_);
+    openPrintPreview(*this, document_);
 }
 
 std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
-    EntryPanel& p = book_.panel();
+    EntryPanel& p = document_.panel();
     return {{{&p.TPunto, c_.TPunto},
              {&p.TVAT, c_.TVAT},
              {&p.VAD, c_.VAD},
@@ -314,8 +312,37 @@ std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
              {&p.Text1[2], c_.Text1[2]}}};
 }
 
+void MainWindow::documentChanged(const DocumentChange& change) {
+    // Whoever changed the run: the results and the next record's caption follow the
+    // reduction, the header and bench-mark boxes the run's texts (an undo puts them
+    // back), the caption the run's file (a new run's first change makes it).
+    showResults();
+    if (change.header || change.benchMark) {
+        for (const BoxView& view : typableBoxes()) {
+            if (isRunBox(view.box)) {
+                showBox(*view.box, *view.field);
+            }
+        }
+    }
+    showRunFile();
+    if (change.undoState) {
+        showUndoItems();
+    }
+}
+
+void MainWindow::showResults() {
+    for (const BoxView& view : resultBoxes()) {
+        showBox(*view.box, *view.field);
+    }
+    const QString caption = QString::fromStdString(document_.panel().NOTALB);
+    if (c_.NOTALB->text() != caption) {
+        c_.NOTALB->setText(caption);
+        c_.NOTALB->adjustSize(); // the caption is sized to its text
+    }
+}
+
 std::array<MainWindow::BoxView, 4> MainWindow::resultBoxes() {
-    EntryPanel& p = book_.panel();
+    EntryPanel& p = document_.panel();
     return {{{&p.txtDesnivel, c_.txtDesnivel},
              {&p.TXTSVATRAS, c_.TXTSVATRAS},
              {&p.TXTSVADEL, c_.TXTSVADEL},
@@ -350,19 +377,12 @@ void MainWindow::showPanel() {
     for (const BoxView& view : typableBoxes()) {
         showBox(*view.box, *view.field);
     }
-    for (const BoxView& view : resultBoxes()) {
-        showBox(*view.box, *view.field);
-    }
-    const EntryPanel& panel = book_.panel();
+    showResults();
+    const EntryPanel& panel = document_.panel();
     showLamp(*c_.Shape1, panel.Shape1);
     showLamp(*c_.Shape2, panel.Shape2);
     c_.Optcambio->setChecked(panel.mode == EntryMode::TurningPoint);
     c_.optVI->setChecked(panel.mode == EntryMode::IntermediateSight);
-    const QString caption = QString::fromStdString(panel.NOTALB);
-    if (c_.NOTALB->text() != caption) {
-        c_.NOTALB->setText(caption);
-        c_.NOTALB->adjustSize(); // the caption is sized to its text
-    }
     showTabOrder();
 }
 
@@ -370,7 +390,7 @@ void MainWindow::showTabOrder() {
     // The mode's entry controls first, as the panel orders them; then the rest of the
     // window in a fixed order.
     std::vector<QWidget*> chain;
-    for (EntryControl control : book_.panel().tabOrder) {
+    for (EntryControl control : document_.panel().tabOrder) {
         chain.push_back(entryControl(control));
     }
     chain.insert(chain.end(), {c_.Cmdborrar, c_.Optcambio, c_.optVI, c_.TXTCota, c_.Text1[0],
@@ -382,7 +402,7 @@ void MainWindow::showTabOrder() {
 }
 
 void MainWindow::focusFirstEntryControl() {
-    for (EntryControl control : book_.panel().tabOrder) {
+    for (EntryControl control : document_.panel().tabOrder) {
         QWidget* widget = entryControl(control);
         if (widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);

@@ -1,14 +1,10 @@
 // The main window's corrections: a cell of the grid typed over, a record inserted or
 // removed where the grid's current row is, undo and redo, and the window that lists
-// the log of corrections. Each goes to the level book, as every command does, and the
-// undo history follows whatever the book changed.
+// the log of corrections. Each goes to the run document, as every command does.
 
 #include "main_window/main_window.h"
 
-#include "controls/utf8_text.h"
-#include "control/control_window.h"
 #include "corrections/corrections_window.h"
-#include "main_window/change_history.h"
 #include "main_window/level_grid.h"
 #include "main_window/level_table_model.h"
 #include "main_window/refusal_box.h"
@@ -33,52 +29,17 @@ void MainWindow::connectCorrections() {
     c_.Tarqcuadri->addAction(m_.removeKey);
     connect(m_.removeKey, &QAction::triggered, this, &MainWindow::eliminar_Click);
 
-    model_->setRecordMarks(
-        {[this](int row) {
-             const auto entry = static_cast<std::size_t>(row - 1);
-             const std::optional<std::size_t> setUp =
-                 setUpOfEntry(checker_.check(), book_.reduction(), entry);
-             return entry < book_.run().entries.size() && setUp &&
-                    checker_.check().setUps[*setUp].fails();
-         },
-         [this](int row) {
-             return toQString(checker_
-                                  .failureText(book_.run(), book_.reduction(),
-                                               static_cast<std::size_t>(row - 1))
-                                  .value_or(""));
-         }});
     model_->setCellEditor([this](int row, int column, const std::string& text) {
         return editCell(row, column, text);
     });
     c_.Tarqcuadri->setEditClosed([this] { showEditRefusal(); });
 }
 
-void MainWindow::followBook() {
-    history_->follow();
-    showUndoItems();
-    if (corrections_) {
-        corrections_->showLog();
-    }
-    // The marks of the set-ups the change re-checked, at once; Control on the next turn.
-    const RunChecker::Changed checked = checker_.follow(book_);
-    if (!checked.empty()) {
-        model_->marksChanged(static_cast<int>(checked.first) + 1, static_cast<int>(checked.end));
-    }
-    if (control_) {
-        control_->bookChanged();
-    }
-}
-
 bool MainWindow::editCell(int row, int column, const std::string& text) {
     readTypedBoxes();
-    editRefusal_ = book_.editCell(row, column, text);
+    editRefusal_ = document_.editCell(row, column, text);
     showPanel();
-    followBook();
-    if (editRefusal_) {
-        return false;
-    }
-    showRunFile();
-    return true;
+    return !editRefusal_;
 }
 
 void MainWindow::showEditRefusal() {
@@ -99,7 +60,7 @@ void MainWindow::insertar_Click() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     if (changeRun([&] {
-            return record ? book_.insertBefore(*record)
+            return record ? document_.insertBefore(*record)
                           : noRecordSelectedMessage("antes del que se inserta");
         })) {
         focusFirstEntryControl();
@@ -110,35 +71,34 @@ void MainWindow::eliminar_Click() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     changeRun([&] {
-        return record ? book_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
+        return record ? document_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
     });
 }
 
 void MainWindow::deshacer_Click() {
     readTypedBoxes();
-    changeRun([this] { return history_->undo(); });
+    changeRun([this] { return document_.undo(); });
 }
 
 void MainWindow::rehacer_Click() {
     readTypedBoxes();
-    changeRun([this] { return history_->redo(); });
+    changeRun([this] { return document_.redo(); });
 }
 
 void MainWindow::showUndoItems() {
     // "Deshacer añadir C1": what the item would do, greyed when there is nothing.
-    const QUndoStack& stack = history_->stack();
-    const auto show = [](QAction& item, const QString& caption, bool can, const QString& what) {
+    const auto show = [](QAction& item, const QString& caption, bool can, const std::string& what) {
         item.setEnabled(can);
-        item.setText(can ? caption + QLatin1Char(' ') + what : caption);
+        item.setText(can ? caption + QLatin1Char(' ') + QString::fromStdString(what) : caption);
     };
-    show(*m_.deshacer, QStringLiteral("&Deshacer"), stack.canUndo(), stack.undoText());
-    show(*m_.rehacer, QStringLiteral("&Rehacer"), stack.canRedo(), stack.redoText());
+    show(*m_.deshacer, QStringLiteral("&Deshacer"), document_.canUndo(), document_.undoName());
+    show(*m_.rehacer, QStringLiteral("&Rehacer"), document_.canRedo(), document_.redoName());
 }
 
 void MainWindow::correcciones_Click() {
     // One list at a time, beside the book, following every change while it is open.
     if (!corrections_) {
-        corrections_ = new CorrectionsWindow(book_.run(), this);
+        corrections_ = new CorrectionsWindow(events_, this);
     }
     corrections_->showLog();
     corrections_->show();

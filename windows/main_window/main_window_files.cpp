@@ -50,20 +50,26 @@ void MainWindow::startNewRun() {
     showRun(RunKeeper::newRun(toPath(runFolder())), Run{});
 }
 
+RunKeeper* MainWindow::keeper() const {
+    return dynamic_cast<RunKeeper*>(document_.store());
+}
+
+const RunFile* MainWindow::runFile() const {
+    const RunKeeper* kept = keeper();
+    return kept ? kept->file() : nullptr;
+}
+
 bool MainWindow::showRun(std::unique_ptr<RunKeeper> keeper, Run run) {
-    if (auto refusal = book_.open(std::move(run), keeper.get())) {
+    // The document lets the file of the run shown until now go once it shows the new
+    // one; a run refused leaves it showing, and keeping, the old one.
+    if (auto refusal = document_.open(std::move(run), std::move(keeper))) {
         showRefusal(this, *refusal);
         return false;
     }
     // The run starts as a program start shows it: a turning point next, boxes empty.
-    book_.Optcambio_Click();
-    if (keeper_) {
-        keeper_->close();
-    }
-    keeper_ = std::move(keeper);
+    document_.Optcambio_Click();
     showRunFile();
     showPanel();
-    followBook();
     // A run is continued at its end.
     c_.Tarqcuadri->scrollToBottom();
     focusFirstEntryControl();
@@ -71,7 +77,7 @@ bool MainWindow::showRun(std::unique_ptr<RunKeeper> keeper, Run run) {
 }
 
 void MainWindow::showRunFile() {
-    const RunFile* file = keeper_->file();
+    const RunFile* file = runFile();
     const QString path = file ? toQString(file->path()) : QString();
     if (path != shownFile_) {
         if (!shownFile_.isEmpty()) {
@@ -88,7 +94,7 @@ void MainWindow::showRunFile() {
 }
 
 void MainWindow::showCaption() {
-    const RunFile* file = keeper_->file();
+    const RunFile* file = runFile();
     QString caption = kProgramTitle;
     if (file) {
         caption += QStringLiteral(" - ") + QString::fromStdString(file->name());
@@ -116,7 +122,9 @@ void MainWindow::fillRecentMenu() {
 }
 
 void MainWindow::letRunFileGo() {
-    keeper_->close();
+    if (RunKeeper* kept = keeper()) {
+        kept->close();
+    }
     if (!shownFile_.isEmpty()) {
         record_.noteClosed(shownFile_);
     }
@@ -148,7 +156,7 @@ void MainWindow::recientes_Click(const QString& path) {
 
 bool MainWindow::openRunFile(const QString& path) {
     const std::filesystem::path file = toPath(QFileInfo(path).absoluteFilePath());
-    if (keeper_->file() && sameFile(keeper_->file()->path(), file)) {
+    if (runFile() && sameFile(runFile()->path(), file)) {
         return true; // shown already
     }
     return showOpenedRunFile(RunFile::open(file));
@@ -206,11 +214,15 @@ void MainWindow::guardarComo_Click() {
         return;
     }
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    const bool shownAlready = keeper_->file() && sameFile(keeper_->file()->path(), toPath(path));
+    const bool shownAlready = runFile() && sameFile(runFile()->path(), toPath(path));
+    RunKeeper* kept = keeper();
+    if (!kept) {
+        return;
+    }
     if (!shownAlready && QFileInfo(path).isFile() && !confirmReplace(path)) {
         return;
     }
-    if (auto failure = keeper_->saveAs(toPath(path), book_.run())) {
+    if (auto failure = kept->saveAs(toPath(path), document_.run())) {
         showRefusal(this, {"No se pudo guardar la libreta como «" + failure->file + "»", "error",
                            failure->reason + ". La libreta queda como estaba."});
         return;

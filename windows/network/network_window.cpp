@@ -108,6 +108,7 @@ void NetworkWindow::createControls() {
     auto* pointButtons = new QHBoxLayout;
     button(pointsPage, pointButtons, "añadirPunto", QStringLiteral("Añadir punto"));
     button(pointsPage, pointButtons, "eliminarPunto", QStringLiteral("Eliminar punto"));
+    button(pointsPage, pointButtons, "importarPuntos", QStringLiteral("Importar puntos (CSV)..."));
     button(pointsPage, pointButtons, "escribirCotas",
            QStringLiteral("Escribir las cotas compensadas en el registro"));
     pointButtons->addStretch();
@@ -192,10 +193,11 @@ void NetworkWindow::createControls() {
     c_.tblCotas = table(adjustmentPage, "tblCotas", heights_);
     c_.tblCotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adjustmentLayout->addWidget(c_.tblCotas, 1);
-    observations_ = model(this, {QStringLiteral("N.º"), QStringLiteral("De"), QStringLiteral("A"),
-                                 QStringLiteral("Desnivel (m)"), QStringLiteral("σ (mm)"),
-                                 QStringLiteral("v (mm)"), QStringLiteral("r"), QStringLiteral("w / τ"),
-                                 QStringLiteral("∇ (mm)"), QStringLiteral("Libreta")});
+    observations_ =
+        model(this, {QStringLiteral("N.º"), QStringLiteral("De"), QStringLiteral("A"),
+                     QStringLiteral("Desnivel (m)"), QStringLiteral("σ (mm)"),
+                     QStringLiteral("v (mm)"), QStringLiteral("r"), QStringLiteral("w / τ"),
+                     QStringLiteral("∇ (mm)"), QStringLiteral("Libreta")});
     c_.tblObservaciones = table(adjustmentPage, "tblObservaciones", observations_);
     c_.tblObservaciones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adjustmentLayout->addWidget(c_.tblObservaciones, 2);
@@ -216,6 +218,7 @@ void NetworkWindow::connectCommands() {
     on("rehacer", &NetworkWindow::redo);
     on("añadirPunto", &NetworkWindow::addPoint);
     on("eliminarPunto", &NetworkWindow::removePoint);
+    on("importarPuntos", &NetworkWindow::importPoints);
     on("escribirCotas", &NetworkWindow::writeHeights);
     on("añadirLinea", &NetworkWindow::addRun);
     on("quitarLinea", &NetworkWindow::removeRun);

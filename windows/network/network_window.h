@@ -43,7 +43,15 @@ class QUndoStack;
 namespace tarquela {
 
 // What a file chooser of the window is asked for.
-enum class NetworkQuestion { NewNetwork, OpenNetwork, AddRun, ImportGama, ExportGama, Pdf };
+enum class NetworkQuestion {
+    NewNetwork,
+    OpenNetwork,
+    AddRun,
+    ImportGama,
+    ExportGama,
+    Pdf,
+    ImportPoints
+};
 // The path chosen, or an empty text when the surveyor cancelled. Tests answer in place
 // of the dialogs.
 using NetworkFileChooser = std::function<QString(NetworkQuestion question)>;
@@ -72,10 +80,10 @@ public:
     // (nuevaRed), open one (abrirRed), a GNU Gama file read into a new network
     // (importarGama) or the network written as one (exportarGama), the report as a PDF
     // (pdf); a mark added to the register (añadirPunto) or the selected one removed
-    // (eliminarPunto); a run file or an instrument's file added (añadirLinea), the
-    // selected run removed (quitarLinea) or taken as it now is (actualizarLinea); the
-    // adjusted heights written into the register as a new epoch (escribirCotas); undo
-    // and redo (deshacer, rehacer).
+    // (eliminarPunto), marks read from a CSV (importarPuntos); a run file or an instrument's file
+    // added (añadirLinea), the selected run removed (quitarLinea) or taken as it now is
+    // (actualizarLinea); the adjusted heights written into the register as a new epoch
+    // (escribirCotas); undo and redo (deshacer, rehacer).
     void newNetworkFile();
     void openNetworkFile();
     void importGama();
@@ -83,6 +91,7 @@ public:
     void printPdf();
     void addPoint();
     void removePoint();
+    void importPoints();
     void addRun();
     void removeRun();
     void updateRun();

@@ -5,6 +5,7 @@
 
 #include "gama_xml.h"
 #include "import.h"
+#include "register_csv.h"
 #include "run_file.h"
 #include "standards.h"
 
@@ -188,6 +189,37 @@ void NetworkWindow::removePoint() {
     const std::string name = after.network.points[static_cast<std::size_t>(row)].name;
     after.network.points.erase(after.network.points.begin() + row);
     change(after, QStringLiteral("eliminar punto %1").arg(text(name)));
+}
+
+void NetworkWindow::importPoints() {
+    if (!file_ || !chooser_) {
+        if (!file_) {
+            refuse(QStringLiteral("Abra o cree primero una red."));
+        }
+        return;
+    }
+    const QString path = chooser_(NetworkQuestion::ImportPoints);
+    const std::optional<QByteArray> bytes = chosenFile(path);
+    if (!bytes) {
+        return;
+    }
+    auto read = network::readRegisterCsv(
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        refuse(QStringLiteral("No se pudo importar «%1»: %2")
+                   .arg(QFileInfo(path).fileName(), text(*reason)));
+        return;
+    }
+    // A mark already in the register takes what the file says of it; the rest are added.
+    network::NetworkDocument after = file_->document();
+    for (network::BenchMark& mark : std::get<std::vector<network::BenchMark>>(read)) {
+        if (network::BenchMark* known = after.network.find(mark.name)) {
+            *known = std::move(mark);
+        } else {
+            after.network.points.push_back(std::move(mark));
+        }
+    }
+    change(after, QStringLiteral("importar %1").arg(QFileInfo(path).fileName()));
 }
 
 void NetworkWindow::addRun() {
@@ -428,6 +460,9 @@ NetworkFileChooser networkFileDialogs(QWidget* parent) {
                 parent, QStringLiteral("Añadir libreta"), {},
                 QStringLiteral("Libretas y archivos de niveles (*.tarquela *.gsi *.m5 *.csv);;"
                                "Todos los archivos (*)"));
+        case NetworkQuestion::ImportPoints:
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("Importar puntos"), {},
+                                                QStringLiteral("CSV (*.csv *.txt)"));
         case NetworkQuestion::ImportGama:
             return QFileDialog::getOpenFileName(parent, QStringLiteral("Importar red de GNU Gama"),
                                                 {}, QStringLiteral("GNU Gama (*.xml *.gkf)"));

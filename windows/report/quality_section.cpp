@@ -25,14 +25,13 @@ QString withUnit(const Decimal& value, CheckKind check) {
 
 } // namespace
 
-std::optional<QualityReport> qualityReport(const Run& run, const Reduction& reduction) {
-    std::optional<Standard> standard = chosenStandard(run.standard);
-    if (!standard) {
+std::optional<QualityReport> qualityReport(const RunChecker& checks) {
+    if (!checks.standard()) {
         return std::nullopt;
     }
-    QualityReport quality{*standard, checkRun(run, reduction, *standard), {}};
-    for (std::size_t s = 0; s < quality.check.setUps.size(); ++s) {
-        const SetUpCheck& setUp = quality.check.setUps[s];
+    QualityReport quality{checks, *checks.standard(), {}};
+    for (std::size_t s = 0; s < checks.check().setUps.size(); ++s) {
+        const SetUpCheck& setUp = checks.check().setUps[s];
         for (std::size_t c = 0; c < kCheckCount && setUp.fails(); ++c) {
             if (setUp.failedCheck(static_cast<CheckKind>(c))) {
                 quality.failures.emplace_back(static_cast<std::uint32_t>(s), static_cast<CheckKind>(c));
@@ -74,7 +73,7 @@ void drawQualityHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
     }
     p.setPen(Qt::black);
     canvas.fitText(line(kLineMm), Qt::AlignLeft | Qt::AlignVCenter,
-                   toQString(summaryText(quality.check, quality.standard)), canvas.font(9, true));
+                   toQString(summaryText(quality.checks.check(), quality.standard)), canvas.font(9, true));
 }
 
 void drawQualityTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
@@ -86,8 +85,8 @@ void drawQualityTable(const ReportCanvas& canvas, const QRectF& content, double 
     drawTextTable(canvas, content, top, kHeadings, kWeights, first, last,
                   [&](int row, int column) {
                       const auto& [index, check] = quality.failures[static_cast<std::size_t>(row - 1)];
-                      const SetUpCheck& setUp = quality.check.setUps[index];
-                      const CheckResult result = resultOf(setUp, check, run, quality.standard);
+                      const SetUpCheck& setUp = quality.checks.check().setUps[index];
+                      const CheckResult result = resultOf(setUp, check, run, quality.standard, quality.checks.recorded());
                       switch (column) {
                       case 0:
                           return QString::number(setUp.setUp);

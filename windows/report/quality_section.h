@@ -6,6 +6,7 @@
 // estaciones cumplen la norma …". A run with no standard chosen has no such section.
 // Every figure is the check's (standard_check.h): this only places texts on paper.
 
+#include "run_checker.h"
 #include "standard_check.h"
 
 #include <QRectF>
@@ -22,14 +23,15 @@ class ReportCanvas;
 namespace report {
 
 struct QualityReport {
-    Standard standard;
-    RunCheck check;
+    const RunChecker& checks;
+    const Standard& standard;
     // The checks not met: set-up index and check, in the order of the set-ups.
     std::vector<std::pair<std::uint32_t, CheckKind>> failures;
 };
 
-// The run checked against its standard; nothing when it names none that can be read.
-std::optional<QualityReport> qualityReport(const Run& run, const Reduction& reduction);
+// The run's checks against its standard (the document's, in step with the run); nothing
+// when it names none that can be read.
+std::optional<QualityReport> qualityReport(const RunChecker& checks);
 
 // The height of the section above its table of failures.
 double qualityHeadHeightMm(const QualityReport& quality);

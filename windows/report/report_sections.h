@@ -16,7 +16,7 @@ class QDate;
 
 namespace tarquela {
 
-class LevelBook;
+class RunDocument;
 class LevelTable;
 class ReportCanvas;
 struct Correction;
@@ -38,9 +38,9 @@ inline constexpr double kCorrectionsHeadMm = 14; // "Correcciones" and its colum
 double titleBlockHeightMm(const Run& run);
 double summaryHeightMm(const RunSummary& run);
 
-void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book,
+void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const RunDocument& book,
                     const QDate& date);
-void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book);
+void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const RunDocument& book);
 void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int pages);
 
 // The title of a section that flows across pages, at `top`: "<title>" on its first

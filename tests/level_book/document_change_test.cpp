@@ -1,0 +1,194 @@
+// The run document's one change event: every command that changes the run tells every
+// observer once, naming what changed; a refused command, or one that changes nothing,
+// tells nobody.
+
+#include "book_fixture.h"
+#include "lent_store.h"
+
+#include <string>
+#include <vector>
+
+namespace tarquela {
+namespace {
+
+struct EventLog : DocumentObserver {
+    std::vector<DocumentChange> events;
+    void documentChanged(const DocumentChange& change) override { events.push_back(change); }
+};
+
+// A change to rows only: inserted, removed and changed records (first, last).
+DocumentChange rows(RecordRange inserted, RecordRange removed, RecordRange changed) {
+    DocumentChange change;
+    change.rowsInserted = inserted;
+    change.rowsRemoved = removed;
+    change.rowsChanged = changed;
+    change.undoState = true;
+    return change;
+}
+
+constexpr RecordRange kNone{};
+
+class DocumentChangeTest : public BookTest {
+protected:
+    DocumentChangeTest() {
+        book.setClock([] { return std::string("2026-12-14 08:00:00"); });
+        book.addObserver(&log);
+    }
+    ~DocumentChangeTest() override { book.removeObserver(&log); }
+
+    // The events of `command`, which must be kept (or refused when `refused`).
+    std::vector<DocumentChange> eventsOf(const std::function<std::optional<Message>()>& command,
+                                         bool refused = false) {
+        log.events.clear();
+        EXPECT_EQ(command().has_value(), refused);
+        return log.events;
+    }
+
+    EventLog log;
+};
+
+TEST_F(DocumentChangeTest, EachCommandTellsOnceWhatItChanged) {
+    // Numbered by hand from the book's rules: n records, the pending row n + 1; a record
+    // booked or taken out anywhere adds or drops the book's last row and changes every
+    // row from its place on, the pending row included while rows pass it.
+    benchMark(); // BM1: 1 record
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt); // 3 records
+
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "1", "0.5"); }),
+              std::vector{rows({4, 4}, kNone, {4, 5})});
+    EXPECT_EQ(eventsOf([&] { return book.Cmdborrar_Click(); }),
+              std::vector{rows(kNone, {4, 4}, {4, 4})});
+    // A reading of record 2 corrected: rows 2 and 3 reduced again; the log grows.
+    DocumentChange corrected = rows(kNone, kNone, {2, 3});
+    corrected.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.editCell(2, LevelTable::Foresight, "0.7"); }),
+              std::vector{corrected});
+    // Record 2 removed: the book loses its last row, rows 2 on (pending 3) change.
+    DocumentChange removed = rows(kNone, {3, 3}, {2, 3});
+    removed.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.removeRecord(2); }), std::vector{removed});
+    // Its undo puts it back: the closing record does not move, as none is chosen.
+    DocumentChange putBack = rows({3, 3}, kNone, {2, 4});
+    putBack.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.undo(); }), std::vector{putBack});
+    EXPECT_EQ(eventsOf([&] { return book.redo(); }), std::vector{removed});
+
+    DocumentChange header;
+    header.header = header.undoState = true;
+    EXPECT_EQ(eventsOf([&] { return book.setHeader(HeaderField::Project, "Canal"); }),
+              std::vector{header});
+    // A new bench mark under records reduces them all again, and is logged.
+    DocumentChange benchMark = rows(kNone, kNone, {1, 2});
+    benchMark.benchMark = benchMark.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.setBenchMark("90"); }), std::vector{benchMark});
+    EXPECT_EQ(benchMark.firstReducedRecord(), 1);
+    ClosingSettings settings;
+    settings.tolerance = "Segundo orden (1933)";
+    DocumentChange closing;
+    closing.closing = closing.undoState = true;
+    EXPECT_EQ(eventsOf([&] { return book.setClosing(settings); }), std::vector{closing});
+    EXPECT_EQ(closing.firstReducedRecord(), 0);
+    EXPECT_EQ(eventsOf([&] { return book.undo(); }), std::vector{closing});
+
+    // Another run: every view anew, the history forgotten.
+    const std::vector<DocumentChange> opened = eventsOf([&] { return book.open(workedRun()); });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].runOpened && opened[0].undoState && opened[0].header &&
+                opened[0].benchMark && opened[0].closing && opened[0].log);
+}
+
+TEST_F(DocumentChangeTest, ARefusedCommandOrOneThatChangesNothingTellsNobody) {
+    ScriptedStore store;
+    ASSERT_EQ(book.open(workedRun(), lent(store)), std::nullopt);
+    // Refused by the run's rules, by the exact range, by the store.
+    EXPECT_TRUE(eventsOf([&] { return book.removeRecord(1); }, true).empty());
+    EXPECT_TRUE(
+        eventsOf([&] { return book.editCell(2, LevelTable::Foresight, "1e5"); }, true).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.setBenchMark("9999999999999999.99"); }, true).empty());
+    store.fails = true;
+    EXPECT_TRUE(eventsOf([&] { return book.setHeader(HeaderField::Section, "2"); }, true).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.Cmdborrar_Click(); }, true).empty());
+    // Nothing to change: the same text, nothing to undo.
+    store.fails = false;
+    EXPECT_TRUE(eventsOf([&] { return book.setHeader(HeaderField::Section, ""); }).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.editCell(2, LevelTable::Backsight, "1.250"); }).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.undo(); }).empty());
+    EXPECT_TRUE(store.committed.empty());
+}
+
+TEST_F(DocumentChangeTest, TheHistoryIsBoundedAndANewChangeForgetsWhatWasUndone) {
+    benchMark();
+    for (std::size_t i = 0; i < RunDocument::kUndoDepth + 5; ++i) {
+        ASSERT_EQ(book.setHeader(HeaderField::Project, std::to_string(i)), std::nullopt);
+    }
+    std::size_t undone = 0;
+    while (book.canUndo()) {
+        ASSERT_EQ(book.undo(), std::nullopt);
+        ++undone;
+    }
+    EXPECT_EQ(undone, RunDocument::kUndoDepth);
+    // The oldest changes are forgotten: the bench mark and the first five headers stay.
+    EXPECT_EQ(book.run().header[0], "4");
+    EXPECT_EQ(book.run().entries.size(), 1u);
+    ASSERT_EQ(book.redo(), std::nullopt);
+    ASSERT_EQ(book.setHeader(HeaderField::Location, "Norte"), std::nullopt);
+    EXPECT_FALSE(book.canRedo());
+    EXPECT_EQ(book.undoName(), "cambiar el encabezado");
+}
+
+TEST_F(DocumentChangeTest, TheChecksFollowTheStandardAndACorrectionReachesOnlyItsSetUp) {
+    // BM1 1.5; C1 1.25 / 0.75; A 2.5; C2 1 / 0.5; BM2 / 1: set-up 1 is BM1 → C1
+    // (records 1-2), set-up 2 C1 → C2 with the side shot A (records 2-4), set-up 3 C2 → BM2
+    // (records 4-5). Against a highest staff reading of 2 m nothing of the line fails: A's
+    // 2.5 is a side shot, not a sight of the line.
+    benchMark();
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt);
+    ASSERT_EQ(turningPoint("C2", "1", "0.5"), std::nullopt);
+    ASSERT_EQ(turningPoint("BM2", "", "1"), std::nullopt);
+    const auto failing = [&] {
+        std::vector<int> records;
+        for (std::size_t entry = 0; entry < book.run().entries.size(); ++entry) {
+            if (book.checks().fails(book.reduction(), entry)) {
+                records.push_back(static_cast<int>(entry) + 1);
+            }
+        }
+        return records;
+    };
+    StandardSettings highest;
+    highest.name = "Personalizada";
+    highest.custom[indexOf(Limit::MaximumReading)] = "2";
+
+    std::vector<DocumentChange> events = eventsOf([&] { return book.setStandard(highest); });
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].standard);
+    EXPECT_EQ(events[0].checks, (RecordRange{1, 5}));
+    EXPECT_TRUE(failing().empty());
+
+    // C2's foresight read as 2.5 fails set-up 2 only: C2 and the side shot A read from it
+    // are marked. C2 is in set-ups 2 and 3, so the checks told are theirs, records 2 to 5,
+    // and not set-up 1's record 1.
+    events = eventsOf([&] { return book.editCell(4, LevelTable::Foresight, "2.5"); });
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_FALSE(events[0].standard);
+    EXPECT_EQ(events[0].checks, (RecordRange{2, 5}));
+    EXPECT_EQ(failing(), (std::vector<int>{3, 4}));
+
+    // A header changes no check; the undo of the correction clears the marks; the undo of
+    // the standard takes every mark away.
+    events = eventsOf([&] { return book.setHeader(HeaderField::Project, "Norte"); });
+    EXPECT_TRUE(events[0].checks.empty());
+    ASSERT_EQ(book.undo(), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    EXPECT_TRUE(failing().empty());
+    ASSERT_EQ(book.redo(), std::nullopt);
+    EXPECT_EQ(failing(), (std::vector<int>{3, 4}));
+    ASSERT_EQ(book.undo(), std::nullopt);
+    events = eventsOf([&] { return book.undo(); });
+    EXPECT_TRUE(events[0].standard);
+    EXPECT_FALSE(book.checks().standard());
+}
+
+} // namespace
+} // namespace tarquela
