@@ -9,18 +9,28 @@ void CorrectedEntries::note(const Run& before, const RunChange& change) {
     if (!entries_) {
         return;
     }
-    if (const auto* replace = std::get_if<ReplaceEntry>(&change)) {
-        // An entry of another kind changes the set-ups themselves.
-        if (replace->index < before.entries.size() &&
-            replace->entry.kind == before.entries[replace->index].kind) {
-            entries_->push_back(replace->index);
-            return;
-        }
-    } else if (std::holds_alternative<SetHeader>(change) ||
-               std::holds_alternative<SetClosing>(change)) {
-        return; // nothing a check reads
+    const bool inPlace = std::visit(
+        Overloaded{
+            [](const InsertEntry&) { return false; },
+            [](const RemoveEntry&) { return false; },
+            [&](const ReplaceEntry& replace) {
+                // An entry of another kind changes the set-ups themselves.
+                if (replace.index >= before.entries.size() ||
+                    replace.entry.kind != before.entries[replace.index].kind) {
+                    return false;
+                }
+                entries_->push_back(replace.index);
+                return true;
+            },
+            [](const SetHeader&) { return true; }, // nothing a check reads
+            [](const SetBenchMark&) { return false; },
+            [](const SetClosing&) { return true; }, // nothing a check reads
+            [](const SetStandard&) { return false; },
+        },
+        change);
+    if (!inPlace) {
+        entries_.reset();
     }
-    entries_.reset();
 }
 
 RunChecker::Changed RunChecker::checkWhole(const Run& run, const Reduction& reduction) {
