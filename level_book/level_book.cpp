@@ -295,7 +295,8 @@ std::optional<Message> LevelBook::apply(std::vector<RunStep> steps, bool pending
     if (store_) {
         if (auto failure = store_->commit(run_, steps)) {
             return Message{"No se pudo guardar el cambio en «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba."};
+                           failure->reason + ". La libreta queda como estaba.",
+                           failure->technical};
         }
     }
     show(steps, first, tail, pendingNumbered);
@@ -313,6 +314,7 @@ void LevelBook::show(const std::vector<RunStep>& steps, std::size_t first,
     // which rows changed. Every row keeps its number, and a selection stays on its row.
     // The pending row shows no number while rows come or go past it.
     TableObserver* observer = table_.observer();
+    const int placesBefore = table_.display().places;
     int added = 0;
     for (const RunStep& step : steps) {
         added += std::holds_alternative<InsertEntry>(step.change) ? 1 : 0;
@@ -347,7 +349,9 @@ void LevelBook::show(const std::vector<RunStep>& steps, std::size_t first,
         } else if (added < 0) {
             observer->rowsRemoved();
         }
-        const int firstRow = static_cast<int>(first) + 1;
+        // When the run's decimal places change, every row is written to the new places.
+        const int firstRow =
+            table_.display().places == placesBefore ? static_cast<int>(first) + 1 : 1;
         const int lastRecordRow = table_.rowCount() - 2;
         if (firstRow <= lastRecordRow) {
             observer->rowsChanged(firstRow, lastRecordRow);
@@ -367,9 +371,22 @@ void LevelBook::showResults() {
         return;
     }
     panel_.Text3.text = reduction_.back().height.text();
-    panel_.txtDesnivel.text = elevationDifference(run_, reduction_).value_or(Decimal{}).text();
-    panel_.TXTSVATRAS.text = reduction_.sumBacksights().text();
-    panel_.TXTSVADEL.text = reduction_.sumForesights().text();
+    const NumberDisplay shown = table_.display();
+    panel_.txtDesnivel.text =
+        shownNumber(elevationDifference(run_, reduction_).value_or(Decimal{}), shown);
+    panel_.TXTSVATRAS.text = shownNumber(reduction_.sumBacksights(), shown);
+    panel_.TXTSVADEL.text = shownNumber(reduction_.sumForesights(), shown);
+}
+
+void LevelBook::setBookDigits(bool bookDigits) {
+    if (bookDigits == table_.bookDigits()) {
+        return;
+    }
+    table_.setBookDigits(bookDigits);
+    if (TableObserver* observer = table_.observer(); observer && table_.rowCount() > 2) {
+        observer->rowsChanged(1, table_.rowCount() - 2);
+    }
+    showResults();
 }
 
 } // namespace tarquela

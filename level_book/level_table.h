@@ -14,6 +14,7 @@
 
 namespace tarquela {
 
+struct NumberDisplay;
 struct Run;
 class Reduction;
 
@@ -33,7 +34,8 @@ public:
     virtual void resetDone() = 0;
 };
 
-enum class Alignment { Default, Centre };
+// Numbers are right-aligned, so that their decimal points line up down a column.
+enum class Alignment { Default, Centre, Right };
 
 class LevelTable {
 public:
@@ -59,7 +61,9 @@ public:
     int rowCount() const;
     std::string cell(int row, int column) const;
 
-    static Alignment alignment(int) { return Alignment::Centre; }
+    static Alignment alignment(int column) {
+        return column >= Backsight ? Alignment::Right : Alignment::Centre;
+    }
     // Column width in twips; none means the grid's own default width.
     static std::optional<int> columnWidth(int column);
     static std::string_view heading(int column);
@@ -71,6 +75,12 @@ public:
     // left as it was corrects nothing. Empty for any other cell.
     std::string editText(int row, int column) const;
 
+    // How the numbers are written (number_display.h): the field book's digits, or the
+    // general number text (the default). The places are the run's, as it is now.
+    void setBookDigits(bool bookDigits) { bookDigits_ = bookDigits; }
+    bool bookDigits() const { return bookDigits_; }
+    NumberDisplay display() const;
+
     void setObserver(TableObserver* observer) { observer_ = observer; }
     TableObserver* observer() const { return observer_; }
 
@@ -78,6 +88,7 @@ private:
     const Run& run_;
     const Reduction& reduction_;
     const bool& pendingNumbered_;
+    bool bookDigits_ = false;
     TableObserver* observer_ = nullptr;
 };
 

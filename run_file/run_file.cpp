@@ -180,7 +180,8 @@ Loaded load(const std::filesystem::path& path) {
             static_cast<int>(std::min<std::int64_t>(version, 1 << 30)), kRunFileVersion)};
     }
     if (const std::string check = file->db.text("PRAGMA quick_check"); check != "ok") {
-        throw DamagedRun("la comprobación de SQLite dice «" + check + "»");
+        throw DamagedRun("la comprobación de SQLite encontró páginas dañadas",
+                         "PRAGMA quick_check: " + check);
     }
     if (!hasTablesOf(file->db, static_cast<int>(version))) {
         throw DamagedRun("sus tablas no son las de una libreta de Tarquela");
@@ -260,18 +261,21 @@ void writeNewFile(const std::filesystem::path& destination,
     }
 }
 
-// The reason for the exception being handled, in the surveyor's words.
-std::string currentFailureReason(bool writing) {
+// The exception being handled as a failure of `file`: the reason in the surveyor's
+// words, and what SQLite or the system said in theirs for the details.
+StoreFailure currentFailure(std::string file, bool writing) {
     try {
         throw;
     } catch (const Refusal& refusal) {
-        return refusal.reason;
+        return {std::move(file), refusal.reason, {}};
     } catch (const DamagedRun& damage) {
-        return reasons::damaged(damage.what());
+        return {std::move(file), reasons::damaged(damage.what()), damage.technical()};
     } catch (const SqliteError& error) {
-        return writing ? reasons::writeFailure(error) : reasons::readFailure(error);
+        return {std::move(file),
+                writing ? reasons::writeFailure(error) : reasons::readFailure(error),
+                reasons::technicalText(error)};
     } catch (const std::system_error& error) {
-        return reasons::systemFailure(error.code().value());
+        return {std::move(file), reasons::systemFailure(error.code().value()), error.what()};
     }
 }
 
@@ -313,7 +317,7 @@ std::variant<RunFile::Opened, StoreFailure> RunFile::open(const std::filesystem:
         return Opened{std::unique_ptr<RunFile>(new RunFile(std::move(loaded.file))),
                       std::move(loaded.run)};
     } catch (...) {
-        return StoreFailure{nameOf(absolute), currentFailureReason(false)};
+        return currentFailure(nameOf(absolute), false);
     }
 }
 
@@ -351,7 +355,7 @@ RunFile::createAt(const std::filesystem::path& path, const Run& run, std::string
             replace ? ReplacementFile::Existing::Replace : ReplacementFile::Existing::Keep);
         return std::unique_ptr<RunFile>(new RunFile(load(absolute).file));
     } catch (...) {
-        return StoreFailure{nameOf(absolute), currentFailureReason(true)};
+        return currentFailure(nameOf(absolute), true);
     }
 }
 
@@ -407,7 +411,7 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
         }
         transaction.commit();
     } catch (const SqliteError& error) {
-        return StoreFailure{name(), reasons::writeFailure(error)};
+        return StoreFailure{name(), reasons::writeFailure(error), reasons::technicalText(error)};
     }
     file.keys = std::move(keys);
     return std::nullopt;
@@ -424,7 +428,7 @@ std::optional<StoreFailure> RunFile::saveAs(const std::filesystem::path& path) {
         file_ = load(destination).file;
         return std::nullopt;
     } catch (...) {
-        return StoreFailure{nameOf(destination), currentFailureReason(true)};
+        return currentFailure(nameOf(destination), true);
     }
 }
 

@@ -21,7 +21,9 @@ TEST_F(LevelTableTest, FreshBookHasHeadedCentredColumnsAndOneNumberedPendingRow)
     for (int c = 0; c < LevelTable::kColumns; ++c) {
         EXPECT_EQ(table().cell(0, c), headings[c]);
         EXPECT_EQ(LevelTable::columnWidth(c), widths[c]);
-        EXPECT_EQ(LevelTable::alignment(c), Alignment::Centre);
+        // Record numbers and points centred; readings and results right-aligned, so
+        // that their decimal points line up.
+        EXPECT_EQ(LevelTable::alignment(c), c < 2 ? Alignment::Centre : Alignment::Right);
     }
 }
 
@@ -94,6 +96,34 @@ TEST_F(LevelTableTest, TellsItsObserverOfEachChangeBeforeAndAfterItIsMade) {
                                         "changed 1-1 @3", // BM1 corrected
                                         "reset @3", "reset done @3"}));
     book.table().setObserver(nullptr);
+}
+
+// Shown to the run's decimal places, every row depends on the finest reading: one read
+// finer anywhere, or a bench mark given finer, rewrites them all, and so does the
+// choice of display.
+TEST_F(LevelTableTest, ARunsNewDecimalPlacesRewriteEveryRow) {
+    book.setBookDigits(true);
+    benchMark("100", "1.5");
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.50", "100.00"}));
+    NoticeLog log(table());
+    book.table().setObserver(&log);
+    ASSERT_EQ(turningPoint("C2", "0", "1.005"), std::nullopt); // to the millimetre
+    ASSERT_EQ(turningPoint("C3", "0", "1"), std::nullopt);      // no finer: its own row
+    book.setBookDigits(false);
+    EXPECT_EQ(log.notices,
+              (std::vector<std::string>{"changed 2-2 @4", "insert 3-3 @4", "inserted @5",
+                                        "changed 1-3 @5", // C2: 3 places from now on
+                                        "changed 3-3 @5", "insert 4-4 @5", "inserted @6",
+                                        "changed 4-4 @6", // C3
+                                        "changed 1-4 @6"})); // the general number text
+    book.table().setObserver(nullptr);
+    // 101.5 + 1.25 − 0.75 = 102 (C1's HI); 102 − 1.005 = 100.995; 100.995 − 1 = 99.995.
+    book.setBookDigits(true);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.500", "100.000"}));
+    EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102.000", "100.750"}));
+    EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
+    EXPECT_EQ(panel().txtDesnivel.text, "-0.005");
 }
 
 using DeleteTest = BookTest;

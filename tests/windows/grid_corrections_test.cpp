@@ -190,7 +190,7 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
     EXPECT_EQ(changed[0][1].toModelIndex().row(), 59);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(focused(), "Tarqcuadri");
-    EXPECT_EQ(item("deshacer"), "&Deshacer corregir Vista Adelante (-) de C5");
+    EXPECT_EQ(item("deshacer"), "Des&hacer corregir Vista Adelante (-) de C5");
 
     // Undone from the grid, redone from a box, and again from a button.
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -320,7 +320,7 @@ TEST_F(GridCorrectionsTest, ACellThatIsNotAReadingIsRefusedAndKeepsItsValue) {
     EXPECT_EQ(records(), kWorkedRun);
     EXPECT_EQ(shownTexts(), textsBefore);
     EXPECT_TRUE(book.run().corrections.empty());
-    EXPECT_EQ(item("deshacer"), "&Deshacer añadir BM2"); // nothing new to undo
+    EXPECT_EQ(item("deshacer"), "Des&hacer añadir BM2"); // nothing new to undo
 }
 
 TEST_F(GridCorrectionsTest, ResultsAndReadingsARecordHasNotStayReadOnly) {
@@ -383,9 +383,9 @@ TEST_F(GridCorrectionsTest, InsertBeforeTheSelectedRecordThenRemoveOneWithTheDel
     EXPECT_EQ(loggedActions(),
               (std::vector<std::string>{"Insertar registro", "Eliminar registro"}));
 
-    EXPECT_EQ(item("deshacer"), "&Deshacer eliminar C1");
+    EXPECT_EQ(item("deshacer"), "Des&hacer eliminar C1");
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(item("deshacer"), "&Deshacer insertar X");
+    EXPECT_EQ(item("deshacer"), "Des&hacer insertar X");
     trigger("deshacer");
     EXPECT_EQ(records(), kWorkedRun);
     trigger("rehacer");
@@ -461,7 +461,7 @@ TEST_F(GridCorrectionsTest, ANewBenchMarkUnderBookedRecordsMovesTheWholeRunAndUn
                              {"5", "C2", "0", "", "0.5", "101.5", "101.5"},
                          }));
     EXPECT_EQ(text("txtDesnivel"), "0.5");
-    EXPECT_EQ(item("deshacer"), "&Deshacer añadir C2");
+    EXPECT_EQ(item("deshacer"), "Des&hacer añadir C2");
     EXPECT_EQ(book.run().corrections,
               (std::vector<Correction>{{kTime, "Cota del BM", 1, "BM1", "100", "101"}}));
 
@@ -470,7 +470,7 @@ TEST_F(GridCorrectionsTest, ANewBenchMarkUnderBookedRecordsMovesTheWholeRunAndUn
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(records().size(), 4u);
     EXPECT_EQ(text("TXTCota"), "101");
-    EXPECT_EQ(item("deshacer"), "&Deshacer cambiar la cota del BM");
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar la cota del BM");
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(records(), kWorkedRun);
     EXPECT_EQ(text("TXTCota"), "100");
@@ -486,7 +486,7 @@ TEST_F(GridCorrectionsTest, AnUndoTheRunFileRefusesLeavesTheBookAndTheHistoryWhe
     finishEdit();
     const std::vector<Cells> corrected = records();
     ASSERT_EQ(corrected[1][L::Foresight], "0.7");
-    ASSERT_EQ(item("deshacer"), "&Deshacer corregir Vista Adelante (-) de C1");
+    ASSERT_EQ(item("deshacer"), "Des&hacer corregir Vista Adelante (-) de C1");
 
     store.fails = true;
     std::optional<SeenBox> seen =
@@ -496,7 +496,7 @@ TEST_F(GridCorrectionsTest, AnUndoTheRunFileRefusesLeavesTheBookAndTheHistoryWhe
     EXPECT_EQ(seen->detail, "el disco está lleno. La libreta queda como estaba.");
     backToTheWindow();
     EXPECT_EQ(records(), corrected);
-    EXPECT_EQ(item("deshacer"), "&Deshacer corregir Vista Adelante (-) de C1");
+    EXPECT_EQ(item("deshacer"), "Des&hacer corregir Vista Adelante (-) de C1");
     EXPECT_FALSE(child<QAction>("rehacer")->isEnabled());
 
     // Room on the disk again: the same undo goes through, and its redo may fail alike.
@@ -523,7 +523,7 @@ TEST_F(GridCorrectionsTest, OpeningAnotherRunEmptiesTheHistory) {
     ASSERT_EQ(book.open(runFrom("50", {benchMarkEntry("BM7", "1")})), std::nullopt);
     window.followBook();
     EXPECT_FALSE(child<QAction>("deshacer")->isEnabled());
-    EXPECT_EQ(item("deshacer"), "&Deshacer");
+    EXPECT_EQ(item("deshacer"), "Des&hacer");
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(records(), (std::vector<Cells>{{"1", "BM7", "1", "", "", "51", "50"}}));
 }

@@ -26,8 +26,13 @@ int LevelTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant LevelTableModel::alignment(int column) const {
-    if (LevelTable::alignment(column) == Alignment::Centre) {
+    switch (LevelTable::alignment(column)) {
+    case Alignment::Centre:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Alignment::Right:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Alignment::Default:
+        break;
     }
     return {};
 }
@@ -67,7 +72,8 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
         return toQString(LevelTable::heading(section));
     }
     if (role == Qt::TextAlignmentRole) {
-        return alignment(section);
+        // Headings are words: centred over their column.
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     }
     return {};
 }

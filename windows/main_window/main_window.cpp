@@ -111,6 +111,11 @@ void MainWindow::connectCommands() {
     connectCorrections();
     connect(m_.calcular, &QAction::triggered, this, &MainWindow::calcular_Click);
     connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
+    connect(m_.cifrasLibro, &QAction::toggled, this, &MainWindow::cifrasLibro_Click);
+    connect(m_.modoCambio, &QAction::triggered, this, &MainWindow::modoCambio_Click);
+    connect(m_.modoIntermedia, &QAction::triggered, this, &MainWindow::modoIntermedia_Click);
+    // Esc on the grid, with no cell being corrected, goes back to the entry panel.
+    c_.Tarqcuadri->installEventFilter(this);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     // The header and bench-mark boxes give the run their text as they lose the focus.
@@ -129,6 +134,7 @@ void MainWindow::connectCommands() {
 
 void MainWindow::Form_Load() {
     book_.Form_Load();
+    book_.setBookDigits(m_.cifrasLibro->isChecked());
     showColumnWidths(*c_.Tarqcuadri, book_.table());
     startNewRun();
 }
@@ -221,6 +227,14 @@ void MainWindow::Optcambio_Click() {
 
 void MainWindow::optVI_Click() {
     selectMode(&LevelBook::optVI_Click);
+}
+
+void MainWindow::modoCambio_Click() {
+    Optcambio_Click();
+}
+
+void MainWindow::modoIntermedia_Click() {
+    optVI_Click();
 }
 
 void MainWindow::selectMode(void (LevelBook::*select)()) {
@@ -391,10 +405,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             commitRunBox(static_cast<QLineEdit*>(watched), RefusalShown::AfterTheFocusMoves);
         }
     }
+    if (watched == c_.Tarqcuadri && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // An open cell editor takes its own Esc (it cancels the correction) before this.
+        focusFirstEntryControl();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir, m_.nuevo, m_.abrir,
-                                      m_.guardarComo, m_.deshacer, m_.rehacer}) {
+                                      m_.guardarComo, m_.deshacer, m_.rehacer, m_.modoCambio,
+                                      m_.modoIntermedia}) {
             if (action->shortcuts().contains(pressed)) {
                 // Left unaccepted, the key goes on to the menu's shortcut.
                 event->ignore();

@@ -71,6 +71,10 @@ public:
     void Cmdborrar_Click();
     void Optcambio_Click();
     void optVI_Click();
+    // Edicion, Punto de cambio (F5) and Vista intermedia (F6): the mode selected as a
+    // click on its option selects it, the focus in its point box.
+    void modoCambio_Click();
+    void modoIntermedia_Click();
     void cmdSalir_Click();
     void salir_Click();
     void añadir_Click();
@@ -118,7 +122,8 @@ public:
     // record removed (also the Delete key on the grid), undo and redo of any change to
     // the run, and the window that lists the log of corrections.
     void insertar_Click();
-    void eliminar_Click();
+    // False when the record was not removed (none selected, or the book refused).
+    bool eliminar_Click();
     void deshacer_Click();
     void rehacer_Click();
     void correcciones_Click();
@@ -128,6 +133,11 @@ public:
     // opened), the undo items say what they would do, and an open corrections window
     // shows the log as it now is. Calling it twice does no harm.
     void followBook();
+
+    // Ver, Cifras del libro: numbers as a field book writes them (the run's decimal
+    // places), or the general number text. Remembered for the next start.
+    void cifrasLibro_Click(bool checked);
+    static bool bookDigitsSetting();
 
     // Edicion, Calcular: the closing window; Ayuda, Informacion: the help window.
     void calcular_Click();
@@ -209,6 +219,9 @@ private:
         QAction* deshacer = nullptr;
         QAction* rehacer = nullptr;
         QAction* correcciones = nullptr;
+        QAction* cifrasLibro = nullptr;
+        QAction* modoCambio = nullptr;
+        QAction* modoIntermedia = nullptr;
         QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
     };
 
@@ -225,8 +238,9 @@ private:
     void createIntermediateFrame();
     void createNextRecordFrame();
     void createGridAndTotals();
-    // The grid takes the height the window has beyond its design size; the totals and
-    // the Salir button stay under it. At the design size nothing moves.
+    // The grid takes the height and the width the window has beyond its design size; the
+    // totals and the Salir button stay under it, the column of frames beside it. At the
+    // design size nothing moves.
     void fitGridToHeight();
     void createMenus();
     void connectCommands();
@@ -304,6 +318,9 @@ private:
     // Where the design puts the grid and the controls under it.
     QRect gridAt_;
     std::vector<std::pair<QWidget*, QPoint>> underGrid_;
+    // The column of frames to the right of the grid, and the Salir button: moved right
+    // as the grid widens with the window.
+    std::vector<std::pair<QWidget*, QPoint>> besideGrid_;
 
     // The one closing window and the one help window while they are open; they
     // destroy themselves when closed, and go with this window.

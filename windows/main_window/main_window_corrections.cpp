@@ -12,6 +12,7 @@
 #include "main_window/refusal_box.h"
 
 #include <QAction>
+#include <QStatusBar>
 
 namespace tarquela {
 
@@ -29,7 +30,14 @@ void MainWindow::connectCorrections() {
     m_.removeKey->setShortcut(QKeySequence::Delete);
     m_.removeKey->setShortcutContext(Qt::WidgetShortcut);
     c_.Tarqcuadri->addAction(m_.removeKey);
-    connect(m_.removeKey, &QAction::triggered, this, &MainWindow::eliminar_Click);
+    connect(m_.removeKey, &QAction::triggered, this, [this] {
+        // At once, as the key promises; the status bar says how to have it back.
+        const std::optional<int> record = selectedRecord();
+        if (eliminar_Click() && record) {
+            statusBar()->showMessage(
+                QStringLiteral("Se eliminó el registro %1 (Ctrl+Z lo devuelve)").arg(*record));
+        }
+    });
 
     model_->setCellEditor([this](int row, int column, const std::string& text) {
         return editCell(row, column, text);
@@ -82,10 +90,10 @@ void MainWindow::insertar_Click() {
     }
 }
 
-void MainWindow::eliminar_Click() {
+bool MainWindow::eliminar_Click() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
-    changeRun([&] {
+    return changeRun([&] {
         return record ? book_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
     });
 }
@@ -107,7 +115,7 @@ void MainWindow::showUndoItems() {
         item.setEnabled(can);
         item.setText(can ? caption + QLatin1Char(' ') + what : caption);
     };
-    show(*m_.deshacer, QStringLiteral("&Deshacer"), stack.canUndo(), stack.undoText());
+    show(*m_.deshacer, QStringLiteral("Des&hacer"), stack.canUndo(), stack.undoText());
     show(*m_.rehacer, QStringLiteral("&Rehacer"), stack.canRedo(), stack.redoText());
 }
 

@@ -23,8 +23,12 @@ namespace {
 // mistake, and is not read into memory whole.
 constexpr qint64 kLargestImport = 64LL * 1024 * 1024;
 
+// In the folder of the last export, or the documents folder before the first.
 QString suggestedCsvPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (const auto last = lastCsvDestination()) {
+        folder = last->path;
+    }
     return QDir(folder.isEmpty() ? QDir::homePath() : folder)
         .filePath(QStringLiteral("libreta.csv"));
 }
@@ -54,7 +58,9 @@ void MainWindow::exportarCsv_Click() {
     }
     if (const auto refusal = exportCsv(book_.run(), book_.reduction(), *destination)) {
         showRefusal(this, *refusal);
+        return;
     }
+    rememberCsvDestination(*destination);
 }
 
 void MainWindow::importar_Click() {

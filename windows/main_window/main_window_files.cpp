@@ -34,7 +34,7 @@ QString quotedName(const std::string& name) {
 
 Message openRefusal(const StoreFailure& failure) {
     return {"No se pudo abrir «" + failure.file + "»", "error",
-            failure.reason + ". La libreta que se muestra queda como estaba."};
+            failure.reason + ". La libreta que se muestra queda como estaba.", failure.technical};
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -207,7 +207,8 @@ void MainWindow::guardarComo_Click() {
     }
     if (auto failure = keeper_->saveAs(toPath(path), book_.run())) {
         showRefusal(this, {"No se pudo guardar la libreta como «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba."});
+                           failure->reason + ". La libreta queda como estaba.",
+                           failure->technical});
         return;
     }
     showRunFile();

@@ -3,8 +3,10 @@
 #include "main_window/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 
 namespace tarquela {
 namespace {
@@ -17,6 +19,9 @@ QAction* item(QMenu& menu, const QString& name, const QString& caption,
     return action;
 }
 
+// Where the Ver menu's choices are remembered.
+const QString kBookDigitsKey = QStringLiteral("ver/cifrasLibro");
+
 void separator(QMenu& menu, const QString& name) {
     menu.addSeparator()->setObjectName(name);
 }
@@ -28,6 +33,19 @@ QMenu* menu(QMenuBar& bar, const QString& name, const QString& caption) {
 }
 
 } // namespace
+
+bool MainWindow::bookDigitsSetting() {
+    return QSettings(QSettings::UserScope, QCoreApplication::applicationName())
+        .value(kBookDigitsKey, true)
+        .toBool();
+}
+
+void MainWindow::cifrasLibro_Click(bool checked) {
+    QSettings(QSettings::UserScope, QCoreApplication::applicationName())
+        .setValue(kBookDigitsKey, checked);
+    book_.setBookDigits(checked);
+    showPanel();
+}
 
 void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
@@ -53,7 +71,8 @@ void MainWindow::createMenus() {
     m_.imprimir = item(archivo, QStringLiteral("imprimir"), QStringLiteral("&Imprimir"));
     // Just above Imprimir: runs come in from other programs and leave as a file, then
     // on paper.
-    m_.importar = new QAction(QStringLiteral("&Importar..."), &archivo);
+    // Mnemonics are one per menu: Imprimir keeps its I.
+    m_.importar = new QAction(QStringLiteral("Im&portar..."), &archivo);
     m_.importar->setObjectName(QStringLiteral("importar"));
     archivo.insertAction(m_.imprimir, m_.importar);
     connect(m_.importar, &QAction::triggered, this, &MainWindow::importar_Click);
@@ -70,19 +89,34 @@ void MainWindow::createMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_A));
     m_.Borrar = item(edicion, QStringLiteral("Borrar"), QStringLiteral("&Borrar"),
                      QKeySequence(Qt::CTRL | Qt::Key_B));
-    // Corrections to records already booked, and the undo of any change.
-    m_.insertar = item(edicion, QStringLiteral("insertar"), QStringLiteral("&Insertar registro"));
+    // The modes from the keyboard: one key instead of the Tabs to the options and back.
+    separator(edicion, QStringLiteral("sepModos"));
+    m_.modoCambio = item(edicion, QStringLiteral("modoCambio"), QStringLiteral("Punto de &cambio"),
+                         QKeySequence(Qt::Key_F5));
+    m_.modoIntermedia = item(edicion, QStringLiteral("modoIntermedia"),
+                             QStringLiteral("Vista &intermedia"), QKeySequence(Qt::Key_F6));
+    // Corrections to records already booked, and the undo of any change. Each item of a
+    // menu has a mnemonic of its own, so that Alt and a letter chooses it at once.
+    separator(edicion, QStringLiteral("sepCorrecciones"));
+    m_.insertar = item(edicion, QStringLiteral("insertar"), QStringLiteral("I&nsertar registro"));
     m_.eliminar = item(edicion, QStringLiteral("eliminar"), QStringLiteral("&Eliminar registro"));
     separator(edicion, QStringLiteral("sepDeshacer"));
-    m_.deshacer = item(edicion, QStringLiteral("deshacer"), QStringLiteral("&Deshacer"),
+    m_.deshacer = item(edicion, QStringLiteral("deshacer"), QStringLiteral("Des&hacer"),
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_.rehacer = item(edicion, QStringLiteral("rehacer"), QStringLiteral("&Rehacer"));
     m_.rehacer->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     separator(edicion, QStringLiteral("Sep1"));
-    m_.calcular = item(edicion, QStringLiteral("calcular"), QStringLiteral("&Calcular"));
+    m_.calcular = item(edicion, QStringLiteral("calcular"), QStringLiteral("Ca&lcular"));
     m_.correcciones =
-        item(edicion, QStringLiteral("correcciones"), QStringLiteral("Ver &correcciones"));
+        item(edicion, QStringLiteral("correcciones"), QStringLiteral("Ver c&orrecciones"));
+
+    // How the book is shown; a surveyor's preference, kept for the next start.
+    QMenu& ver = *menu(bar, QStringLiteral("ver"), QStringLiteral("&Ver"));
+    m_.cifrasLibro =
+        item(ver, QStringLiteral("cifrasLibro"), QStringLiteral("&Cifras del libro"));
+    m_.cifrasLibro->setCheckable(true);
+    m_.cifrasLibro->setChecked(bookDigitsSetting());
 
     QMenu& ayuda = *menu(bar, QStringLiteral("Ayuda"), QStringLiteral("A&yuda"));
     m_.info = item(ayuda, QStringLiteral("info"), QStringLiteral("&Informacion"));

@@ -3,6 +3,7 @@
 #include "closing.h"
 #include "level_book.h"
 #include "report/closing_section.h"
+#include "report/corrections_section.h"
 #include "report/distances_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
@@ -57,7 +58,7 @@ struct PlannedBook {
     // The closing's head, and whether its table of adjusted elevations follows.
     double closingHeadMm = 0;
     bool closingTable = false;
-    std::size_t corrections = 0; // lines in the log of corrections
+    const report::CorrectionRows* corrections = nullptr; // as they will be printed
 };
 
 // The part of the page the report uses: the device's printable area, drawn in from
@@ -162,27 +163,45 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         flowRows(lastRecord, &PagePlan::closingTable);
     }
 
-    // The log of corrections after the checks, as many lines to a page as fit under
-    // its headings.
-    for (std::size_t next = 0; next < book.corrections;) {
-        auto fit = static_cast<std::size_t>(
-            std::max(0.0, (bottom - y - canvas.mm(kCorrectionsHeadMm)) / rowHeight));
-        if (fit == 0 && y > pageTop) {
-            newPage();
-            continue;
-        }
-        fit = std::max<std::size_t>(fit, 1); // paper too small for more: one a page
-        PagePlan& page = pages.back();
-        page.correctionsTop = y;
-        page.firstCorrection = next;
-        page.endCorrection = std::min(book.corrections, next + fit);
-        next = page.endCorrection;
-        y += canvas.mm(kCorrectionsHeadMm) +
-             static_cast<double>(page.endCorrection - page.firstCorrection) * rowHeight +
-             canvas.mm(kSectionGapMm);
-        if (next < book.corrections) {
-            newPage();
-        }
+    // The corrections that stand after the closing, a gap above them, as many rows to a
+    // page as fit under their headings; the line of undone ones kept with the last row.
+    const report::CorrectionRows& log = *book.corrections;
+    const std::size_t rows = log.heights.size();
+    if (rows > 0 || log.noteHeight > 0) {
+        y += canvas.mm(kSectionGapMm);
+        std::size_t next = 0;
+        do {
+            double room = bottom - y - log.headHeight;
+            std::size_t end = next;
+            while (end < rows && log.heights[end] <= room) {
+                room -= log.heights[end];
+                ++end;
+            }
+            if (end == rows && room < log.noteHeight && end > next) {
+                room += log.heights[--end];
+            }
+            const bool nothingFits = end == next && (next < rows || room < log.noteHeight);
+            if (nothingFits && y > pageTop) {
+                newPage();
+                continue;
+            }
+            if (nothingFits && next < rows) {
+                end = next + 1; // paper too small for more: one a page
+            }
+            PagePlan& page = pages.back();
+            page.correctionsTop = y;
+            page.firstCorrection = next;
+            page.endCorrection = end;
+            y += log.headHeight;
+            for (; next < end; ++next) {
+                y += log.heights[next];
+            }
+            if (next < rows) {
+                newPage();
+            } else {
+                y += log.noteHeight;
+            }
+        } while (next < rows);
     }
 
     // The profile in the room left, or on a page of its own.
@@ -220,11 +239,12 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const ReportCanvas canvas(painter, device);
+    const ReportCanvas canvas(painter, device, book.display());
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
     const Closure closure = closeRun(book.run(), book.reduction());
-    const std::vector<Correction>& corrections = book.run().corrections;
+    const report::CorrectionRows corrections =
+        report::layOutCorrections(canvas, content, book.run().corrections);
     const bool withDistances = hasSightDistances(book.run());
     const auto distances =
         withDistances ? report::printedDistances(book.run()) : std::optional<SightDistances>();
@@ -234,7 +254,7 @@ bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDa
                               report::setUpCount(distances),
                               report::closingHeadHeightMm(book.run(), closure),
                               !closure.open,
-                              corrections.size()};
+                              &corrections};
     const std::vector<PagePlan> pages = planPages(canvas, content, planned, run);
 
     const int count = static_cast<int>(pages.size());

@@ -135,6 +135,9 @@ std::optional<Message> runCommand(LevelBook& book, const Command& command) {
     case Command::Kind::Undo:
     case Command::Kind::Redo:
         return std::nullopt;
+    case Command::Kind::BookDigits:
+        book.setBookDigits(command.record != 0);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -168,6 +171,8 @@ std::string describe(const Command& command) {
         return "undo";
     case Command::Kind::Redo:
         return "redo";
+    case Command::Kind::BookDigits:
+        return command.record != 0 ? "ver cifras del libro" : "ver texto general";
     }
     return "?";
 }
