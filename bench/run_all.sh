@@ -47,6 +47,10 @@ awk -v s="$i_small" -v l="$i_large" 'BEGIN {
     printf "  callgrind instructions per entry: %d at 100 records, %d at 1,000,000: ratio %.3f (target <= 1.05)\n", s, l, l / s
     printf "  against the floating-point entry (18,927): %.2f (target <= 1.5)\n", s / 18927 }'
 
+echo "== 1b. A 100,000-set-up line checked against a standard, and a distance re-checked"
+median_ns "$build/bench/standard_check_bench" '.' | awk '{ printf "  %-42s %10.3f %s\n", $1, $2, $3 }'
+echo "  target: the whole check <= 20 ms"
+
 echo "== 2. Exact decimals against the C library's doubles"
 text=$(median_ns "$build/bench/decimal_bench" '.')
 echo "$text" | awk '{ printf "  %-42s %8.1f %s\n", $1, $2, $3 }'

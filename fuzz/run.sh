@@ -7,14 +7,16 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../scripts/setup.sh"
-tarquela_install_packages cmake ninja-build clang-14 libclang-rt-14-dev libsqlite3-dev
+tarquela_install_packages cmake ninja-build clang-14 libclang-rt-14-dev libsqlite3-dev \
+    libeigen3-dev libboost-math-dev libexpat1-dev nettle-dev
 
 seconds="${1:-60}"
 shift || true
 targets=("$@")
 # Every target in fuzz/CMakeLists.txt.
 [ ${#targets[@]} -gt 0 ] ||
-    targets=(decimal_fuzz level_book_fuzz get_key_value_fuzz run_file_fuzz gsi_fuzz m5_fuzz csv_fuzz)
+    targets=(decimal_fuzz level_book_fuzz get_key_value_fuzz run_file_fuzz gsi_fuzz m5_fuzz csv_fuzz
+        gama_fuzz)
 
 build="$tarquela_root/build-fuzz"
 if [ ! -f "$build/build.ninja" ]; then
@@ -47,6 +49,11 @@ for target in "${targets[@]}"; do
     case "$target" in
     gsi_fuzz) seeds=("$tarquela_root"/tests/exchange/fixtures/*.gsi) ;;
     m5_fuzz) seeds=("$tarquela_root"/tests/exchange/fixtures/*.m5) ;;
+    gama_fuzz)
+        for seed in "$tarquela_root"/tests/network/fixtures/*.xml; do
+            cp "$seed" "$corpus/fixture-$(basename "$seed")"
+        done
+        ;;
     run_file_fuzz)
         [ -n "$(ls -A "$corpus")" ] || run_file_seeds "$corpus"
         options=(-max_len=8192)

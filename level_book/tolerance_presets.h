@@ -1,9 +1,9 @@
 #pragma once
 
-// Tolerances a surveyor can pick by name, kept as data: each is a constant C in mm and a
-// basis, so that the allowable misclosure is C·√K (K in km) or C·√n (n set-ups), with the
-// document it comes from. Only constants read in a published standard or an authority's
-// document are listed; any other is typed as kCustomTolerance.
+// Tolerances a surveyor can pick by name: the closing limits of the levelling standards
+// (standards.h, the one list), each a constant C in mm and a basis, so that the allowable
+// misclosure is C·√K (K in km) or C·√n (n set-ups), with the document it comes from. Any
+// other is typed as kCustomTolerance.
 
 #include "closing_settings.h"
 

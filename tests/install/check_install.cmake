@@ -6,7 +6,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(failed)
     message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file bin/tarquela share/applications/tarquela.desktop
+foreach(file bin/tarquela bin/tarquela-red share/applications/tarquela.desktop
              share/icons/hicolor/scalable/apps/tarquela.svg share/mime/packages/tarquela.xml)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")

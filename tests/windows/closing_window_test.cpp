@@ -193,8 +193,9 @@ TEST_F(ClosingWindowTest, PresetsShowTheirSourceAndACustomToleranceTakesItsConst
     }
     EXPECT_EQ(items,
               (std::vector<std::string>{"Ninguna", "Primer orden (1933)", "Segundo orden (1933)",
-                                        "Tercer orden (1933)", "Personalizada"}));
-    for (int row = 1; row <= 3; ++row) {
+                                        "Tercer orden (1933)", "Primer orden (Natmap, Australia)",
+                                        "Segundo orden (EN0593, EE. UU.)", "Personalizada"}));
+    for (int row = 1; row <= 5; ++row) {
         EXPECT_NE(tolerances->itemData(row, Qt::ToolTipRole).toString().indexOf("Fuente: "), -1)
             << items[static_cast<std::size_t>(row)];
     }

@@ -1,0 +1,80 @@
+// tarquela-red: adjusts a levelling network from the command line and prints the report.
+//   tarquela-red FILE           the report as text
+//   tarquela-red --cotas FILE   name, height (m) and σ (mm) of each adjusted mark, then s0
+// FILE is GNU Gama XML (gama-local). Exit status: 0 when the global test passes (or
+// there is no redundancy to test), 1 when it fails, 2 when the network cannot be read
+// or adjusted.
+
+#include "gama_xml.h"
+#include "network_report.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int kPassed = 0;
+constexpr int kFailed = 1;
+constexpr int kCannotAdjust = 2;
+
+int usage() {
+    std::cerr << "Uso: tarquela-red [--cotas] ARCHIVO\n"
+                 "  ARCHIVO: una red de GNU Gama (XML gama-local).\n";
+    return kCannotAdjust;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace tarquela::network;
+    bool heightsOnly = false;
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--cotas") {
+            heightsOnly = true;
+        } else if (path.empty() &&
+                   (argument.empty() || argument.front() != '-' || argument == "-")) {
+            path = argument;
+        } else {
+            return usage();
+        }
+    }
+    if (path.empty()) {
+        return usage();
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::cerr << "tarquela-red: no se puede abrir " << path << "\n";
+        return kCannotAdjust;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const auto read = readGamaXml(bytes.str());
+    if (const auto* error = std::get_if<GamaError>(&read)) {
+        std::cerr << "tarquela-red: " << path << ": " << error->text() << "\n";
+        return kCannotAdjust;
+    }
+    const Network& network = std::get<Network>(read);
+    const ReportSections sections =
+        reportSections(network, std::filesystem::path(path).filename().string());
+    const auto* adjustment = std::get_if<Adjustment>(&sections.adjustment);
+    if (heightsOnly) {
+        if (!adjustment) {
+            std::cerr << "tarquela-red: " << std::get<AdjustmentRefusal>(sections.adjustment).reason
+                      << "\n";
+            return kCannotAdjust;
+        }
+        std::cout << heightsText(network, *adjustment);
+    } else {
+        std::cout << reportText(network, sections);
+    }
+    if (!adjustment) {
+        return kCannotAdjust;
+    }
+    return adjustment->globalTest && !adjustment->globalTest->passed ? kFailed : kPassed;
+}

@@ -1,0 +1,223 @@
+#include "standard_check.h"
+
+#include "closing.h"
+
+#include <array>
+
+namespace tarquela {
+namespace {
+
+struct CheckInfo {
+    std::string_view name;
+    std::string_view unit;
+    Limit limit;
+};
+
+constexpr std::array<CheckInfo, kCheckCount> kChecks = {{
+    {"Longitud de visual atrás", "m", Limit::SightLength},
+    {"Longitud de visual adelante", "m", Limit::SightLength},
+    {"Diferencia atrás − adelante", "m", Limit::SetUpImbalance},
+    {"Diferencia acumulada", "m", Limit::AccumulatedImbalance},
+    {"Lectura atrás (mínima)", "m", Limit::MinimumReading},
+    {"Lectura adelante (mínima)", "m", Limit::MinimumReading},
+    {"Lectura atrás (máxima)", "m", Limit::MaximumReading},
+    {"Lectura adelante (máxima)", "m", Limit::MaximumReading},
+    {"Diferencia de estación (instrumento)", "mm", Limit::StationDifference},
+    {"Diferencia acumulada (instrumento)", "m", Limit::AccumulatedImbalance},
+}};
+
+const CheckInfo& info(Check check) {
+    return kChecks[static_cast<std::size_t>(check)];
+}
+
+std::optional<Decimal> magnitude(const std::optional<Decimal>& value) {
+    return value ? std::optional<Decimal>(value->abs()) : std::nullopt;
+}
+
+// What a check measures at a set-up, when the set-up has it: the sight lengths, the
+// balances without their sign, the readings, the instrument's records (a station
+// difference in mm).
+std::optional<Decimal> valueOf(Check check, const SetUpCheck& setUp, const Run& run,
+                               std::span<const RecordedSetUp> recorded) {
+    const Sight& back = run.entries[setUp.opening].back;
+    const Sight* fore = setUp.closing ? &run.entries[*setUp.closing].fore : nullptr;
+    const auto index = static_cast<std::size_t>(setUp.setUp - 1);
+    const RecordedSetUp* instrument = index < recorded.size() ? &recorded[index] : nullptr;
+    switch (check) {
+    case Check::BacksightLength:
+        return back.distance;
+    case Check::ForesightLength:
+        return fore ? fore->distance : std::nullopt;
+    case Check::SetUpImbalance:
+        return magnitude(setUp.balance);
+    case Check::AccumulatedImbalance:
+        return magnitude(setUp.accumulated);
+    case Check::BacksightLowest:
+    case Check::BacksightHighest:
+        return back.reading;
+    case Check::ForesightLowest:
+    case Check::ForesightHighest:
+        return fore ? std::optional<Decimal>(fore->reading) : std::nullopt;
+    case Check::StationDifference:
+        return instrument && instrument->stationDifference
+                   ? std::optional<Decimal>(millimetres(instrument->stationDifference->abs()))
+                   : std::nullopt;
+    case Check::RecordedBalance:
+        return instrument ? magnitude(instrument->distanceBalance) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Whether a value meets its limit: the lowest reading is a minimum, the rest maxima.
+bool meets(Check check, Decimal value, Decimal limit) {
+    const bool minimum = check == Check::BacksightLowest || check == Check::ForesightLowest;
+    return minimum ? value >= limit : value <= limit;
+}
+
+// The set-ups of a run as opening and closing entries, without their checks.
+std::vector<SetUpCheck> setUpsOf(const Run& run) {
+    std::vector<SetUpCheck> setUps;
+    std::optional<SetUpCheck> open; // the set-up the instrument stands at
+    bool readFromOpen = false;      // a minus sight has been read from it
+    for (std::size_t i = 0; i < run.entries.size(); ++i) {
+        const Entry& entry = run.entries[i];
+        if (entry.isIntermediate()) {
+            readFromOpen = true;
+            continue;
+        }
+        if (entry.kind == EntryKind::TurningPoint && open) {
+            open->closing = i;
+            setUps.push_back(std::move(*open));
+        }
+        open = SetUpCheck{};
+        open->setUp = static_cast<std::int32_t>(setUps.size()) + 1;
+        open->opening = i;
+        readFromOpen = false;
+    }
+    // A set-up still open at the end counts only when something was read from it (the
+    // backsight 0 booked on a run's last point opens none).
+    if (open && readFromOpen) {
+        setUps.push_back(std::move(*open));
+    }
+    return setUps;
+}
+
+// The checks of one set-up, with the running balance up to the set-up before it.
+void checkSetUp(SetUpCheck& setUp, const Run& run, const Standard& standard,
+                const std::optional<Decimal>& accumulatedBefore,
+                std::span<const RecordedSetUp> recorded) {
+    const std::optional<Decimal>& back = run.entries[setUp.opening].back.distance;
+    const std::optional<Decimal>& fore =
+        setUp.closing ? run.entries[*setUp.closing].fore.distance : std::nullopt;
+    setUp.balance.reset();
+    if (back && fore) {
+        setUp.balance = *back - *fore;
+    }
+    setUp.accumulated.reset();
+    if (accumulatedBefore && setUp.balance) {
+        setUp.accumulated = *accumulatedBefore + *setUp.balance;
+    }
+    setUp.checked = 0;
+    setUp.failed = 0;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        const auto check = static_cast<Check>(i);
+        const std::optional<Decimal>& limit = standard[limitOf(check)];
+        if (!limit) {
+            continue;
+        }
+        if (const std::optional<Decimal> value = valueOf(check, setUp, run, recorded)) {
+            setUp.checked |= static_cast<std::uint16_t>(1u << i);
+            if (!meets(check, *value, *limit)) {
+                setUp.failed |= static_cast<std::uint16_t>(1u << i);
+            }
+        }
+    }
+}
+
+// The running balance up to set-up `index` (exclusive): zero before the first.
+std::optional<Decimal> accumulatedBefore(const RunCheck& check, std::size_t index) {
+    return index == 0 ? std::optional<Decimal>(Decimal{}) : check.setUps[index - 1].accumulated;
+}
+
+} // namespace
+
+RunCheck checkRun(const Run& run, const Reduction& reduction, const Standard& standard,
+                  std::span<const RecordedSetUp> recorded) {
+    (void)reduction; // the set-ups are numbered as it numbers them; see setUpOfEntry
+    RunCheck check;
+    check.setUps = setUpsOf(run);
+    for (std::size_t i = 0; i < check.setUps.size(); ++i) {
+        checkSetUp(check.setUps[i], run, standard, accumulatedBefore(check, i), recorded);
+        check.failing += check.setUps[i].fails() ? 1 : 0;
+    }
+    return check;
+}
+
+std::vector<std::size_t> recheckEntry(RunCheck& check, const Run& run, const Reduction& reduction,
+                                      const Standard& standard, std::size_t entry,
+                                      std::span<const RecordedSetUp> recorded) {
+    std::vector<std::size_t> rechecked;
+    const std::optional<std::size_t> first = setUpOfEntry(check, reduction, entry);
+    if (!first || run.entries[entry].isIntermediate()) {
+        return rechecked; // no check reads an intermediate sight
+    }
+    // A turning point's foresight closes its set-up and its backsight opens the next.
+    std::size_t index = *first;
+    const std::size_t last = run.entries[entry].kind == EntryKind::TurningPoint ? index + 1 : index;
+    for (; index < check.setUps.size(); ++index) {
+        SetUpCheck& setUp = check.setUps[index];
+        const std::optional<Decimal> before = setUp.accumulated;
+        check.failing -= setUp.fails() ? 1 : 0;
+        checkSetUp(setUp, run, standard, accumulatedBefore(check, index), recorded);
+        check.failing += setUp.fails() ? 1 : 0;
+        rechecked.push_back(index);
+        // Past the entry's own set-ups, only a changed running balance goes on.
+        const bool sameSum = before.has_value() == setUp.accumulated.has_value() &&
+                             (!before || *before == *setUp.accumulated);
+        if (index >= last && sameSum) {
+            break;
+        }
+    }
+    return rechecked;
+}
+
+std::vector<CheckResult> resultsOf(const SetUpCheck& setUp, const Run& run,
+                                   const Standard& standard,
+                                   std::span<const RecordedSetUp> recorded) {
+    std::vector<CheckResult> results;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        const auto check = static_cast<Check>(i);
+        if (setUp.ran(check)) {
+            results.push_back({check, *valueOf(check, setUp, run, recorded),
+                               *standard[limitOf(check)], !setUp.failedCheck(check)});
+        }
+    }
+    return results;
+}
+
+std::optional<std::size_t> setUpOfEntry(const RunCheck& check, const Reduction& reduction,
+                                        std::size_t entry) {
+    if (entry >= reduction.size() || reduction[entry].setUp < 1) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(reduction[entry].setUp - 1);
+    return index < check.setUps.size() ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+std::string_view checkName(Check check) {
+    return info(check).name;
+}
+
+std::string_view checkUnit(Check check) {
+    return info(check).unit;
+}
+
+std::string_view resultText(bool met) {
+    return met ? "cumple" : "no cumple";
+}
+
+Limit limitOf(Check check) {
+    return info(check).limit;
+}
+
+} // namespace tarquela

@@ -1,0 +1,472 @@
+#include "gama_xml.h"
+
+#include <expat.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace tarquela::network {
+namespace {
+
+constexpr const char* kNamespace = "http://www.gnu.org/software/gama/gama-local";
+
+// The element's local name, without a namespace prefix.
+std::string_view localName(const char* name) {
+    std::string_view text(name);
+    const auto colon = text.rfind(':');
+    return colon == std::string_view::npos ? text : text.substr(colon + 1);
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// An XML decimal ([sign] digits [. digits] [e|E [sign] digits], blanks around), exactly;
+// nothing when it is not one or leaves the exact range.
+std::optional<Decimal> xmlDecimal(std::string_view text) {
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::string digits;
+    int scale = 0;
+    bool point = false;
+    bool any = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            if (digits.empty() && c == '0') {
+                if (point) {
+                    ++scale;
+                }
+                continue; // leading zeros carry no digit
+            }
+            digits.push_back(c);
+            if (point) {
+                ++scale;
+            }
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    if (i < text.size()) {
+        if (text[i] != 'e' && text[i] != 'E') {
+            return std::nullopt;
+        }
+        std::string_view exponentText = text.substr(i + 1);
+        bool negativeExponent = false;
+        if (!exponentText.empty() && (exponentText.front() == '+' || exponentText.front() == '-')) {
+            negativeExponent = exponentText.front() == '-';
+            exponentText.remove_prefix(1);
+        }
+        if (exponentText.empty() || exponentText.size() > 4) {
+            return std::nullopt;
+        }
+        int exponent = 0;
+        for (char c : exponentText) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            exponent = exponent * 10 + (c - '0');
+        }
+        scale += negativeExponent ? exponent : -exponent;
+    }
+    // A positive exponent beyond the point: append zeros.
+    while (scale < 0) {
+        if (!digits.empty()) {
+            digits.push_back('0');
+        }
+        ++scale;
+    }
+    if (digits.size() > static_cast<std::size_t>(Decimal::kMaxDigits) ||
+        scale > Decimal::kMaxScale) {
+        // Trailing zeros after the point can be dropped to fit.
+        while (scale > 0 && !digits.empty() && digits.back() == '0') {
+            digits.pop_back();
+            --scale;
+        }
+        if (digits.size() > static_cast<std::size_t>(Decimal::kMaxDigits) ||
+            scale > Decimal::kMaxScale) {
+            return std::nullopt;
+        }
+    }
+    std::int64_t coefficient = 0;
+    for (char c : digits) {
+        coefficient = coefficient * 10 + (c - '0');
+    }
+    try {
+        return Decimal::of(negative ? -coefficient : coefficient, scale);
+    } catch (const DecimalRangeError&) {
+        return std::nullopt;
+    }
+}
+
+class GamaRefusal : public std::exception {
+public:
+    explicit GamaRefusal(GamaError error) : error_(std::move(error)) {}
+    const GamaError& error() const { return error_; }
+
+private:
+    GamaError error_;
+};
+
+// What the parser has read so far.
+struct Reader {
+    XML_Parser parser = nullptr;
+    Network network;
+    std::vector<std::string> open; // element names, outermost first
+    std::string obsFrom;           // the enclosing <obs from=…>
+    std::set<std::string> declared;
+    std::optional<GamaError> refusal;
+    bool sawRoot = false;
+
+    int line() const { return static_cast<int>(XML_GetCurrentLineNumber(parser)); }
+
+    [[noreturn]] void refuse(std::string item, std::string found, std::string expected) const {
+        throw GamaRefusal(
+            GamaError{line(), std::move(item), std::move(found), std::move(expected)});
+    }
+
+    std::map<std::string, std::string> attributes(const char** pairs) const {
+        std::map<std::string, std::string> result;
+        for (int i = 0; pairs[i]; i += 2) {
+            result[pairs[i]] = pairs[i + 1];
+        }
+        return result;
+    }
+
+    Decimal number(std::string_view element, const std::map<std::string, std::string>& attrs,
+                   const std::string& name) const {
+        const auto found = attrs.find(name);
+        const auto value = xmlDecimal(found->second);
+        if (!value) {
+            refuse("<" + std::string(element) + "> atributo " + name, found->second,
+                   "un número decimal (con punto)");
+        }
+        return *value;
+    }
+
+    std::optional<Decimal> optionalNumber(std::string_view element,
+                                          const std::map<std::string, std::string>& attrs,
+                                          const std::string& name) const {
+        if (!attrs.contains(name) || trimmed(attrs.at(name)).empty()) {
+            return std::nullopt;
+        }
+        return number(element, attrs, name);
+    }
+
+    void start(const char* rawName, const char** rawAttributes) {
+        const std::string_view name = localName(rawName);
+        const auto attrs = attributes(rawAttributes);
+        if (open.empty()) {
+            if (name != "gama-local") {
+                refuse("<" + std::string(name) + ">", "",
+                       "el elemento raíz <gama-local> de GNU Gama");
+            }
+            sawRoot = true;
+        } else if (name == "parameters") {
+            parameters(attrs);
+        } else if (name == "point") {
+            point(attrs);
+        } else if (name == "dh") {
+            heightDifference(attrs);
+        } else if (name == "obs") {
+            obsFrom =
+                attrs.contains("from") ? std::string(trimmed(attrs.at("from"))) : std::string();
+        } else if (name == "direction" || name == "distance" || name == "angle" ||
+                   name == "s-distance" || name == "z-angle" || name == "azimuth" ||
+                   name == "vectors" || name == "vec" || name == "coordinates" ||
+                   name == "cov-mat") {
+            refuse("<" + std::string(name) + ">", "",
+                   "solo desniveles (<dh>): Tarquela ajusta redes de nivelación");
+        }
+        open.emplace_back(name);
+    }
+
+    void end() {
+        if (!open.empty() && open.back() == "obs") {
+            obsFrom.clear();
+        }
+        open.pop_back();
+    }
+
+    void parameters(const std::map<std::string, std::string>& attrs) {
+        if (auto sigma = optionalNumber("parameters", attrs, "sigma-apr")) {
+            if (!sigma->isNegative() && !sigma->isZero()) {
+                network.settings.aprioriSigmaMm = *sigma;
+            } else {
+                refuse("<parameters> atributo sigma-apr", attrs.at("sigma-apr"),
+                       "una desviación típica mayor que cero");
+            }
+        }
+        if (auto confidence = optionalNumber("parameters", attrs, "conf-pr")) {
+            if (*confidence <= Decimal() || *confidence >= Decimal::of(1)) {
+                refuse("<parameters> atributo conf-pr", attrs.at("conf-pr"),
+                       "una probabilidad entre 0 y 1");
+            }
+            network.settings.confidence = *confidence;
+        }
+        if (attrs.contains("sigma-act")) {
+            const std::string_view act = trimmed(attrs.at("sigma-act"));
+            if (act == "apriori") {
+                network.settings.aposterioriSigma = false;
+            } else if (act == "aposteriori") {
+                network.settings.aposterioriSigma = true;
+            } else {
+                refuse("<parameters> atributo sigma-act", attrs.at("sigma-act"),
+                       "apriori o aposteriori");
+            }
+        }
+    }
+
+    void point(const std::map<std::string, std::string>& attrs) {
+        if (!attrs.contains("id") || trimmed(attrs.at("id")).empty()) {
+            refuse("<point>", "", "el atributo id, que nombra el punto");
+        }
+        BenchMark mark;
+        mark.name = std::string(trimmed(attrs.at("id")));
+        if (!declared.insert(mark.name).second) {
+            refuse("<point> atributo id", mark.name, "un punto que no esté ya declarado");
+        }
+        mark.height = optionalNumber("point", attrs, "z");
+        const auto has = [&](const char* attribute) {
+            if (!attrs.contains(attribute)) {
+                return false;
+            }
+            const std::string& value = attrs.at(attribute);
+            return value.find('z') != std::string::npos || value.find('Z') != std::string::npos;
+        };
+        // fix takes precedence over adj, as in gama-local.
+        mark.fixed = has("fix");
+        if (mark.fixed && !mark.height) {
+            refuse("<point id=\"" + mark.name + "\">", attrs.contains("fix") ? attrs.at("fix") : "",
+                   "la cota z de un punto fijo");
+        }
+        network.points.push_back(std::move(mark));
+    }
+
+    void heightDifference(const std::map<std::string, std::string>& attrs) {
+        Observation observation;
+        if (attrs.contains("from")) {
+            observation.from = std::string(trimmed(attrs.at("from")));
+        } else {
+            observation.from = obsFrom;
+        }
+        if (observation.from.empty()) {
+            refuse("<dh>", "", "el atributo from (o un <obs from=…> que lo dé)");
+        }
+        if (!attrs.contains("to") || trimmed(attrs.at("to")).empty()) {
+            refuse("<dh>", "", "el atributo to");
+        }
+        observation.to = std::string(trimmed(attrs.at("to")));
+        if (!attrs.contains("val")) {
+            refuse("<dh>", "", "el atributo val, el desnivel en metros");
+        }
+        observation.difference = number("dh", attrs, "val");
+        observation.sigmaMm = optionalNumber("dh", attrs, "stdev");
+        observation.lengthKm = optionalNumber("dh", attrs, "dist");
+        for (const auto& [name, value] :
+             {std::pair<const char*, std::optional<Decimal>&>{"stdev", observation.sigmaMm},
+              {"dist", observation.lengthKm}}) {
+            if (value && value->isNegative()) {
+                refuse(std::string("<dh> atributo ") + name, attrs.at(name),
+                       "un valor que no sea negativo");
+            }
+        }
+        network.observations.push_back(std::move(observation));
+    }
+};
+
+extern "C" {
+void onStart(void* data, const XML_Char* name, const XML_Char** attributes);
+void onEnd(void* data, const XML_Char* name);
+void onEntity(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+              const XML_Char*, const XML_Char*, const XML_Char*);
+}
+
+void stopWith(Reader& reader, GamaError error) {
+    if (!reader.refusal) {
+        reader.refusal = std::move(error);
+    }
+    XML_StopParser(reader.parser, XML_FALSE);
+}
+
+void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto& reader = *static_cast<Reader*>(data);
+    if (reader.refusal) {
+        return;
+    }
+    try {
+        reader.start(name, attributes);
+    } catch (const GamaRefusal& refusal) {
+        stopWith(reader, refusal.error());
+    }
+}
+
+void onEnd(void* data, const XML_Char*) {
+    auto& reader = *static_cast<Reader*>(data);
+    if (!reader.refusal && !reader.open.empty()) {
+        reader.end();
+    }
+}
+
+// Entities declared in the file (the "billion laughs") are never expanded.
+void onEntity(void* data, const XML_Char* name, int, const XML_Char*, int, const XML_Char*,
+              const XML_Char*, const XML_Char*, const XML_Char*) {
+    auto& reader = *static_cast<Reader*>(data);
+    stopWith(reader, GamaError{reader.line(), "<!ENTITY>", name ? name : "",
+                               "un archivo sin declaraciones de entidades"});
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string GamaError::text() const {
+    std::string result = line > 0 ? "Línea " + std::to_string(line) : std::string("El archivo");
+    if (!item.empty()) {
+        result += ", " + item;
+    }
+    if (!found.empty()) {
+        result += " «" + found + "»";
+    }
+    return result + ": se esperaba " + expected + ".";
+}
+
+std::variant<Network, GamaError> readGamaXml(std::string_view bytes) {
+    Reader reader;
+    reader.network.settings.weights = WeightBasis::Given;
+    reader.network.settings.aprioriSigmaMm = Decimal::of(10); // gama-local's default
+    reader.parser = XML_ParserCreate(nullptr);
+    if (!reader.parser) {
+        return GamaError{0, "", "", "memoria para leer el archivo"};
+    }
+    XML_SetUserData(reader.parser, &reader);
+    XML_SetElementHandler(reader.parser, onStart, onEnd);
+    XML_SetEntityDeclHandler(reader.parser, onEntity);
+    XML_Status status = XML_STATUS_OK;
+    // Fed in pieces, since XML_Parse takes an int length.
+    constexpr std::size_t kPiece = 1 << 20;
+    std::size_t offset = 0;
+    do {
+        const std::size_t size = std::min(kPiece, bytes.size() - offset);
+        const bool last = offset + size == bytes.size();
+        status = XML_Parse(reader.parser, bytes.data() + offset, static_cast<int>(size), last);
+        offset += size;
+    } while (status == XML_STATUS_OK && offset < bytes.size());
+    if (status != XML_STATUS_OK && !reader.refusal) {
+        reader.refusal =
+            GamaError{static_cast<int>(XML_GetCurrentLineNumber(reader.parser)), "", "",
+                      std::string("XML bien formado (") +
+                          XML_ErrorString(XML_GetErrorCode(reader.parser)) + ")"};
+    }
+    XML_ParserFree(reader.parser);
+    if (reader.refusal) {
+        return *reader.refusal;
+    }
+    if (!reader.sawRoot) {
+        return GamaError{0, "", "", "un archivo XML de GNU Gama (<gama-local>)"};
+    }
+    // Points a <dh> names without a <point>: marks to adjust, as gama-local takes them.
+    for (const Observation& observation : reader.network.observations) {
+        for (const std::string* name : {&observation.from, &observation.to}) {
+            if (reader.declared.insert(*name).second) {
+                BenchMark mark;
+                mark.name = *name;
+                reader.network.points.push_back(std::move(mark));
+            }
+        }
+    }
+    return std::move(reader.network);
+}
+
+std::string writeGamaXml(const Network& network) {
+    const AdjustmentSettings& settings = network.settings;
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    xml += std::string("<gama-local xmlns=\"") + kNamespace + "\">\n<network>\n";
+    xml += "<parameters sigma-apr=\"" + settings.aprioriSigmaMm.exactText() + "\" conf-pr=\"" +
+           settings.confidence.exactText() + "\" sigma-act=\"" +
+           (settings.aposterioriSigma ? "aposteriori" : "apriori") + "\" />\n";
+    xml += "<points-observations>\n";
+    for (const BenchMark& mark : network.points) {
+        xml += "<point id=\"" + escaped(mark.name) + "\"";
+        if (mark.height) {
+            xml += " z=\"" + mark.height->exactText() + "\"";
+        }
+        xml += mark.fixed && mark.height ? " fix=\"z\" />\n" : " adj=\"z\" />\n";
+    }
+    if (!network.observations.empty()) {
+        xml += "<height-differences>\n";
+        for (const Observation& observation : network.observations) {
+            xml += "<dh from=\"" + escaped(observation.from) + "\" to=\"" +
+                   escaped(observation.to) + "\" val=\"" + observation.difference.exactText() +
+                   "\"";
+            if (settings.weights == WeightBasis::Given && observation.sigmaMm) {
+                xml += " stdev=\"" + observation.sigmaMm->exactText() + "\"";
+            } else if (settings.weights == WeightBasis::SetUps && observation.setUps) {
+                const double sigma = settings.aprioriSigmaMm.toDouble() *
+                                     std::sqrt(static_cast<double>(*observation.setUps));
+                char text[32];
+                const auto written =
+                    std::to_chars(text, text + sizeof text, sigma, std::chars_format::fixed, 6);
+                xml += " stdev=\"" + std::string(text, written.ptr) + "\"";
+            }
+            if (observation.lengthKm) {
+                xml += " dist=\"" + observation.lengthKm->exactText() + "\"";
+            }
+            xml += " />\n";
+        }
+        xml += "</height-differences>\n";
+    }
+    xml += "</points-observations>\n</network>\n</gama-local>\n";
+    return xml;
+}
+
+} // namespace tarquela::network

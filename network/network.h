@@ -1,0 +1,109 @@
+#pragma once
+
+// A levelling network: the bench marks of a job and the height differences levelled
+// between them, run by run, with what the office needs to adjust them by least
+// squares. No Qt.
+//
+// How data flows: a Network holds the register of bench marks (each a node of the
+// network, with its height when it is known and whether it is held fixed) and the
+// observations, each the height difference between two nodes as levelled (exact
+// decimals, as booked), with the section's length K and its number of set-ups. A run
+// contributes its sections between consecutive nodes (run_sections.h); a GNU Gama file
+// brings its points and <dh> elements (gama_xml.h); a network file keeps the register,
+// the runs and the settings (network_file.h). Nothing here is computed: the checks
+// before adjusting (forward/back pairs and loops, network_checks.h; the datum,
+// datum.h) and the adjustment itself (adjustment.h) are derived from a Network, and a
+// report (network_report.h) writes what they give.
+
+#include "decimal.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarquela::network {
+
+// A bench mark of the register.
+struct BenchMark {
+    std::string name;
+    // Metres; nothing while it is unknown (a new mark, to be adjusted).
+    std::optional<Decimal> height;
+    // Held in the adjustment (its height is the datum), or free (adjusted).
+    bool fixed = false;
+    // Of its height, in millimetres, when the agency that published it says.
+    std::optional<Decimal> sigmaMm;
+    std::string datum;       // "NMM Alicante", "NAVD 88"…
+    std::string epoch;       // when the height was determined: "2024", "2026-12-14"
+    std::string source;      // who published it, or the adjustment that gave it
+    std::string description; // where it is and what it looks like
+
+    friend bool operator==(const BenchMark&, const BenchMark&) = default;
+};
+
+// Where an observation came from in the field: the line (a run of the network) and the
+// run's entry at which its section starts, so that a residual leads to the readings.
+struct FieldSource {
+    std::size_t line = 0;
+    std::size_t firstEntry = 0;
+    friend bool operator==(const FieldSource&, const FieldSource&) = default;
+};
+
+// A levelled height difference: height(to) − height(from), in metres.
+struct Observation {
+    std::string from;
+    std::string to;
+    Decimal difference;
+    // The section's length in km (the sum of its sight distances, or as typed).
+    std::optional<Decimal> lengthKm;
+    // Its number of set-ups.
+    std::optional<int> setUps;
+    // Its standard deviation in mm, when it is given (from another adjuster's file).
+    std::optional<Decimal> sigmaMm;
+    std::optional<FieldSource> field;
+
+    friend bool operator==(const Observation&, const Observation&) = default;
+};
+
+// What the weight of an observation is taken from.
+enum class WeightBasis {
+    Length, // σ = σ₀ √K: the a-priori σ is per km of levelling
+    SetUps, // σ = σ₀ √n: per set-up
+    Given,  // the observation's own σ; without one, σ₀ √K as for Length
+};
+
+struct AdjustmentSettings {
+    WeightBasis weights = WeightBasis::Length;
+    // σ₀ in mm: per km (Length), per set-up (SetUps), or the reference σ of unit weight
+    // for given standard deviations.
+    Decimal aprioriSigmaMm = Decimal::of(1);
+    // Fixed points that have a σ are weighted by it instead of held exactly.
+    bool weightFixedPoints = false;
+    // The σ of results from the a-posteriori s₀ (the usual office practice), or from
+    // the a-priori σ₀ (when the instrument's σ is trusted more than the redundancy).
+    bool aposterioriSigma = true;
+    // Confidence of the global test and of data snooping, as a fraction (0.95).
+    Decimal confidence = Decimal::of(95, 2);
+    // A connected part of the network without a fixed point is adjusted holding one of
+    // its points (minimal constraints) instead of being refused.
+    bool holdOnePointWhenFree = false;
+    // Allowances of the checks, C mm × √K (K in km): forward/back and loop.
+    Decimal forwardBackMmPerSqrtKm = Decimal::of(4);
+    Decimal loopMmPerSqrtKm = Decimal::of(4);
+
+    friend bool operator==(const AdjustmentSettings&, const AdjustmentSettings&) = default;
+};
+
+struct Network {
+    std::vector<BenchMark> points;
+    std::vector<Observation> observations;
+    AdjustmentSettings settings;
+
+    // The register's mark of that name, or nothing.
+    const BenchMark* find(const std::string& name) const;
+    BenchMark* find(const std::string& name);
+
+    friend bool operator==(const Network&, const Network&) = default;
+};
+
+} // namespace tarquela::network

@@ -1,0 +1,49 @@
+#pragma once
+
+// The checks a surveyor makes before adjusting a network: every section levelled forward
+// and back ("ida y vuelta") agrees with itself, and every loop of the network closes.
+// Both are judged against an allowance C √K mm (K in km) from the settings; a pair or
+// loop whose length is not known is shown without a verdict.
+
+#include "network.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarquela::network {
+
+struct ForwardBackPair {
+    std::size_t forward = 0; // observation indices
+    std::size_t back = 0;
+    // The mean of the two lengths (or the one that is known).
+    std::optional<double> lengthKm;
+    // forward + back, which is 0 for a perfect pair.
+    double discrepancyMm = 0;
+    std::optional<double> allowanceMm;
+    std::optional<bool> within;
+};
+
+// Each observation levelled A→B paired with one B→A (in the order of the network, the
+// first with the first), out-of-tolerance pairs first.
+std::vector<ForwardBackPair> forwardBackPairs(const Network& network);
+
+struct Loop {
+    // Around the loop, the first point again at the end.
+    std::vector<std::string> points;
+    // Σ of the height differences around it (sections levelled more than once by the
+    // mean of their observations).
+    double misclosureMm = 0;
+    std::optional<double> lengthKm;
+    std::optional<double> allowanceMm;
+    std::optional<bool> within;
+};
+
+// An independent set of loops: a cycle basis of the network's graph (one loop for each
+// section that a spanning tree leaves out), each loop once whatever the number of times
+// its sections were levelled. Observations naming points outside the register are
+// left out.
+std::vector<Loop> independentLoops(const Network& network);
+
+} // namespace tarquela::network

@@ -1,0 +1,43 @@
+#pragma once
+
+// The network and its adjustment as the text a surveyor reads: the register, the
+// forward/back pairs, the loops, the adjustment and its statistics (what tarquela-red
+// prints and what the window prints on paper), and the short list of adjusted heights.
+// Heights to 0.00001 m, millimetres to 0.01 mm; numbers are written without the
+// process locale.
+
+#include "adjustment.h"
+#include "network.h"
+#include "network_checks.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarquela::network {
+
+// x to `places` decimals ("-0.00" written "0.00").
+std::string fixedText(double value, int places);
+
+// "por longitud (1/K)", "por estaciones (1/n)", "por desviaciones típicas dadas"
+std::string weightBasisText(WeightBasis basis);
+// "cumple" / "no cumple" / "" for no verdict.
+std::string verdictText(std::optional<bool> within);
+
+struct ReportSections {
+    std::string title;
+    std::vector<ForwardBackPair> pairs;
+    std::vector<Loop> loops;
+    std::variant<Adjustment, AdjustmentRefusal> adjustment;
+};
+
+// Checks and adjustment of `network`.
+ReportSections reportSections(const Network& network, std::string title);
+
+std::string reportText(const Network& network, const ReportSections& sections);
+
+// name<TAB>height (m, 5 places)<TAB>σ (mm, 2 places) for every adjusted mark, then
+// s0<TAB>s₀ (mm, 2 places)<TAB>degrees of freedom.
+std::string heightsText(const Network& network, const Adjustment& adjustment);
+
+} // namespace tarquela::network

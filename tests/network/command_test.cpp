@@ -1,0 +1,98 @@
+// tarquela-red on the published networks and on networks that fail or cannot be
+// adjusted: what it prints and its exit status.
+
+#include "gama_xml.h"
+#include "network_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace tarquela::network {
+namespace {
+
+using namespace test;
+
+struct Output {
+    std::string text;
+    int status = -1;
+};
+
+Output tarquelaRed(const std::string& arguments) {
+    Output output;
+    const std::string command = std::string(TARQUELA_RED) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return output;
+    }
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.text.append(buffer, read);
+    }
+    const int status = pclose(pipe);
+    output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
+std::string fixture(const char* name) {
+    return std::string(NETWORK_FIXTURES) + "/" + name;
+}
+
+std::string written(const Network& network, const char* name) {
+    const auto path = std::filesystem::path(NETWORK_SCRATCH) / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << writeGamaXml(network);
+    return path.string();
+}
+
+// Published (http://www.vrmapper.com/gama/1doutput.html): 4 998.77513 σ 3.1, 3
+// 997.93325 σ 3.5, 2 999.27487 σ 3.1 mm; m0' 5.42 with 5 degrees of freedom.
+TEST(TarquelaRed, HeightsOfTheGamaSampleAsPublished) {
+    const Output output = tarquelaRed("--cotas " + fixture("gama_sample_1d.xml"));
+    EXPECT_EQ(output.status, 0) << output.text;
+    EXPECT_EQ(output.text, "4\t998.77513\t3.06\n"
+                           "3\t997.93325\t3.54\n"
+                           "2\t999.27487\t3.06\n"
+                           "s0\t5.42\t5\n");
+}
+
+// Published: error factor 1.243 on σ₀ 6 mm/√km (s₀ = 7.46 mm), 3 redundant
+// observations, the χ² test passed.
+TEST(TarquelaRed, ReportOfTheStrangBorreNetwork) {
+    const Output output = tarquelaRed(fixture("strang_borre.xml"));
+    EXPECT_EQ(output.status, 0) << output.text;
+    EXPECT_NE(output.text.find("grados de libertad 3"), std::string::npos) << output.text;
+    EXPECT_NE(output.text.find("s₀ = 7.46 mm"), std::string::npos) << output.text;
+    EXPECT_NE(output.text.find(": cumple."), std::string::npos) << output.text;
+    const Output heights = tarquelaRed("--cotas " + fixture("strang_borre.xml"));
+    EXPECT_NE(heights.text.find("\ns0\t7.46\t3\n"), std::string::npos) << heights.text;
+}
+
+TEST(TarquelaRed, ExitStatusSaysFailedOrCannotAdjust) {
+    // A loop whose misclosure, 30 mm on 3 km at 1 mm/√km, fails the global test.
+    Network failing;
+    failing.points = {fixedMark("A", "10"), freeMark("B"), freeMark("C")};
+    failing.observations = {levelled("A", "B", "1", "1"), levelled("B", "C", "1", "1"),
+                            levelled("C", "A", "-1.97", "1")};
+    const Output failed = tarquelaRed(written(failing, "failing.xml"));
+    EXPECT_EQ(failed.status, 1) << failed.text;
+    EXPECT_NE(failed.text.find("no cumple"), std::string::npos) << failed.text;
+
+    // No fixed mark: the points are named and nothing is adjusted.
+    Network free = failing;
+    free.points[0].fixed = false;
+    const Output refused = tarquelaRed("--cotas " + written(free, "free.xml"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.text.find("A, B, C"), std::string::npos) << refused.text;
+
+    EXPECT_EQ(tarquelaRed(fixture("no_such_file.xml")).status, 2);
+    EXPECT_EQ(tarquelaRed("").status, 2);
+}
+
+} // namespace
+} // namespace tarquela::network
