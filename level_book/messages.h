@@ -18,7 +18,7 @@ struct Message {
     std::string detail;
     // What the system said, as it said it: behind the box's details, for whoever
     // supports the surveyor. Empty for a refusal of what was typed.
-    std::string technical;
+    std::string technical{};
     friend bool operator==(const Message&, const Message&) = default;
 };
 

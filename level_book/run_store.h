@@ -20,7 +20,7 @@ struct StoreFailure {
     // What the system or the database said, as it said it ("database disk image is
     // malformed"): for the message's details, never for its text. Empty when the
     // reason says all.
-    std::string technical;
+    std::string technical{};
     friend bool operator==(const StoreFailure&, const StoreFailure&) = default;
 };
 

@@ -86,7 +86,7 @@ TEST_F(LevelBookReportTest, BenchMarkEditedAfterTheFirstRecordIsPrintedReducedFr
     EXPECT_EQ(pages[0].find("no cumple"), std::string::npos);
 }
 
-TEST_F(LevelBookReportTest, CorrectionsArePrintedAfterTheChecksAsTheLogHasThem) {
+TEST_F(LevelBookReportTest, TheCorrectionsThatStandArePrintedAfterTheChecks) {
     book.setClock([] { return std::string("2026-12-13 22:40:05"); });
     bookWorkedRun();
     ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0.70"), std::nullopt);
@@ -111,12 +111,11 @@ TEST_F(LevelBookReportTest, CorrectionsArePrintedAfterTheChecksAsTheLogHasThem) 
     EXPECT_NE(
         lineWith(page, {"2026-12-13 22:40:05", "Vista Adelante (-)", "2", "C1", "0.75", "0.70"}),
         "");
-    EXPECT_NE(
-        lineWith(page, {"22:40:05", "Eliminar registro", "3", "A", "Vista Intermedia (-) 2.5"}),
-        "");
-    EXPECT_NE(lineWith(page, {"22:40:05", "Deshacer Eliminar registro", "3", "A",
-                              "Vista Intermedia (-) 2.5"}),
-              "");
+    // The removal was undone: only the corrections that stand are listed, the undone
+    // ones counted under the table.
+    EXPECT_EQ(page.find("Eliminar registro"), std::string::npos);
+    EXPECT_EQ(page.find("Deshacer"), std::string::npos);
+    EXPECT_NE(page.find("Además, 1 corrección se deshizo y no consta arriba."), std::string::npos);
     // The corrected reading is the one the table and the checks use.
     EXPECT_NE(lineWith(page, {"2", "C1", "1.25", "0.7", "102.05", "100.8"}), "");
     EXPECT_NE(lineWith(page, {"Comprobación aritmética", "correcta"}), "");

@@ -187,6 +187,28 @@ TEST_F(RunFilesTest, ArchivoListsTheRunFileCommandsAboveImprimirAndSalir) {
     EXPECT_EQ(recentMenu()->title().toStdString(), "Abrir &reciente");
 }
 
+// "Libreta 2026-12-14 06-18" is not all a surveyor goes by: each recent run is named
+// with its Proyecto and Tramo as it last had them, a header typed since included.
+TEST_F(RunFilesTest, AbrirRecienteNamesEachRunWithItsProjectAndSection) {
+    tarquela::Run canal = workedRun();
+    canal.header = {"Canal Norte", "Km 3", "Tramo 2"};
+    const fs::path first = scratch("libreta 1.tarquela");
+    createRunFile(first, canal);
+    const fs::path second = scratch("libreta 2.tarquela");
+    createRunFile(second, workedRun()); // no header
+    toOpen = first;
+    trigger("abrir");
+    toOpen = second;
+    trigger("abrir");
+    EXPECT_EQ(recentItems(), (std::vector<std::string>{
+                                 "&1 libreta 2.tarquela",
+                                 "&2 libreta 1.tarquela  —  Canal Norte · Tramo 2"}));
+    clickOn("Text1_2");
+    typeKeys("Tramo 9");
+    clickOn("TPunto"); // the header is the run's as its box is left
+    EXPECT_EQ(recentItems().front(), "&1 libreta 2.tarquela  —  Tramo 9");
+}
+
 TEST_F(RunFilesTest, ANewRunIsAFileFromItsFirstChangeNotBefore) {
     // Looked at, renewed, a file dialog cancelled: nothing to keep, so no file.
     trigger("nuevo");

@@ -309,6 +309,8 @@ private:
     // The file the caption and the record show; empty while a new run has none.
     QString shownFile_;
     RunFileRecord record_;
+    // What Abrir reciente was last told of the run shown.
+    std::optional<QString> notedSummary_;
     RunFileChooser chooser_;
     // Gives the run the header or bench mark a second after the last key.
     QTimer* runBoxTimer_ = nullptr;

@@ -104,6 +104,7 @@ bool MainWindow::importLevelFile(const QString& path) {
         auto& keeper = std::get<std::unique_ptr<RunKeeper>>(made);
         if (i + 1 < runs.size()) {
             record_.noteRecent(toQString(keeper->file()->path()));
+            record_.noteSummary(toQString(keeper->file()->path()), runSummary(runs[i]));
             keeper->close();
         } else {
             shown = std::move(keeper);

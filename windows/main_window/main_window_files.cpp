@@ -76,11 +76,18 @@ void MainWindow::showRunFile() {
             record_.noteClosed(shownFile_);
         }
         shownFile_ = path;
+        notedSummary_.reset();
         if (!path.isEmpty()) {
             record_.noteOpen(path);
             record_.noteRecent(path);
         }
         fillRecentMenu();
+    }
+    // The settings are written only when the header Abrir reciente shows has changed.
+    if (const QString summary = runSummary(book_.run());
+        !shownFile_.isEmpty() && notedSummary_ != summary) {
+        record_.noteSummary(shownFile_, summary);
+        notedSummary_ = summary;
     }
     showCaption();
 }
@@ -104,7 +111,11 @@ void MainWindow::fillRecentMenu() {
         const QString& path = paths[i];
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* action = m_.recientes->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        QString summary = record_.summary(path);
+        summary.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = m_.recientes->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(name) +
+            (summary.isEmpty() ? QString() : QStringLiteral("  —  ") + summary));
         action->setData(path);
         action->setStatusTip(path);
         action->setToolTip(path);
