@@ -301,7 +301,9 @@ TEST(Closing, RunWithoutDistancesRefusesTheDistanceMethod) {
     run.closing.lengthKm = "0,16";
     const Closed bySetUps(run);
     EXPECT_FALSE(bySetUps.closure.adjustmentFault);
-    EXPECT_EQ(bySetUps.correctionsMm(), (Rows{"0", "", "-4", "-7"}));
+    // Intermediate sights are adjusted unless the surveyor says otherwise: the second
+    // record, read from the first set-up, takes its −4.
+    EXPECT_EQ(bySetUps.correctionsMm(), (Rows{"0", "-4", "-4", "-7"}));
     EXPECT_EQ(bySetUps.closure.allowableMm->text(), "4.8"); // 12·√0.16
     EXPECT_EQ(bySetUps.closure.verdict, Verdict::Outside);
     EXPECT_FALSE(bySetUps.closure.lengthFromDistances);

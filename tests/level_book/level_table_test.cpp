@@ -112,10 +112,10 @@ TEST_F(LevelTableTest, ARunsNewDecimalPlacesRewriteEveryRow) {
     ASSERT_EQ(turningPoint("C3", "0", "1"), std::nullopt);      // no finer: its own row
     book.setBookDigits(false);
     EXPECT_EQ(log.notices,
-              (std::vector<std::string>{"changed 2-2 @4", "insert 3-3 @4", "inserted @5",
+              (std::vector<std::string>{"insert 3-3 @4", "inserted @5",
                                         "changed 1-3 @5", // C2: 3 places from now on
-                                        "changed 3-3 @5", "insert 4-4 @5", "inserted @6",
-                                        "changed 4-4 @6", // C3
+                                        "insert 4-4 @5", "inserted @6",
+                                        "changed 4-4 @6",    // C3: only its own row
                                         "changed 1-4 @6"})); // the general number text
     book.table().setObserver(nullptr);
     // 101.5 + 1.25 − 0.75 = 102 (C1's HI); 102 − 1.005 = 100.995; 100.995 − 1 = 99.995.

@@ -54,7 +54,7 @@ TEST(NumberDisplay, ResultsToTheRunsPlacesReadingsAsBooked) {
 TEST(NumberDisplay, TheRunsPlacesAreTheFinestOfBenchMarkAndReadings) {
     struct Case {
         const char* name;
-        Run run;
+        tarquela::Run run;
         int places;
     };
     const Case cases[] = {

@@ -233,7 +233,7 @@ protected:
 TEST_F(HeldFileTest, ASecondTarquelaIsRefusedUntilTheFirstCloses) {
     RunFile::Opened first = openRun(path);
     ASSERT_TRUE(first.file);
-    EXPECT_EQ(openFailure(path), (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
+    EXPECT_EQ(told(openFailure(path)), (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
     EXPECT_FALSE(anotherProcessOpens(path));
     // A refused open leaves the first one's lock in place: the system's lock, too.
     EXPECT_EQ(openFailure(path).reason, reasons::kAlreadyOpen);
@@ -243,7 +243,8 @@ TEST_F(HeldFileTest, ASecondTarquelaIsRefusedUntilTheFirstCloses) {
     createRunFile(other, tarquela::Run{});
     RunFile::Opened second = openRun(other);
     ASSERT_TRUE(second.file);
-    EXPECT_EQ(second.file->saveAs(path), (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
+    EXPECT_EQ(told(second.file->saveAs(path).value_or(StoreFailure{})),
+              (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
     EXPECT_EQ(second.file->path(), other);
     const auto created = RunFile::create(path);
     ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
@@ -344,9 +345,10 @@ TEST_F(HeldFileTest, AFileInAReadOnlyFolderOpensAndRefusesEveryChange) {
         ASSERT_TRUE(opened.file);
         EXPECT_EQ(opened.file->readOnlyReason(), reasons::kReadOnlyFolder);
         EXPECT_EQ(opened.run, workedRun());
-        EXPECT_EQ(
-            opened.file->commit(opened.run, SetHeader{HeaderField::Project, "x"}, std::nullopt),
-            (StoreFailure{"libreta.tarquela", reasons::kReadOnlyFolder}));
+        EXPECT_EQ(told(opened.file->commit(opened.run, SetHeader{HeaderField::Project, "x"},
+                                           std::nullopt)
+                           .value_or(StoreFailure{})),
+                  (StoreFailure{"libreta.tarquela", reasons::kReadOnlyFolder}));
     });
     EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);

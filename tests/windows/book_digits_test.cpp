@@ -12,6 +12,7 @@ namespace {
 
 class BookDigitsTest : public WindowTest {
 protected:
+    BookDigitsTest() { bookDigits = true; }
     // The height-of-plane-of-collimation example of the Universiti Sains Malaysia's
     // levelling notes ("Ukur Aras"), typed as a surveyor types it: OBM 1 at 29.23, readings
     // to the millimetre

@@ -209,7 +209,8 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
                                         "Rehacer Vista Adelante (-)", "Deshacer Vista Adelante (-)",
                                         "Rehacer Vista Adelante (-)"}));
 
-    // And the printed book keeps the trace.
+    // The printed book shows the correction that stands, once: undone and redone, it
+    // is the one the book holds.
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
     QPdfWriter writer(pdf);
@@ -219,8 +220,8 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
     }
     EXPECT_NE(printed.find("Correcciones"), std::string::npos);
     EXPECT_NE(lineWith(printed, {kTime, "Vista Adelante (-)", "5", "C5", "0.5", "0.9"}), "");
-    EXPECT_NE(lineWith(printed, {kTime, "Deshacer Vista Adelante (-)", "5", "C5", "0.9", "0.5"}),
-              "");
+    EXPECT_EQ(printed.find("Deshacer"), std::string::npos);
+    EXPECT_EQ(printed.find("se deshizo"), std::string::npos);
 }
 
 // ---- the ways into a cell

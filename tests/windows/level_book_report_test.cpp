@@ -257,13 +257,15 @@ TEST_F(LevelBookReportTest, AClosedRunPrintsItsClosingAfterTheChecks) {
               "");
     EXPECT_NE(
         lineWith(closing, {"Error admisible :", "6 mm", "Veredicto :", "fuera de tolerancia"}), "");
-    EXPECT_NE(lineWith(closing, {"Compensación :", "Por estaciones; solo puntos de cambio"}), "");
+    EXPECT_NE(lineWith(closing, {"Compensación :",
+                                 "Por estaciones; puntos de cambio y vistas intermedias"}),
+              "");
     // Computed and adjusted side by side for every record.
     EXPECT_NE(lineWith(closing, {"Registro", "Punto", "Cota calculada", "Corrección (mm)",
                                  "Cota compensada"}),
               "");
     EXPECT_NE(lineWith(closing, {"1", "BM1", "100", "0", "100"}), "");
-    EXPECT_NE(lineWith(closing, {"2", "A", "100.3"}), "");
+    EXPECT_NE(lineWith(closing, {"2", "A", "100.3", "-2", "100.298"}), ""); // with its set-up
     EXPECT_NE(lineWith(closing, {"3", "TP1", "100.5", "-2", "100.498"}), "");
     EXPECT_NE(lineWith(closing, {"5", "TP2", "100.2", "-5", "100.195"}), "");
     EXPECT_NE(lineWith(closing, {"6", "BM1", "100.007", "-7", "100"}), "");

@@ -229,7 +229,7 @@ TEST_F(RunFilesTest, ANewRunIsAFileFromItsFirstChangeNotBefore) {
         << name;
     EXPECT_EQ(shownFile(), files[0]);
     EXPECT_EQ(title(), "Tarquela - " + name);
-    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + name});
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + name + "  —  Camino Real"});
     EXPECT_EQ(closeAndRead(files[0]).header[0], "Camino Real");
 }
 
@@ -416,7 +416,7 @@ TEST_F(RunFilesTest, AbrirRecienteListsTheLastEightRunsThatAreStillThere) {
     clickOn("Text1_0");
     typeKeys("sin nombre");
     press(Qt::Key_Tab);
-    const std::string untitled = "&1 " + shownFile().filename().string();
+    const std::string untitled = "&1 " + shownFile().filename().string() + "  —  sin nombre";
     EXPECT_EQ(recentItems(),
               (std::vector<std::string>{untitled, "&2 r8.tarquela", "&3 r7.tarquela",
                                         "&4 r6.tarquela", "&5 r5.tarquela", "&6 r4.tarquela",

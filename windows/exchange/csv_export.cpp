@@ -78,7 +78,7 @@ std::optional<CsvDestination> lastCsvDestination() {
         return std::nullopt;
     }
     return CsvDestination{kept.value(kFolderKey).toString(),
-                          kept.value(kVariantKey).toString() == QLatin1String("estándar")
+                          kept.value(kVariantKey).toString() == QStringLiteral("estándar")
                               ? CsvVariant::Standard
                               : CsvVariant::Spanish};
 }
