@@ -1,11 +1,14 @@
 // tarquela-red: adjusts a levelling network from the command line and prints the report.
 //   tarquela-red FILE           the report as text
 //   tarquela-red --cotas FILE   name, height (m) and σ (mm) of each adjusted mark, then s0
-// FILE is GNU Gama XML (gama-local). Exit status: 0 when the global test passes (or
+// FILE is a network file (.tarquelared, its runs read from their run files) or GNU Gama
+// XML (gama-local). Exit status: 0 when the global test passes (or
 // there is no redundancy to test), 1 when it fails, 2 when the network cannot be read
 // or adjusted.
 
 #include "gama_xml.h"
+#include "network_file.h"
+#include "network_lines.h"
 #include "network_report.h"
 
 #include <cstdio>
@@ -23,7 +26,7 @@ constexpr int kCannotAdjust = 2;
 
 int usage() {
     std::cerr << "Uso: tarquela-red [--cotas] ARCHIVO\n"
-                 "  ARCHIVO: una red de GNU Gama (XML gama-local).\n";
+                 "  ARCHIVO: una red de Tarquela (.tarquelared) o de GNU Gama (XML gama-local).\n";
     return kCannotAdjust;
 }
 
@@ -54,16 +57,35 @@ int main(int argc, char** argv) {
     }
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    const auto read = readGamaXml(bytes.str());
-    if (const auto* error = std::get_if<GamaError>(&read)) {
-        std::cerr << "tarquela-red: " << path << ": " << error->text() << "\n";
-        return kCannotAdjust;
+    file.close();
+    Network network;
+    std::vector<std::string> notes;
+    if (looksLikeSqlite(bytes.str())) {
+        auto opened = NetworkFile::open(path);
+        if (const auto* reason = std::get_if<std::string>(&opened)) {
+            std::cerr << "tarquela-red: " << path << ": " << *reason << "\n";
+            return kCannotAdjust;
+        }
+        const NetworkDocument& document =
+            std::get<std::unique_ptr<NetworkFile>>(opened)->document();
+        AssembledNetwork assembled = assembleNetwork(document, loadRunFile);
+        notes = lineNotes(document, assembled.lines);
+        network = std::move(assembled.network);
+    } else {
+        auto read = readGamaXml(bytes.str());
+        if (const auto* error = std::get_if<GamaError>(&read)) {
+            std::cerr << "tarquela-red: " << path << ": " << error->text() << "\n";
+            return kCannotAdjust;
+        }
+        network = std::move(std::get<Network>(read));
     }
-    const Network& network = std::get<Network>(read);
     const ReportSections sections =
-        reportSections(network, std::filesystem::path(path).filename().string());
+        reportSections(network, std::filesystem::path(path).filename().string(), notes);
     const auto* adjustment = std::get_if<Adjustment>(&sections.adjustment);
     if (heightsOnly) {
+        for (const std::string& note : notes) {
+            std::cerr << "tarquela-red: " << note << "\n";
+        }
         if (!adjustment) {
             std::cerr << "tarquela-red: " << std::get<AdjustmentRefusal>(sections.adjustment).reason
                       << "\n";

@@ -2,10 +2,10 @@
 // residuals, redundancy numbers, standardized residuals, minimal detectable biases,
 // s₀, the global test and data snooping.
 //
-// The network: a grid of √n × √n marks (each joined to its right and lower neighbours,
-// about 2n sections), section lengths 0.5 to 2 km, random errors of σ₀ √K, four fixed
-// corners. Prints the median of 5 adjustments at 1,000 and at 10,000 marks and their
-// ratio.
+// Two layouts of about 1,000 and 10,000 marks with twice as many observations: a network
+// of levelling lines (the target's case) and a square grid of single sections (the
+// worst case for a sparse factorisation, whose fill grows as n log n and work as n^1.5).
+// Prints the median of 41 adjustments of the small and 11 of the large, and their ratio.
 //   network_bench
 
 #include "adjustment.h"
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,52 +24,111 @@ namespace {
 using namespace tarquela;
 using namespace tarquela::network;
 
-Network gridNetwork(int side) {
-    std::mt19937 random(static_cast<unsigned>(side));
-    std::uniform_int_distribution<int> metres(500, 2000);
-    std::normal_distribution<double> unit(0.0, 1.0);
-    std::uniform_int_distribution<int> millimetres(-50000, 50000);
-    Network network;
-    std::vector<std::int64_t> heightMm(static_cast<std::size_t>(side * side));
-    for (int r = 0; r < side; ++r) {
-        for (int c = 0; c < side; ++c) {
-            const std::size_t i = static_cast<std::size_t>(r * side + c);
-            heightMm[i] = 500000 + millimetres(random);
-            BenchMark mark;
-            mark.name = "P" + std::to_string(r) + "-" + std::to_string(c);
-            const bool corner = (r == 0 || r == side - 1) && (c == 0 || c == side - 1);
-            if (corner) {
-                mark.fixed = true;
-                mark.height = Decimal::of(heightMm[i], 3);
-            }
-            network.points.push_back(mark);
+// Marks with random true heights, four of them fixed; sections observed with random
+// errors of 1 mm √K to the hundredth of a millimetre, K from 0.5 to 2 km.
+class NetworkMaker {
+public:
+    explicit NetworkMaker(unsigned seed) : random_(seed) {}
+
+    std::size_t mark(bool fixed) {
+        BenchMark mark;
+        mark.name = "P" + std::to_string(network_.points.size());
+        heightMm_.push_back(500000 + millimetres_(random_));
+        if (fixed) {
+            mark.fixed = true;
+            mark.height = Decimal::of(heightMm_.back(), 3);
+        }
+        network_.points.push_back(mark);
+        return network_.points.size() - 1;
+    }
+
+    // Levelled `times` times, alternately forward and back.
+    void section(std::size_t a, std::size_t b, int times) {
+        const int length = metres_(random_);
+        for (int t = 0; t < times; ++t) {
+            const std::size_t from = t % 2 == 0 ? a : b;
+            const std::size_t to = t % 2 == 0 ? b : a;
+            const double error = unit_(random_) * std::sqrt(length / 1000.0);
+            Observation observation;
+            observation.from = network_.points[from].name;
+            observation.to = network_.points[to].name;
+            const auto trueMm = heightMm_[to] - heightMm_[from];
+            observation.difference =
+                Decimal::of(trueMm * 100 + static_cast<std::int64_t>(std::llround(error * 100)), 5);
+            observation.lengthKm = Decimal::of(length, 3);
+            network_.observations.push_back(observation);
         }
     }
-    const auto section = [&](int a, int b) {
-        const int length = metres(random);
-        // Errors of 1 mm √K, to the hundredth of a millimetre.
-        const double error = unit(random) * std::sqrt(length / 1000.0);
-        Observation observation;
-        observation.from = network.points[static_cast<std::size_t>(a)].name;
-        observation.to = network.points[static_cast<std::size_t>(b)].name;
-        const auto trueMm =
-            heightMm[static_cast<std::size_t>(b)] - heightMm[static_cast<std::size_t>(a)];
-        observation.difference =
-            Decimal::of(trueMm * 100 + static_cast<std::int64_t>(std::llround(error * 100)), 5);
-        observation.lengthKm = Decimal::of(length, 3);
-        network.observations.push_back(observation);
+
+    const Network& network() const { return network_; }
+
+private:
+    std::mt19937 random_;
+    std::uniform_int_distribution<int> metres_{500, 2000};
+    std::normal_distribution<double> unit_{0.0, 1.0};
+    std::uniform_int_distribution<int> millimetres_{-50000, 50000};
+    Network network_;
+    std::vector<std::int64_t> heightMm_;
+};
+
+// A levelling network as agencies lay them out: junction marks on a `side` × `side`
+// grid, each joined to its right and lower neighbours by a line of `between` bench
+// marks in series, every section levelled forward and back.
+Network linesNetwork(int side, int between) {
+    NetworkMaker maker(static_cast<unsigned>(side * 1000 + between));
+    std::vector<std::size_t> junction;
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c < side; ++c) {
+            const bool corner = (r == 0 || r == side - 1) && (c == 0 || c == side - 1);
+            junction.push_back(maker.mark(corner));
+        }
+    }
+    const auto line = [&](std::size_t a, std::size_t b) {
+        std::size_t previous = a;
+        for (int k = 0; k < between; ++k) {
+            const std::size_t next = maker.mark(false);
+            maker.section(previous, next, 2);
+            previous = next;
+        }
+        maker.section(previous, b, 2);
     };
     for (int r = 0; r < side; ++r) {
         for (int c = 0; c < side; ++c) {
+            const auto at = [&](int row, int column) {
+                return junction[static_cast<std::size_t>(row * side + column)];
+            };
             if (c + 1 < side) {
-                section(r * side + c, r * side + c + 1);
+                line(at(r, c), at(r, c + 1));
             }
             if (r + 1 < side) {
-                section(r * side + c, (r + 1) * side + c);
+                line(at(r, c), at(r + 1, c));
             }
         }
     }
-    return network;
+    return maker.network();
+}
+
+// The hardest layout for the factorisation: a square grid of marks, every mark a
+// junction, each section levelled once.
+Network gridNetwork(int side) {
+    NetworkMaker maker(static_cast<unsigned>(side));
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c < side; ++c) {
+            maker.mark((r == 0 || r == side - 1) && (c == 0 || c == side - 1));
+        }
+    }
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c < side; ++c) {
+            const auto i = static_cast<std::size_t>(r * side + c);
+            if (c + 1 < side) {
+                maker.section(i, i + 1, 1);
+            }
+            if (r + 1 < side) {
+                maker.section(i, i + static_cast<std::size_t>(side), 1);
+            }
+        }
+    }
+    return maker.network();
 }
 
 double medianSeconds(const Network& network, int repetitions) {
@@ -88,18 +148,30 @@ double medianSeconds(const Network& network, int repetitions) {
     return times[times.size() / 2];
 }
 
+void compare(const char* what, const Network& small, const Network& large) {
+    const double smallTime = medianSeconds(small, 41);
+    const double largeTime = medianSeconds(large, 11);
+    std::printf("%s\n", what);
+    std::printf("  %zu marks / %zu observations: %.1f ms\n", small.points.size(),
+                small.observations.size(), smallTime * 1000);
+    std::printf("  %zu marks / %zu observations: %.1f ms (target <= 2000)\n", large.points.size(),
+                large.observations.size(), largeTime * 1000);
+    std::printf("  ratio: %.1f (target <= 15)\n", largeTime / smallTime);
+}
+
 } // namespace
 
-int main() {
-    const Network small = gridNetwork(32);  // 1,024 marks, 1,984 sections
-    const Network large = gridNetwork(100); // 10,000 marks, 19,800 sections
-    const double smallTime = medianSeconds(small, 5);
-    const double largeTime = medianSeconds(large, 5);
-    std::printf("adjustment with every statistic, %zu marks / %zu sections: %.1f ms\n",
-                small.points.size(), small.observations.size(), smallTime * 1000);
-    std::printf(
-        "adjustment with every statistic, %zu marks / %zu sections: %.1f ms (target <= 2000)\n",
-        large.points.size(), large.observations.size(), largeTime * 1000);
-    std::printf("ratio 10,000 / 1,000 marks: %.1f (target <= 15)\n", largeTime / smallTime);
-    return smallTime < 0 || largeTime < 0;
+int main(int argc, char** argv) {
+    // "network_bench once SIDE BETWEEN": one adjustment of a lines network, for counting
+    // its instructions with callgrind (less noisy than time on a shared machine). The
+    // network is made before counting starts, so it is counted by an empty run of it.
+    if (argc == 4 && std::string(argv[1]) == "once") {
+        const Network network = linesNetwork(std::stoi(argv[2]), std::stoi(argv[3]));
+        return std::getenv("NETWORK_BENCH_MAKE_ONLY") ? 0 : medianSeconds(network, 1) < 0;
+    }
+    compare("junctions joined by lines of bench marks, every section forward and back:",
+            linesNetwork(5, 24), linesNetwork(15, 23));
+    compare("a square grid of single sections (the worst case for the factorisation):",
+            gridNetwork(32), gridNetwork(100));
+    return 0;
 }

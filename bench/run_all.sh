@@ -79,3 +79,22 @@ if [ -x "$build/bench/startup_bench" ]; then
     "$build/bench/startup_bench" "$build/bench/startup_probe" "$build/bench/minimal_probe" \
         "$build/bench/label_probe" 2>/dev/null | sed 's/^/  /'
 fi
+
+if [ -x "$build/bench/network_bench" ]; then
+    echo "== 6. Levelling networks: the adjustment with every statistic at about 1,000 and 10,000 marks"
+    "$build/bench/network_bench" 2>/dev/null | sed 's/^/  /'
+    # Instructions of one adjustment, less those of making the network.
+    adjust_instructions() { # SIDE BETWEEN
+        local all made
+        all=$(count_program "$build/bench/network_bench" once "$1" "$2")
+        made=$(NETWORK_BENCH_MAKE_ONLY=1 count_program "$build/bench/network_bench" once "$1" "$2")
+        echo $((all - made))
+    }
+    count_program() {
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 | awk '/Collected/ { print $4 }'
+    }
+    small=$(adjust_instructions 5 24)
+    large=$(adjust_instructions 15 23)
+    awk -v s="$small" -v l="$large" 'BEGIN {
+        printf "  callgrind instructions of one adjustment of the lines network: %d at 985 marks, %d at 9,885: ratio %.1f (target <= 15)\n", s, l, l / s }'
+fi

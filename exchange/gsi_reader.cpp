@@ -5,9 +5,13 @@
 #include "text_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace tarquela::exchange {
 namespace {
@@ -16,9 +20,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
 // One word of a record, split into its positions.
 struct GsiWord {
     int index = 0;
+    std::string_view information; // positions 3-6
     char inputMode = '.';
     char unit = '.';
     char sign = '+';
@@ -30,6 +39,7 @@ struct GsiWord {
 struct InputMode {
     ReadingSource source = ReadingSource::Measured;
     bool curvatureCorrected = false;
+    bool known = true;
 };
 
 InputMode inputModeOf(const GsiWord& word) {
@@ -41,18 +51,16 @@ InputMode inputModeOf(const GsiWord& word) {
         return {ReadingSource::Keyed, false};
     case '2':
         return {ReadingSource::Measured, true};
-    case '3':
+    case '5':
         return {ReadingSource::Keyed, true};
     default:
         break;
     }
-    refuse(word.where,
-           "en la posición 5 cómo se obtuvo el valor (. o 0 medido, 1 introducido a mano, "
-           "2 medido y 3 a mano con corrección por curvatura)");
+    return {ReadingSource::Measured, false, false};
 }
 
 std::uint64_t digitsOf(const GsiWord& word) {
-    if (!std::all_of(word.data.begin(), word.data.end(), isDigit)) {
+    if (!allDigits(word.data)) {
         refuse(word.where, "un dato de solo cifras tras el signo");
     }
     std::uint64_t value = 0;
@@ -99,8 +107,51 @@ std::string textOf(const GsiWord& word, std::string_view what) {
     return first == std::string_view::npos ? std::string() : std::string(word.data.substr(first));
 }
 
-std::string counted(int count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+// What word 41 says of the line it starts.
+struct LineHeader {
+    std::string method;        // known, by name
+    std::string unknownMethod; // as the file gives it
+    bool instrumentCheck = false;
+    std::optional<int> number;
+};
+
+LineHeader headerOf(const GsiWord& word) {
+    LineHeader header;
+    // Positions 3-6 number the line; 0 numbers none.
+    if (allDigits(word.information) && std::stoi(std::string(word.information)) > 0) {
+        header.number = std::stoi(std::string(word.information));
+    }
+    const std::string text = textOf(word, "el método de la línea");
+    const std::size_t mark = text.find('?');
+    if (mark != std::string::npos) {
+        // "?......2": the code is the number after the dots.
+        std::string code = text.substr(mark + 1);
+        code.erase(0, code.find_first_not_of('.'));
+        // The codes of the DNA levels' methods; 10 is the collimation test.
+        static constexpr std::array<std::pair<int, const char*>, 4> kMethods{
+            {{1, "BF"}, {2, "BFFB"}, {3, "aBF"}, {4, "aBFFB"}}};
+        if (allDigits(code) && code.size() <= 4) {
+            const int number = std::stoi(code);
+            if (number == 10) {
+                header.instrumentCheck = true;
+                return header;
+            }
+            for (const auto& [known, name] : kMethods) {
+                if (number == known) {
+                    header.method = name;
+                    return header;
+                }
+            }
+        }
+        header.unknownMethod = text.substr(mark);
+        return header;
+    }
+    if (text.empty() || parseMethod(text)) {
+        header.method = text;
+    } else {
+        header.unknownMethod = text;
+    }
+    return header;
 }
 
 class GsiReader {
@@ -112,55 +163,35 @@ public:
             }
             readRecord(line);
         }
-        closeLine();
+        std::erase_if(file_.lines, [](const RawLine& line) { return line.records.empty(); });
         return std::move(file_);
     }
 
 private:
-    int wordLength() const { return file_.format == FileFormat::LeicaGsi16 ? 24 : 16; }
-
-    std::string lengthRule() const {
-        return file_.format == FileFormat::LeicaGsi16
-                   ? "una palabra de 24 caracteres: índice e información (6), signo, 16 de "
-                     "dato y un blanco"
-                   : "una palabra de 16 caracteres: índice e información (6), signo, 8 de dato "
-                     "y un blanco";
-    }
-
+    // The words of a record. The first word sets the file's data width (8 or 16); every
+    // later word must have it.
     std::vector<GsiWord> wordsOf(const TextLine& line) {
-        const bool sixteen = line.text.starts_with('*');
-        if (!formatKnown_) {
-            file_.format = sixteen ? FileFormat::LeicaGsi16 : FileFormat::LeicaGsi8;
-            formatKnown_ = true;
-        } else if (sixteen != (file_.format == FileFormat::LeicaGsi16)) {
-            refuse({line.number, "", std::string(line.text)},
-                   sixteen ? "un registro GSI-8, sin «*», como los anteriores"
-                           : "un registro GSI-16, que empieza por «*», como los anteriores");
-        }
         std::vector<GsiWord> words;
-        const auto length = static_cast<std::size_t>(wordLength());
-        std::size_t position = sixteen ? 1 : 0;
-        while (!trimmed(line.text.substr(position)).empty()) {
-            const std::string_view rest = line.text.substr(position);
-            const std::string_view text = rest.substr(0, length - 1);
-            Place where{line.number, "palabra " + std::to_string(words.size() + 1),
-                        std::string(rest.substr(0, std::min(rest.find(' '), length)))};
-            // The last word of a line may end without its blank.
-            if (text.size() < length - 1 || text.find(' ') != std::string_view::npos ||
-                (rest.size() >= length && rest[length - 1] != ' ')) {
-                refuse(where, lengthRule());
-            }
-            where.found = std::string(text);
-            words.push_back(split(text, std::move(where)));
-            position += std::min(length, rest.size());
+        std::string_view rest = line.text;
+        if (rest.starts_with('*')) {
+            rest.remove_prefix(1);
         }
-        return words;
+        for (;;) {
+            rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+            if (rest.empty()) {
+                return words;
+            }
+            const std::string_view text = rest.substr(0, rest.find(' '));
+            rest.remove_prefix(text.size());
+            words.push_back(split(text, {line.number, "palabra " + std::to_string(words.size() + 1),
+                                         std::string(text)}));
+        }
     }
 
-    static GsiWord split(std::string_view text, Place where) {
+    GsiWord split(std::string_view text, Place where) {
         GsiWord word;
         word.where = std::move(where);
-        if (!isDigit(text[0]) || !isDigit(text[1])) {
+        if (text.size() < 7 || !isDigit(text[0]) || !isDigit(text[1])) {
             refuse(word.where, "el índice de la palabra, dos cifras, en las posiciones 1 y 2");
         }
         word.index = (text[0] - '0') * 10 + (text[1] - '0');
@@ -168,6 +199,7 @@ private:
         if (threeDigits && isDigit(text[2])) {
             word.index = word.index * 10 + (text[2] - '0');
         }
+        word.information = text.substr(2, 4);
         word.inputMode = text[4];
         word.unit = text[5];
         word.sign = text[6];
@@ -175,6 +207,19 @@ private:
             refuse(word.where, "el signo, + o -, en la posición 7");
         }
         word.data = text.substr(7);
+        const std::size_t width = word.data.size();
+        if (!dataWidth_) {
+            if (width != 8 && width != 16) {
+                refuse(word.where, "un dato de 8 caracteres (GSI-8) o de 16 (GSI-16) tras el "
+                                   "signo, y un blanco");
+            }
+            dataWidth_ = width;
+            file_.format = width == 16 ? FileFormat::LeicaGsi16 : FileFormat::LeicaGsi8;
+        } else if (width != *dataWidth_) {
+            refuse(word.where, "un dato de " + std::to_string(*dataWidth_) +
+                                   " caracteres tras el signo, como en las palabras anteriores (" +
+                                   std::string(formatName(file_.format)) + ")");
+        }
         return word;
     }
 
@@ -182,13 +227,15 @@ private:
         LevellingRecord record;
         record.line = line.number;
         std::set<int> seen;
-        bool header = false;
-        std::string method;
+        std::optional<LineHeader> header;
         std::vector<std::string> names;
+        int measureOnly = 0;
+        unknownModes_.clear();
         for (const GsiWord& word : wordsOf(line)) {
             // A word Tarquela reads may stand once in a record.
             const bool used = word.index == 11 || word.index == 32 || word.index == 41 ||
-                              word.index == 83 || word.index == 571 ||
+                              word.index == 83 || (word.index >= 571 && word.index <= 574) ||
+                              (word.index >= 390 && word.index <= 392) ||
                               (word.index >= 330 && word.index <= 336);
             if (used && !seen.insert(word.index).second) {
                 refuse(word.where,
@@ -203,7 +250,6 @@ private:
             }
             case 32: {
                 const UnitValue distance = lengthOf(word);
-                static_cast<void>(inputModeOf(word));
                 if (distance.value.isNegative()) {
                     refuse(word.where, "una distancia positiva (signo +)");
                 }
@@ -212,8 +258,7 @@ private:
             }
             case 330:
                 static_cast<void>(lengthOf(word));
-                static_cast<void>(inputModeOf(word));
-                ++measureOnly_;
+                ++measureOnly;
                 break;
             case 331:
             case 332:
@@ -226,24 +271,30 @@ private:
                 record.height = lengthOf(word);
                 break;
             case 571:
-                record.stationDifference = lengthOf(word);
+                record.checks.push_back({CheckKind::StationDifference, lengthOf(word)});
                 break;
             case 572:
+                record.checks.push_back({CheckKind::StationDifferenceSum, lengthOf(word)});
+                break;
             case 573:
+                record.checks.push_back({CheckKind::DistanceBalance, lengthOf(word)});
+                break;
             case 574:
-                static_cast<void>(lengthOf(word));
+                record.checks.push_back({CheckKind::LineLength, lengthOf(word)});
                 break;
             case 390:
+                record.checks.push_back({CheckKind::ReadingCount,
+                                         {Decimal::of(static_cast<std::int64_t>(digitsOf(word)), 0),
+                                          Decimal::of(1, 0), word.where}});
+                break;
             case 391:
+                record.checks.push_back({CheckKind::ReadingDeviation, lengthOf(word)});
+                break;
             case 392:
-                static_cast<void>(digitsOf(word));
+                record.checks.push_back({CheckKind::ReadingSpread, lengthOf(word)});
                 break;
             case 41:
-                header = true;
-                method = textOf(word, "el método de la línea");
-                if (!method.empty() && !parseMethod(method)) {
-                    refuse(word.where, "el método de la línea (BF, BFFB, aBF, aBFFB…)");
-                }
+                header = headerOf(word);
                 break;
             case 42:
             case 43:
@@ -260,25 +311,57 @@ private:
             }
         }
         if (header) {
-            closeLine();
-            current_ = RawLine{};
-            current_.method = method;
-            current_.firstLine = line.number;
-            for (const std::string& name : names) {
-                if (!name.empty()) {
-                    current_.name += (current_.name.empty() ? "" : " ") + name;
-                }
-            }
+            startLine(*header, names, line.number);
         }
-        if (current_.records.empty() && current_.firstLine == 0) {
-            current_.firstLine = line.number;
-        }
-        current_.lastLine = line.number;
+        RawLine& current = currentLine(line.number);
+        current.lastLine = line.number;
+        current.measureOnlyReadings += measureOnly;
+        current.notes.insert(current.notes.end(), unknownModes_.begin(), unknownModes_.end());
         if (record.reading && !record.point) {
             refuse(record.reading->where,
                    "el número de punto (palabra 11) en el registro de la lectura");
         }
-        current_.records.push_back(std::move(record));
+        if (header && !record.point && !record.reading && !record.height && record.checks.empty()) {
+            return; // the header alone
+        }
+        current.records.push_back(std::move(record));
+    }
+
+    // A new line, or the line of that number continued.
+    void startLine(const LineHeader& header, const std::vector<std::string>& names, int fileLine) {
+        if (header.number) {
+            const auto earlier =
+                std::find_if(file_.lines.begin(), file_.lines.end(),
+                             [&](const RawLine& line) { return line.number == header.number; });
+            if (earlier != file_.lines.end()) {
+                current_ = static_cast<std::size_t>(earlier - file_.lines.begin());
+                earlier->notes.push_back("La línea se interrumpió y sigue en la línea " +
+                                         std::to_string(fileLine) +
+                                         " del archivo: se importa como una sola.");
+                return;
+            }
+        }
+        RawLine line;
+        line.method = header.method;
+        line.unknownMethod = header.unknownMethod;
+        line.instrumentCheck = header.instrumentCheck;
+        line.number = header.number;
+        line.firstLine = fileLine;
+        for (const std::string& name : names) {
+            if (!name.empty()) {
+                line.name += (line.name.empty() ? "" : " ") + name;
+            }
+        }
+        file_.lines.push_back(std::move(line));
+        current_ = file_.lines.size() - 1;
+    }
+
+    // The line records go to; records before any word 41 make a line of their own.
+    RawLine& currentLine(int fileLine) {
+        if (!current_) {
+            startLine({}, {}, fileLine);
+        }
+        return file_.lines[*current_];
     }
 
     void readReading(const GsiWord& word, LevellingRecord& record) {
@@ -303,36 +386,24 @@ private:
         reading.reading = lengthOf(word).value;
         const InputMode mode = inputModeOf(word);
         reading.source = mode.source;
-        curvatureCorrected_ += mode.curvatureCorrected ? 1 : 0;
+        reading.curvatureCorrected = mode.curvatureCorrected;
         reading.where = word.where;
         record.reading = std::move(reading);
-    }
-
-    void closeLine() {
-        if (measureOnly_ > 0) {
-            current_.notes.push_back(counted(measureOnly_,
-                                             "lectura de solo medición (palabra 330) no forma",
-                                             "lecturas de solo medición (palabra 330) no forman") +
-                                     " parte de la línea.");
+        if (!mode.known) {
+            // Kept as read and said after the import: a firmware's new code is no reason
+            // to refuse a day's levelling.
+            unknownModes_.push_back("Línea " + std::to_string(word.where.line) + ", " +
+                                    word.where.item + " «" + word.where.found +
+                                    "»: la posición 5 vale «" + std::string(1, word.inputMode) +
+                                    "», que no es un modo conocido (0, 1, 2, 5 o «.»); la "
+                                    "lectura se toma como medida.");
         }
-        if (curvatureCorrected_ > 0) {
-            current_.notes.push_back(
-                counted(curvatureCorrected_, "lectura lleva", "lecturas llevan") +
-                " la corrección por curvatura del nivel.");
-        }
-        measureOnly_ = 0;
-        curvatureCorrected_ = 0;
-        if (!current_.records.empty()) {
-            file_.lines.push_back(std::move(current_));
-        }
-        current_ = RawLine{};
     }
 
     GsiFile file_;
-    bool formatKnown_ = false;
-    RawLine current_;
-    int measureOnly_ = 0;
-    int curvatureCorrected_ = 0;
+    std::optional<std::size_t> dataWidth_;
+    std::optional<std::size_t> current_;    // in file_.lines
+    std::vector<std::string> unknownModes_; // of the record being read
 };
 
 } // namespace
@@ -347,6 +418,15 @@ bool isGsiRecord(std::string_view line) {
     const auto info = line.substr(2, 4);
     return std::all_of(info.begin(), info.end(), [](char c) { return isDigit(c) || c == '.'; }) &&
            (line[6] == '+' || line[6] == '-');
+}
+
+FileFormat gsiFormatOf(std::string_view record) {
+    if (record.starts_with('*')) {
+        record.remove_prefix(1);
+    }
+    const std::size_t end = record.find(' ');
+    const std::size_t width = (end == std::string_view::npos ? record.size() : end) - 7;
+    return width == 8 ? FileFormat::LeicaGsi8 : FileFormat::LeicaGsi16;
 }
 
 GsiFile readGsi(std::string_view text) {

@@ -21,10 +21,27 @@ std::optional<TextLine> firstLineOf(std::string_view text) {
 
 std::vector<ImportedLine> buildLines(const std::vector<RawLine>& raw, FileFormat format) {
     std::vector<ImportedLine> lines;
+    std::vector<std::string> checksLeftOut;
     for (const RawLine& line : raw) {
+        if (line.instrumentCheck) {
+            // The instrument's test of its line of sight: two set-ups between the same
+            // two staffs, no run to book.
+            checksLeftOut.push_back("Las líneas " + std::to_string(line.firstLine) + " a " +
+                                    std::to_string(line.lastLine) +
+                                    " del archivo son la comprobación del nivel (Check & "
+                                    "Adjust, código 10), no una nivelación: no se importan.");
+            continue;
+        }
         if (auto built = buildLine(line, format, static_cast<int>(lines.size()) + 1)) {
             lines.push_back(std::move(*built));
         }
+    }
+    if (lines.empty() && !checksLeftOut.empty()) {
+        refuse({}, "al menos una línea de nivelación, y el archivo solo tiene la comprobación "
+                   "del nivel (Check & Adjust)");
+    }
+    for (ImportedLine& line : lines) {
+        line.notes.insert(line.notes.end(), checksLeftOut.begin(), checksLeftOut.end());
     }
     return lines;
 }
@@ -33,11 +50,11 @@ std::vector<ImportedLine> importAs(FileFormat format, std::string_view text) {
     switch (format) {
     case FileFormat::LeicaGsi8:
     case FileFormat::LeicaGsi16: {
-        const GsiFile file = readGsi(text);
+        const GsiFile file = readGsi(instrumentText(text));
         return buildLines(file.lines, file.format);
     }
     case FileFormat::TrimbleM5:
-        return buildLines(readM5(text), format);
+        return buildLines(readM5(instrumentText(text)), format);
     case FileFormat::TarquelaCsv:
         break;
     }
@@ -57,12 +74,13 @@ std::string ImportError::text() const {
     return text + (text.empty() ? "Se esperaba " : ": se esperaba ") + expected + ".";
 }
 
-Message refusalMessage(const ImportError& error) {
-    return {"No se puede importar el archivo: no se ha importado nada.", "Importar", error.text()};
+Message refusalMessage(const ImportError& error, std::string_view fileName) {
+    return {"No se puede importar «" + std::string(fileName) + "»: no se ha importado nada.",
+            "Importar", error.text()};
 }
 
 std::optional<FileFormat> detectFormat(std::string_view bytes) {
-    const auto first = firstLineOf(withoutByteOrderMark(bytes));
+    const auto first = firstLineOf(instrumentText(bytes));
     if (!first) {
         return std::nullopt;
     }
@@ -73,7 +91,7 @@ std::optional<FileFormat> detectFormat(std::string_view bytes) {
         return FileFormat::TarquelaCsv;
     }
     if (isGsiRecord(first->text)) {
-        return first->text.starts_with('*') ? FileFormat::LeicaGsi16 : FileFormat::LeicaGsi8;
+        return gsiFormatOf(first->text);
     }
     return std::nullopt;
 }
@@ -84,7 +102,7 @@ ImportResult importFile(std::string_view bytes) {
     try {
         const auto format = detectFormat(text);
         if (!format) {
-            const auto first = firstLineOf(text);
+            const auto first = firstLineOf(instrumentText(text));
             refuse({first ? first->number : 0, "", first ? std::string(first->text) : ""},
                    first
                        ? "un archivo GSI de Leica (GSI-8 o GSI-16), M5 de Trimble o CSV de Tarquela"

@@ -40,8 +40,9 @@ struct ImportError {
     std::string text() const;
 };
 
-// A refused file as the window's message box shows it.
-Message refusalMessage(const ImportError& error);
+// The refusal of the file named `fileName` (without its folder) as the window's message
+// box shows it: the file's name, then the line, the word and what was expected.
+Message refusalMessage(const ImportError& error, std::string_view fileName);
 
 struct ImportResult {
     std::optional<ImportError> refusal; // when set, `lines` is empty

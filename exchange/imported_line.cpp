@@ -7,16 +7,8 @@
 namespace tarquela::exchange {
 namespace {
 
-bool agrees(const RecordedValue& recorded, Decimal computed) {
-    return (recorded.value - computed).abs() <= recorded.unit;
-}
-
-// The entry whose backsight set up the instrument that read entry `index`'s foresight.
-std::size_t setUpOf(const Run& run, std::size_t index) {
-    while (index > 0 && !run.entries[index - 1].hasBacksight()) {
-        --index;
-    }
-    return index > 0 ? index - 1 : 0;
+bool agrees(const Decimal& recorded, const Decimal& unit, Decimal computed) {
+    return (recorded - computed).abs() <= unit;
 }
 
 } // namespace
@@ -35,24 +27,54 @@ std::string_view formatName(FileFormat format) {
     return "CSV de Tarquela";
 }
 
+std::string_view checkName(CheckKind kind) {
+    switch (kind) {
+    case CheckKind::StationDifference:
+        return "Diferencia de estación (571)";
+    case CheckKind::StationDifferenceSum:
+        return "Suma de diferencias de estación (572)";
+    case CheckKind::DistanceBalance:
+        return "Balance de distancias (573)";
+    case CheckKind::LineLength:
+        return "Longitud de la línea (574)";
+    case CheckKind::ReadingCount:
+        return "Mediciones de la lectura (390)";
+    case CheckKind::ReadingDeviation:
+        return "Desviación típica de la lectura (391)";
+    case CheckKind::ReadingSpread:
+        return "Dispersión de la lectura (392)";
+    case CheckKind::LineHeightDifference:
+        return "Desnivel de la línea (Sh)";
+    case CheckKind::EndMisclosure:
+        return "Error de cierre (dz)";
+    case CheckKind::BackDistanceSum:
+        return "Suma de distancias atrás (Db)";
+    case CheckKind::ForeDistanceSum:
+        break;
+    }
+    return "Suma de distancias adelante (Df)";
+}
+
+std::string differenceName(const Difference& difference) {
+    return difference.check ? std::string(checkName(*difference.check)) : "Cota";
+}
+
 void compareRecordedValues(ImportedLine& line) {
     const Run& run = line.run;
     std::vector<Difference> differences;
-    for (const RecordedValue& recorded : line.recordedStationDifferences) {
-        const Entry& closing = run.entries[recorded.entry];
-        const Decimal computed =
-            run.entries[setUpOf(run, recorded.entry)].back.reading - closing.fore.reading;
-        if (!agrees(recorded, computed)) {
-            differences.push_back({DifferenceKind::StationDifference, recorded.entry, closing.point,
-                                   recorded.value, computed, recorded.fileLine});
+    for (const InstrumentCheck& check : line.checks) {
+        if (check.computed && !agrees(check.recorded, check.unit, *check.computed)) {
+            differences.push_back({DifferenceKind::Check, check.kind, check.entry,
+                                   run.entries[check.entry].point, check.recorded, *check.computed,
+                                   check.fileLine});
         }
     }
     if (benchMarkElevation(run)) {
         const Reduction reduction(run);
         for (const RecordedValue& recorded : line.recordedHeights) {
             const Decimal computed = reduction[recorded.entry].elevation;
-            if (!agrees(recorded, computed)) {
-                differences.push_back({DifferenceKind::Height, recorded.entry,
+            if (!agrees(recorded.value, recorded.unit, computed)) {
+                differences.push_back({DifferenceKind::Height, std::nullopt, recorded.entry,
                                        run.entries[recorded.entry].point, recorded.value, computed,
                                        recorded.fileLine});
             }

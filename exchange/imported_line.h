@@ -33,14 +33,58 @@ struct RecordedValue {
     friend bool operator==(const RecordedValue&, const RecordedValue&) = default;
 };
 
+// What a digital level records about its own work, beside the readings. Leica GSI:
+// 571 the station difference of a set-up read twice, (B1 − F1) − (B2 − F2); 572 its
+// running sum along the line; 573 the distance balance, the sum of the backsight
+// distances less that of the foresight distances from the start of the line; 574 the
+// line's length so far; 390 how many measurements the instrument averaged into a staff
+// reading, 391 and 392 their standard deviation and spread. Trimble M5 at the end of a
+// line: Sh the line's height difference, dz its misclosure against the height the
+// surveyor gave for the end point, Db and Df the sums of the backsight and foresight
+// distances.
+enum class CheckKind {
+    StationDifference,    // 571
+    StationDifferenceSum, // 572
+    DistanceBalance,      // 573
+    LineLength,           // 574
+    ReadingCount,         // 390
+    ReadingDeviation,     // 391
+    ReadingSpread,        // 392
+    LineHeightDifference, // M5 Sh
+    EndMisclosure,        // M5 dz
+    BackDistanceSum,      // M5 Db
+    ForeDistanceSum,      // M5 Df
+};
+
+// "Diferencia de estación (571)"…: how the window and the printed book name a check.
+std::string_view checkName(CheckKind kind);
+
+// One of the instrument's checks as the file records it, kept with the imported line
+// for whoever judges the run against a levelling standard. `computed` is the same
+// value as Tarquela computes it from the imported readings, where it can: the checks
+// compared are 571, 573 and the M5 line totals; the others are kept as recorded.
+struct InstrumentCheck {
+    CheckKind kind = CheckKind::StationDifference;
+    // The entry the check belongs to: for a set-up, the turning point that closes it;
+    // for a reading, its entry; for the line, its last entry.
+    std::size_t entry = 0;
+    Decimal recorded;
+    Decimal unit; // of the recorded value's last digit; 1 for a count
+    std::optional<Decimal> computed;
+    int fileLine = 0;
+    friend bool operator==(const InstrumentCheck&, const InstrumentCheck&) = default;
+};
+
+// Where a recorded value and Tarquela's disagree.
 enum class DifferenceKind {
-    Height,            // a point's recorded height against its reduced elevation
-    StationDifference, // a set-up's recorded back − fore against the imported readings'
+    Height, // a point's recorded height against its reduced elevation
+    Check,  // one of the instrument's checks against the imported readings
 };
 
 struct Difference {
     DifferenceKind kind = DifferenceKind::Height;
-    std::size_t entry = 0; // for a set-up, the turning point that closes it
+    std::optional<CheckKind> check; // which, for DifferenceKind::Check
+    std::size_t entry = 0;          // for a set-up, the turning point that closes it
     std::string point;
     Decimal recorded;
     Decimal computed;
@@ -48,11 +92,25 @@ struct Difference {
     friend bool operator==(const Difference&, const Difference&) = default;
 };
 
+// "Cota", "Diferencia de estación (571)"…: what the window lists as the value compared.
+std::string differenceName(const Difference& difference);
+
+// A reading the instrument corrected for the earth's curvature (GSI position 5 = 2 or
+// 5): Tarquela books it as recorded and adds no correction of its own.
+struct MarkedReading {
+    std::size_t entry = 0;
+    bool backsight = false; // else the entry's minus sight
+    friend bool operator==(const MarkedReading&, const MarkedReading&) = default;
+};
+
 struct ImportedLine {
     FileFormat format = FileFormat::TarquelaCsv;
-    int number = 1;     // the line's place in its file, from 1
-    std::string method; // "BF", "BFFB", "aBF", "aBFFB"…, as the file gives it; empty if not
-    std::string name;   // what the file calls the line, when it does
+    int number = 1; // the line's place in its file, from 1
+    // "BF", "BFFB", "aBF", "aBFFB"…, as the file gives it (word 41's code read as its
+    // name), or as the order of the readings shows it when the file gives a method
+    // Tarquela does not know; empty when the file names none.
+    std::string method;
+    std::string name; // what the file calls the line, when it does
     int firstFileLine = 0;
     int lastFileLine = 0;
     // "Línea 2 (BFFB) «N-12»: de BM1 a BM2, 4 estaciones, líneas 31 a 58 del archivo":
@@ -66,7 +124,8 @@ struct ImportedLine {
     std::optional<Decimal> startHeight;
 
     std::vector<RecordedValue> recordedHeights;
-    std::vector<RecordedValue> recordedStationDifferences;
+    std::vector<InstrumentCheck> checks;
+    std::vector<MarkedReading> curvatureCorrected;
     // Every recorded value that differs from Tarquela's by more than its last digit;
     // heights only once the line has its start height.
     std::vector<Difference> differences;

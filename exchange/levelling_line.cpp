@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace tarquela::exchange {
@@ -26,10 +27,17 @@ struct Station {
     std::vector<Sighting> backs;
     std::vector<Sighting> fores;
     std::vector<Sighting> intermediates;
-    std::optional<UnitValue> recordedDifference;
+    std::vector<RecordedCheck> checks; // 571-574 of this set-up
+    // How many recorded heights and reading checks came before this set-up's first
+    // reading: measured again, the set-up takes with it those that came after.
+    std::size_t heightsBefore = 0;
+    std::size_t readingChecksBefore = 0;
+    int firstFileLine = 0;
 
     bool started() const { return read > 0; }
     bool complete() const { return read == order.size(); }
+    // Its first reading: the sight a measurement of it again starts with.
+    const Sighting& first() const { return order.front() == 'B' ? backs.front() : fores.front(); }
 };
 
 // A reading's place among the set-ups, kept until the entries are numbered.
@@ -43,6 +51,16 @@ struct PendingHeight {
     SightRef sight;
     UnitValue height;
 };
+
+// A check of one reading (390-392), placed once the entries are numbered.
+struct PendingReadingCheck {
+    SightRef sight;
+    RecordedCheck check;
+};
+
+std::string counted(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
 
 std::string sightCode(FileFormat format, SightRole role, int order) {
     const bool m5 = format == FileFormat::TrimbleM5;
@@ -76,6 +94,10 @@ public:
         : raw_(raw), format_(format), method_(methodOf(raw)) {}
 
     void add(const LevellingRecord& record) {
+        if (record.repetition != Repetition::None) {
+            repeat(record.repetition, record.line);
+            return;
+        }
         std::optional<SightRef> sight;
         if (record.reading) {
             sight = addReading(record, *record.reading);
@@ -83,8 +105,8 @@ public:
         if (record.height) {
             addHeight(record, sight, *record.height);
         }
-        if (record.stationDifference && !stations_.empty()) {
-            stations_.back().recordedDifference = record.stationDifference;
+        for (const RecordedCheck& check : record.checks) {
+            addCheck(record, sight, check);
         }
     }
 
@@ -116,16 +138,36 @@ private:
         if (auto method = parseMethod(raw.method)) {
             return *method;
         }
-        // A file that does not name the method shows it by numbering second readings.
-        const bool twice = std::any_of(raw.records.begin(), raw.records.end(), [](const auto& r) {
-            return r.reading && r.reading->order == 2;
-        });
-        return *parseMethod(twice ? "BFFB" : "BF");
+        return inferredMethod(raw);
+    }
+
+    // The method the first set-ups' readings show. A file that numbers second readings
+    // (GSI 335/336) reads each staff twice; the first set-up's order of backsights and
+    // foresights is the method's, and a second set-up that starts on the other staff
+    // alternates. Without numbered readings, a set-up reads each staff once.
+    static LevellingMethod inferredMethod(const RawLine& raw) {
+        std::string roles;
+        bool twice = false;
+        for (const LevellingRecord& record : raw.records) {
+            if (record.reading && record.reading->role != SightRole::Intermediate) {
+                roles += record.reading->role == SightRole::Back ? 'B' : 'F';
+                twice = twice || record.reading->order == 2;
+            }
+        }
+        const std::size_t perStation = twice ? 4 : 2;
+        std::string sights = roles.substr(0, perStation);
+        if (!parseMethod(sights) || sights.front() != 'B') {
+            sights = twice ? "BFFB" : "BF";
+        }
+        const bool alternating = roles.size() > perStation && roles[perStation] != sights.front();
+        return *parseMethod((alternating ? "a" : "") + sights);
     }
 
     Station& openStation() {
         Station station;
         station.order = method_.sightsOf(static_cast<int>(stations_.size()) + 1);
+        station.heightsBefore = pending_.size();
+        station.readingChecksBefore = readingChecks_.size();
         stations_.push_back(std::move(station));
         return stations_.back();
     }
@@ -160,8 +202,12 @@ private:
                 {stations_.size() - 1, SightRole::Intermediate, station.intermediates.size() - 1},
                 station.intermediates.back().point);
         }
+        if (repeatsLastStation(sighting)) {
+            dropLastStation(reading.where.line);
+        }
         if (stations_.empty() || stations_.back().complete()) {
             openStation();
+            stations_.back().firstFileLine = reading.where.line;
         }
         Station& station = stations_.back();
         const char next = station.order[station.read];
@@ -196,6 +242,111 @@ private:
         ++station.read;
         foreRead_ = foreRead_ || role == SightRole::Fore;
         return remember({stations_.size() - 1, role, 0}, side.back().point);
+    }
+
+    // Whether `sighting` measures the last set-up again: it is that set-up's first sight
+    // (same staff, same point) where the method expects something else. A turning point
+    // carried forward is the expected first sight of the next set-up, never a repetition.
+    bool repeatsLastStation(const Sighting& sighting) const {
+        if (stations_.empty() || !stations_.back().started()) {
+            return false;
+        }
+        const Station& last = stations_.back();
+        const Sighting& first = last.first();
+        const SightRole firstRole = last.order.front() == 'B' ? SightRole::Back : SightRole::Fore;
+        if (sighting.reading.role != firstRole || sighting.point != first.point ||
+            sighting.reading.order > 1) {
+            return false;
+        }
+        if (!last.complete()) {
+            const char next = last.order[last.read];
+            const SightRole expected = next == 'B' ? SightRole::Back : SightRole::Fore;
+            const std::vector<Sighting>& side =
+                expected == SightRole::Back ? last.backs : last.fores;
+            // The method's own second reading of that staff is no repetition.
+            return expected != firstRole || side.empty() || side.front().point != sighting.point;
+        }
+        const std::string nextOrder = method_.sightsOf(static_cast<int>(stations_.size()) + 1);
+        const SightRole nextRole = nextOrder.front() == 'B' ? SightRole::Back : SightRole::Fore;
+        return nextRole != firstRole || sighting.point != last.fores.front().point;
+    }
+
+    // The surveyor measures the last set-up again (or the last reading): what was read
+    // of it is dropped, with the heights and checks recorded for it.
+    void repeat(Repetition repetition, int fileLine) {
+        if (stations_.empty() || !stations_.back().started()) {
+            return;
+        }
+        if (repetition == Repetition::Station || stations_.back().read == 1) {
+            dropLastStation(fileLine);
+            return;
+        }
+        Station& station = stations_.back();
+        const char last = station.order[station.read - 1];
+        std::vector<Sighting>& side = last == 'B' ? station.backs : station.fores;
+        side.pop_back();
+        --station.read;
+        rememberStations();
+    }
+
+    void dropLastStation(int fileLine) {
+        const Station& dropped = stations_.back();
+        repeatedNotes_.push_back(
+            "La estación " + std::to_string(stations_.size()) + " se midió otra vez (líneas " +
+            std::to_string(dropped.firstFileLine) + " y " + std::to_string(fileLine) +
+            " del archivo): vale la última medición.");
+        pending_.resize(dropped.heightsBefore);
+        readingChecks_.resize(dropped.readingChecksBefore);
+        stations_.pop_back();
+        rememberStations();
+    }
+
+    // The last reading of each point and the last foresight, again from the set-ups.
+    void rememberStations() {
+        lastReadingOf_.clear();
+        lastFore_.reset();
+        foreRead_ = false;
+        for (std::size_t k = 0; k < stations_.size(); ++k) {
+            const Station& station = stations_[k];
+            if (!station.backs.empty()) {
+                remember({k, SightRole::Back, 0}, station.backs.front().point);
+            }
+            for (std::size_t i = 0; i < station.intermediates.size(); ++i) {
+                remember({k, SightRole::Intermediate, i}, station.intermediates[i].point);
+            }
+            if (!station.fores.empty()) {
+                remember({k, SightRole::Fore, 0}, station.fores.front().point);
+                foreRead_ = true;
+            }
+        }
+    }
+
+    void addCheck(const LevellingRecord& record, std::optional<SightRef> sight,
+                  const RecordedCheck& check) {
+        switch (check.kind) {
+        case CheckKind::ReadingCount:
+        case CheckKind::ReadingDeviation:
+        case CheckKind::ReadingSpread:
+            // Of the reading in the record; without one, of the last reading.
+            if (!sight) {
+                sight = readPoint(record.point);
+            }
+            if (sight) {
+                readingChecks_.push_back({*sight, check});
+            }
+            return;
+        case CheckKind::LineHeightDifference:
+        case CheckKind::EndMisclosure:
+        case CheckKind::BackDistanceSum:
+        case CheckKind::ForeDistanceSum:
+            lineChecks_.push_back(check);
+            return;
+        default:
+            break;
+        }
+        if (!stations_.empty() && stations_.back().started()) {
+            stations_.back().checks.push_back(check);
+        }
     }
 
     SightRef remember(SightRef sight, const std::string& point) {
@@ -265,11 +416,23 @@ private:
         ImportedLine line;
         line.format = format_;
         line.number = number;
-        line.method = raw_.method;
+        line.method = raw_.unknownMethod.empty() ? raw_.method : method_.name;
         line.name = raw_.name;
         line.firstFileLine = raw_.firstLine;
         line.lastFileLine = raw_.lastLine;
-        line.notes = raw_.notes;
+        if (!raw_.unknownMethod.empty()) {
+            line.notes.push_back("El método de la línea, «" + raw_.unknownMethod +
+                                 "», no es uno conocido: se ha tomado " + method_.name +
+                                 ", el que muestra el orden de las lecturas.");
+        }
+        line.notes.insert(line.notes.end(), raw_.notes.begin(), raw_.notes.end());
+        line.notes.insert(line.notes.end(), repeatedNotes_.begin(), repeatedNotes_.end());
+        if (raw_.measureOnlyReadings > 0) {
+            line.notes.push_back(counted(static_cast<std::size_t>(raw_.measureOnlyReadings),
+                                         "lectura de solo medición (palabra 330) no forma",
+                                         "lecturas de solo medición (palabra 330) no forman") +
+                                 " parte de la línea.");
+        }
 
         // Entry of each station's backsight, of each foresight, of each intermediate.
         std::vector<std::size_t> backEntry(stations_.size());
@@ -318,12 +481,8 @@ private:
             line.recordedHeights.push_back({entryOf(height.sight), height.height.value,
                                             height.height.unit, height.height.where.line});
         }
-        for (std::size_t k = 0; k < stations_.size(); ++k) {
-            if (const auto& recorded = stations_[k].recordedDifference) {
-                line.recordedStationDifferences.push_back(
-                    {foreEntry[k], recorded->value, recorded->unit, recorded->where.line});
-            }
-        }
+        keepChecks(line, foreEntry, entryOf);
+        markCurvature(line, backEntry, foreEntry, intermediateEntry);
         if (startHeight_) {
             line.startHeight = startHeight_->value;
             run.benchMark = startHeight_->value.exactText();
@@ -346,6 +505,110 @@ private:
         return line;
     }
 
+    // The instrument's checks, each with Tarquela's own value where the readings give one.
+    template <typename EntryOf>
+    void keepChecks(ImportedLine& line, const std::vector<std::size_t>& foreEntry,
+                    const EntryOf& entryOf) const {
+        const auto keep = [&](const RecordedCheck& check, std::size_t entry,
+                              std::optional<Decimal> computed) {
+            line.checks.push_back({check.kind, entry, check.value.value, check.value.unit, computed,
+                                   check.value.where.line});
+        };
+        // Σ backsight − Σ foresight distances from the start of the line, the set-ups'
+        // readings of each staff averaged as the book keeps them.
+        std::optional<Decimal> balance = Decimal::of(0);
+        Decimal backDistances = Decimal::of(0);
+        Decimal foreDistances = Decimal::of(0);
+        bool everyDistance = true;
+        Decimal heightDifference = Decimal::of(0);
+        for (std::size_t k = 0; k < stations_.size(); ++k) {
+            const Station& station = stations_[k];
+            const Sight back = bookedSight(station.backs);
+            const Sight fore = bookedSight(station.fores);
+            heightDifference += back.reading - fore.reading;
+            if (back.distance && fore.distance) {
+                backDistances += *back.distance;
+                foreDistances += *fore.distance;
+                if (balance) {
+                    *balance += *back.distance - *fore.distance;
+                }
+            } else {
+                everyDistance = false;
+                balance.reset();
+            }
+            for (const RecordedCheck& check : station.checks) {
+                std::optional<Decimal> computed;
+                if (check.kind == CheckKind::StationDifference && station.backs.size() == 2 &&
+                    station.fores.size() == 2) {
+                    // (B1 − F1) − (B2 − F2): how far the set-up's two height differences
+                    // disagree.
+                    computed =
+                        (station.backs[0].reading.reading - station.fores[0].reading.reading) -
+                        (station.backs[1].reading.reading - station.fores[1].reading.reading);
+                } else if (check.kind == CheckKind::DistanceBalance) {
+                    computed = balance;
+                }
+                keep(check, foreEntry[k], computed);
+            }
+        }
+        for (const PendingReadingCheck& pending : readingChecks_) {
+            keep(pending.check, entryOf(pending.sight), std::nullopt);
+        }
+        for (const RecordedCheck& check : lineChecks_) {
+            std::optional<Decimal> computed;
+            switch (check.kind) {
+            case CheckKind::LineHeightDifference:
+                computed = heightDifference;
+                break;
+            case CheckKind::BackDistanceSum:
+                computed = everyDistance ? std::optional(backDistances) : std::nullopt;
+                break;
+            case CheckKind::ForeDistanceSum:
+                computed = everyDistance ? std::optional(foreDistances) : std::nullopt;
+                break;
+            default:
+                break;
+            }
+            keep(check, foreEntry.back(), computed);
+        }
+    }
+
+    // The readings the instrument corrected for the earth's curvature: either reading of
+    // a staff read twice makes its mean corrected.
+    void markCurvature(ImportedLine& line, const std::vector<std::size_t>& backEntry,
+                       const std::vector<std::size_t>& foreEntry,
+                       const std::vector<std::vector<std::size_t>>& intermediateEntry) const {
+        const auto corrected = [](const std::vector<Sighting>& readings) {
+            return std::any_of(readings.begin(), readings.end(),
+                               [](const Sighting& s) { return s.reading.curvatureCorrected; });
+        };
+        std::size_t count = 0;
+        for (std::size_t k = 0; k < stations_.size(); ++k) {
+            const Station& station = stations_[k];
+            if (corrected(station.backs)) {
+                line.curvatureCorrected.push_back({backEntry[k], true});
+            }
+            for (std::size_t i = 0; i < station.intermediates.size(); ++i) {
+                if (station.intermediates[i].reading.curvatureCorrected) {
+                    line.curvatureCorrected.push_back({intermediateEntry[k][i], false});
+                }
+            }
+            if (corrected(station.fores)) {
+                line.curvatureCorrected.push_back({foreEntry[k], false});
+            }
+        }
+        count = line.curvatureCorrected.size();
+        std::sort(line.curvatureCorrected.begin(), line.curvatureCorrected.end(),
+                  [](const MarkedReading& a, const MarkedReading& b) {
+                      return a.entry != b.entry ? a.entry < b.entry : a.backsight > b.backsight;
+                  });
+        if (count > 0) {
+            line.notes.push_back(counted(count, "lectura lleva", "lecturas llevan") +
+                                 " la corrección por curvatura del propio nivel; Tarquela no "
+                                 "añade otra.");
+        }
+    }
+
     const RawLine& raw_;
     FileFormat format_;
     LevellingMethod method_;
@@ -353,6 +616,9 @@ private:
     std::map<std::string, SightRef> lastReadingOf_; // by point
     std::optional<SightRef> lastFore_;
     std::vector<PendingHeight> pending_;
+    std::vector<PendingReadingCheck> readingChecks_;
+    std::vector<RecordedCheck> lineChecks_;
+    std::vector<std::string> repeatedNotes_;
     std::optional<UnitValue> startHeight_;
     std::optional<std::string> startPoint_; // named by a record of the start height alone
     bool foreRead_ = false;

@@ -13,8 +13,17 @@
 //   - a staff read twice (BFFB) is booked with the exact mean of its readings and of
 //     its distances; it counts as keyed in if either reading was.
 // The start height is the first height recorded for the start point before the first
-// foresight; every other recorded height and set-up difference is kept and compared
-// with the run.
+// foresight; every other recorded height is kept and compared with the run.
+//
+// A line whose file names no method, or one Tarquela does not know, takes the method
+// its first set-ups show: the order of their backsights and foresights, and whether the
+// second set-up starts with the foresight (alternating). A set-up measured again stands
+// in its last measurement: after the instrument's "repeated" records (M5), or when the
+// readings start the set-up just read over again on its own staffs (GSI).
+//
+// The instrument's checks (InstrumentCheck) are kept with the set-up, reading or line
+// they belong to; the station difference (571), the distance balance (573) and the M5
+// line totals get Tarquela's own value from the readings beside the recorded one.
 
 #include "imported_line.h"
 #include "levelling_records.h"

@@ -8,6 +8,7 @@
 
 #include "decimal.h"
 #include "import_failure.h"
+#include "imported_line.h"
 #include "run.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ struct StaffReading {
     int order = 0;
     Decimal reading;
     ReadingSource source = ReadingSource::Measured;
+    bool curvatureCorrected = false; // by the instrument
     Place where;
 };
 
@@ -35,21 +37,41 @@ struct UnitValue {
     Place where;
 };
 
+struct RecordedCheck {
+    CheckKind kind = CheckKind::StationDifference;
+    UnitValue value;
+};
+
+// A record that says the surveyor measured again: the last reading (M5 "Measurement
+// repeated"), or the whole set-up (M5 "Station repeated"). What follows replaces it.
+enum class Repetition { None, Reading, Station };
+
 struct LevellingRecord {
     int line = 0;
     std::optional<std::string> point;
     std::optional<StaffReading> reading;
     std::optional<Decimal> distance;
     std::optional<UnitValue> height;
-    std::optional<UnitValue> stationDifference; // back − fore of the set-up just read
+    // The instrument's checks: of the set-up just read (GSI 57x), of the reading in this
+    // record (39x) or of the whole line (M5 end-of-line records).
+    std::vector<RecordedCheck> checks;
+    bool lineTotals = false; // the M5 end-of-line summary
+    Repetition repetition = Repetition::None;
 };
 
 struct RawLine {
-    std::string method; // as the file names it; empty when it does not
+    std::string method; // a method Tarquela knows, by name; empty when the file gives none
+    // What the file gives for a method Tarquela does not know ("?.....99", "BX"): the
+    // method is then read from the order of the first set-ups' readings.
+    std::string unknownMethod;
+    // The instrument's collimation test (GSI code 10, Check & Adjust): not a run.
+    bool instrumentCheck = false;
+    std::optional<int> number; // as word 41 numbers it; a second 41 of it continues it
     std::string name;
     int firstLine = 0;
     int lastLine = 0;
     std::vector<LevellingRecord> records;
+    int measureOnlyReadings = 0; // GSI 330: read, but no part of the line
     std::vector<std::string> notes;
 };
 

@@ -45,9 +45,29 @@ bool contains(std::string_view text, std::string_view word) {
     return it != text.end();
 }
 
-enum class ValueType { Back, Fore, Intermediate, Distance, Height };
+enum class ValueType { Back, Fore, Intermediate, Distance, Height, LineTotal };
+
+// The end-of-line summary's values, as the instrument computed them.
+std::optional<CheckKind> lineTotalOf(std::string_view code) {
+    if (code == "Sh") {
+        return CheckKind::LineHeightDifference;
+    }
+    if (code == "dz") {
+        return CheckKind::EndMisclosure;
+    }
+    if (code == "Db") {
+        return CheckKind::BackDistanceSum;
+    }
+    if (code == "Df") {
+        return CheckKind::ForeDistanceSum;
+    }
+    return std::nullopt;
+}
 
 std::optional<ValueType> valueType(std::string_view code) {
+    if (lineTotalOf(code)) {
+        return ValueType::LineTotal;
+    }
     if (code == "Rb" || code == "Lr") {
         return ValueType::Back;
     }
@@ -128,13 +148,26 @@ private:
         for (std::size_t b = 3; b < blocks.size(); ++b) {
             const auto parts = tokens(blocks[b]);
             const auto type = parts.empty() ? std::nullopt : valueType(parts[0]);
-            if (type) {
+            if (type == ValueType::LineTotal) {
+                record.checks.push_back(
+                    {*lineTotalOf(parts[0]), valueOf(parts, blockPlace(line, b, blocks[b]))});
+                record.lineTotals = true;
+            } else if (type) {
                 readValue(*type, valueOf(parts, blockPlace(line, b, blocks[b])), record);
             }
         }
-        current_.lastLine = line.number;
+        // Between "Intermediate sight." and "End of interm. sight." every staff reading
+        // is an intermediate sight of the set-up.
+        if (record.reading && inIntermediateSights_) {
+            record.reading->role = SightRole::Intermediate;
+        }
+        append(std::move(record), line.number);
+    }
+
+    void append(LevellingRecord record, int fileLine) {
+        current_.lastLine = fileLine;
         if (current_.firstLine == 0) {
-            current_.firstLine = line.number;
+            current_.firstLine = fileLine;
         }
         current_.records.push_back(std::move(record));
     }
@@ -196,6 +229,33 @@ private:
             closeLine();
             return true;
         }
+        if (contains(text, "Cont-Line")) {
+            // The line the surveyor interrupted goes on: one line, not two.
+            if (current_.records.empty() && !lines_.empty()) {
+                current_ = std::move(lines_.back());
+                lines_.pop_back();
+            }
+            current_.notes.push_back("La línea se interrumpió y sigue en la línea " +
+                                     std::to_string(line.number) +
+                                     " del archivo: se importa como una sola.");
+            return true;
+        }
+        if (contains(text, "Measurement repeated") || contains(text, "Station repeated")) {
+            LevellingRecord marker;
+            marker.line = line.number;
+            marker.repetition =
+                contains(text, "Station repeated") ? Repetition::Station : Repetition::Reading;
+            append(std::move(marker), line.number);
+            return true;
+        }
+        if (contains(text, "End of interm")) {
+            inIntermediateSights_ = false;
+            return true;
+        }
+        if (contains(text, "Intermediate sight")) {
+            inIntermediateSights_ = true;
+            return true;
+        }
         return false;
     }
 
@@ -231,10 +291,13 @@ private:
             }
             record.height = value;
             break;
+        case ValueType::LineTotal:
+            break;
         }
     }
 
     void closeLine() {
+        inIntermediateSights_ = false;
         if (!current_.records.empty()) {
             lines_.push_back(std::move(current_));
         }
@@ -243,6 +306,7 @@ private:
 
     std::vector<RawLine> lines_;
     RawLine current_;
+    bool inIntermediateSights_ = false;
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
 // The lines of a text file with their numbers, for the readers of line-based formats.
-// A line ends at LF; a CR before it (a file written on Windows) is not part of it.
+// Instruments and the programs that copy their memory end lines with LF, CRLF or a lone
+// CR (older transfer programs); all three end a line, and a CR before LF is not part of
+// it. An end-of-file character (0x1A, Ctrl+Z) that DOS-era transfer programs append
+// after the last line ends the text.
 
 #include <string_view>
 #include <vector>
@@ -19,5 +22,9 @@ std::string_view trimmed(std::string_view text);
 
 // A UTF-8 byte-order mark at the start, as Windows programs write one, left out.
 std::string_view withoutByteOrderMark(std::string_view text);
+
+// An instrument's text as its reader reads it: without a byte-order mark and without
+// the end-of-file character and whatever follows it.
+std::string_view instrumentText(std::string_view bytes);
 
 } // namespace tarquela::exchange

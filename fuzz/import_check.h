@@ -42,6 +42,14 @@ inline void checkLine(const ImportedLine& line, bool fromLevel) {
     for (const auto& difference : line.differences) {
         FUZZ_REQUIRE(difference.entry < run.entries.size(), "a difference names an entry");
     }
+    for (const auto& check : line.checks) {
+        FUZZ_REQUIRE(check.entry < run.entries.size(), "an instrument's check names an entry");
+    }
+    for (const auto& marked : line.curvatureCorrected) {
+        FUZZ_REQUIRE(marked.entry < run.entries.size() &&
+                         (!marked.backsight || run.entries[marked.entry].hasBacksight()),
+                     "a reading marked as corrected for curvature is one of the run's");
+    }
     for (const CsvVariant variant : {CsvVariant::Standard, CsvVariant::Spanish}) {
         const ImportResult again = importFile(writeCsv(run, reduction, variant));
         FUZZ_REQUIRE(!again.refusal && again.lines.size() == 1, "the book's CSV is read back");

@@ -54,6 +54,8 @@ std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
     const NetworkGraph& graph = setup.graph;
     const std::size_t marks = network.points.size();
 
+    setup.sigmaMm.reserve(network.observations.size());
+    setup.misclosureMm.reserve(network.observations.size());
     for (std::size_t i = 0; i < network.observations.size(); ++i) {
         auto sigma = observationSigmaMm(network, i);
         if (const auto* reason = std::get_if<std::string>(&sigma)) {
@@ -310,6 +312,7 @@ std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network) {
     const double sigmaOfResults = settings.aposterioriSigma && result.s0Mm ? *result.s0Mm : sigma0;
     const double sigmaOfTests = result.studentized ? *result.s0Mm : sigma0;
 
+    result.points.reserve(network.points.size());
     for (std::size_t i = 0; i < network.points.size(); ++i) {
         if (graph.part[i] == NetworkGraph::kNone) {
             continue;
@@ -329,6 +332,7 @@ std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network) {
     }
 
     double largest = 0;
+    result.observations.reserve(m);
     for (std::size_t o = 0; o < m; ++o) {
         AdjustedObservation adjusted;
         const std::size_t a = setup.unknown[graph.from[o]];

@@ -360,6 +360,17 @@ std::string escaped(std::string_view text) {
         case '\'':
             out += "&apos;";
             break;
+        // Attribute values are normalised on reading: white space other than the blank
+        // is written as character references so that it comes back as it was.
+        case '\t':
+            out += "&#9;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
         default:
             out.push_back(c);
         }

@@ -87,6 +87,9 @@ struct AdjustmentSettings {
     // A connected part of the network without a fixed point is adjusted holding one of
     // its points (minimal constraints) instead of being refused.
     bool holdOnePointWhenFree = false;
+    // The levelling standard the checks are judged by (a preset's name, standards.h),
+    // whose forward/back and loop limits then hold; empty for the constants below.
+    std::string standard;
     // Allowances of the checks, C mm × √K (K in km): forward/back and loop.
     Decimal forwardBackMmPerSqrtKm = Decimal::of(4);
     Decimal loopMmPerSqrtKm = Decimal::of(4);

@@ -1,6 +1,7 @@
 #include "network_checks.h"
 
 #include "network_graph.h"
+#include "standards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +15,12 @@ double millimetres(Decimal metres) {
     return metres.toDouble() * 1000.0;
 }
 
-void judge(std::optional<double> lengthKm, double valueMm, Decimal constant,
+void judge(std::optional<double> lengthKm, double valueMm, const std::optional<Decimal>& constant,
            std::optional<double>& allowance, std::optional<bool>& within) {
-    if (!lengthKm) {
+    if (!lengthKm || !constant) {
         return;
     }
-    allowance = constant.toDouble() * std::sqrt(*lengthKm);
+    allowance = constant->toDouble() * std::sqrt(*lengthKm);
     within = std::abs(valueMm) <= *allowance + 1e-9;
 }
 
@@ -33,6 +34,21 @@ struct Section {
 };
 
 } // namespace
+
+CheckAllowances checkAllowances(const AdjustmentSettings& settings) {
+    CheckAllowances allowances;
+    if (const StandardPreset* preset = findStandardPreset(settings.standard)) {
+        const Standard standard = standardOf(*preset);
+        allowances.forwardBack = standard[Limit::SectionDiscrepancy];
+        allowances.loop = standard[Limit::LoopMisclosure];
+        allowances.standard = std::string(preset->name);
+        allowances.source = std::string(preset->source);
+    } else {
+        allowances.forwardBack = settings.forwardBackMmPerSqrtKm;
+        allowances.loop = settings.loopMmPerSqrtKm;
+    }
+    return allowances;
+}
 
 std::vector<ForwardBackPair> forwardBackPairs(const Network& network) {
     // Observations grouped by the section they level, each in its direction.
@@ -71,7 +87,7 @@ std::vector<ForwardBackPair> forwardBackPairs(const Network& network) {
             } else if (forward.lengthKm || back.lengthKm) {
                 pair.lengthKm = (forward.lengthKm ? *forward.lengthKm : *back.lengthKm).toDouble();
             }
-            judge(pair.lengthKm, pair.discrepancyMm, network.settings.forwardBackMmPerSqrtKm,
+            judge(pair.lengthKm, pair.discrepancyMm, checkAllowances(network.settings).forwardBack,
                   pair.allowanceMm, pair.within);
             pairs.push_back(pair);
         }
@@ -100,6 +116,7 @@ std::vector<Loop> independentLoops(const Network& network) {
     }
     std::vector<Loop> loops;
     const Network& net = known;
+    const CheckAllowances allowances = checkAllowances(network.settings);
 
     // One section per pair of marks, by the mean of its observations.
     std::map<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>> bySection;
@@ -114,8 +131,7 @@ std::vector<Loop> independentLoops(const Network& network) {
             if (net.observations[o].lengthKm) {
                 loop.lengthKm = net.observations[o].lengthKm->toDouble();
             }
-            judge(loop.lengthKm, loop.misclosureMm, net.settings.loopMmPerSqrtKm, loop.allowanceMm,
-                  loop.within);
+            judge(loop.lengthKm, loop.misclosureMm, allowances.loop, loop.allowanceMm, loop.within);
             loops.push_back(loop);
             continue;
         }
@@ -247,8 +263,7 @@ std::vector<Loop> independentLoops(const Network& network) {
         loop.points.push_back(net.points[sections[s].low].name);
         loop.misclosureMm = misclosure;
         loop.lengthKm = length;
-        judge(loop.lengthKm, loop.misclosureMm, net.settings.loopMmPerSqrtKm, loop.allowanceMm,
-              loop.within);
+        judge(loop.lengthKm, loop.misclosureMm, allowances.loop, loop.allowanceMm, loop.within);
         loops.push_back(loop);
     }
     return loops;

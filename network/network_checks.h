@@ -2,8 +2,9 @@
 
 // The checks a surveyor makes before adjusting a network: every section levelled forward
 // and back ("ida y vuelta") agrees with itself, and every loop of the network closes.
-// Both are judged against an allowance C √K mm (K in km) from the settings; a pair or
-// loop whose length is not known is shown without a verdict.
+// Both are judged against an allowance C √K mm (K in km): the limits of the settings'
+// levelling standard, or the settings' own constants; a pair or loop whose length is not
+// known, or that the standard sets no limit for, is shown without a verdict.
 
 #include "network.h"
 
@@ -13,6 +14,17 @@
 #include <vector>
 
 namespace tarquela::network {
+
+// The constants C the checks use, and where they come from.
+struct CheckAllowances {
+    std::optional<Decimal> forwardBack;
+    std::optional<Decimal> loop;
+    // The standard's name and source as its preset gives them; empty for the settings'
+    // own constants.
+    std::string standard;
+    std::string source;
+};
+CheckAllowances checkAllowances(const AdjustmentSettings& settings);
 
 struct ForwardBackPair {
     std::size_t forward = 0; // observation indices

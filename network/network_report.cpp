@@ -70,14 +70,21 @@ std::string verdictText(std::optional<bool> within) {
     return *within ? "cumple" : "no cumple";
 }
 
-ReportSections reportSections(const Network& network, std::string title) {
-    return ReportSections{std::move(title), forwardBackPairs(network), independentLoops(network),
-                          adjust(network)};
+ReportSections reportSections(const Network& network, std::string title,
+                              std::vector<std::string> notes) {
+    return ReportSections{std::move(title), std::move(notes), forwardBackPairs(network),
+                          independentLoops(network), adjust(network)};
 }
 
 std::string reportText(const Network& network, const ReportSections& sections) {
     const AdjustmentSettings& settings = network.settings;
     std::string out = "Red de nivelación: " + sections.title + "\n\n";
+    for (const std::string& note : sections.notes) {
+        out += "Atención: " + note + "\n";
+    }
+    if (!sections.notes.empty()) {
+        out += "\n";
+    }
     std::size_t fixed = 0;
     for (const BenchMark& mark : network.points) {
         fixed += mark.fixed;
@@ -97,7 +104,15 @@ std::string reportText(const Network& network, const ReportSections& sections) {
                (mark.source.empty() ? "" : " / " + mark.source) + "\n";
     }
 
-    out += "\nIda y vuelta (tolerancia " + settings.forwardBackMmPerSqrtKm.text() + " mm √K)\n";
+    const CheckAllowances allowances = checkAllowances(settings);
+    const auto allowanceText = [](const std::optional<Decimal>& constant) {
+        return constant ? "tolerancia " + constant->text() + " mm √K"
+                        : std::string("sin tolerancia");
+    };
+    if (!allowances.standard.empty()) {
+        out += "\nNorma: " + allowances.standard + ". Fuente: " + allowances.source + "\n";
+    }
+    out += "\nIda y vuelta (" + allowanceText(allowances.forwardBack) + ")\n";
     if (sections.pairs.empty()) {
         out += "  Ningún tramo se niveló en los dos sentidos.\n";
     } else {
@@ -117,7 +132,7 @@ std::string reportText(const Network& network, const ReportSections& sections) {
         }
     }
 
-    out += "\nCircuitos (tolerancia " + settings.loopMmPerSqrtKm.text() + " mm √K)\n";
+    out += "\nCircuitos (" + allowanceText(allowances.loop) + ")\n";
     if (sections.loops.empty()) {
         out += "  La red no forma circuitos.\n";
     }

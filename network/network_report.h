@@ -26,13 +26,17 @@ std::string verdictText(std::optional<bool> within);
 
 struct ReportSections {
     std::string title;
+    // What the surveyor must know before reading on: runs that could not be read, or
+    // that changed since they were added.
+    std::vector<std::string> notes;
     std::vector<ForwardBackPair> pairs;
     std::vector<Loop> loops;
     std::variant<Adjustment, AdjustmentRefusal> adjustment;
 };
 
 // Checks and adjustment of `network`.
-ReportSections reportSections(const Network& network, std::string title);
+ReportSections reportSections(const Network& network, std::string title,
+                              std::vector<std::string> notes = {});
 
 std::string reportText(const Network& network, const ReportSections& sections);
 

@@ -24,24 +24,37 @@ SelectedInverse::SelectedInverse(const NormalFactor& factor) {
     diagonal_.assign(static_cast<std::size_t>(n), 0.0);
     lower_.assign(static_cast<std::size_t>(columnStart_[n]), 0.0);
 
+    // Column j's rows, by their place in it, for the walk down the columns they name.
+    std::vector<int> place(static_cast<std::size_t>(n), -1);
+    std::vector<double> sums;
     for (int j = n - 1; j >= 0; --j) {
         const int begin = columnStart_[j];
-        const int end = columnStart_[j + 1];
-        // Off the diagonal first: each needs only later columns, already done.
-        for (int p = begin; p < end; ++p) {
-            const int i = rows_[p];
-            double sum = 0;
-            for (int q = begin; q < end; ++q) {
-                const int k = rows_[q];
-                const double zik = i == k ? diagonal_[static_cast<std::size_t>(i)]
-                                          : permuted(std::max(i, k), std::min(i, k));
-                sum += values[q] * zik;
+        const int m = columnStart_[j + 1] - begin;
+        sums.assign(static_cast<std::size_t>(m), 0.0);
+        for (int a = 0; a < m; ++a) {
+            place[static_cast<std::size_t>(rows_[begin + a])] = a;
+        }
+        // Z_ij = −Σ_k L_kj Z_ik over the rows i, k of column j: the term k = i from the
+        // diagonal, and each pair i < k once, from column i, where Z_ki is kept.
+        for (int a = 0; a < m; ++a) {
+            const int i = rows_[begin + a];
+            const double lij = values[begin + a];
+            sums[static_cast<std::size_t>(a)] += lij * diagonal_[static_cast<std::size_t>(i)];
+            for (int q = columnStart_[i]; q < columnStart_[i + 1]; ++q) {
+                const int b = place[static_cast<std::size_t>(rows_[q])];
+                if (b < 0) {
+                    continue;
+                }
+                const double zki = lower_[static_cast<std::size_t>(q)];
+                sums[static_cast<std::size_t>(a)] += values[begin + b] * zki;
+                sums[static_cast<std::size_t>(b)] += lij * zki;
             }
-            lower_[static_cast<std::size_t>(p)] = -sum;
         }
         double sum = 0;
-        for (int p = begin; p < end; ++p) {
-            sum += values[p] * lower_[static_cast<std::size_t>(p)];
+        for (int a = 0; a < m; ++a) {
+            place[static_cast<std::size_t>(rows_[begin + a])] = -1;
+            lower_[static_cast<std::size_t>(begin + a)] = -sums[static_cast<std::size_t>(a)];
+            sum += values[begin + a] * lower_[static_cast<std::size_t>(begin + a)];
         }
         diagonal_[static_cast<std::size_t>(j)] = 1.0 / d(j) - sum;
     }

@@ -9,8 +9,10 @@
 // from the last (Takahashi, Fagan and Chen, 1973): with N = L D Lᵀ (L unit lower),
 //   Z_ij = −Σ_k L_kj Z_ik            (i > j, both on the pattern of column j)
 //   Z_jj = 1/D_j − Σ_k L_kj Z_kj
-// where k runs over the rows of column j. The work is Σ_j |column j|², a small multiple
-// of the factorisation's, where a dense inverse would cost n² memory and n³ time.
+// where k runs over the rows of column j. Each Z_ik needed there is kept in column
+// min(i, k), on its pattern (the rows of a column of L below any of its rows r are rows
+// of column r), so it is found by walking that column once. The work is of the order of
+// the factorisation's, where a dense inverse would cost n² memory and n³ time.
 
 #include <Eigen/SparseCholesky>
 
@@ -31,7 +33,7 @@ public:
     double at(int a, int b) const;
 
 private:
-    // Z_ij in the factor's (permuted) numbering, i ≥ j on the pattern.
+    // Z_ij in the factor's (permuted) numbering, i > j on the pattern.
     double permuted(int i, int j) const;
 
     const int* columnStart_ = nullptr;

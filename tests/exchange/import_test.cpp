@@ -24,6 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
         Detection{"gsi8_after_blank_lines", "\r\n  \n110001+00000BM1 83..00+00050000 \n",
                   FileFormat::LeicaGsi8},
         Detection{"gsi_index_with_dots", "11....+00000BM1 \n", FileFormat::LeicaGsi8},
+        // The width of the data tells GSI-16, with or without "*".
+        Detection{"gsi16_without_star", "410001+00000000?......2 \r\n", FileFormat::LeicaGsi16},
+        Detection{"gsi16_after_lone_cr", "\r*410001+00000000?......2 \r", FileFormat::LeicaGsi16},
         Detection{"m5", "For M5|Adr     1|TO  Start-Line BF 1|\r\n", FileFormat::TrimbleM5},
         Detection{"csv_comma_with_byte_order_mark", "\xEF\xBB\xBFTarquela,Libreta de nivelación",
                   FileFormat::TarquelaCsv},
@@ -59,9 +62,9 @@ TEST(ImportRefusal, NamesTheLineTheItemWhatWasFoundAndWhatWasExpected) {
 
     const ImportError word{12, "palabra 3", "332.09+0000000000001400", "la unidad"};
     EXPECT_EQ(word.text(), "Línea 12, palabra 3 «332.09+0000000000001400»: se esperaba la unidad.");
-    const Message message = refusalMessage(word);
+    const Message message = refusalMessage(word, "nivel 12.gsi");
     EXPECT_EQ(message.title, "Importar");
-    EXPECT_EQ(message.text, "No se puede importar el archivo: no se ha importado nada.");
+    EXPECT_EQ(message.text, "No se puede importar «nivel 12.gsi»: no se ha importado nada.");
     EXPECT_EQ(message.detail, word.text());
 }
 

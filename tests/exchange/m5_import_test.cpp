@@ -62,6 +62,70 @@ TEST(M5Import, DoubleReadingsAreTakenInTheMethodsOrder) {
     EXPECT_EQ(line.run.benchMark, "");
 }
 
+TEST(M5Import, IntermediateSightsARepeatedStationAndTheEndOfLineRecords) {
+    const ImportedLine line = onlyLine(importFile(fixture("intermediate_sights.m5")));
+    // Set-up 1 was measured again (Adr 5, "Station repeated"): its second measurement
+    // stands. CP1 = 50.00000 + 1.40010 − 0.60020 = 50.79990; from CP1 with backsight
+    // 1.25000 the intermediate sights give 50.79990 + 1.25000 − 2.00000 = 50.04990 and
+    // 50.79990 + 1.25000 − 0.75000 = 51.29990, and BM31 = 50.79990 + 1.25000 − 1.05000 =
+    // 50.99990.
+    EXPECT_EQ(bookRows(line.run), (Texts{"BM30|1.40010||", "CP1|1.25000||0.60020", "IP1||2.00000|",
+                                         "IP2||0.75000|", "BM31|0||1.05000"}));
+    EXPECT_EQ(elevations(line.run),
+              (Texts{"50.00000", "50.79990", "50.04990", "51.29990", "50.99990"}));
+    EXPECT_TRUE(line.differences.empty());
+    EXPECT_EQ(line.notes, (Texts{"La estación 1 se midió otra vez (líneas 3 y 5 del archivo): vale "
+                                 "la última medición."}));
+    // The end-of-line summary beside Tarquela's own: Sh = (1.40010 + 1.25000) − (0.60020 +
+    // 1.05000) = 0.99990; Db = 20.000 + 25.000; Df = 20.500 + 24.000 (the intermediate
+    // sights' distances are no part of either); dz is kept as recorded.
+    std::vector<std::string> checks;
+    for (const InstrumentCheck& check : line.checks) {
+        checks.push_back(std::string(checkName(check.kind)) + "|" + std::to_string(check.entry) +
+                         "|" + check.recorded.exactText() + "|" +
+                         (check.computed ? check.computed->exactText() : "-"));
+    }
+    EXPECT_EQ(checks, (Texts{"Desnivel de la línea (Sh)|4|0.99990|0.99990",
+                             "Error de cierre (dz)|4|-0.00010|-",
+                             "Suma de distancias atrás (Db)|4|45.000|45.000",
+                             "Suma de distancias adelante (Df)|4|44.500|44.500"}));
+}
+
+TEST(M5Import, EndOfLineTotalsThatDisagreeWithTheReadingsAreListed) {
+    std::string file = fixture("intermediate_sights.m5");
+    file.replace(file.find("Sh          0.99990"), 19, "Sh          0.99970");
+    const ImportedLine line = onlyLine(importFile(file));
+    ASSERT_EQ(line.differences.size(), 1u);
+    EXPECT_EQ(line.differences[0].check, CheckKind::LineHeightDifference);
+    EXPECT_EQ(line.differences[0].recorded.exactText(), "0.99970");
+    EXPECT_EQ(line.differences[0].computed.exactText(), "0.99990");
+}
+
+TEST(M5Import, ARepeatedMeasurementReplacesTheLastReading) {
+    // BFFB: the first foresight read again; the method's second foresight follows.
+    const std::string file =
+        record(1, "TO Start-Line BFFB", "") + record(2, "KN1 BM1", "Rb 1.0001 m") +
+        record(3, "KN1 P1", "Rf 0.5900 m") + record(4, "TO Measurement repeated", "") +
+        record(5, "KN1 P1", "Rf 0.5000 m") + record(6, "KN1 P1", "Rf 0.5002 m") +
+        record(7, "KN1 BM1", "Rb 1.0003 m") + record(8, "TO End-Line", "");
+    const ImportedLine line = onlyLine(importFile(file));
+    EXPECT_EQ(bookRows(line.run), (Texts{"BM1|1.00020||", "P1|0||0.50010"}));
+}
+
+TEST(M5Import, AContinuedLineIsOneLine) {
+    const std::string file =
+        record(1, "TO Start-Line BF 4", "") + record(2, "KD1 BM1", "Z 10.000 m") +
+        record(3, "KD1 BM1", "Rb 1.500 m") + record(4, "KD1 TP1", "Rf 1.400 m") +
+        record(5, "TO End-Line 4", "") + record(6, "TO Cont-Line 4", "") +
+        record(7, "KD1 TP1", "Rb 1.300 m") + record(8, "KD1 BM2", "Rf 1.200 m|Z 10.200 m") +
+        record(9, "TO End-Line 4", "");
+    const ImportedLine line = onlyLine(importFile(file));
+    // BM2 = 10.000 + 1.500 − 1.400 + 1.300 − 1.200 = 10.200.
+    EXPECT_EQ(bookRows(line.run), (Texts{"BM1|1.500||", "TP1|1.300||1.400", "BM2|0||1.200"}));
+    EXPECT_TRUE(line.differences.empty());
+    EXPECT_EQ(line.recordedHeights.size(), 2u);
+}
+
 const std::string kStart = record(1, "TO Start-Line BF 1", "") + record(2, "KD1 BM1", "Z 10.000 m");
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 // adjusted: what it prints and its exit status.
 
 #include "gama_xml.h"
+#include "network_file.h"
 #include "network_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,22 @@ TEST(TarquelaRed, ReportOfTheStrangBorreNetwork) {
     EXPECT_NE(output.text.find(": cumple."), std::string::npos) << output.text;
     const Output heights = tarquelaRed("--cotas " + fixture("strang_borre.xml"));
     EXPECT_NE(heights.text.find("\ns0\t7.46\t3\n"), std::string::npos) << heights.text;
+}
+
+// The same network kept in a network file gives the same heights.
+TEST(TarquelaRed, ANetworkFileGivesTheSameHeights) {
+    const auto path = std::filesystem::path(NETWORK_SCRATCH) / "muestra.tarquelared";
+    std::filesystem::create_directories(path.parent_path());
+    NetworkDocument document;
+    document.network = gamaSample1D();
+    ASSERT_TRUE(
+        std::holds_alternative<std::unique_ptr<NetworkFile>>(NetworkFile::create(path, document)));
+    const Output output = tarquelaRed("--cotas '" + path.string() + "'");
+    EXPECT_EQ(output.status, 0) << output.text;
+    EXPECT_EQ(output.text, "4\t998.77513\t3.06\n"
+                           "3\t997.93325\t3.54\n"
+                           "2\t999.27487\t3.06\n"
+                           "s0\t5.42\t5\n");
 }
 
 TEST(TarquelaRed, ExitStatusSaysFailedOrCannotAdjust) {

@@ -86,11 +86,11 @@ TEST(GamaXml, ReadsPointsObsSetsAndParameters) {
 
 TEST(GamaXml, WrittenNetworksReadBackTheSame) {
     Network network;
-    network.points = {fixedMark("NP <1>", "702.12340"), freeMark("A\"b'c"), freeMark("C")};
+    network.points = {fixedMark("NP <1>", "702.12340"), freeMark("A\"b'c"), freeMark("C\td\r\ne")};
     network.points[1].height = reading("-3.5");
     network.observations = {levelled("NP <1>", "A\"b'c", "-705.6234", "1.250", "2.10"),
-                            levelled("A\"b'c", "C", "0.000", "0.8"),
-                            levelled("C", "NP <1>", "705.6", {}, "3")};
+                            levelled("A\"b'c", "C\td\r\ne", "0.000", "0.8"),
+                            levelled("C\td\r\ne", "NP <1>", "705.6", {}, "3")};
     network.settings.weights = WeightBasis::Given;
     network.settings.aprioriSigmaMm = reading("1.5");
     network.settings.confidence = reading("0.90");

@@ -46,6 +46,25 @@ TEST(ForwardBack, PairsAreMatchedAndThoseOutOfToleranceComeFirst) {
     EXPECT_EQ(pairs[1].within, true);
 }
 
+// Judged by a standard, its limits hold: second order of 1933 sets 8.4 mm √K between
+// forward and back ("Las secciones de ida y vuelta concuerdan dentro de 8.4 mm √K") and
+// no loop limit. Pair A-B, −4 mm over 0.5 km, is then within 8.4 √0.5 = 5.94 mm; the
+// loop has no verdict.
+TEST(ForwardBack, AStandardsLimitsReplaceTheConstants) {
+    Network network = handNetwork();
+    network.settings.standard = "Segundo orden (1933)";
+    const auto pairs = forwardBackPairs(network);
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0].forward, 0u);
+    EXPECT_NEAR(*pairs[0].allowanceMm, 8.4 * std::sqrt(0.5), 1e-9);
+    EXPECT_EQ(pairs[0].within, true);
+    const auto loops = independentLoops(network);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_FALSE(loops[0].allowanceMm);
+    EXPECT_FALSE(loops[0].within);
+    EXPECT_EQ(checkAllowances(network.settings).standard, "Segundo orden (1933)");
+}
+
 TEST(Loops, OneLoopPerSectionLeftOutOfASpanningTree) {
     const auto loops = independentLoops(handNetwork());
     // Sections A-B, B-C, C-A, C-D on marks A…D: 4 − 4 + 1 = 1 independent loop (the

@@ -126,7 +126,7 @@ TEST(ImportedRuns, ALineReadyToKeepAsksNothingAndKeepsTheFilesNameHashFormatAndL
     // `sha256sum bffb_line.gsi`
     EXPECT_EQ(runs[0].source,
               (ImportedSource{"bffb_line.gsi",
-                              "bc1fe8ec0e910ebd1d4aac1a404ad3267b86d5158a04efeb7d5a134a77fe14cf",
+                              "40f3dab8a538fbccc32d0dac8966d3ee8092ef0d0772969fd0b87798ffbe8231",
                               "Leica GSI-16", result.lines[0].identification}));
     // The run is the line's, with its source besides.
     tarquela::Run withoutSource = runs[0];

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 574: −1.00000 and −0.50000, 90.50100 m).
         LevelFile{"leica_gsi16_bffb",
                   "bffb_line.gsi",
-                  "bc1fe8ec0e910ebd1d4aac1a404ad3267b86d5158a04efeb7d5a134a77fe14cf",
+                  "40f3dab8a538fbccc32d0dac8966d3ee8092ef0d0772969fd0b87798ffbe8231",
                   "Importado de bffb_line.gsi · Leica GSI-16 · Línea 1 (BFFB) «N-2»: de BM1 a "
                   "BM2, 2 estaciones, líneas 1 a 12 del archivo",
                   {{"1", "BM1", "1.234535", "101.234535", "100", "20.0005"},

@@ -104,7 +104,7 @@ TEST_F(ImportWindowTest, ALevelsFileBecomesARunFileOfItsOwnWithTheFileKeptInIt) 
     EXPECT_EQ(elevations(), (std::vector<std::string>{"100", "100.222165", "100.922145"}));
     ASSERT_TRUE(book.run().source.has_value());
     EXPECT_EQ(book.run().source->sha256,
-              "bc1fe8ec0e910ebd1d4aac1a404ad3267b86d5158a04efeb7d5a134a77fe14cf");
+              "40f3dab8a538fbccc32d0dac8966d3ee8092ef0d0772969fd0b87798ffbe8231");
     EXPECT_EQ(window.runKeeper().file()->importedFile(),
               fixtureBytes("bffb_line.gsi").toStdString());
 

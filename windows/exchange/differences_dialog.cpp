@@ -16,16 +16,6 @@
 namespace tarquela {
 namespace {
 
-QString kindText(exchange::DifferenceKind kind) {
-    switch (kind) {
-    case exchange::DifferenceKind::Height:
-        return QStringLiteral("Cota");
-    case exchange::DifferenceKind::StationDifference:
-        break;
-    }
-    return QStringLiteral("Atrás − adelante de la estación");
-}
-
 QTableWidget* differencesTable(const std::vector<exchange::Difference>& differences,
                                QWidget* parent) {
     const std::array<QString, 5> headings{
@@ -42,10 +32,10 @@ QTableWidget* differencesTable(const std::vector<exchange::Difference>& differen
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (std::size_t r = 0; r < differences.size(); ++r) {
         const exchange::Difference& difference = differences[r];
-        const std::array<QString, 5> cells{QString::number(difference.fileLine),
-                                           toQString(difference.point), kindText(difference.kind),
-                                           toQString(difference.recorded.text()),
-                                           toQString(difference.computed.text())};
+        const std::array<QString, 5> cells{
+            QString::number(difference.fileLine), toQString(difference.point),
+            toQString(exchange::differenceName(difference)), toQString(difference.recorded.text()),
+            toQString(difference.computed.text())};
         for (std::size_t c = 0; c < cells.size(); ++c) {
             table->setItem(static_cast<int>(r), static_cast<int>(c),
                            new QTableWidgetItem(cells[c]));

@@ -41,11 +41,12 @@ ImportedSource importedSource(const QString& fileName, const QByteArray& bytes,
 std::vector<Run> chooseImportedRuns(QWidget* parent, exchange::ImportResult result,
                                     const QString& fileName, const QByteArray& bytes,
                                     const ImportQuestions& questions) {
+    const QString name = QFileInfo(fileName).fileName();
     if (result.refusal) {
-        questions.showRefusal(parent, exchange::refusalMessage(*result.refusal));
+        questions.showRefusal(parent,
+                              exchange::refusalMessage(*result.refusal, name.toStdString()));
         return {};
     }
-    const QString name = QFileInfo(fileName).fileName();
     std::vector<std::size_t> chosen{0};
     if (result.lines.size() > 1) {
         const auto answer = questions.chooseLines(parent, name, result.lines);

@@ -1,0 +1,275 @@
+#include "network_file.h"
+
+#include "network_schema.h"
+#include "run_file_reasons.h"
+#include "sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+namespace tarquela::network {
+namespace {
+
+Decimal decimalColumn(const SqliteStatement& row, int column, const char* what) {
+    const auto value = Decimal::fromExactText(row.text(column));
+    if (!value) {
+        throw std::runtime_error(reasons::damaged(std::string(what) + " no es un número"));
+    }
+    return *value;
+}
+
+std::optional<Decimal> optionalDecimal(const SqliteStatement& row, int column, const char* what) {
+    if (row.type(column) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    return decimalColumn(row, column, what);
+}
+
+std::optional<std::string> exactOrNull(const std::optional<Decimal>& value) {
+    return value ? std::optional<std::string>(value->exactText()) : std::nullopt;
+}
+
+BenchMark markFrom(const SqliteStatement& row, int first) {
+    BenchMark mark;
+    mark.name = std::string(row.text(first));
+    mark.height = optionalDecimal(row, first + 1, "una cota");
+    mark.fixed = row.integer(first + 2) != 0;
+    mark.sigmaMm = optionalDecimal(row, first + 3, "una desviación típica");
+    mark.datum = std::string(row.text(first + 4));
+    mark.epoch = std::string(row.text(first + 5));
+    mark.source = std::string(row.text(first + 6));
+    mark.description = std::string(row.text(first + 7));
+    return mark;
+}
+
+void bindMark(SqliteStatement& statement, int first, const BenchMark& mark) {
+    statement.bind(first, mark.name)
+        .bindOrNull(first + 1, exactOrNull(mark.height))
+        .bind(first + 2, std::int64_t{mark.fixed})
+        .bindOrNull(first + 3, exactOrNull(mark.sigmaMm))
+        .bind(first + 4, mark.datum)
+        .bind(first + 5, mark.epoch)
+        .bind(first + 6, mark.source)
+        .bind(first + 7, mark.description);
+}
+
+NetworkDocument readDocument(SqliteDatabase& db) {
+    NetworkDocument document;
+    Network& network = document.network;
+    SqliteStatement points(db, "SELECT name, height, fixed, sigma_mm, datum, epoch, source, "
+                               "description FROM point ORDER BY position");
+    while (points.step()) {
+        network.points.push_back(markFrom(points, 0));
+    }
+    SqliteStatement former(db, "SELECT name, height, fixed, sigma_mm, datum, epoch, source, "
+                               "description, replaced FROM former_epoch ORDER BY id");
+    while (former.step()) {
+        document.formerEpochs.push_back({markFrom(former, 0), std::string(former.text(8))});
+    }
+    SqliteStatement lines(db, "SELECT position, path, sha256 FROM line ORDER BY position");
+    SqliteStatement lengths(db, "SELECT first_entry, length_km FROM typed_length WHERE line = ?1 "
+                                "ORDER BY first_entry");
+    while (lines.step()) {
+        NetworkLine line;
+        line.path = std::string(lines.text(1));
+        line.sha256 = std::string(lines.text(2));
+        lengths.reset();
+        lengths.bind(1, lines.integer(0));
+        while (lengths.step()) {
+            line.typedLengths.push_back({static_cast<std::size_t>(lengths.integer(0)),
+                                         decimalColumn(lengths, 1, "una longitud")});
+        }
+        document.lines.push_back(std::move(line));
+    }
+    SqliteStatement observations(db, "SELECT from_point, to_point, difference, length_km, set_ups, "
+                                     "sigma_mm FROM observation ORDER BY position");
+    while (observations.step()) {
+        Observation observation;
+        observation.from = std::string(observations.text(0));
+        observation.to = std::string(observations.text(1));
+        observation.difference = decimalColumn(observations, 2, "un desnivel");
+        observation.lengthKm = optionalDecimal(observations, 3, "una longitud");
+        if (observations.type(4) != SQLITE_NULL) {
+            observation.setUps = static_cast<int>(observations.integer(4));
+        }
+        observation.sigmaMm = optionalDecimal(observations, 5, "una desviación típica");
+        network.observations.push_back(std::move(observation));
+    }
+    SqliteStatement settings(db, "SELECT weights, apriori_sigma_mm, weight_fixed_points, "
+                                 "aposteriori_sigma, confidence, hold_one_point, standard, "
+                                 "forward_back_mm, loop_mm FROM settings");
+    if (settings.step()) {
+        AdjustmentSettings& s = network.settings;
+        const std::int64_t weights = settings.integer(0);
+        if (weights < 0 || weights > 2) {
+            throw std::runtime_error(reasons::damaged("los pesos no son de ninguna clase"));
+        }
+        s.weights = static_cast<WeightBasis>(weights);
+        s.aprioriSigmaMm = decimalColumn(settings, 1, "σ₀");
+        s.weightFixedPoints = settings.integer(2) != 0;
+        s.aposterioriSigma = settings.integer(3) != 0;
+        s.confidence = decimalColumn(settings, 4, "la confianza");
+        s.holdOnePointWhenFree = settings.integer(5) != 0;
+        s.standard = std::string(settings.text(6));
+        s.forwardBackMmPerSqrtKm = decimalColumn(settings, 7, "una tolerancia");
+        s.loopMmPerSqrtKm = decimalColumn(settings, 8, "una tolerancia");
+    }
+    SqliteStatement last(db, "SELECT time, report FROM last_adjustment");
+    if (last.step()) {
+        document.last = LastAdjustment{std::string(last.text(0)), std::string(last.text(1))};
+    }
+    return document;
+}
+
+void writeDocument(SqliteDatabase& db, const NetworkDocument& document) {
+    db.execute("DELETE FROM point; DELETE FROM former_epoch; DELETE FROM line; "
+               "DELETE FROM typed_length; DELETE FROM observation; DELETE FROM last_adjustment");
+    SqliteStatement point(db, "INSERT INTO point VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    std::int64_t position = 0;
+    for (const BenchMark& mark : document.network.points) {
+        point.bind(1, ++position);
+        bindMark(point, 2, mark);
+        point.run();
+    }
+    SqliteStatement former(db, "INSERT INTO former_epoch (name, height, fixed, sigma_mm, datum, "
+                               "epoch, source, description, replaced) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    for (const FormerEpoch& epoch : document.formerEpochs) {
+        bindMark(former, 1, epoch.mark);
+        former.bind(9, epoch.replaced);
+        former.run();
+    }
+    SqliteStatement line(db, "INSERT INTO line VALUES (?1, ?2, ?3)");
+    SqliteStatement length(db, "INSERT INTO typed_length VALUES (?1, ?2, ?3)");
+    position = 0;
+    for (const NetworkLine& l : document.lines) {
+        line.bind(1, ++position).bind(2, l.path).bind(3, l.sha256);
+        line.run();
+        for (const TypedLength& typed : l.typedLengths) {
+            length.bind(1, position)
+                .bind(2, static_cast<std::int64_t>(typed.firstEntry))
+                .bind(3, typed.lengthKm.exactText());
+            length.run();
+        }
+    }
+    SqliteStatement observation(db, "INSERT INTO observation VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    position = 0;
+    for (const Observation& o : document.network.observations) {
+        observation.bind(1, ++position)
+            .bind(2, o.from)
+            .bind(3, o.to)
+            .bind(4, o.difference.exactText())
+            .bindOrNull(5, exactOrNull(o.lengthKm))
+            .bindOrNull(7, exactOrNull(o.sigmaMm));
+        if (o.setUps) {
+            observation.bind(6, std::int64_t{*o.setUps});
+        } else {
+            observation.bindNull(6);
+        }
+        observation.run();
+    }
+    const AdjustmentSettings& s = document.network.settings;
+    SqliteStatement settings(db,
+                             "UPDATE settings SET weights = ?1, apriori_sigma_mm = ?2, "
+                             "weight_fixed_points = ?3, aposteriori_sigma = ?4, confidence = ?5, "
+                             "hold_one_point = ?6, standard = ?7, forward_back_mm = ?8, "
+                             "loop_mm = ?9");
+    settings.bind(1, static_cast<std::int64_t>(s.weights))
+        .bind(2, s.aprioriSigmaMm.exactText())
+        .bind(3, std::int64_t{s.weightFixedPoints})
+        .bind(4, std::int64_t{s.aposterioriSigma})
+        .bind(5, s.confidence.exactText())
+        .bind(6, std::int64_t{s.holdOnePointWhenFree})
+        .bind(7, s.standard)
+        .bind(8, s.forwardBackMmPerSqrtKm.exactText())
+        .bind(9, s.loopMmPerSqrtKm.exactText());
+    settings.run();
+    if (document.last) {
+        SqliteStatement last(db, "INSERT INTO last_adjustment VALUES (1, ?1, ?2)");
+        last.bind(1, document.last->time).bind(2, document.last->report);
+        last.run();
+    }
+}
+
+std::unique_ptr<SqliteDatabase> connect(const std::filesystem::path& path, int flags) {
+    auto db = std::make_unique<SqliteDatabase>(path.string(), flags);
+    db->execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+    return db;
+}
+
+} // namespace
+
+bool looksLikeSqlite(std::string_view bytes) {
+    constexpr std::string_view header("SQLite format 3\0", 16);
+    return bytes.substr(0, header.size()) == header;
+}
+
+NetworkFile::NetworkFile(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db,
+                         NetworkDocument document)
+    : path_(std::move(path)), db_(std::move(db)), document_(std::move(document)) {}
+
+NetworkFile::~NetworkFile() = default;
+
+std::variant<std::unique_ptr<NetworkFile>, std::string>
+NetworkFile::open(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::string(reasons::kNoSuchFile);
+    }
+    try {
+        auto db = connect(path, SQLITE_OPEN_READWRITE);
+        SqliteTransaction transaction(*db, SqliteTransaction::Lock::Exclusive);
+        if (db->integer("PRAGMA application_id") != kNetworkFileApplicationId) {
+            return std::string("no es una red de nivelación de Tarquela");
+        }
+        const auto version = static_cast<int>(db->integer("PRAGMA user_version"));
+        if (version > kNetworkFileVersion) {
+            return reasons::newerFormat(version, kNetworkFileVersion);
+        }
+        if (version < kNetworkFileVersion) {
+            migrateNetworkFile(*db, version);
+        }
+        NetworkDocument document = readDocument(*db);
+        transaction.commit();
+        return std::unique_ptr<NetworkFile>(
+            new NetworkFile(path, std::move(db), std::move(document)));
+    } catch (const SqliteError& failure) {
+        if (failure.primaryCode() == SQLITE_NOTADB) {
+            return std::string("no es una red de nivelación de Tarquela");
+        }
+        return reasons::readFailure(failure);
+    } catch (const std::runtime_error& failure) {
+        return std::string(failure.what());
+    }
+}
+
+std::variant<std::unique_ptr<NetworkFile>, std::string>
+NetworkFile::create(const std::filesystem::path& path, const NetworkDocument& document) {
+    try {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        auto db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        SqliteTransaction transaction(*db, SqliteTransaction::Lock::Exclusive);
+        migrateNetworkFile(*db, 0);
+        writeDocument(*db, document);
+        transaction.commit();
+        return std::unique_ptr<NetworkFile>(new NetworkFile(path, std::move(db), document));
+    } catch (const SqliteError& failure) {
+        return reasons::writeFailure(failure);
+    }
+}
+
+std::optional<std::string> NetworkFile::save(const NetworkDocument& document) {
+    try {
+        SqliteTransaction transaction(*db_, SqliteTransaction::Lock::Exclusive);
+        writeDocument(*db_, document);
+        transaction.commit();
+    } catch (const SqliteError& failure) {
+        return reasons::writeFailure(failure);
+    }
+    document_ = document;
+    return std::nullopt;
+}
+
+} // namespace tarquela::network

@@ -1,0 +1,101 @@
+#pragma once
+
+// The network file (.tarquelared): a levelling network kept in its own SQLite database,
+// through the run file's wrappers, saved whole in one synchronised transaction at each
+// change, so that what the window shows is what the file holds.
+//
+// What it holds (network_schema.h has the tables): the register of bench marks, each
+// with its height, σ, datum, epoch, source and description, and the older epochs of
+// each mark that a later adjustment replaced; the runs of the network, each by its run
+// file's path and the SHA-256 of the run's content when it was added (so that a run
+// changed since is noticed and offered for update), with the lengths the surveyor typed
+// for its sections without sight distances; observations typed or imported (from a GNU
+// Gama file) rather than taken from a run; the adjustment's settings; and the last
+// adjustment's report and heights. Readings and heights are kept as exact decimal texts.
+
+#include "network.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarquela {
+class SqliteDatabase;
+}
+
+namespace tarquela::network {
+
+inline constexpr const char* kNetworkFileExtension = ".tarquelared";
+
+// A section of a run that has no sight distances, with the length the surveyor typed.
+struct TypedLength {
+    std::size_t firstEntry = 0;
+    Decimal lengthKm;
+    friend bool operator==(const TypedLength&, const TypedLength&) = default;
+};
+
+// A run of the network.
+struct NetworkLine {
+    std::string path;   // the run file, as added
+    std::string sha256; // of the run's content when it was added or last updated
+    std::vector<TypedLength> typedLengths;
+    friend bool operator==(const NetworkLine&, const NetworkLine&) = default;
+};
+
+// An older epoch of a mark, kept when a newer one replaced it.
+struct FormerEpoch {
+    BenchMark mark;
+    std::string replaced; // local time, "2026-12-14 09:10:00"
+    friend bool operator==(const FormerEpoch&, const FormerEpoch&) = default;
+};
+
+struct LastAdjustment {
+    std::string time;
+    std::string report; // as printed
+    friend bool operator==(const LastAdjustment&, const LastAdjustment&) = default;
+};
+
+struct NetworkDocument {
+    // The register, the settings, and the observations not taken from a run.
+    Network network;
+    std::vector<NetworkLine> lines;
+    std::vector<FormerEpoch> formerEpochs;
+    std::optional<LastAdjustment> last;
+    friend bool operator==(const NetworkDocument&, const NetworkDocument&) = default;
+};
+
+class NetworkFile {
+public:
+    // The file at `path`, or why it cannot be opened (in Spanish). A file of an older
+    // format is migrated.
+    static std::variant<std::unique_ptr<NetworkFile>, std::string>
+    open(const std::filesystem::path& path);
+    // A new network file at `path` (replacing a file there) holding `document`.
+    static std::variant<std::unique_ptr<NetworkFile>, std::string>
+    create(const std::filesystem::path& path, const NetworkDocument& document);
+    ~NetworkFile();
+    NetworkFile(const NetworkFile&) = delete;
+    NetworkFile& operator=(const NetworkFile&) = delete;
+
+    const NetworkDocument& document() const { return document_; }
+    // Writes `document` in one transaction; on failure the file and document() stay as
+    // they were and the reason is returned.
+    std::optional<std::string> save(const NetworkDocument& document);
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    NetworkFile(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db,
+                NetworkDocument document);
+    std::filesystem::path path_;
+    std::unique_ptr<SqliteDatabase> db_;
+    NetworkDocument document_;
+};
+
+// Whether `bytes` start as an SQLite database (a network file or a run file).
+bool looksLikeSqlite(std::string_view bytes);
+
+} // namespace tarquela::network

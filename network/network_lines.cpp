@@ -1,0 +1,120 @@
+#include "network_lines.h"
+
+#include "run_file.h"
+#include "run_sections.h"
+
+#include <nettle/sha2.h>
+
+#include <set>
+
+namespace tarquela::network {
+namespace {
+
+void field(std::string& text, std::string_view value) {
+    // Length-prefixed, so that no text can be mistaken for a boundary.
+    text += std::to_string(value.size());
+    text += ':';
+    text += value;
+}
+
+void sight(std::string& text, const Sight& sight) {
+    field(text, sight.reading.exactText());
+    field(text, sight.distance ? sight.distance->exactText() : std::string("-"));
+    field(text, std::to_string(static_cast<int>(sight.source)));
+}
+
+} // namespace
+
+std::string runContentSha256(const Run& run) {
+    std::string text;
+    for (const std::string& header : run.header) {
+        field(text, header);
+    }
+    field(text, run.benchMark);
+    for (const Entry& entry : run.entries) {
+        field(text, std::to_string(static_cast<int>(entry.kind)));
+        field(text, entry.point);
+        sight(text, entry.back);
+        sight(text, entry.fore);
+    }
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+    std::uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&context, SHA256_DIGEST_SIZE, digest);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (std::uint8_t byte : digest) {
+        hex.push_back(kHex[byte >> 4]);
+        hex.push_back(kHex[byte & 0xf]);
+    }
+    return hex;
+}
+
+AssembledNetwork assembleNetwork(const NetworkDocument& document, const RunLoader& loadRun) {
+    AssembledNetwork assembled;
+    assembled.network = document.network;
+    std::set<std::string> nodes;
+    for (const BenchMark& mark : document.network.points) {
+        nodes.insert(mark.name);
+    }
+    const auto isNode = [&](const std::string& name) { return nodes.contains(name); };
+    for (std::size_t l = 0; l < document.lines.size(); ++l) {
+        const NetworkLine& line = document.lines[l];
+        LineStatus status;
+        auto loaded = loadRun(line.path);
+        if (const auto* failure = std::get_if<std::string>(&loaded)) {
+            status.failure = *failure;
+            assembled.lines.push_back(status);
+            continue;
+        }
+        const Run& run = std::get<Run>(loaded);
+        status.currentSha256 = runContentSha256(run);
+        status.changed = status.currentSha256 != line.sha256;
+        try {
+            auto sections = runSections(run, l, isNode);
+            for (Observation& section : sections) {
+                for (const TypedLength& typed : line.typedLengths) {
+                    if (!section.lengthKm && typed.firstEntry == section.field->firstEntry) {
+                        section.lengthKm = typed.lengthKm;
+                    }
+                }
+                assembled.network.observations.push_back(std::move(section));
+                ++status.observations;
+            }
+        } catch (const DecimalRangeError&) {
+            status.failure = "sus resultados salen del rango de cálculo exacto";
+        }
+        assembled.lines.push_back(status);
+    }
+    return assembled;
+}
+
+std::variant<Run, std::string> loadRunFile(const std::string& path) {
+    auto opened = RunFile::open(path);
+    if (auto* failure = std::get_if<StoreFailure>(&opened)) {
+        return failure->reason;
+    }
+    return std::move(std::get<RunFile::Opened>(opened).run);
+}
+
+} // namespace tarquela::network
+
+namespace tarquela::network {
+
+std::vector<std::string> lineNotes(const NetworkDocument& document,
+                                   const std::vector<LineStatus>& lines) {
+    std::vector<std::string> notes;
+    for (std::size_t l = 0; l < lines.size() && l < document.lines.size(); ++l) {
+        const std::string line =
+            "la línea " + std::to_string(l + 1) + " (" + document.lines[l].path + ")";
+        if (lines[l].failure) {
+            notes.push_back(line + " no se pudo leer: " + *lines[l].failure + ".");
+        } else if (lines[l].changed) {
+            notes.push_back(line + " ha cambiado desde que se añadió a la red.");
+        }
+    }
+    return notes;
+}
+
+} // namespace tarquela::network
