@@ -54,22 +54,21 @@ if [ "$what" != startup ]; then
     sleep 2
 fi
 if [ "$what" = main ] || [ "$what" = cierre ]; then
-    click 316 86 && type "Camino Real"
-    click 316 110 && type "Villa Nueva"
-    click 316 134 && type "0+000 a 0+500"
-    click 680 97 && type "100" # Cota del BM
-    click 689 201 && type "BM1" && keys Tab && type "1.5" && keys Return
-    click 622 429 && type "C1" && keys Tab && type "1.25" && keys Tab && type "0.75" && keys Return
-    click 620 453 && type "A" && keys Tab && type "2.5" && keys Return
-    click 622 429 && type "BM2" && keys Tab Tab && type "1" && keys Return
+    # The keyboard alone: Alt and a caption's letter to each box, F5 and F6 to the modes.
+    keys alt+p && type "Camino Real"
+    keys alt+l && type "Villa Nueva"
+    keys alt+t && type "0+000 a 0+500"
+    keys alt+c && type "100" # Cota del BM
+    keys F5 && type "BM1" && keys Tab && type "1.5" && keys Return
+    keys F5 && type "C1" && keys Tab && type "1.25" && keys Tab && type "0.75" && keys Return
+    keys F6 && type "A" && keys Tab && type "2.5" && keys Return
+    keys F5 && type "BM2" && keys Tab Tab && type "1" && keys Return
 fi
 if [ "$what" = about ]; then
     keys alt+y a # Ayuda, Acerca De ..
 fi
 if [ "$what" = cierre ]; then
-    # Edicion, Calcular: the second item from the foot of the menu (its C is shared
-    # with Ver correcciones, so the letter only moves between them).
-    keys alt+e Up Up Return
+    keys alt+e l # Edicion, Calcular
     sleep 1
     # The known elevation of BM2, the third-order tolerance, a run of 0.3 km.
     keys Tab && type "101.006" && keys Tab Down Down Down Tab Tab
