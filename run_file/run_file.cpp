@@ -96,16 +96,21 @@ FileHeader readHeader(const std::filesystem::path& path) {
     return header;
 }
 
+// Every SQLite database begins with these sixteen bytes.
+bool isSqliteHeader(const FileHeader& header) {
+    static constexpr char kMagic[16] = "SQLite format 3";
+    return std::memcmp(header.data(), kMagic, sizeof kMagic) == 0;
+}
+
 // An SQLite database of Tarquela's in rollback-journal format (the only one Tarquela
 // writes). None of this changes in a file's life, so a file that fails here is
 // refused before SQLite reads it, and SQLite never touches another program's file.
 bool isRunFileHeader(const FileHeader& header) {
-    static constexpr char kMagic[16] = "SQLite format 3";
     const auto id = static_cast<std::int32_t>(std::uint32_t{header[68]} << 24 |
                                               std::uint32_t{header[69]} << 16 |
                                               std::uint32_t{header[70]} << 8 | header[71]);
-    return std::memcmp(header.data(), kMagic, sizeof kMagic) == 0 && header[18] == 1 &&
-           header[19] == 1 && id == kRunFileApplicationId;
+    return isSqliteHeader(header) && header[18] == 1 && header[19] == 1 &&
+           id == kRunFileApplicationId;
 }
 
 void configure(SqliteDatabase& db) {
@@ -305,6 +310,21 @@ bool fits(const RunChange& change, std::size_t size) {
 }
 
 } // namespace
+
+bool isRunFilePath(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    if (extension == kRunFileExtension) {
+        return true;
+    }
+    try {
+        return isSqliteHeader(readHeader(path));
+    } catch (const SqliteError&) {
+        return false; // not readable: the import says why
+    }
+}
 
 RunFile::RunFile(std::unique_ptr<OpenFile> file) : file_(std::move(file)) {}
 

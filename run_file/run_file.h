@@ -68,6 +68,13 @@ namespace tarquela {
 
 inline constexpr const char* kRunFileExtension = ".tarquela";
 
+// Whether `path` is opened as a run file rather than imported: a name ending in
+// ".tarquela" is always a run file (one that is not is refused as damaged or foreign,
+// never read as something else); any other name is one when the file begins as an
+// SQLite database. The first bytes are read through SQLite's own file layer, so that a
+// lock this process holds on the file survives the reading.
+bool isRunFilePath(const std::filesystem::path& path);
+
 // A RunFile is used by one thread at a time (its SQLite connection takes no locks of
 // its own: reading a long run calls SQLite a million times).
 class RunFile final : public RunStore {

@@ -639,7 +639,10 @@ std::optional<Failure> WindowRun::fileStep(const WindowStep& step) {
         return failure;
     }
     if (step.file == FileStep::Open && !switched) {
-        said.push_back({"No se pudo abrir «no es libreta.tarquela»", "error", {}});
+        said.push_back({"«no es libreta.tarquela» no es una libreta de Tarquela o está dañada: no "
+                        "es un archivo de Tarquela",
+                        "error",
+                        {}});
     }
     const ModelCheck::SavedRun kept = model_.saved();
     act();

@@ -167,7 +167,10 @@ TEST_F(ImportWindowTest, ARefusedOrCancelledImportChangesNothing) {
     const tarquela::Run before = book.run();
     importByMenu("damaged_unit.gsi");
     ASSERT_EQ(refusals.size(), 1u);
-    EXPECT_NE(refusals[0].detail.find("4"), std::string::npos) << refusals[0].detail;
+    EXPECT_EQ(refusals[0].text,
+              "No se puede importar «damaged_unit.gsi»: no se ha importado nada.");
+    EXPECT_NE(refusals[0].detail.find("Línea 4, palabra 3"), std::string::npos)
+        << refusals[0].detail;
     chosenLines.reset(); // the surveyor cancels the choice of lines
     importByMenu("two_lines.gsi");
     const std::optional<SeenBox> seen = closeMessageBoxDuring([&] {
@@ -181,18 +184,87 @@ TEST_F(ImportWindowTest, ARefusedOrCancelledImportChangesNothing) {
     EXPECT_FALSE(fs::exists(inRunFolder("two_lines - línea 1.tarquela")));
 }
 
-TEST_F(ImportWindowTest, TheCommandLinesFileIsOpenedOrImportedByWhatItHolds) {
-    // An M5 file named like a run file is still imported.
-    const QString disguised = folder.filePath(QStringLiteral("medido.tarquela"));
+// Files as the instruments write them, through Archivo › Importar and the command line.
+// The elevations are worked by hand in tests/exchange (DnaLineTest, M5Import): the
+// BFFB means reduce to 250.535760 and 249.435575; the M5 line, its set-up measured
+// again and two intermediate sights, to 50.79990, 50.04990, 51.29990 and 50.99990.
+struct InstrumentFile {
+    const char* name;
+    const char* fixture;
+    bool byMenu;
+    std::vector<std::string> elevations; // as the grid shows them
+};
+
+class InstrumentFileTest : public ImportWindowTest,
+                           public ::testing::WithParamInterface<InstrumentFile> {};
+
+TEST_P(InstrumentFileTest, BecomesARunWhoseElevationsAreTheInstruments) {
+    const InstrumentFile& c = GetParam();
+    if (c.byMenu) {
+        importByMenu(c.fixture);
+    } else {
+        ASSERT_TRUE(window.openOrImport(fixturePath(c.fixture)));
+    }
+    EXPECT_TRUE(refusals.empty());
+    const std::string stem = std::string(c.fixture).substr(0, std::string(c.fixture).find('.'));
+    EXPECT_EQ(shownFile(), inRunFolder(stem + ".tarquela"));
+    EXPECT_EQ(elevations(), c.elevations);
+}
+
+const std::vector<std::string> kDnaElevations{"250", "250.53576", "249.435575"};
+const std::vector<std::string> kM5Elevations{"50", "50.7999", "50.0499", "51.2999", "50.9999"};
+
+INSTANTIATE_TEST_SUITE_P(
+    AsWritten, InstrumentFileTest,
+    ::testing::Values(
+        InstrumentFile{"Dna03ByMenu", "dna_bffb_line.gsi", true, kDnaElevations},
+        InstrumentFile{"Dna03OnTheCommandLine", "dna_bffb_line.gsi", false, kDnaElevations},
+        InstrumentFile{"WithoutStarByMenu", "dna_bffb_line_no_star.gsi", true, kDnaElevations},
+        InstrumentFile{"WithoutStarOnTheCommandLine", "dna_bffb_line_no_star.gsi", false,
+                       kDnaElevations},
+        InstrumentFile{"M5ByMenu", "intermediate_sights.m5", true, kM5Elevations},
+        InstrumentFile{"M5OnTheCommandLine", "intermediate_sights.m5", false, kM5Elevations}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImportWindowTest, ARunFilesNameIsAlwaysOpenedAsARunFileOtherNamesByWhatTheyHold) {
+    typeBenchMark();
+    const fs::path booked = shownFile();
+    const tarquela::Run before = book.run();
+    // An M5 file named like a run file is refused as a foreign or damaged run file, with
+    // its name, never imported, and left as it was.
+    const QString disguised = folder.filePath(QStringLiteral("Obra 12.tarquela"));
     ASSERT_TRUE(QFile::copy(fixturePath("run_with_distances.m5"), disguised));
-    ASSERT_TRUE(window.openOrImport(disguised));
+    const std::string bytes = fixtureBytes("run_with_distances.m5").toStdString();
+    const std::optional<SeenBox> seen =
+        closeMessageBoxDuring([&] { EXPECT_FALSE(window.openOrImport(disguised)); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->text, "«Obra 12.tarquela» no es una libreta de Tarquela o está dañada: no es "
+                          "un archivo de Tarquela");
+    EXPECT_EQ(shownFile(), booked);
+    EXPECT_EQ(book.run(), before);
+    EXPECT_FALSE(fs::exists(inRunFolder("Obra 12.tarquela")));
+    QFile kept(disguised);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), bytes);
+    kept.close();
+
+    // The same file under another name is imported by what it holds.
+    const QString measured = folder.filePath(QStringLiteral("medido.txt"));
+    ASSERT_TRUE(QFile::copy(fixturePath("run_with_distances.m5"), measured));
+    ASSERT_TRUE(window.openOrImport(measured));
     EXPECT_EQ(shownFile(), inRunFolder("medido.tarquela"));
     EXPECT_EQ(book.run().source->format, "Trimble DiNi M5");
     const tarquela::Run imported = book.run();
 
+    // A run file under another name is opened by what it holds; its own name again is
+    // the run shown.
     child<QAction>("nuevo")->trigger();
+    const QString renamed = folder.filePath(QStringLiteral("copia.libreta"));
     ASSERT_TRUE(
-        window.openOrImport(QString::fromStdString(inRunFolder("medido.tarquela").string())));
+        QFile::copy(QString::fromStdString(inRunFolder("medido.tarquela").string()), renamed));
+    ASSERT_TRUE(window.openOrImport(renamed));
+    EXPECT_EQ(book.run(), imported);
+    ASSERT_TRUE(window.openOrImport(renamed));
     EXPECT_EQ(book.run(), imported);
 }
 

@@ -19,8 +19,10 @@
 #include <QTemporaryDir>
 
 #include <linux/capability.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,7 +185,8 @@ TEST_F(RunFilesTest, ArchivoListsTheRunFileCommandsAboveImprimirAndSalir) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"nuevo", "abrir", "recientes", "guardarComo", "sepArchivos",
-                                        "importar", "exportarCsv", "imprimir", "sep", "salir"}));
+                                        "red", "importar", "exportarCsv", "imprimir", "sep",
+                                        "salir"}));
     EXPECT_EQ(recentMenu()->title().toStdString(), "Abrir &reciente");
 }
 
@@ -207,6 +210,19 @@ TEST_F(RunFilesTest, AbrirRecienteNamesEachRunWithItsProjectAndSection) {
     typeKeys("Tramo 9");
     clickOn("TPunto"); // the header is the run's as its box is left
     EXPECT_EQ(recentItems().front(), "&1 libreta 2.tarquela  —  Tramo 9");
+}
+
+// Archivo, Red de nivelación: the network window, one however often it is asked for.
+TEST_F(RunFilesTest, RedDeNivelacionOpensTheNetworkWindowOnce) {
+    // Its own letter in Archivo: Abrir reciente has the R.
+    EXPECT_EQ(child<QAction>("red")->text().toStdString(), "Re&d de nivelación...");
+    trigger("red");
+    auto* red = window.findChild<QWidget*>(QStringLiteral("Red"));
+    ASSERT_NE(red, nullptr);
+    EXPECT_TRUE(red->isVisible());
+    trigger("red");
+    EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Red")).size(), 1);
+    red->close();
 }
 
 TEST_F(RunFilesTest, ANewRunIsAFileFromItsFirstChangeNotBefore) {
@@ -499,11 +515,23 @@ TEST_P(BadFileTest, IsRefusedWithItsNameAndReasonAndTheRunStaysAsItWas) {
     const auto seen = closeMessageBoxDuring([&] { trigger("abrir"); });
 
     ASSERT_TRUE(seen.has_value());
-    EXPECT_EQ(seen->text, "No se pudo abrir «libreta.tarquela»");
     const std::string ending = ". La libreta que se muestra queda como estaba.";
-    if (GetParam().reasonContinues) {
+    const bool foreign =
+        GetParam().reason == reasons::kNotRunFile || GetParam().reason == reasons::damaged("");
+    if (foreign) {
+        // Not a run, or a damaged one: said so with its name, and the file not touched.
+        EXPECT_EQ(seen->text.rfind("«libreta.tarquela» no es una libreta de Tarquela o está "
+                                   "dañada: " +
+                                       GetParam().reason,
+                                   0),
+                  0u)
+            << seen->text;
+        EXPECT_EQ(seen->detail, "El archivo no se ha tocado" + ending);
+    } else if (GetParam().reasonContinues) {
+        EXPECT_EQ(seen->text, "No se pudo abrir «libreta.tarquela»");
         EXPECT_EQ(seen->detail.rfind(GetParam().reason, 0), 0u) << seen->detail;
     } else {
+        EXPECT_EQ(seen->text, "No se pudo abrir «libreta.tarquela»");
         EXPECT_EQ(seen->detail, GetParam().reason + ending);
     }
     EXPECT_EQ(allGridRows(), rows);
@@ -553,6 +581,108 @@ INSTANTIATE_TEST_SUITE_P(
                                           std::get<RunFile::Opened>(RunFile::open(path)).file);
                                   },
                                   reasons::kAlreadyOpen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- one run, one window, however it is opened
+
+// What another program gets when it opens `path`: run_file_rows, a process of its own,
+// since the lock is the operating system's and a second RunFile in this process would
+// be refused by SQLite's own bookkeeping even where the system's lock were lost.
+std::string anotherProgramOpens(const fs::path& path) {
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    std::string program = TARQUELA_RUN_FILE_ROWS;
+    std::string file = path.string();
+    char* argv[] = {program.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    std::string said;
+    char buffer[256];
+    ssize_t got = 0;
+    while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) {
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(ends[0]);
+    ::waitpid(pid, nullptr, 0);
+    return said;
+}
+
+class OpeningTest;
+
+struct OpeningCase {
+    const char* name;
+    // Opens a run file in the window one way.
+    std::function<void(OpeningTest&)> open;
+};
+
+class OpeningTest : public RunFilesTest, public ::testing::WithParamInterface<OpeningCase> {
+public:
+    using RunFilesTest::bookWorkedRun;
+    using RunFilesTest::openRecent;
+    using RunFilesTest::scratch;
+    using RunFilesTest::trigger;
+    using RunFilesTest::typeBenchMark;
+    using RunFilesTest::window;
+    fs::path& fileToOpen() { return toOpen; }
+    fs::path& fileToSave() { return toSave; }
+};
+
+TEST_P(OpeningTest, HoldsTheFileAgainstAnotherProgramOnceShown) {
+    GetParam().open(*this);
+    const fs::path shown = shownFile();
+    ASSERT_FALSE(shown.empty());
+    const std::string said = anotherProgramOpens(shown);
+    EXPECT_NE(said.find(reasons::kAlreadyOpen), std::string::npos) << said;
+    EXPECT_NE(said.find(shown.filename().string()), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OpeningTest,
+    ::testing::Values(OpeningCase{"Abrir",
+                                  [](OpeningTest& t) {
+                                      createRunFile(t.scratch("obra.tarquela"), workedRun());
+                                      t.fileToOpen() = t.scratch("obra.tarquela");
+                                      t.trigger("abrir");
+                                  }},
+                      OpeningCase{"AbrirReciente",
+                                  [](OpeningTest& t) {
+                                      createRunFile(t.scratch("obra.tarquela"), workedRun());
+                                      t.fileToOpen() = t.scratch("obra.tarquela");
+                                      t.trigger("abrir");
+                                      t.trigger("nuevo");
+                                      t.openRecent(t.scratch("obra.tarquela"));
+                                  }},
+                      // As the command line's file, once the window is shown.
+                      OpeningCase{"OpenOrImport",
+                                  [](OpeningTest& t) {
+                                      createRunFile(t.scratch("obra.tarquela"), workedRun());
+                                      t.window.openOrImport(qtPath(t.scratch("obra.tarquela")));
+                                  }},
+                      OpeningCase{"Recovery",
+                                  [](OpeningTest& t) {
+                                      createRunFile(t.scratch("obra.tarquela"), workedRun());
+                                      RunFileRecord().noteOpen(qtPath(t.scratch("obra.tarquela")));
+                                      t.window.reopenUnclosedRun();
+                                  }},
+                      OpeningCase{"NuevosFile", [](OpeningTest& t) { t.typeBenchMark("100"); }},
+                      OpeningCase{"ImportsFile",
+                                  [](OpeningTest& t) {
+                                      t.window.importLevelFile(
+                                          QString::fromUtf8(TARQUELA_EXCHANGE_FIXTURES) +
+                                          QStringLiteral("gsi8_line.gsi"));
+                                  }},
+                      OpeningCase{"GuardarComosFile",
+                                  [](OpeningTest& t) {
+                                      t.bookWorkedRun();
+                                      t.fileToSave() = t.scratch("copia.tarquela");
+                                      t.trigger("guardarComo");
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- files that take no change
@@ -727,8 +857,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        return nullptr;
                                    },
                                    false,
-                                   std::string(reasons::kNotRunFile) +
-                                       ". La libreta que se muestra queda como estaba.",
+                                   std::string("El archivo no se ha tocado. La libreta que se "
+                                               "muestra queda como estaba."),
                                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -23,6 +23,7 @@
 #include "level_book.h"
 #include "main_window/run_file_chooser.h"
 #include "main_window/run_file_record.h"
+#include "run_file.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class QAction;
@@ -55,6 +57,11 @@ class LampWidget;
 class LevelGrid;
 class LevelTableModel;
 class RunKeeper;
+
+// Why a run file was not opened, as the window says it: a file that is no run file (or
+// a damaged one) "«Obra 12.tarquela» no es una libreta de Tarquela o está dañada: …",
+// anything else "No se pudo abrir «…»" with the reason.
+Message runFileRefusal(const StoreFailure& failure);
 
 // No Q_OBJECT: the window declares no signals, slots or properties, and moc cannot
 // read the handlers' names (ñ). Its handlers are connected as member functions.
@@ -97,7 +104,9 @@ public:
     // run shown stays as it was.
     bool importLevelFile(const QString& path);
     // A path given on the command line: a run file is opened, any other file imported.
-    // Which is which is told by the file's content, not its name.
+    // A name ending in ".tarquela" is always opened as a run file (and refused as
+    // damaged or foreign when it is none); other names are told by their content
+    // (isRunFilePath).
     bool openOrImport(const QString& path);
     void imprimir_Click();
     void nuevo_Click();
@@ -109,6 +118,9 @@ public:
     // Shows the run of the file at `path` in place of the current run, or says why it
     // cannot be opened and leaves the current run as it was.
     bool openRunFile(const QString& path);
+    // Shows a run file opened (and so locked) already, as the command line's is before the
+    // start-up card is shown, or says why it could not be opened.
+    bool showOpenedRunFile(std::variant<RunFile::Opened, StoreFailure> opened);
     // At start: reopens a run that a Tarquela left open when it ended without closing
     // it (a crash, a power cut, a killed program), and says so in the status bar.
     bool reopenUnclosedRun();

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include <string_view>
+#include <system_error>
 
 namespace tarquela {
 namespace {
@@ -126,16 +127,16 @@ bool MainWindow::importLevelFile(const QString& path) {
 }
 
 bool MainWindow::openOrImport(const QString& path) {
-    // Every SQLite database begins with these sixteen bytes; the run file checks the rest.
-    static constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) &&
-        file.read(static_cast<qint64>(kSqliteHeader.size())) !=
-            QByteArray(kSqliteHeader.data(), static_cast<qsizetype>(kSqliteHeader.size()))) {
-        file.close();
-        return importLevelFile(path);
+    // The file shown already: reading it to tell what it holds would close a descriptor
+    // of it, which on POSIX systems drops the lock this window holds on it.
+    const RunFile* shown = keeper_->file();
+    if (shown && sameFile(shown->path(), toPath(QFileInfo(path).absoluteFilePath()))) {
+        return true;
     }
-    return openRunFile(path);
+    if (isRunFilePath(toPath(path))) {
+        return openRunFile(path);
+    }
+    return importLevelFile(path);
 }
 
 } // namespace tarquela

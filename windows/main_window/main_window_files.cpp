@@ -32,17 +32,19 @@ QString quotedName(const std::string& name) {
     return QStringLiteral("«%1»").arg(QString::fromStdString(name));
 }
 
-Message openRefusal(const StoreFailure& failure) {
+} // namespace
+
+Message runFileRefusal(const StoreFailure& failure) {
+    const bool notARun =
+        failure.reason == reasons::kNotRunFile || failure.reason.starts_with(reasons::damaged(""));
+    if (notARun) {
+        return {
+            "«" + failure.file + "» no es una libreta de Tarquela o está dañada: " + failure.reason,
+            "error", "El archivo no se ha tocado. La libreta que se muestra queda como estaba."};
+    }
     return {"No se pudo abrir «" + failure.file + "»", "error",
             failure.reason + ". La libreta que se muestra queda como estaba.", failure.technical};
 }
-
-bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
-} // namespace
 
 void MainWindow::startNewRun() {
     showRun(RunKeeper::newRun(toPath(runFolder())), Run{});
@@ -160,9 +162,12 @@ bool MainWindow::openRunFile(const QString& path) {
     if (keeper_->file() && sameFile(keeper_->file()->path(), file)) {
         return true; // shown already
     }
-    auto opened = RunFile::open(file);
+    return showOpenedRunFile(RunFile::open(file));
+}
+
+bool MainWindow::showOpenedRunFile(std::variant<RunFile::Opened, StoreFailure> opened) {
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        showRefusal(this, openRefusal(*failure));
+        showRefusal(this, runFileRefusal(*failure));
         return false;
     }
     auto& [runFile, run] = std::get<RunFile::Opened>(opened);
@@ -179,7 +184,7 @@ bool MainWindow::reopenUnclosedRun() {
             }
             record_.noteClosed(path);
             if (failure->reason != reasons::kNoSuchFile) {
-                showRefusal(this, openRefusal(*failure));
+                showRefusal(this, runFileRefusal(*failure));
             }
             continue;
         }

@@ -1,6 +1,7 @@
 // The menu bar of the main window: "@" (About), Archivo, Edicion and Ayuda.
 
 #include "main_window/main_window.h"
+#include "network/network_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -80,6 +81,27 @@ void MainWindow::createMenus() {
     m_.exportarCsv->setObjectName(QStringLiteral("exportarCsv"));
     archivo.insertAction(m_.imprimir, m_.exportarCsv);
     connect(m_.exportarCsv, &QAction::triggered, this, &MainWindow::exportarCsv_Click);
+    // Above Importar: a levelling network of runs and its adjustment, in a window of its
+    // own; a residual leads back here, to its run at the section's first record.
+    auto* red = new QAction(QStringLiteral("Re&d de nivelación..."), &archivo);
+    red->setObjectName(QStringLiteral("red"));
+    archivo.insertAction(m_.importar, red);
+    connect(red, &QAction::triggered, this, [this] {
+        auto* window = findChild<NetworkWindow*>(QStringLiteral("Red"));
+        if (!window) {
+            window = new NetworkWindow(
+                [this](const QString& path, std::size_t entry) {
+                    if (openRunFile(path)) {
+                        showRecord(this, entry);
+                    }
+                },
+                this);
+            window->setFileChooser(networkFileDialogs(window));
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
     separator(archivo, QStringLiteral("sep"));
     m_.salir = item(archivo, QStringLiteral("salir"), QStringLiteral("&Salir"),
                     QKeySequence(Qt::CTRL | Qt::Key_S));

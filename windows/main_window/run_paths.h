@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <system_error>
 
 namespace tarquela {
 
@@ -17,6 +18,13 @@ inline std::filesystem::path toPath(const QString& path) {
 
 inline QString toQString(const std::filesystem::path& path) {
     return QFile::decodeName(path.c_str());
+}
+
+// Whether two paths name one file (a link, another spelling); false when either is
+// missing.
+inline bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
 }
 
 // The program's own folder of runs: where a new run's file is made, and an imported

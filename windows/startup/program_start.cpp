@@ -1,11 +1,20 @@
 #include "startup/program_start.h"
 
 #include "controls/pictures.h"
+#include "main_window/run_paths.h"
+#include "run_file.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
 
 namespace tarquela {
 
@@ -27,20 +36,40 @@ std::unique_ptr<StartupWindow> openStartupWindow(LevelBook& book,
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tarquela"));
     speakSpanishInQtDialogs();
-    auto startup = std::make_unique<StartupWindow>([&book, &mainWindow, runPath] {
+    // A run file given on the command line (the desktop's "Abrir con" passes one) is
+    // opened, and so locked, before anything is shown: a second Tarquela started on it
+    // meanwhile is refused, and says so on its standard error too, for the shell that
+    // started it.
+    auto commandLineRun =
+        std::make_shared<std::optional<std::variant<RunFile::Opened, StoreFailure>>>();
+    if (!runPath.isEmpty() && isRunFilePath(toPath(runPath))) {
+        *commandLineRun = RunFile::open(toPath(QFileInfo(runPath).absoluteFilePath()));
+        if (const auto* failure = std::get_if<StoreFailure>(&**commandLineRun)) {
+            const std::string said = runFileRefusal(*failure).text;
+            const std::string line = said.find(failure->reason) == std::string::npos
+                                         ? said + ": " + failure->reason
+                                         : said;
+            std::fprintf(stderr, "tarquela: %s\n", line.c_str());
+        }
+    }
+    auto startup = std::make_unique<StartupWindow>([&book, &mainWindow, runPath, commandLineRun] {
         mainWindow = std::make_unique<MainWindow>(book);
         mainWindow->show();
         // The card had the keyboard; the book takes it over.
         mainWindow->activateWindow();
         // Once the card is gone: a file that cannot be opened is explained over the
         // main window.
-        QTimer::singleShot(0, mainWindow.get(), [window = mainWindow.get(), runPath] {
-            if (!runPath.isEmpty()) {
-                window->openOrImport(runPath);
-            } else {
-                window->reopenUnclosedRun();
-            }
-        });
+        QTimer::singleShot(0, mainWindow.get(),
+                           [window = mainWindow.get(), runPath, commandLineRun] {
+                               if (commandLineRun->has_value()) {
+                                   window->showOpenedRunFile(std::move(**commandLineRun));
+                                   commandLineRun->reset();
+                               } else if (!runPath.isEmpty()) {
+                                   window->openOrImport(runPath);
+                               } else {
+                                   window->reopenUnclosedRun();
+                               }
+                           });
     });
     startup->show();
     startup->activateWindow();

@@ -1,0 +1,108 @@
+#include "register_csv.h"
+
+#include "csv_text.h"
+#include "import_failure.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace tarquela::network {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+constexpr std::array kColumns{"Punto", "Cota",  "Fijo",   "σ",
+                              "Datum", "Época", "Fuente", "Descripción"};
+
+std::string refusal(int line, std::size_t column, const std::string& found,
+                    const std::string& expected) {
+    return "Línea " + std::to_string(line) + ", " + kColumns[column] + " «" + found +
+           "»: " + expected + ".";
+}
+
+} // namespace
+
+std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_view text) {
+    const std::size_t firstLine = text.find_first_of("\r\n");
+    const std::string_view head = text.substr(0, firstLine);
+    const char separator = head.find(';') != std::string_view::npos ? ';' : ',';
+    std::vector<exchange::CsvRecord> records;
+    try {
+        records = exchange::readCsvRecords(text, separator);
+    } catch (const exchange::ImportFailure& failure) {
+        return failure.error().text();
+    }
+    std::vector<BenchMark> marks;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        std::vector<std::string> fields;
+        for (const std::string& field : records[r].fields) {
+            fields.push_back(trimmed(field));
+        }
+        if (std::all_of(fields.begin(), fields.end(), [](const auto& f) { return f.empty(); })) {
+            continue;
+        }
+        const int line = records[r].line;
+        if (r == 0 && lowered(fields[0]) == "punto") {
+            continue;
+        }
+        if (fields.size() > kColumns.size()) {
+            return "Línea " + std::to_string(line) + ": tiene " + std::to_string(fields.size()) +
+                   " columnas; un punto tiene " + std::to_string(kColumns.size()) + ".";
+        }
+        fields.resize(kColumns.size());
+        BenchMark mark;
+        mark.name = fields[0];
+        if (mark.name.empty()) {
+            return refusal(line, 0, "", "falta el nombre del punto");
+        }
+        if (std::any_of(marks.begin(), marks.end(),
+                        [&](const BenchMark& other) { return other.name == mark.name; })) {
+            return refusal(line, 0, mark.name, "el punto ya está en el archivo");
+        }
+        for (const std::size_t column : {std::size_t{1}, std::size_t{3}}) {
+            if (fields[column].empty()) {
+                continue;
+            }
+            const ParsedReading parsed = parseReading(fields[column]);
+            if (!parsed.value || (column == 3 && parsed.value->isNegative())) {
+                return refusal(line, column, fields[column],
+                               column == 1 ? "no es una cota" : "no es una desviación típica");
+            }
+            (column == 1 ? mark.height : mark.sigmaMm) = parsed.value;
+        }
+        const std::string fixed = lowered(fields[2]);
+        // tolower leaves the accented capital of "SÍ" as it is.
+        if (fixed == "sí" || fixed == "sÍ" || fixed == "si" || fixed == "s" || fixed == "x" ||
+            fixed == "1" || fixed == "fijo") {
+            mark.fixed = true;
+        } else if (!(fixed.empty() || fixed == "no" || fixed == "n" || fixed == "0")) {
+            return refusal(line, 2, fields[2], "se esperaba «sí» o «no»");
+        }
+        if (mark.fixed && !mark.height) {
+            return refusal(line, 1, "", "un punto fijo necesita su cota");
+        }
+        mark.datum = fields[4];
+        mark.epoch = fields[5];
+        mark.source = fields[6];
+        mark.description = fields[7];
+        marks.push_back(std::move(mark));
+    }
+    return marks;
+}
+
+} // namespace tarquela::network

@@ -1,0 +1,236 @@
+// The window `Red` through its controls: a network built from four runs (one section
+// levelled forward and back), its pair, its loop and its adjustment on screen and on
+// paper, a residual leading to its run, undo, and the heights written back.
+
+#include "network/network_window.h"
+#include "report_fixture.h"
+#include "run_builder.h"
+#include "run_file.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace tarquela {
+namespace {
+
+class NetworkWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        window_.setFileChooser([this](NetworkQuestion question) {
+            asked_.push_back(question);
+            if (answers_.empty()) {
+                return QString();
+            }
+            const QString answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        });
+        window_.setRefusalBox([this](QWidget*, const QString& text) { refusals_ << text; });
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    QString runFile(const QString& name, const tarquela::Run& run) {
+        const QString file = path(name);
+        EXPECT_TRUE(std::holds_alternative<std::unique_ptr<RunFile>>(
+            RunFile::create(file.toStdString(), run)));
+        return file;
+    }
+
+    void click(const char* name) {
+        auto* button = window_.findChild<QPushButton*>(QString::fromUtf8(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QTableView* view(const char* name) {
+        return window_.findChild<QTableView*>(QString::fromUtf8(name));
+    }
+
+    std::vector<QString> row(const char* table, int r) {
+        QAbstractItemModel* model = view(table)->model();
+        std::vector<QString> cells;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            cells.push_back(model->index(r, c).data().toString());
+        }
+        return cells;
+    }
+
+    // Types into a cell of the register as the delegate's editor commits it.
+    void type(int r, int c, const QString& text) {
+        view("tblPuntos")->model()->setData(view("tblPuntos")->model()->index(r, c), text);
+    }
+
+    // Four runs over three marks (sights of 250 m, so each set-up is 0.5 km):
+    //   BM1→BM2 +1.200 (K 0.5), BM2→BM1 −1.199 (K 0.5), BM2→TP1→BM3 +1.000 (K 1.0),
+    //   BM3→BM1 −2.203 (K 0.5).
+    void buildNetwork() {
+        answers_ = {path("red.tarquelared")};
+        click("nuevaRed");
+        for (int i = 0; i < 3; ++i) {
+            click("añadirPunto");
+        }
+        type(0, 0, QStringLiteral("BM1"));
+        type(0, 1, QStringLiteral("100.000"));
+        view("tblPuntos")
+            ->model()
+            ->setData(view("tblPuntos")->model()->index(0, 2), Qt::Checked, Qt::CheckStateRole);
+        type(1, 0, QStringLiteral("BM2"));
+        type(2, 0, QStringLiteral("BM3"));
+        const auto sight = [](Entry entry, const char* back, const char* fore) {
+            return withDistances(std::move(entry), back, fore);
+        };
+        answers_ = {
+            runFile("ida.tarquela",
+                    runFrom("100", {sight(benchMarkEntry("BM1", "1.500"), "250", ""),
+                                    sight(turningPointEntry("BM2", "", "0.300"), "", "250")})),
+            runFile("vuelta.tarquela",
+                    runFrom("101.2", {sight(benchMarkEntry("BM2", "0.400"), "250", ""),
+                                      sight(turningPointEntry("BM1", "", "1.599"), "", "250")})),
+            runFile(
+                "tramo.tarquela",
+                runFrom("101.2", {sight(benchMarkEntry("BM2", "1.000"), "250", ""),
+                                  sight(turningPointEntry("TP1", "1.200", "0.500"), "250", "250"),
+                                  sight(turningPointEntry("BM3", "", "0.700"), "", "250")})),
+            runFile("cierre.tarquela",
+                    runFrom("102.2", {sight(benchMarkEntry("BM3", "0.800"), "250", ""),
+                                      sight(turningPointEntry("BM1", "", "3.003"), "", "250")})),
+        };
+        for (int i = 0; i < 4; ++i) {
+            click("añadirLinea");
+        }
+    }
+
+    QTemporaryDir folder_;
+    std::deque<QString> answers_;
+    std::vector<NetworkQuestion> asked_;
+    QStringList refusals_;
+    std::vector<std::pair<QString, std::size_t>> opened_;
+    NetworkWindow window_{
+        [this](const QString& file, std::size_t entry) { opened_.emplace_back(file, entry); }};
+};
+
+TEST_F(NetworkWindowTest, FourRunsShowTheirPairLoopAndAdjustmentOnScreenAndOnPaper) {
+    buildNetwork();
+    ASSERT_TRUE(refusals_.isEmpty()) << refusals_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(view("tblLineas")->model()->rowCount(), 4);
+
+    // The pair: +1.200 − 1.199 = +1 mm over 0.5 km, allowance 4 √0.5 = 2.83 mm.
+    ASSERT_EQ(view("tblIdaVuelta")->model()->rowCount(), 1);
+    EXPECT_EQ(row("tblIdaVuelta", 0), (std::vector<QString>{"BM1", "BM2", "0.500", "1.200",
+                                                            "-1.199", "1.00", "2.83", "cumple"}));
+    // The loop: (1.200 + 1.199)/2 + 1.000 − 2.203 = −3.5 mm over 2 km; 4 √2 = 5.66 mm.
+    ASSERT_EQ(view("tblCircuitos")->model()->rowCount(), 1);
+    const auto loop = row("tblCircuitos", 0);
+    EXPECT_EQ(loop[1].startsWith(QLatin1Char('-')) ? loop[1].mid(1) : loop[1],
+              QStringLiteral("3.50"));
+    EXPECT_EQ(loop[2], QStringLiteral("2.000"));
+    EXPECT_EQ(loop[3], QStringLiteral("5.66"));
+    EXPECT_EQ(loop[4], QStringLiteral("cumple"));
+
+    // By hand, weights 1/K (2, 2, 1, 2), x = height − 100 m in mm:
+    //   5 x₂ − x₃ = 3798, −x₂ + 3 x₃ = 5406 → x₂ = 1200, x₃ = 2202;
+    //   residuals 0, −1, +2, +1 mm; vᵀPv = 2 + 4 + 2 = 8; s₀ = √(8/2) = 2.00 mm.
+    const auto heights = view("tblCotas")->model();
+    ASSERT_EQ(heights->rowCount(), 3);
+    EXPECT_EQ(row("tblCotas", 1)[0], QStringLiteral("BM2"));
+    EXPECT_EQ(row("tblCotas", 1)[1], QStringLiteral("101.20000"));
+    EXPECT_EQ(row("tblCotas", 2)[1], QStringLiteral("102.20200"));
+    const auto residuals = view("tblObservaciones")->model();
+    ASSERT_EQ(residuals->rowCount(), 4);
+    EXPECT_EQ(row("tblObservaciones", 1)[5], QStringLiteral("-1.00"));
+    EXPECT_EQ(row("tblObservaciones", 2)[5], QStringLiteral("2.00"));
+    auto* summary = window_.findChild<QLabel*>(QStringLiteral("lblResumen"));
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("Grados de libertad 2; s₀ = 2.00 mm")))
+        << summary->text().toStdString();
+
+    // On paper: the same report, read back from the PDF.
+    const QString pdf = path("red.pdf");
+    answers_ = {pdf};
+    click("pdf");
+    const std::string printed = poppler("pdftotext", {QStringLiteral("-layout")}, pdf);
+    for (const char* expected :
+         {"Ida y vuelta", "Circuitos", "BM2", "101.20000", "102.20200", "s₀ = 2.00 mm", "cumple"}) {
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+    }
+}
+
+TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {
+    buildNetwork();
+    // Double-clicking BM2→BM3 opens its run at its first record.
+    QTableView* observations = view("tblObservaciones");
+    window_.findChild<QTabWidget*>(QStringLiteral("pestanas"))->setCurrentIndex(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return observations->isVisible(); }));
+    QTest::qWait(50);
+    // A double-click is a click, then a second press that the system calls double.
+    const QPoint at = observations->visualRect(observations->model()->index(2, 1)).center();
+    QTest::mouseClick(observations->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(observations->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0].first, path("tramo.tarquela"));
+    EXPECT_EQ(opened_[0].second, 0u);
+
+    // Undo takes the last run away, in the file too; redo brings it back.
+    click("deshacer");
+    EXPECT_EQ(window_.document()->lines.size(), 3u);
+    EXPECT_EQ(view("tblLineas")->model()->rowCount(), 3);
+    {
+        auto reopened = network::NetworkFile::open(path("red.tarquelared").toStdString());
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<network::NetworkFile>>(reopened));
+        EXPECT_EQ(
+            std::get<std::unique_ptr<network::NetworkFile>>(reopened)->document().lines.size(), 3u);
+    }
+    click("rehacer");
+    EXPECT_EQ(window_.document()->lines.size(), 4u);
+
+    // A height that is no number is refused and the register stays as it was.
+    type(1, 1, QStringLiteral("ciento uno"));
+    ASSERT_EQ(refusals_.size(), 1);
+    EXPECT_TRUE(refusals_[0].contains(QStringLiteral("no es una cota")))
+        << refusals_[0].toStdString();
+    EXPECT_EQ(row("tblPuntos", 1)[1], QString());
+    EXPECT_FALSE(window_.document()->network.points[1].height);
+
+    // Marks from a spreadsheet: a known one takes the file's values, a new one is added.
+    const QString csv = path("puntos.csv");
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Punto;Cota;Fijo;σ (mm)\r\nBM1;100,000;sí;0,5\r\nBM9;98,1;no;\r\n");
+    }
+    answers_ = {csv};
+    click("importarPuntos");
+    ASSERT_EQ(view("tblPuntos")->model()->rowCount(), 4);
+    EXPECT_EQ(row("tblPuntos", 0)[3], QStringLiteral("0.5"));
+    EXPECT_EQ(row("tblPuntos", 3)[0], QStringLiteral("BM9"));
+    EXPECT_EQ(row("tblPuntos", 3)[1], QStringLiteral("98.1"));
+    click("deshacer");
+    ASSERT_EQ(view("tblPuntos")->model()->rowCount(), 3);
+
+    // The adjusted heights into the register as a new epoch; the old one kept.
+    click("escribirCotas");
+    const auto& points = window_.document()->network.points;
+    EXPECT_EQ(points[1].height->exactText(), "101.20000");
+    EXPECT_EQ(points[2].height->exactText(), "102.20200");
+    EXPECT_EQ(window_.document()->formerEpochs.size(), 2u);
+    EXPECT_EQ(row("tblPuntos", 1)[1], QStringLiteral("101.20000"));
+    click("deshacer");
+    EXPECT_FALSE(window_.document()->network.points[1].height);
+    EXPECT_TRUE(window_.document()->formerEpochs.empty());
+}
+
+} // namespace
+} // namespace tarquela

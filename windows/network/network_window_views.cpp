@@ -1,0 +1,226 @@
+// The window `Red` shows its network: every table filled again from the document, the
+// runs and the adjustment after each change.
+
+#include "network/network_window.h"
+
+#include "standards.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace tarquela {
+namespace {
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QStandardItem* cell(const QString& value, bool editable = false) {
+    auto* item = new QStandardItem(value);
+    item->setEditable(editable);
+    if (!value.isEmpty() && (value.front().isDigit() || value.front() == QLatin1Char('-'))) {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return item;
+}
+
+QString optionalFixed(const std::optional<double>& value, int places) {
+    return value ? text(network::fixedText(*value, places)) : QString();
+}
+
+QString roleName(network::PointRole role) {
+    switch (role) {
+    case network::PointRole::Adjusted:
+        return QStringLiteral("compensado");
+    case network::PointRole::Fixed:
+        return QStringLiteral("fijo");
+    case network::PointRole::Weighted:
+        return QStringLiteral("fijo con peso");
+    case network::PointRole::Held:
+        return QStringLiteral("fijado (mínimas restricciones)");
+    }
+    return {};
+}
+
+} // namespace
+
+void NetworkWindow::showDocument() {
+    filling_ = true;
+    const bool open = file_ != nullptr;
+    c_.lblArchivo->setText(
+        open ? QFileInfo(QString::fromStdString(file_->path().string())).fileName()
+             : QStringLiteral("Ninguna red abierta"));
+    setWindowTitle(open ? QStringLiteral("Red de nivelación - %1").arg(c_.lblArchivo->text())
+                        : QStringLiteral("Red de nivelación"));
+    if (open) {
+        assembled_ = network::assembleNetwork(file_->document(), network::loadRunFile);
+        sections_ =
+            network::reportSections(assembled_.network, c_.lblArchivo->text().toStdString(),
+                                    network::lineNotes(file_->document(), assembled_.lines));
+    } else {
+        assembled_ = {};
+        sections_ = network::reportSections({}, {});
+    }
+    fillPoints();
+    fillLines();
+    fillChecks();
+    fillSettings();
+    fillAdjustment();
+    filling_ = false;
+}
+
+void NetworkWindow::fillPoints() {
+    points_->setRowCount(0);
+    if (!file_) {
+        return;
+    }
+    for (const network::BenchMark& mark : file_->document().network.points) {
+        auto* fixed = cell({}, false);
+        fixed->setCheckable(true);
+        fixed->setCheckState(mark.fixed ? Qt::Checked : Qt::Unchecked);
+        points_->appendRow({cell(text(mark.name), true),
+                            cell(mark.height ? text(mark.height->exactText()) : QString(), true),
+                            fixed,
+                            cell(mark.sigmaMm ? text(mark.sigmaMm->exactText()) : QString(), true),
+                            cell(text(mark.datum), true), cell(text(mark.epoch), true),
+                            cell(text(mark.source), true), cell(text(mark.description), true)});
+    }
+}
+
+void NetworkWindow::fillLines() {
+    lines_->setRowCount(0);
+    if (!file_) {
+        return;
+    }
+    const auto& lines = file_->document().lines;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const network::LineStatus& status = assembled_.lines[l];
+        const QString state =
+            status.failure   ? QStringLiteral("no se puede leer: %1").arg(text(*status.failure))
+            : status.changed ? QStringLiteral("ha cambiado desde que se añadió")
+                             : QStringLiteral("al día");
+        lines_->appendRow(
+            {cell(text(lines[l].path)), cell(QString::number(status.observations)), cell(state)});
+    }
+}
+
+void NetworkWindow::fillChecks() {
+    pairs_->setRowCount(0);
+    loops_->setRowCount(0);
+    const network::Network& net = assembled_.network;
+    for (const network::ForwardBackPair& pair : sections_.pairs) {
+        const network::Observation& forward = net.observations[pair.forward];
+        const network::Observation& back = net.observations[pair.back];
+        pairs_->appendRow({cell(text(forward.from)), cell(text(forward.to)),
+                           cell(optionalFixed(pair.lengthKm, 3)),
+                           cell(text(forward.difference.exactText())),
+                           cell(text(back.difference.exactText())),
+                           cell(text(network::fixedText(pair.discrepancyMm, 2))),
+                           cell(optionalFixed(pair.allowanceMm, 2)),
+                           cell(text(network::verdictText(pair.within)))});
+    }
+    for (const network::Loop& loop : sections_.loops) {
+        QStringList names;
+        for (const std::string& point : loop.points) {
+            names << text(point);
+        }
+        loops_->appendRow({cell(names.join(QLatin1Char('-'))),
+                           cell(text(network::fixedText(loop.misclosureMm, 2))),
+                           cell(optionalFixed(loop.lengthKm, 3)),
+                           cell(optionalFixed(loop.allowanceMm, 2)),
+                           cell(text(network::verdictText(loop.within)))});
+    }
+}
+
+void NetworkWindow::fillSettings() {
+    const network::AdjustmentSettings settings =
+        file_ ? file_->document().network.settings : network::AdjustmentSettings{};
+    c_.cboPesos->setCurrentIndex(static_cast<int>(settings.weights));
+    c_.txtSigma0->setText(text(settings.aprioriSigmaMm.text()));
+    c_.txtConfianza->setText(text(settings.confidence.text()));
+    c_.chkAposteriori->setChecked(settings.aposterioriSigma);
+    c_.chkPesoFijos->setChecked(settings.weightFixedPoints);
+    c_.chkMinimas->setChecked(settings.holdOnePointWhenFree);
+    const int standard = c_.cboNorma->findText(text(settings.standard));
+    c_.cboNorma->setCurrentIndex(standard > 0 ? standard : 0);
+}
+
+void NetworkWindow::fillAdjustment() {
+    heights_->setRowCount(0);
+    observations_->setRowCount(0);
+    const network::Network& net = assembled_.network;
+    if (!file_) {
+        c_.lblResumen->clear();
+        return;
+    }
+    if (const auto* refusal = std::get_if<network::AdjustmentRefusal>(&sections_.adjustment)) {
+        c_.lblResumen->setText(
+            QStringLiteral("La red no se puede compensar: %1").arg(text(refusal->reason)));
+        return;
+    }
+    const network::Adjustment& adjustment = std::get<network::Adjustment>(sections_.adjustment);
+    QString summary = QStringLiteral("Grados de libertad %1; s₀ = %2 mm")
+                          .arg(adjustment.degreesOfFreedom)
+                          .arg(adjustment.s0Mm ? text(network::fixedText(*adjustment.s0Mm, 2))
+                                               : QStringLiteral("-"));
+    if (adjustment.globalTest) {
+        summary += QStringLiteral("; prueba global χ²: %1 (%2 entre %3 y %4)")
+                       .arg(adjustment.globalTest->passed ? QStringLiteral("cumple")
+                                                          : QStringLiteral("no cumple"),
+                            text(network::fixedText(adjustment.globalTest->statistic, 3)),
+                            text(network::fixedText(adjustment.globalTest->lower, 3)),
+                            text(network::fixedText(adjustment.globalTest->upper, 3)));
+    }
+    if (adjustment.likelyBlunder) {
+        const network::Observation& o = net.observations[*adjustment.likelyBlunder];
+        summary += QStringLiteral(". Error grosero probable: observación %1 (%2 - %3)")
+                       .arg(*adjustment.likelyBlunder + 1)
+                       .arg(text(o.from), text(o.to));
+    }
+    c_.lblResumen->setText(summary + QLatin1Char('.'));
+    for (const network::AdjustedPoint& point : adjustment.points) {
+        heights_->appendRow({cell(text(net.points[point.mark].name)),
+                             cell(text(network::fixedText(point.heightM, 5))),
+                             cell(text(network::fixedText(point.sigmaMm, 2))),
+                             cell(roleName(point.role))});
+    }
+    const auto& lines = file_->document().lines;
+    for (std::size_t o = 0; o < adjustment.observations.size(); ++o) {
+        const network::Observation& observation = net.observations[o];
+        const network::AdjustedObservation& adjusted = adjustment.observations[o];
+        QString run;
+        if (observation.field && observation.field->line < lines.size()) {
+            run = QStringLiteral("%1, registro %2")
+                      .arg(QFileInfo(text(lines[observation.field->line].path)).fileName())
+                      .arg(observation.field->firstEntry + 1);
+        }
+        observations_->appendRow({cell(QString::number(o + 1)), cell(text(observation.from)),
+                                  cell(text(observation.to)),
+                                  cell(text(observation.difference.exactText())),
+                                  cell(text(network::fixedText(adjusted.sigmaMm, 2))),
+                                  cell(text(network::fixedText(adjusted.residualMm, 2))),
+                                  cell(text(network::fixedText(adjusted.redundancy, 3))),
+                                  cell(optionalFixed(adjusted.standardized, 2)),
+                                  cell(optionalFixed(adjusted.minimalBiasMm, 2)), cell(run)});
+    }
+}
+
+void NetworkWindow::observationActivated(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= assembled_.network.observations.size() ||
+        !file_) {
+        return;
+    }
+    const auto& field = assembled_.network.observations[static_cast<std::size_t>(row)].field;
+    const auto& lines = file_->document().lines;
+    if (!field || field->line >= lines.size() || !openRun_) {
+        return;
+    }
+    openRun_(text(lines[field->line].path), field->firstEntry);
+}
+
+} // namespace tarquela
