@@ -4,8 +4,8 @@
 // typed into the panel and booked as a surveyor books them, with readings that vary
 // from point to point so that the benchmarks measure real reductions.
 
-#include "level_book.h"
 #include "run_builder.h"
+#include "run_document.h"
 
 #include <string>
 
@@ -35,7 +35,7 @@ inline Run benchmarkRun(int records) {
 }
 
 // A loaded book showing that run.
-inline void fillBook(LevelBook& book, int records) {
+inline void fillBook(RunDocument& book, int records) {
     book.Form_Load();
     book.open(benchmarkRun(records));
 }
@@ -47,7 +47,7 @@ inline std::string pointName(char prefix, int i) {
 }
 
 // Types and books one turning point; the mode must already be selected.
-inline void addTurningPoint(LevelBook& book, int i) {
+inline void addTurningPoint(RunDocument& book, int i) {
     EntryPanel& panel = book.panel();
     panel.TPunto.text = pointName('C', i);
     panel.TVAT.text = reading(i, 1);
@@ -55,7 +55,7 @@ inline void addTurningPoint(LevelBook& book, int i) {
     book.Cmdañadir_Click();
 }
 
-inline void addIntermediateSight(LevelBook& book, int i) {
+inline void addIntermediateSight(RunDocument& book, int i) {
     EntryPanel& panel = book.panel();
     panel.TXTPUNTO.text = pointName('P', i);
     panel.TXTVI.text = reading(i, 3);

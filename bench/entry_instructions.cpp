@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     }
     const int records = std::atoi(argv[1]);
     const int entries = std::atoi(argv[2]);
-    tarquela::LevelBook book;
+    tarquela::RunDocument book;
     tarquela::bench::fillBook(book, records);
     for (int i = 0; i < entries; ++i) {
         if (i % kBatch == 0) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kBatch = 16; // entries of one kind timed together
 
-void selectMode(LevelBook& book, bool turningPoints) {
+void selectMode(RunDocument& book, bool turningPoints) {
     if (turningPoints) {
         book.Optcambio_Click();
     } else {
@@ -23,7 +23,7 @@ void selectMode(LevelBook& book, bool turningPoints) {
     }
 }
 
-void addBatch(LevelBook& book, int batch, bool turningPoints) {
+void addBatch(RunDocument& book, int batch, bool turningPoints) {
     for (int i = 0; i < kBatch; ++i) {
         if (turningPoints) {
             addTurningPoint(book, batch * kBatch + i);
@@ -42,7 +42,7 @@ double secondsSince(typename Clock::time_point start) {
 // intermediate sights in turn, each deleted afterwards (untimed), so the run keeps its
 // length however long the benchmark runs.
 void BM_AddEntry(benchmark::State& state) {
-    LevelBook book;
+    RunDocument book;
     fillBook(book, static_cast<int>(state.range(0)));
     int batch = 0;
     for (auto _ : state) {
@@ -57,12 +57,17 @@ void BM_AddEntry(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AddEntry)->Arg(100)->Arg(10'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_AddEntry)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kNanosecond);
 
 // Deletes the last record of a run of state.range(0) records; the batch is booked
 // again afterwards, untimed.
 void BM_DeleteEntry(benchmark::State& state) {
-    LevelBook book;
+    RunDocument book;
     fillBook(book, static_cast<int>(state.range(0)));
     int batch = 0;
     for (auto _ : state) {
@@ -77,12 +82,17 @@ void BM_DeleteEntry(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DeleteEntry)->Arg(100)->Arg(10'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DeleteEntry)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kNanosecond);
 
 // A correction at the first record of a 100,000-entry run: its backsight changes and
 // every record is reduced again, through the book as a correction is.
 void BM_CorrectFirstRecord(benchmark::State& state) {
-    LevelBook book;
+    RunDocument book;
     fillBook(book, static_cast<int>(state.range(0)));
     Entry first = book.run().entries.front();
     int i = 0;

@@ -7,8 +7,8 @@
 // a RAM disk whose fsync costs nothing). Each commit's time is taken separately: the
 // counters give the median and the 99th percentile, the mean hides the disk's tail.
 
-#include "level_book.h"
 #include "run_builder.h"
+#include "run_document.h"
 #include "run_file.h"
 
 #include <benchmark/benchmark.h>
@@ -155,9 +155,9 @@ BENCHMARK(BM_Open100000Records)->Unit(benchmark::kMillisecond);
 void BM_OpenAndShow100000Records(benchmark::State& state) {
     const auto& path = longRunFile();
     for (auto _ : state) {
-        LevelBook book;
+        RunDocument book;
         auto [file, run] = opened(path);
-        if (book.open(std::move(run), file.get())) {
+        if (book.open(std::move(run), std::move(file))) {
             state.SkipWithError("the book refused the run");
         }
         benchmark::DoNotOptimize(book.reduction().size());

@@ -8,12 +8,11 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    tarquela::LevelBook book;
     std::unique_ptr<tarquela::MainWindow> window;
     // Watches the card from before it is shown, through the application, which sees
     // every event first.
     tarquela::bench::LeaveOnFirstPaint leave(QStringLiteral("Tarqinicial"));
     app.installEventFilter(&leave);
-    const auto startup = tarquela::openStartupWindow(book, window);
+    const auto startup = tarquela::openStartupWindow(window);
     return QApplication::exec();
 }

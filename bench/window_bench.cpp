@@ -58,8 +58,7 @@ struct Figures {
 // sights) on a window showing a run file of `records` records, timing each command;
 // with `closingOpen`, the closing window is open beside it.
 Figures measure(int records, int rounds, bool closingOpen = false) {
-    tarquela::LevelBook book;
-    tarquela::MainWindow window(book);
+    tarquela::MainWindow window;
     window.showMaximized();
     QApplication::processEvents();
     tarquela::bench::fillWindow(window, records);
@@ -111,8 +110,7 @@ Figures measure(int records, int rounds, bool closingOpen = false) {
 // until its grid has been shown.
 Spread measureOpening(int times) {
     const auto path = QString::fromStdString(tarquela::bench::runFile(100'000).string());
-    tarquela::LevelBook book;
-    tarquela::MainWindow window(book);
+    tarquela::MainWindow window;
     window.showMaximized();
     QApplication::processEvents();
     std::vector<double> openings;

@@ -40,8 +40,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const int records = argc > 1 ? std::atoi(argv[1]) : 0;
-    tarquela::LevelBook book;
-    tarquela::MainWindow window(book);
+    tarquela::MainWindow window;
     window.showMaximized();
     QApplication::processEvents();
     if (records > 0) {

@@ -3,7 +3,7 @@
 // insert command books the same entry before a record already booked.
 
 #include "correction_log.h"
-#include "level_book.h"
+#include "run_document.h"
 #include "typed_text.h"
 
 namespace tarquela {
@@ -35,7 +35,7 @@ BoxReading readBox(const TextBox& box, std::string_view name, std::string_view e
 
 } // namespace
 
-LevelBook::TypedEntry LevelBook::readEntry() const {
+RunDocument::TypedEntry RunDocument::readEntry() const {
     const bool benchMarkEntry = run_.entries.empty();
     Entry entry;
     entry.point = panel_.TPunto.text + panel_.TXTPUNTO.text;
@@ -84,7 +84,7 @@ LevelBook::TypedEntry LevelBook::readEntry() const {
     return {entry, std::nullopt};
 }
 
-std::optional<Message> LevelBook::Cmdañadir_Click() {
+std::optional<Message> RunDocument::Cmdañadir_Click() {
     const bool benchMarkEntry = run_.entries.empty();
     if (auto refusal = bookTypedEntry(run_.entries.size())) {
         return refusal;
@@ -97,7 +97,7 @@ std::optional<Message> LevelBook::Cmdañadir_Click() {
     return std::nullopt;
 }
 
-std::optional<Message> LevelBook::insertBefore(int record) {
+std::optional<Message> RunDocument::insertBefore(int record) {
     const std::size_t size = run_.entries.size();
     if (record < 1) {
         return noSuchRecordMessage(record, size);
@@ -113,7 +113,7 @@ std::optional<Message> LevelBook::insertBefore(int record) {
     return bookTypedEntry(index);
 }
 
-std::optional<Message> LevelBook::bookTypedEntry(std::size_t index) {
+std::optional<Message> RunDocument::bookTypedEntry(std::size_t index) {
     // Every test runs before anything changes: a refused entry leaves the book, its
     // results and its boxes exactly as they were, ready to be corrected.
     TypedEntry typed = readEntry();

@@ -1,9 +1,9 @@
 // Corrections to records already booked: a cell typed over, a record taken out, and
-// the undo and redo of any change. Each builds the change and its log line here and
+// the steps that undo and redo any change. Each builds the change and its log line here and
 // makes it through apply, like every other change to the run.
 
 #include "correction_log.h"
-#include "level_book.h"
+#include "run_document.h"
 #include "typed_text.h"
 
 namespace tarquela {
@@ -25,7 +25,7 @@ bool isResult(int column) {
 
 } // namespace
 
-std::optional<Message> LevelBook::editCell(int record, int column, const std::string& text) {
+std::optional<Message> RunDocument::editCell(int record, int column, const std::string& text) {
     const std::size_t size = run_.entries.size();
     if (record < 1 || static_cast<std::size_t>(record) > size) {
         return noSuchRecordMessage(record, size);
@@ -82,7 +82,7 @@ std::optional<Message> LevelBook::editCell(int record, int column, const std::st
         RunStep{ReplaceEntry{index, std::move(entry)}, std::move(correction)}});
 }
 
-std::optional<Message> LevelBook::removeRecord(int record) {
+std::optional<Message> RunDocument::removeRecord(int record) {
     const std::size_t size = run_.entries.size();
     if (record < 1 || static_cast<std::size_t>(record) > size) {
         return noSuchRecordMessage(record, size);
@@ -94,7 +94,7 @@ std::optional<Message> LevelBook::removeRecord(int record) {
     return apply(std::vector<RunStep>{RunStep{RemoveEntry{index}, std::move(correction)}});
 }
 
-std::optional<Message> LevelBook::undo(const AppliedChange& change) {
+std::vector<RunStep> RunDocument::undoSteps(const AppliedChange& change) const {
     // The undo changes run in the opposite order of the steps they undo; each logged
     // step is logged again as undone, its values the other way round.
     std::vector<RunStep> steps;
@@ -109,10 +109,10 @@ std::optional<Message> LevelBook::undo(const AppliedChange& change) {
         }
         steps.push_back(RunStep{change.undo[k], std::move(undone)});
     }
-    return apply(steps);
+    return steps;
 }
 
-std::optional<Message> LevelBook::redo(const AppliedChange& change) {
+std::vector<RunStep> RunDocument::redoSteps(const AppliedChange& change) const {
     std::vector<RunStep> steps;
     for (const RunStep& step : change.steps) {
         std::optional<Correction> redone;
@@ -123,7 +123,7 @@ std::optional<Message> LevelBook::redo(const AppliedChange& change) {
         }
         steps.push_back(RunStep{step.change, std::move(redone)});
     }
-    return apply(steps);
+    return steps;
 }
 
 std::string changeName(const AppliedChange& change) {

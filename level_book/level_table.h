@@ -18,22 +18,6 @@ struct NumberDisplay;
 struct Run;
 class Reduction;
 
-// Told about every change, so that a view can follow the table row by row instead
-// of re-reading it. Notices come in pairs around the change, as item views expect.
-class TableObserver {
-public:
-    virtual ~TableObserver() = default;
-    virtual void rowsAboutToBeInserted(int first, int last) = 0;
-    virtual void rowsInserted() = 0;
-    virtual void rowsAboutToBeRemoved(int first, int last) = 0;
-    virtual void rowsRemoved() = 0;
-    // The texts of rows first..last may have changed (a correction and what follows it).
-    virtual void rowsChanged(int first, int last) = 0;
-    // A whole run is about to be shown at once (opening a file, a new run), and has been.
-    virtual void aboutToReset() = 0;
-    virtual void resetDone() = 0;
-};
-
 // Numbers are right-aligned, so that their decimal points line up down a column.
 enum class Alignment { Default, Centre, Right };
 
@@ -54,7 +38,7 @@ public:
     // whether the pending row shows its record number: it does on a fresh book and
     // after a delete, not after an entry (the next entry numbers it).
     LevelTable(const Run& run, const Reduction& reduction, const bool& pendingNumbered);
-    // A view is bound to its book and to the one observer that follows it.
+    // A view is bound to its document.
     LevelTable(const LevelTable&) = delete;
     LevelTable& operator=(const LevelTable&) = delete;
 
@@ -81,15 +65,11 @@ public:
     bool bookDigits() const { return bookDigits_; }
     NumberDisplay display() const;
 
-    void setObserver(TableObserver* observer) { observer_ = observer; }
-    TableObserver* observer() const { return observer_; }
-
 private:
     const Run& run_;
     const Reduction& reduction_;
     const bool& pendingNumbered_;
     bool bookDigits_ = false;
-    TableObserver* observer_ = nullptr;
 };
 
 } // namespace tarquela

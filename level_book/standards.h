@@ -1,7 +1,7 @@
 #pragma once
 
 // Levelling standards as data. A job is run to a standard: a national or agency
-// specification that limits how long a sight may be, how far the backsight and foresight
+// rule book that limits how long a sight may be, how far the backsight and foresight
 // distances of a set-up (and their running sum along a section) may differ, how near the
 // ground or the staff's top a reading may be, how far apart the two height differences of
 // a double-read set-up may lie, and how far the forward and back levellings of a section,
@@ -11,7 +11,7 @@
 // The presets are constants read in each standard's own text, each with the document,
 // year and clause it comes from, as the window, its tooltip and the paper show it. The
 // closing window's tolerances are the closing limits of these same presets
-// (tolerance_presets.h): one list. A surveyor whose job is run to another specification
+// (tolerance_presets.h): one list. A surveyor whose job is run to another standard
 // types its limits as kCustomStandard.
 
 #include "closing_settings.h"

@@ -4,9 +4,9 @@
 // printed pages can be looked at without a printer or a display:
 //   print_sample OUTPUT.pdf [a4|letter]
 
-#include "level_book.h"
 #include "report/level_book_report.h"
 #include "run_builder.h"
+#include "run_document.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -19,7 +19,7 @@
 
 namespace {
 
-bool book(tarquela::LevelBook& levelBook) {
+bool book(tarquela::RunDocument& levelBook) {
     tarquela::Run run = tarquela::workedRun();
     run.header = {"Camino Real", "Villa Nueva", "0+000 a 0+500"};
     // Closed on BM2, known at 101.006 m, to the third order over 0.3 km.
@@ -27,7 +27,8 @@ bool book(tarquela::LevelBook& levelBook) {
     run.closing.tolerance = "Tercer orden (1933)";
     run.closing.lengthKm = "0.3";
     if (const auto refusal = levelBook.open(run)) {
-        std::fprintf(stderr, "print_sample: the worked run was refused: %s\n", refusal->detail.c_str());
+        std::fprintf(stderr, "print_sample: the worked run was refused: %s\n",
+                     refusal->detail.c_str());
         return false;
     }
     levelBook.setBookDigits(true);
@@ -36,7 +37,7 @@ bool book(tarquela::LevelBook& levelBook) {
     levelBook.setClock([] { return std::string("2026-12-14 06:19:42"); });
     bool corrected = !levelBook.editCell(2, tarquela::LevelTable::Foresight, "0.752");
     corrected = corrected && !levelBook.removeRecord(3);
-    corrected = corrected && !levelBook.undo(*levelBook.lastChange());
+    corrected = corrected && !levelBook.undo();
     levelBook.Optcambio_Click();
     levelBook.panel().TPunto.text = "C1a (estaca de madera junto al canal)";
     levelBook.panel().TVAT.text = "1.104";
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QGuiApplication app(argc, argv);
-    tarquela::LevelBook levelBook;
+    tarquela::RunDocument levelBook;
     levelBook.Form_Load();
     if (!book(levelBook)) {
         return 1;

@@ -4,7 +4,7 @@
 //   run_file_rows FILE.tarquela
 // Exits 1, saying why, when the file does not open (it is not changed then).
 
-#include "level_book.h"
+#include "run_document.h"
 #include "run_file.h"
 
 #include <cstdio>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
                      failure->reason.c_str());
         return 1;
     }
-    tarquela::LevelBook book;
+    tarquela::RunDocument book;
     book.Form_Load();
     if (const auto refusal = book.open(std::get<tarquela::RunFile::Opened>(opened).run)) {
         std::fprintf(stderr, "run_file_rows: %s\n", refusal->detail.c_str());

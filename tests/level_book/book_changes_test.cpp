@@ -2,6 +2,7 @@
 // before it is shown, and refused whole when either fails.
 
 #include "book_fixture.h"
+#include "lent_store.h"
 
 namespace tarquela {
 namespace {
@@ -18,7 +19,7 @@ class BookChangesTest : public BookTest {
 protected:
     BookChangesTest() {
         book.setClock([] { return std::string("2026-12-13 22:40:05"); });
-        EXPECT_EQ(book.open(workedRun(), &store), std::nullopt);
+        EXPECT_EQ(book.open(workedRun(), lent(store)), std::nullopt);
     }
     ScriptedStore store;
 };
@@ -168,7 +169,7 @@ TEST_F(BookChangesTest, FormLoadIsATrueReset) {
     EXPECT_EQ(results(), (std::vector<std::string>{"51", "0", "1", "0", "Registro N° 2"}));
 }
 
-TEST_F(BookChangesTest, KeepsWhatItsLastChangeWasAndHowToUndoIt) {
+TEST_F(BookChangesTest, AnEntryBookedWithANewBenchMarkIsOneChangeToUndo) {
     const std::uint64_t before = book.changeCount();
     book.Optcambio_Click();
     panel().TXTCota.text = "101";
@@ -176,15 +177,13 @@ TEST_F(BookChangesTest, KeepsWhatItsLastChangeWasAndHowToUndoIt) {
     panel().VAD.text = "0.5";
     ASSERT_EQ(book.Cmdañadir_Click(), std::nullopt);
     ASSERT_EQ(book.changeCount(), before + 1);
-    const AppliedChange change = *book.lastChange();
-    ASSERT_EQ(change.steps.size(), 2u);
+    EXPECT_EQ(book.undoName(), "añadir C2");
+    ASSERT_EQ(store.committed.size(), 2u);
+    EXPECT_EQ(store.committed[0], RunChange{SetBenchMark{"101"}});
     // Undone in the opposite order: the entry goes, then the bench mark comes back.
-    EXPECT_EQ(change.undo, (std::vector<RunChange>{RemoveEntry{4}, SetBenchMark{"100"}}));
-    std::vector<RunStep> undo;
-    for (const RunChange& step : change.undo) {
-        undo.push_back({step, std::nullopt});
-    }
-    ASSERT_EQ(book.apply(undo), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    EXPECT_EQ(store.committed, (std::vector<RunChange>{store.committed[0], store.committed[1],
+                                                       RemoveEntry{4}, SetBenchMark{"100"}}));
     EXPECT_EQ(book.run().entries, workedRun().entries);
     EXPECT_EQ(book.run().benchMark, "100");
     // A refused command changes nothing, so it is not a change.
@@ -258,11 +257,7 @@ TEST_F(BookChangesTest, ClosingSettingsAreKeptByTheStoreAndUndoneWithTheRecord) 
     // record back as the closing record.
     ASSERT_EQ(book.apply(RemoveEntry{1}), std::nullopt);
     EXPECT_EQ(book.run().closing.closingRecord, std::nullopt);
-    std::vector<RunStep> undo;
-    for (const RunChange& step : book.lastChange()->undo) {
-        undo.push_back({step, std::nullopt});
-    }
-    ASSERT_EQ(book.apply(undo), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
     EXPECT_EQ(book.run().closing, settings);
 
     // A record the run does not have is refused; so is what the store cannot keep.

@@ -3,8 +3,8 @@
 // A level book loaded as the main window loads it, with helpers that type an entry
 // the way a surveyor does: select the mode, fill its boxes, press add.
 
-#include "level_book.h"
 #include "run_builder.h"
+#include "run_document.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(panel().NOTALB, was.NOTALB);
     }
 
-    LevelBook book;
+    RunDocument book;
 };
 
 // A store that keeps what it is given, or fails every commit.

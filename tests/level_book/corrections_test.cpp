@@ -5,6 +5,7 @@
 
 #include "book_fixture.h"
 #include "correction_log.h"
+#include "lent_store.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ class CorrectionsTest : public BookTest {
 protected:
     CorrectionsTest() {
         book.setClock([] { return std::string(kTime); });
-        EXPECT_EQ(book.open(workedRun(), &store), std::nullopt);
+        EXPECT_EQ(book.open(workedRun(), lent(store)), std::nullopt);
     }
 
     std::vector<std::string> elevations() const {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedCase {
     const char* name;
-    std::function<std::optional<Message>(LevelBook&)> command;
+    std::function<std::optional<Message>(RunDocument&)> command;
     const char* text;
     const char* detail;
 };
@@ -141,40 +142,42 @@ const char* const kUnsound = "El cambio dejaría la libreta sin sentido";
 INSTANTIATE_TEST_SUITE_P(
     Corrections, RefusedCorrectionTest,
     ::testing::Values(
-        RefusedCase{"NotAReading", [](LevelBook& b) { return b.editCell(2, L::Foresight, "1.2x"); },
-                    kNotNumeric, "Registro 2, Vista Adelante (-): «1.2x» no es una lectura."},
+        RefusedCase{"NotAReading",
+                    [](RunDocument& b) { return b.editCell(2, L::Foresight, "1.2x"); }, kNotNumeric,
+                    "Registro 2, Vista Adelante (-): «1.2x» no es una lectura."},
         RefusedCase{"BothDecimalMarks",
-                    [](LevelBook& b) { return b.editCell(3, L::Intermediate, "2,500.5"); },
+                    [](RunDocument& b) { return b.editCell(3, L::Intermediate, "2,500.5"); },
                     kNotNumeric, "Registro 3, Vista Intermedia (-): «2,500.5» no es una lectura."},
         RefusedCase{"ForesightEmptied",
-                    [](LevelBook& b) { return b.editCell(4, L::Foresight, " "); }, kNotNumeric,
+                    [](RunDocument& b) { return b.editCell(4, L::Foresight, " "); }, kNotNumeric,
                     "Registro 4, Vista Adelante (-) está vacía."},
         RefusedCase{"AResultOfTheReduction",
-                    [](LevelBook& b) { return b.editCell(2, L::Elevation, "100"); },
+                    [](RunDocument& b) { return b.editCell(2, L::Elevation, "100"); },
                     "Esa celda no se puede corregir",
                     "Registro 2, Cota: la calcula la libreta a partir de las lecturas."},
         RefusedCase{"AReadingTheKindHasNot",
-                    [](LevelBook& b) { return b.editCell(3, L::Backsight, "1"); },
+                    [](RunDocument& b) { return b.editCell(3, L::Backsight, "1"); },
                     "Esa celda no se puede corregir",
                     "Registro 3, Vista Atras (+): este registro no lleva esa lectura."},
-        RefusedCase{"ThePendingRow", [](LevelBook& b) { return b.editCell(5, L::Point, "X"); },
+        RefusedCase{"ThePendingRow", [](RunDocument& b) { return b.editCell(5, L::Point, "X"); },
                     kUnsound, "No existe el registro 5: la libreta tiene 4 registros."},
         RefusedCase{
             "BeyondTheExactRange",
-            [](LevelBook& b) { return b.editCell(1, L::Backsight, "999999999999999999"); },
+            [](RunDocument& b) { return b.editCell(1, L::Backsight, "999999999999999999"); },
             kNotNumeric,
             "Los resultados salen del rango de cálculo exacto (18 cifras): revise las lecturas."},
-        RefusedCase{"RemoveTheBenchMark", [](LevelBook& b) { return b.removeRecord(1); }, kUnsound,
+        RefusedCase{"RemoveTheBenchMark", [](RunDocument& b) { return b.removeRecord(1); },
+                    kUnsound,
                     "El registro del BM no se puede eliminar mientras haya otros registros: la "
                     "nivelación empieza en él."},
-        RefusedCase{"RemoveThePendingRow", [](LevelBook& b) { return b.removeRecord(5); }, kUnsound,
-                    "No existe el registro 5: la libreta tiene 4 registros."},
-        RefusedCase{"InsertBeforeTheBenchMark", [](LevelBook& b) { return b.insertBefore(1); },
+        RefusedCase{"RemoveThePendingRow", [](RunDocument& b) { return b.removeRecord(5); },
+                    kUnsound, "No existe el registro 5: la libreta tiene 4 registros."},
+        RefusedCase{"InsertBeforeTheBenchMark", [](RunDocument& b) { return b.insertBefore(1); },
                     kUnsound, "El primer registro es el del BM: no se puede insertar antes de él."},
-        RefusedCase{"InsertPastTheEnd", [](LevelBook& b) { return b.insertBefore(7); }, kUnsound,
+        RefusedCase{"InsertPastTheEnd", [](RunDocument& b) { return b.insertBefore(7); }, kUnsound,
                     "No existe el registro 7: la libreta tiene 4 registros."},
         RefusedCase{"InsertATypedReadingThatIsNotOne",
-                    [](LevelBook& b) { return b.insertBefore(2); }, kNotNumeric,
+                    [](RunDocument& b) { return b.insertBefore(2); }, kNotNumeric,
                     "Vista Adelante (-): «0.5m» no es una lectura."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -223,7 +226,7 @@ TEST_F(CorrectionsTest, RemovingATurningPointJoinsItsTwoSetUpsAndIsLogged) {
 
 struct UndoCase {
     const char* name;
-    std::function<void(CorrectionsTest&, LevelBook&)> change;
+    std::function<void(CorrectionsTest&, RunDocument&)> change;
     const char* named;
     std::size_t logged; // log lines the change writes
 };
@@ -263,14 +266,14 @@ TEST_P(UndoTest, PutsTheRunBackAndRedoMakesTheChangeAgainEachLogged) {
     const std::uint64_t changes = book.changeCount();
     c.change(*this, book);
     ASSERT_EQ(book.changeCount(), changes + 1);
-    const AppliedChange change = *book.lastChange();
-    EXPECT_EQ(changeName(change), c.named);
+    EXPECT_EQ(book.undoName(), c.named);
     const RunState after = state();
     const std::vector<Correction> logged = book.run().corrections;
     ASSERT_EQ(logged.size(), c.logged);
 
-    ASSERT_EQ(book.undo(change), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
     EXPECT_EQ(state(), before);
+    EXPECT_EQ(book.redoName(), c.named);
     const std::vector<Correction>& log = book.run().corrections;
     ASSERT_EQ(log.size(), 2 * c.logged);
     for (std::size_t i = 0; i < c.logged; ++i) {
@@ -279,7 +282,7 @@ TEST_P(UndoTest, PutsTheRunBackAndRedoMakesTheChangeAgainEachLogged) {
                                                  done.point, done.newValue, done.oldValue}));
     }
 
-    ASSERT_EQ(book.redo(change), std::nullopt);
+    ASSERT_EQ(book.redo(), std::nullopt);
     EXPECT_EQ(state(), after);
     ASSERT_EQ(book.run().corrections.size(), 3 * c.logged);
     if (c.logged > 0) {
@@ -293,56 +296,58 @@ INSTANTIATE_TEST_SUITE_P(
     EveryChange, UndoTest,
     ::testing::Values(
         UndoCase{"Add",
-                 [](CorrectionsTest& t, LevelBook&) {
+                 [](CorrectionsTest& t, RunDocument&) {
                      static_cast<UndoTest&>(t).typeTurningPoint("C2");
                  },
                  "añadir C2", 0},
         UndoCase{"AddWithANewBenchMark",
-                 [](CorrectionsTest& t, LevelBook& b) {
+                 [](CorrectionsTest& t, RunDocument& b) {
                      b.panel().TXTCota.text = "101";
                      static_cast<UndoTest&>(t).typeTurningPoint("C2");
                  },
                  "añadir C2", 1},
-        UndoCase{
-            "AddWithoutAPointName",
-            [](CorrectionsTest& t, LevelBook&) { static_cast<UndoTest&>(t).typeTurningPoint(""); },
-            "añadir el registro 5", 0},
-        UndoCase{"DeleteTheLast", [](CorrectionsTest&, LevelBook& b) { b.Cmdborrar_Click(); },
+        UndoCase{"AddWithoutAPointName",
+                 [](CorrectionsTest& t, RunDocument&) {
+                     static_cast<UndoTest&>(t).typeTurningPoint("");
+                 },
+                 "añadir el registro 5", 0},
+        UndoCase{"DeleteTheLast", [](CorrectionsTest&, RunDocument& b) { b.Cmdborrar_Click(); },
                  "borrar BM2", 0},
         UndoCase{"CellEdit",
-                 [](CorrectionsTest&, LevelBook& b) { b.editCell(2, L::Foresight, "0.7"); },
+                 [](CorrectionsTest&, RunDocument& b) { b.editCell(2, L::Foresight, "0.7"); },
                  "corregir Vista Adelante (-) de C1", 1},
-        UndoCase{"PointEdit", [](CorrectionsTest&, LevelBook& b) { b.editCell(3, L::Point, "A1"); },
+        UndoCase{"PointEdit",
+                 [](CorrectionsTest&, RunDocument& b) { b.editCell(3, L::Point, "A1"); },
                  "corregir Punto de A", 1},
         UndoCase{"Insert",
-                 [](CorrectionsTest&, LevelBook& b) {
+                 [](CorrectionsTest&, RunDocument& b) {
                      b.optVI_Click();
                      b.panel().TXTPUNTO.text = "X";
                      b.panel().TXTVI.text = "0.5";
                      b.insertBefore(3);
                  },
                  "insertar X", 1},
-        UndoCase{"Remove", [](CorrectionsTest&, LevelBook& b) { b.removeRecord(2); }, "eliminar C1",
-                 1},
-        UndoCase{"BenchMark", [](CorrectionsTest&, LevelBook& b) { b.setBenchMark("90"); },
+        UndoCase{"Remove", [](CorrectionsTest&, RunDocument& b) { b.removeRecord(2); },
+                 "eliminar C1", 1},
+        UndoCase{"BenchMark", [](CorrectionsTest&, RunDocument& b) { b.setBenchMark("90"); },
                  "cambiar la cota del BM", 1},
         UndoCase{"Header",
-                 [](CorrectionsTest&, LevelBook& b) { b.setHeader(HeaderField::Section, "2"); },
+                 [](CorrectionsTest&, RunDocument& b) { b.setHeader(HeaderField::Section, "2"); },
                  "cambiar el encabezado", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CorrectionsTest, AnUndoTheStoreCannotKeepIsRefusedAndCanBeTriedAgain) {
     ASSERT_EQ(book.editCell(2, L::Foresight, "0.7"), std::nullopt);
-    const AppliedChange change = *book.lastChange();
     const Snapshot corrected = snapshot();
     store.fails = true;
-    const auto refusal = book.undo(change);
+    const auto refusal = book.undo();
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->text, "No se pudo guardar el cambio en «Libreta.tarquela»");
     expectUnchangedSince(corrected);
     EXPECT_EQ(book.run().corrections.size(), 1u); // the refused undo is not logged
+    EXPECT_EQ(book.undoName(), "corregir Vista Adelante (-) de C1");
     store.fails = false;
-    ASSERT_EQ(book.undo(change), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
     EXPECT_EQ(row(2)[L::Foresight], "0.75");
 }
 
@@ -351,15 +356,13 @@ TEST_F(CorrectionsTest, AnUndoTheStoreCannotKeepIsRefusedAndCanBeTriedAgain) {
 // itself keeps every line.
 TEST_F(CorrectionsTest, TheCorrectionsThatStandAreThoseNotUndone) {
     ASSERT_EQ(book.editCell(2, L::Foresight, "0.7"), std::nullopt); // a: undone, redone
-    const AppliedChange a = *book.lastChange();
-    ASSERT_EQ(book.undo(a), std::nullopt);
-    ASSERT_EQ(book.redo(a), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    ASSERT_EQ(book.redo(), std::nullopt);
     ASSERT_EQ(book.editCell(3, L::Intermediate, "2.4"), std::nullopt); // b: undone for good
-    const AppliedChange b = *book.lastChange();
-    ASSERT_EQ(book.undo(b), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
     ASSERT_EQ(book.removeRecord(3), std::nullopt); // c: stands
     ASSERT_EQ(book.editCell(1, L::Point, "BM-1"), std::nullopt); // d: undone
-    ASSERT_EQ(book.undo(*book.lastChange()), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
     ASSERT_EQ(book.run().corrections.size(), 8u); // a, -a, +a, b, -b, c, d, -d
 
     const StandingCorrections standing = standingCorrections(book.run().corrections);
@@ -373,13 +376,16 @@ TEST_F(CorrectionsTest, TheCorrectionsThatStandAreThoseNotUndone) {
     EXPECT_EQ(standing.undone, 2u); // b and d
 }
 
-TEST_F(CorrectionsTest, OpeningARunForgetsTheLastChange) {
+TEST_F(CorrectionsTest, OpeningARunForgetsTheHistory) {
     ASSERT_EQ(book.removeRecord(3), std::nullopt);
-    ASSERT_TRUE(book.lastChange().has_value());
-    const std::uint64_t opened = book.runsOpened();
+    ASSERT_EQ(book.removeRecord(2), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    ASSERT_TRUE(book.canUndo() && book.canRedo());
     ASSERT_EQ(book.open(workedRun()), std::nullopt);
-    EXPECT_FALSE(book.lastChange().has_value());
-    EXPECT_EQ(book.runsOpened(), opened + 1);
+    EXPECT_FALSE(book.canUndo());
+    EXPECT_FALSE(book.canRedo());
+    EXPECT_EQ(book.undo(), std::nullopt); // nothing to undo is no refusal
+    EXPECT_EQ(book.run(), workedRun());
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 
 using RunSummaryTest = BookTest;
 
-RunSummary summaryOf(const LevelBook& book) {
+RunSummary summaryOf(const RunDocument& book) {
     return summarise(book.run(), book.reduction());
 }
 
@@ -58,7 +58,8 @@ TEST_F(RunSummaryTest, LongRunSumsExactlyAsTheWindowTotalsDo) {
 }
 
 TEST_F(RunSummaryTest, RunEndingOnABacksightIsOpen) {
-    book.open(runFrom("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "0.75")}));
+    book.open(
+        runFrom("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "0.75")}));
     const RunSummary run = summaryOf(book);
     EXPECT_TRUE(run.open);
     EXPECT_EQ(run.finalElevation.text(), "102"); // 100.75 + 1.25: the height of instrument

@@ -59,7 +59,7 @@ TEST(RandomSessions, ReachEveryPartOfTheBook) {
     int booked = 0, refused = 0, intermediates = 0, emptied = 0, longest = 0;
     std::map<Command::Kind, int> made, refusedCorrections;
     for (const Command& command : CommandGenerator(1).session(commandsPerSeed())) {
-        const LevelBook& book = check.book();
+        const RunDocument& book = check.book();
         const int rows = book.table().rowCount();
         const bool intermediate = book.panel().mode == EntryMode::IntermediateSight;
         const std::uint64_t changes = book.changeCount();

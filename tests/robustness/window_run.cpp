@@ -83,7 +83,7 @@ template <class Widget> Widget* find(QObject& parent, const char* name) {
 
 } // namespace
 
-WindowRun::WindowRun() : window_(std::make_unique<MainWindow>(book_)) {
+WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
     dropRefusedInputWarnings();
     MainWindow& w = *window_;
     for (int i = 0; i < kBoxCount; ++i) {
@@ -675,7 +675,7 @@ std::optional<Failure> WindowRun::fileStep(const WindowStep& step) {
 }
 
 std::string WindowRun::shownFile() const {
-    const RunFile* file = window_->runKeeper().file();
+    const RunFile* file = window_->runFile();
     return file ? file->path().string() : std::string();
 }
 

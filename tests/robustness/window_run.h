@@ -144,7 +144,6 @@ private:
     };
 
     FirstStart firstStart_;
-    LevelBook book_;
     std::unique_ptr<MainWindow> window_;
     Controls c_{};
     ModelCheck model_;

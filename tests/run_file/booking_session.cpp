@@ -81,7 +81,7 @@ ClosingSettings closingFor(Random& random, std::size_t size) {
     return closing;
 }
 
-Correction correction(const LevelBook& book, const char* action, std::size_t index,
+Correction correction(const RunDocument& book, const char* action, std::size_t index,
                       const std::string& point, std::string oldValue, std::string newValue) {
     return {book.now(),         action, static_cast<int>(index) + 1, point, std::move(oldValue),
             std::move(newValue)};
@@ -89,7 +89,7 @@ Correction correction(const LevelBook& book, const char* action, std::size_t ind
 
 } // namespace
 
-void bookStep(LevelBook& book, std::uint64_t seed, int step) {
+void bookStep(RunDocument& book, std::uint64_t seed, int step) {
     Random random(seed * 1'000'003u + static_cast<std::uint64_t>(step));
     const std::size_t size = book.run().entries.size();
     const auto anyIndex = [&](std::size_t count) {

@@ -10,7 +10,7 @@
 // exactly as the uninterrupted one: the crash test replays the same session in memory
 // as its reference.
 
-#include "level_book.h"
+#include "run_document.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +21,6 @@ namespace tarquela {
 inline constexpr const char* kSessionTime = "2026-12-13 22:40:05";
 
 // Runs step `step` of session `seed` on `book` (whose clock reads kSessionTime).
-void bookStep(LevelBook& book, std::uint64_t seed, int step);
+void bookStep(RunDocument& book, std::uint64_t seed, int step);
 
 } // namespace tarquela

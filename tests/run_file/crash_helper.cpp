@@ -4,6 +4,7 @@
 //   run_file_crash_helper FILE SEED FIRST COUNT FD
 
 #include "booking_session.h"
+#include "lent_store.h"
 #include "run_file.h"
 
 #include <unistd.h>
@@ -27,10 +28,10 @@ int main(int argc, char** argv) {
         return 3;
     }
     auto& [file, run] = std::get<RunFile::Opened>(opened);
-    LevelBook book;
+    RunDocument book;
     book.Form_Load();
     book.setClock([] { return std::string(kSessionTime); });
-    if (book.open(std::move(run), file.get())) {
+    if (book.open(std::move(run), lent(*file))) {
         return 4;
     }
     const auto report = [fd](int step) { return ::write(fd, &step, sizeof step) == sizeof step; };

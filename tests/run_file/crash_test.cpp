@@ -36,7 +36,7 @@ public:
 
 private:
     std::uint64_t seed_;
-    LevelBook book_;
+    RunDocument book_;
     std::vector<Run> runs_;
 };
 

@@ -4,6 +4,7 @@
 // equals its file.
 
 #include "atomic_replace.h"
+#include "lent_store.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
 #include "run_file_reasons.h"
@@ -295,7 +296,7 @@ TEST_F(HeldFileTest, AFileRemovedOrReplacedWhileOpenTakesNoChange) {
 
 // A level book on a file that refuses its next change: the refusal names the file and
 // the reason, and the book stays as it was.
-void expectRefusedWithNothingChanged(LevelBook& book, const TypedEntry& entry,
+void expectRefusedWithNothingChanged(RunDocument& book, const TypedEntry& entry,
                                      const std::string& reason) {
     const Run before = book.run();
     const auto refusal = typeEntry(book, entry);
@@ -307,9 +308,9 @@ void expectRefusedWithNothingChanged(LevelBook& book, const TypedEntry& entry,
 
 TEST_F(HeldFileTest, AReadOnlyFileOpensAndRefusesEveryChange) {
     withReadOnlyFile(path, [&](RunFile::Opened& opened) {
-        LevelBook book;
+        RunDocument book;
         book.Form_Load();
-        ASSERT_EQ(book.open(opened.run, opened.file.get()), std::nullopt);
+        ASSERT_EQ(book.open(opened.run, lent(*opened.file)), std::nullopt);
         expectRefusedWithNothingChanged(book, {EntryMode::IntermediateSight, "B", "1", ""},
                                         reasons::kReadOnlyFile);
         EXPECT_TRUE(book.setHeader(HeaderField::Project, "x").has_value());
@@ -403,9 +404,9 @@ TEST_P(NoRoomTest, RefusesTheCommandAndTheBookEqualsTheFile) {
         createRunFile(path, workedRun());
         RunFile::Opened opened = openRun(path);
         ASSERT_TRUE(opened.file);
-        LevelBook book;
+        RunDocument book;
         book.Form_Load();
-        ASSERT_EQ(book.open(opened.run, opened.file.get()), std::nullopt);
+        ASSERT_EQ(book.open(opened.run, lent(*opened.file)), std::nullopt);
         // Long names fill pages fast.
         const std::string longName(300, 'n');
         TypedEntry entry;

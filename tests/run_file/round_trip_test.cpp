@@ -3,6 +3,7 @@
 // store is, after every command, what the file reopens to.
 
 #include "booking_session.h"
+#include "lent_store.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
 #include "typed_entry.h"
@@ -98,7 +99,7 @@ protected:
         RunFile::Opened opened = openRun(path);
         file = std::move(opened.file);
         if (file) {
-            ASSERT_EQ(book.open(std::move(opened.run), file.get()), std::nullopt);
+            ASSERT_EQ(book.open(std::move(opened.run), lent(*file)), std::nullopt);
         }
     }
 
@@ -108,7 +109,7 @@ protected:
         expectSameRun(book.run(), shown);
     }
 
-    LevelBook book;
+    RunDocument book;
     std::unique_ptr<RunFile> file;
 };
 

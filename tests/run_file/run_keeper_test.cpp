@@ -3,8 +3,9 @@
 // an imported run has one at once, named after the imported file and never over
 // another; "save as" takes the run elsewhere; once closed, nothing more is kept.
 
-#include "level_book.h"
+#include "lent_store.h"
 #include "run_builder.h"
+#include "run_document.h"
 #include "run_file_fixture.h"
 #include "run_keeper.h"
 
@@ -31,10 +32,10 @@ TEST_F(RunKeeperTest, ANewRunIsAFileFromItsFirstChangeUnderAFreeName) {
     std::filesystem::create_directory(runs);
     createRunFile(runs / "Libreta 2026-12-13 22-40.tarquela", tarquela::Run{});
     createRunFile(runs / "Libreta 2026-12-13 22-40 (2).tarquela", tarquela::Run{});
-    LevelBook book;
+    RunDocument book;
     book.Form_Load();
     const auto keeper = newRun();
-    ASSERT_EQ(book.open(tarquela::Run{}, keeper.get()), std::nullopt);
+    ASSERT_EQ(book.open(tarquela::Run{}, lent(*keeper)), std::nullopt);
     EXPECT_EQ(keeper->file(), nullptr);
     EXPECT_EQ(filesIn(runs), 2u);
 

@@ -3,7 +3,7 @@
 // An entry typed into a level book's panel the way a surveyor types it (select the
 // mode, fill its boxes, press add), for the sessions that book through the panel.
 
-#include "level_book.h"
+#include "run_document.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +21,7 @@ struct TypedEntry {
 };
 
 // Nothing when the entry was booked, or the book's refusal.
-inline std::optional<Message> typeEntry(LevelBook& book, const TypedEntry& entry) {
+inline std::optional<Message> typeEntry(RunDocument& book, const TypedEntry& entry) {
     EntryPanel& panel = book.panel();
     if (entry.mode == EntryMode::TurningPoint) {
         book.Optcambio_Click();

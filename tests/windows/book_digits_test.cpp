@@ -84,12 +84,11 @@ TEST_F(BookDigitsTest, TheGeneralNumberTextIsOneClickAwayAndRemembered) {
               false);
 
     // The next window starts as the surveyor left it, and shows the same run so.
-    LevelBook secondBook;
-    MainWindow second(secondBook);
+    MainWindow second;
     auto* item = second.findChild<QAction*>(QStringLiteral("cifrasLibro"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
-    EXPECT_FALSE(secondBook.display().bookDigits);
+    EXPECT_FALSE(second.document().display().bookDigits);
 
     cifrasLibro()->trigger(); // on again
     EXPECT_EQ(column(6).front(), "29.230");

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "run_builder.h"
+#include "run_file.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,8 +38,8 @@ struct FullDisk : RunStore {
 class ClosingWindowTest : public WindowTest {
 protected:
     // Opens `run` in the book, then Edicion, Calcular.
-    void openClosing(const tarquela::Run& run, RunStore* store = nullptr) {
-        ASSERT_EQ(book.open(run, store), std::nullopt);
+    void openClosing(const tarquela::Run& run, std::unique_ptr<RunStore> store = nullptr) {
+        ASSERT_EQ(book.open(run, std::move(store)), std::nullopt);
         child<QAction>("calcular")->trigger();
         cierre = closingWindows().empty() ? nullptr : closingWindows().front();
         ASSERT_NE(cierre, nullptr);
@@ -302,9 +303,75 @@ TEST_F(ClosingWindowTest, FollowsTheBookAsEntriesAreBookedAndOnlyWhileShown) {
     EXPECT_EQ(shown("lblError"), "-6 mm");
 }
 
+TEST_F(ClosingWindowTest, FollowsChangesUndoneAndRedoneFromTheMainWindowAsDoTheOtherViews) {
+    const auto item = [&](const char* name) { return child<QAction>(name)->text().toStdString(); };
+    // A new run has no file until its first change: a choice in Cierre is one, and the
+    // main window's caption names the file it made.
+    child<QAction>("calcular")->trigger();
+    cierre = closingWindows().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cierre));
+    ASSERT_EQ(window.windowTitle().toStdString(), "Tarquela");
+    ASSERT_TRUE(choose("cboTolerancia", "Segundo orden (1933)"));
+    ASSERT_NE(window.runFile(), nullptr);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Tarquela - " + window.runFile()->name());
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar el cierre");
+
+    // Undone from Edicion, the choice is gone from Cierre at once; redone, it is back.
+    // (The arrow keys chose each tolerance on their way: the first order before.)
+    child<QAction>("deshacer")->trigger();
+    EXPECT_EQ(current("cboTolerancia"), "Primer orden (1933)");
+    EXPECT_EQ(item("rehacer"), "&Rehacer cambiar el cierre");
+    child<QAction>("deshacer")->trigger();
+    EXPECT_EQ(current("cboTolerancia"), "Ninguna");
+    EXPECT_FALSE(child<QAction>("deshacer")->isEnabled());
+    child<QAction>("rehacer")->trigger();
+    child<QAction>("rehacer")->trigger();
+    EXPECT_EQ(current("cboTolerancia"), "Segundo orden (1933)");
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar el cierre");
+
+    // The loop of threeSetUps, e = +7 mm, to the same tolerance: its length typed in
+    // Cierre gives the allowable 8.4 mm · √1 = 8.4 mm, and the verdict.
+    tarquela::Run loop = threeSetUps("BM1", false);
+    loop.closing.tolerance = "Segundo orden (1933)";
+    ASSERT_EQ(book.open(loop), std::nullopt);
+    cierre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cierre));
+    typeInto("txtLongitud", "1");
+    ASSERT_EQ(shown("lblVeredicto"), "dentro de tolerancia");
+    child<QAction>("deshacer")->trigger();
+    EXPECT_EQ(shown("txtLongitud"), "");
+    EXPECT_EQ(shown("lblAdmisible"), "—");
+    EXPECT_EQ(shown("lblVeredicto"), "—");
+    EXPECT_EQ(shown("lblError"), "7 mm");
+    child<QAction>("rehacer")->trigger();
+    EXPECT_EQ(shown("txtLongitud"), "1");
+    EXPECT_EQ(shown("lblVeredicto"), "dentro de tolerancia");
+
+    // A new bench mark is logged: Correcciones and Cierre (the loop's known elevation is
+    // the bench mark's) follow it, its undo and its redo.
+    child<QAction>("correcciones")->trigger();
+    auto* log = window.findChild<QDialog*>(QStringLiteral("Correcciones"));
+    ASSERT_NE(log, nullptr);
+    const auto logged = [&] {
+        return log->findChild<QLabel*>(QStringLiteral("resumen"))->text().toStdString();
+    };
+    ASSERT_EQ(logged(), "La libreta no tiene correcciones.");
+    ASSERT_EQ(book.setBenchMark("200.000"), std::nullopt);
+    EXPECT_EQ(logged(), "1 corrección, la más reciente al final.");
+    EXPECT_EQ(shown("txtCotaConocida"), "200.000");
+    EXPECT_EQ(text("TXTCota"), "200.000");
+    child<QAction>("deshacer")->trigger();
+    EXPECT_EQ(logged(), "2 correcciones, la más reciente al final.");
+    EXPECT_EQ(shown("txtCotaConocida"), "100.000");
+    EXPECT_EQ(text("TXTCota"), "100.000");
+    child<QAction>("rehacer")->trigger();
+    EXPECT_EQ(logged(), "3 correcciones, la más reciente al final.");
+    EXPECT_EQ(shown("txtCotaConocida"), "200.000");
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar la cota del BM");
+}
+
 TEST_F(ClosingWindowTest, OneWindowAtATimeAndARefusedChangeLeavesTheRunsSettings) {
-    FullDisk disk;
-    openClosing(threeSetUps("BM1", false), &disk);
+    openClosing(threeSetUps("BM1", false), std::make_unique<FullDisk>());
     child<QAction>("calcular")->trigger();
     EXPECT_EQ(closingWindows(), std::vector<QWidget*>{cierre.data()});
 

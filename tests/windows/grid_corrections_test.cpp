@@ -4,6 +4,7 @@
 // undo and redo from the keyboard, and the list of corrections. What the window shows
 // afterwards is read back from the grid and the boxes.
 
+#include "lent_store.h"
 #include "report_fixture.h"
 #include "window_fixture.h"
 
@@ -168,7 +169,7 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
     // Every record as a book reduced from scratch with the corrected reading shows it.
     tarquela::Run corrected = book.run();
     corrected.entries[4].fore.reading = Decimal::of(9, 1);
-    LevelBook fresh;
+    RunDocument fresh;
     ASSERT_EQ(fresh.open(corrected), std::nullopt);
     const std::vector<Cells> shown = records();
     for (int record = 1; record <= 60; ++record) {
@@ -481,7 +482,7 @@ TEST_F(GridCorrectionsTest, ANewBenchMarkUnderBookedRecordsMovesTheWholeRunAndUn
 
 TEST_F(GridCorrectionsTest, AnUndoTheRunFileRefusesLeavesTheBookAndTheHistoryWhereTheyWere) {
     FlakyStore store;
-    ASSERT_EQ(book.open(workedRun(), &store), std::nullopt); // as Archivo › Abrir opens it
+    ASSERT_EQ(book.open(workedRun(), lent(store)), std::nullopt); // as Archivo › Abrir opens it
     clickCell(2, L::Foresight);
     typeEach("0.7");
     finishEdit();
@@ -522,7 +523,6 @@ TEST_F(GridCorrectionsTest, OpeningAnotherRunEmptiesTheHistory) {
     typeWorkedRun();
     ASSERT_TRUE(child<QAction>("deshacer")->isEnabled());
     ASSERT_EQ(book.open(runFrom("50", {benchMarkEntry("BM7", "1")})), std::nullopt);
-    window.followBook();
     EXPECT_FALSE(child<QAction>("deshacer")->isEnabled());
     EXPECT_EQ(item("deshacer"), "Des&hacer");
     press(Qt::Key_Z, Qt::ControlModifier);

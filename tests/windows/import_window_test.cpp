@@ -64,7 +64,7 @@ protected:
     }
 
     fs::path shownFile() const {
-        const RunFile* file = window.runKeeper().file();
+        const RunFile* file = window.runFile();
         return file ? file->path() : fs::path();
     }
     static fs::path inRunFolder(const std::string& name) { return FirstStart::runFolder() / name; }
@@ -105,8 +105,7 @@ TEST_F(ImportWindowTest, ALevelsFileBecomesARunFileOfItsOwnWithTheFileKeptInIt) 
     ASSERT_TRUE(book.run().source.has_value());
     EXPECT_EQ(book.run().source->sha256,
               "40f3dab8a538fbccc32d0dac8966d3ee8092ef0d0772969fd0b87798ffbe8231");
-    EXPECT_EQ(window.runKeeper().file()->importedFile(),
-              fixtureBytes("bffb_line.gsi").toStdString());
+    EXPECT_EQ(window.runFile()->importedFile(), fixtureBytes("bffb_line.gsi").toStdString());
 
     // With its distances recorded, the run closes by distance.
     child<QAction>("calcular")->trigger();

@@ -91,7 +91,7 @@ TEST_F(LevelBookReportTest, TheCorrectionsThatStandArePrintedAfterTheChecks) {
     bookWorkedRun();
     ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0.70"), std::nullopt);
     ASSERT_EQ(book.removeRecord(3), std::nullopt);
-    ASSERT_EQ(book.undo(*book.lastChange()), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
     PdfPrinter printer(pdfPath());
     const std::vector<std::string> pages = printedPages(printer);
     ASSERT_FALSE(pages.empty());

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -85,13 +86,21 @@ std::optional<SeenBox> answerMessageBoxAfter(QObject* context, Action act,
     return seen;
 }
 
+// A box is unexpected when it is still open a whole tick after the watchdog first saw
+// it: an expected box is answered within milliseconds, but on a loaded machine the
+// watchdog's tick may come before the answering timer's, the moment the box opens.
 inline void watchForUnexpectedBoxes(QTimer& watchdog, QObject* context) {
-    QObject::connect(&watchdog, &QTimer::timeout, context, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
-            box->reject();
-        }
-    });
+    QObject::connect(&watchdog, &QTimer::timeout, context,
+                     [seenBefore = QPointer<QMessageBox>()]() mutable {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (!box || box != seenBefore) {
+                             seenBefore = box;
+                             return;
+                         }
+                         ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
+                         box->reject();
+                         seenBefore = nullptr;
+                     });
     watchdog.start(200);
 }
 

@@ -30,7 +30,7 @@ protected:
 
     // Starts as the program does, passes the card with a key, and waits for the run.
     void start(const QString& runPath) {
-        card = openStartupWindow(book, window, runPath);
+        card = openStartupWindow(window, runPath);
         ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
         QTest::keyClick(card.get(), Qt::Key_A);
         ASSERT_TRUE(QTest::qWaitFor([this] {
@@ -43,21 +43,20 @@ protected:
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("obra.tarquela"));
-    LevelBook book;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<StartupWindow> card;
 };
 
 TEST_F(ProgramStartTest, ShowsTheRunFileNamedOnTheCommandLine) {
     start(path);
-    EXPECT_EQ(book.run(), workedRun());
+    EXPECT_EQ(window->document().run(), workedRun());
     EXPECT_EQ(statusMessage(), "");
 }
 
 TEST_F(ProgramStartTest, WithoutOneReopensTheRunACrashLeftOpenAndSaysSo) {
     RunFileRecord().noteOpen(path);
     start({});
-    EXPECT_EQ(book.run(), workedRun());
+    EXPECT_EQ(window->document().run(), workedRun());
     EXPECT_EQ(statusMessage(), "Se recuperó la libreta obra.tarquela");
 }
 

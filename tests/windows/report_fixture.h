@@ -3,9 +3,9 @@
 // A level book printed to a PDF file with no dialog, and read back as text with
 // poppler's pdftotext, the way a surveyor would read the printed pages.
 
-#include "level_book.h"
 #include "report/level_book_report.h"
 #include "run_builder.h"
+#include "run_document.h"
 
 #include <QDate>
 #include <QPagedPaintDevice>
@@ -39,7 +39,7 @@ inline std::string poppler(const char* tool, QStringList arguments, const QStrin
 
 // The book printed on `device`, which writes the PDF file `pdf`, as the text of its
 // pages, columns kept in place.
-inline std::vector<std::string> printedPages(const LevelBook& book, QPagedPaintDevice& device,
+inline std::vector<std::string> printedPages(const RunDocument& book, QPagedPaintDevice& device,
                                              const QString& pdf) {
     EXPECT_TRUE(renderLevelBook(book, device, kPrintDate));
     std::vector<std::string> pages;
@@ -77,7 +77,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    LevelBook book;
+    RunDocument book;
 };
 
 // The line of `text` that holds every one of `words`, left to right; empty if none.

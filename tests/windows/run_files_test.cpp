@@ -78,7 +78,7 @@ Run runInFile(const fs::path& path) {
 
 // The cells of every record of a book showing `run`, as the window's grid must show them.
 std::vector<Cells> recordsOf(const Run& run) {
-    LevelBook book;
+    RunDocument book;
     book.Form_Load();
     EXPECT_EQ(book.open(run), std::nullopt);
     std::vector<Cells> rows;
@@ -115,7 +115,7 @@ protected:
         return fs::path(folder.path().toStdString()) / name;
     }
     fs::path shownFile() const {
-        const RunFile* file = window.runKeeper().file();
+        const RunFile* file = window.runFile();
         return file ? file->path() : fs::path();
     }
     std::string title() const { return window.windowTitle().toStdString(); }
@@ -871,8 +871,7 @@ TEST_F(RunFilesTest, ARunClosedCleanlyIsNotReopened) {
     window.close();
     EXPECT_FALSE(RunFileRecord().openRuns().contains(qtPath(path)));
 
-    LevelBook nextBook;
-    MainWindow next(nextBook);
+    MainWindow next;
     EXPECT_FALSE(next.reopenUnclosedRun());
     EXPECT_EQ(next.windowTitle().toStdString(), "Tarquela");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The real main window over a fresh level book, shown and active, with helpers that
+// The real main window over a fresh run document, shown and active, with helpers that
 // work it as a surveyor does: click a control, type into whatever has the focus, press
 // keys, and read back what the window shows.
 
@@ -142,8 +142,8 @@ protected:
     // tests of how numbers are shown do (book_digits_test.cpp).
     bool bookDigits = false;
     FirstStart firstStart;
-    LevelBook book;
-    MainWindow window{book};
+    MainWindow window;
+    RunDocument& book = window.document();
     QTimer unexpectedBoxes;
 };
 

@@ -6,10 +6,10 @@
 #include "controls/legacy_fonts.h"
 #include "controls/placed_controls.h"
 #include "controls/utf8_text.h"
-#include "level_book.h"
+#include "document/document_events.h"
+#include "run_document.h"
 #include "tolerance_presets.h"
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -157,13 +157,23 @@ QString toleranceSource(const ClosingSettings& settings) {
 
 } // namespace
 
-ClosingWindow::ClosingWindow(LevelBook& book, const QAbstractItemModel& bookTable,
-                             RefusalBox showRefusal, QWidget* parent)
-    : QDialog(parent), book_(book), showRefusal_(showRefusal),
-      points_(new ClosingPointsModel(book.run(), this)), table_(new ClosureTableModel(book, this)) {
+// A box hands over what was typed when it loses the focus, which it also does while the
+// window is being taken apart, when there is no longer a window to take it: its
+// controls are cut off from it first.
+ClosingWindow::~ClosingWindow() {
+    const auto controls = findChildren<QObject*>();
+    for (QObject* control : controls) {
+        control->disconnect(this);
+    }
+}
+
+ClosingWindow::ClosingWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent)
+    : QDialog(parent), document_(events.document()), showRefusal_(showRefusal),
+      points_(new ClosingPointsModel(document_.run(), this)),
+      table_(new ClosureTableModel(document_, this)) {
     createControls();
     connectCommands();
-    followBook(bookTable);
+    connect(&events, &DocumentEvents::changed, this, &ClosingWindow::documentChanged);
 }
 
 void ClosingWindow::createControls() {
@@ -337,26 +347,9 @@ void ClosingWindow::connectCommands() {
     connect(c_.cmdCerrar, &QPushButton::clicked, this, &ClosingWindow::close);
 }
 
-void ClosingWindow::followBook(const QAbstractItemModel& bookTable) {
-    // Rows come and go as records are booked or removed, change as they are corrected (or
-    // the bench mark with them), and are all replaced when another run is opened.
-    connect(&bookTable, &QAbstractItemModel::rowsInserted, this, &ClosingWindow::bookChanged);
-    connect(&bookTable, &QAbstractItemModel::rowsRemoved, this, &ClosingWindow::bookChanged);
-    connect(&bookTable, &QAbstractItemModel::dataChanged, this, &ClosingWindow::bookChanged);
-    connect(&bookTable, &QAbstractItemModel::modelReset, this, &ClosingWindow::bookChanged);
-}
-
-void ClosingWindow::bookChanged() {
+void ClosingWindow::documentChanged(const DocumentChange&) {
     table_->bookChanged();
-    if (isVisible() && !refreshQueued_) {
-        refreshQueued_ = true;
-        QMetaObject::invokeMethod(this, &ClosingWindow::refreshIfStale, Qt::QueuedConnection);
-    }
-}
-
-void ClosingWindow::refreshIfStale() {
-    refreshQueued_ = false;
-    if (table_->stale() && isVisible()) {
+    if (isVisible()) {
         refresh();
     }
 }
@@ -376,7 +369,7 @@ void ClosingWindow::refresh() {
 }
 
 void ClosingWindow::showSettings() {
-    const Run& run = book_.run();
+    const Run& run = document_.run();
     const ClosingSettings& settings = run.closing;
     const Closure& closure = table_->closure();
 
@@ -429,15 +422,16 @@ void ClosingWindow::showResults() {
         setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
         return;
     }
-    const NumberDisplay display = book_.display();
+    const NumberDisplay display = document_.display();
     c_.lblCotaCalculada->setText(text(closure.computed, display, "m"));
     c_.lblConocida->setText(text(closure.known, display, "m"));
     c_.lblError->setText(text(closure.misclosureMm, millimetreDisplay(display), "mm"));
     if (closure.allowableMm) {
         c_.lblAdmisible->setText(
             text(*closure.allowableMm, allowableDisplay(display), "mm") + QStringLiteral("  (") +
-            toQString(toleranceFormula(book_.run().closing).value_or("")) + QStringLiteral(", ") +
-            toQString(toleranceArgument(book_.run().closing, closure).value_or("")) +
+            toQString(toleranceFormula(document_.run().closing).value_or("")) +
+            QStringLiteral(", ") +
+            toQString(toleranceArgument(document_.run().closing, closure).value_or("")) +
             QLatin1Char(')'));
     } else {
         c_.lblAdmisible->setText(kNone);
@@ -453,15 +447,13 @@ void ClosingWindow::showResults() {
 }
 
 void ClosingWindow::change(const std::function<void(ClosingSettings&)>& edit) {
-    ClosingSettings settings = book_.run().closing;
+    ClosingSettings settings = document_.run().closing;
     edit(settings);
-    if (auto refusal = book_.setClosing(settings)) {
+    if (auto refusal = document_.setClosing(settings)) {
         showRefusal_(this, *refusal);
     }
-    if (afterChange_) {
-        afterChange_();
-    }
-    // Shown as the run now holds them, whether the change was kept or refused.
+    // Shown as the run now holds them, whether the change was kept, refused or none
+    // (what was typed may say what the run holds already, in other words).
     table_->bookChanged();
     refresh();
 }

@@ -7,16 +7,18 @@
 // the misclosure is within tolerance and the adjusted elevation of every record.
 //
 // How data flows: each choice changes the run's closing settings through
-// LevelBook::setClosing, so that the run's file keeps them before they are shown (a
+// RunDocument::setClosing, so that the run's file keeps them before they are shown (a
 // refusal is shown, and the controls go back to what the run holds); the window then
-// shows the closure that closeRun computes from the run. It follows the book through
-// the grid's model: a record booked, removed or corrected, a new bench-mark elevation or
-// a whole run opened marks the closure stale, and it is computed again once, on the
-// next turn of the event loop, and only while the window is shown (closing a run of
-// 100,000 records takes milliseconds). One window at a time and not modal: the surveyor
-// books on while it is open.
+// shows the closure that closeRun computes from the run. It follows the document's
+// change event, whoever made the change: a record booked, removed or corrected, a new
+// bench-mark elevation, a closing setting (an undo in the main window included) or a
+// whole run opened is shown at once while the window is shown; while it is hidden the
+// closure is only marked stale, and computed when the window is shown again (closing a
+// run of 100,000 records takes milliseconds). One window at a time and not modal: the
+// surveyor books on while it is open.
 
 #include "closing_settings.h"
+#include "document_change.h"
 #include "messages.h"
 
 #include <QDialog>
@@ -26,7 +28,6 @@
 #include <string>
 #include <utility>
 
-class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,8 @@ namespace tarquela {
 
 class ClosingPointsModel;
 class ClosureTableModel;
-class LevelBook;
+class DocumentEvents;
+class RunDocument;
 
 class ClosingWindow : public QDialog {
     Q_OBJECT
@@ -47,9 +49,9 @@ public:
     // How a refusal of the level book is shown (the main window's message box).
     using RefusalBox = void (*)(QWidget* parent, const Message& message);
 
-    // `bookTable` is the model of the book's grid, whose notices the window follows.
-    ClosingWindow(LevelBook& book, const QAbstractItemModel& bookTable, RefusalBox showRefusal,
-                  QWidget* parent = nullptr);
+    // A view of the document `events` follows.
+    ClosingWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent = nullptr);
+    ~ClosingWindow() override;
     Q_DISABLE_COPY_MOVE(ClosingWindow)
 
     // Handlers, one per control the surveyor changes: a choice in a list, or a box left
@@ -62,12 +64,6 @@ public:
     void txtLongitud_LostFocus();
     void cboMetodo_Click(int row);
     void cboPuntos_Click(int row);
-
-    // Called after every change the window asks of the book, kept or refused, so that
-    // whoever keeps an undo history beside the book learns of it.
-    void setAfterChange(std::function<void()> afterChange) {
-        afterChange_ = std::move(afterChange);
-    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,11 +98,9 @@ private:
     QWidget* createResultGroup();
     QWidget* createTable();
     void connectCommands();
-    void followBook(const QAbstractItemModel& bookTable);
 
-    // A change to the book: the closure is stale until the next turn of the event loop.
-    void bookChanged();
-    void refreshIfStale();
+    // A change to the document: shown now, or when the window is shown again.
+    void documentChanged(const DocumentChange& change);
     void refresh();
     void showSettings();
     void showResults();
@@ -114,13 +108,11 @@ private:
     // One change to the run's closing settings, made through the book.
     void change(const std::function<void(ClosingSettings&)>& edit);
 
-    LevelBook& book_;
+    RunDocument& document_;
     RefusalBox showRefusal_;
-    std::function<void()> afterChange_;
     ClosingPointsModel* points_ = nullptr;
     ClosureTableModel* table_ = nullptr;
     Controls c_;
-    bool refreshQueued_ = false;
     // The known elevation shown when none is typed (the bench mark's, in a loop).
     std::optional<std::string> defaultKnown_;
 };

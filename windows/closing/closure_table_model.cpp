@@ -1,7 +1,7 @@
 #include "closing/closure_table_model.h"
 
 #include "controls/utf8_text.h"
-#include "level_book.h"
+#include "run_document.h"
 
 #include <QApplication>
 #include <QColor>
@@ -25,7 +25,7 @@ QString shown(const std::optional<Decimal>& value, const NumberDisplay& display)
 
 } // namespace
 
-ClosureTableModel::ClosureTableModel(const LevelBook& book, QObject* parent)
+ClosureTableModel::ClosureTableModel(const RunDocument& book, QObject* parent)
     : QAbstractTableModel(parent), book_(book) {}
 
 void ClosureTableModel::recompute() {

@@ -15,7 +15,7 @@
 
 namespace tarquela {
 
-class LevelBook;
+class RunDocument;
 
 class ClosureTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -23,7 +23,7 @@ class ClosureTableModel : public QAbstractTableModel {
 public:
     enum Column : int { Record, Point, Elevation, CorrectionMm, Adjusted, kColumns };
 
-    explicit ClosureTableModel(const LevelBook& book, QObject* parent = nullptr);
+    explicit ClosureTableModel(const RunDocument& book, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ClosureTableModel)
 
     // The book has changed: nothing is shown until the next recompute().
@@ -43,7 +43,7 @@ public:
 private:
     QVariant text(const ClosureRow& row, int column) const;
 
-    const LevelBook& book_;
+    const RunDocument& book_;
     Closure closure_;
     int rows_ = 0;
     bool stale_ = true;

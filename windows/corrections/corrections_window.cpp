@@ -1,7 +1,9 @@
 #include "corrections/corrections_window.h"
 
 #include "corrections/corrections_model.h"
+#include "document/document_events.h"
 #include "run.h"
+#include "run_document.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,8 +14,8 @@
 
 namespace tarquela {
 
-CorrectionsWindow::CorrectionsWindow(const Run& run, QWidget* parent)
-    : QDialog(parent), run_(run), model_(new CorrectionsModel(run, this)),
+CorrectionsWindow::CorrectionsWindow(DocumentEvents& events, QWidget* parent)
+    : QDialog(parent), run_(events.document().run()), model_(new CorrectionsModel(run_, this)),
       summary_(new QLabel(this)), table_(new QTableView(this)) {
     setObjectName(QStringLiteral("Correcciones"));
     setWindowTitle(QStringLiteral("Correcciones de la libreta"));
@@ -38,6 +40,13 @@ CorrectionsWindow::CorrectionsWindow(const Run& run, QWidget* parent)
     layout->addWidget(buttons);
     resize(820, 360);
     showLog();
+    connect(&events, &DocumentEvents::changed, this, &CorrectionsWindow::documentChanged);
+}
+
+void CorrectionsWindow::documentChanged(const DocumentChange& change) {
+    if (change.log || change.runOpened) {
+        showLog();
+    }
 }
 
 void CorrectionsWindow::showLog() {

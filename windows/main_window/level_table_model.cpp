@@ -1,6 +1,8 @@
 #include "main_window/level_table_model.h"
 
 #include "controls/utf8_text.h"
+#include "document/document_events.h"
+#include "run_document.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -8,17 +10,13 @@
 
 namespace tarquela {
 
-LevelTableModel::LevelTableModel(LevelTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {
-    table_.setObserver(this);
-}
-
-LevelTableModel::~LevelTableModel() {
-    table_.setObserver(nullptr);
+LevelTableModel::LevelTableModel(DocumentEvents& events, QObject* parent)
+    : QAbstractTableModel(parent), table_(events.document().table()), rows_(table_.rowCount() - 1) {
+    connect(&events, &DocumentEvents::changed, this, &LevelTableModel::documentChanged);
 }
 
 int LevelTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.rowCount() - 1;
+    return parent.isValid() ? 0 : rows_;
 }
 
 int LevelTableModel::columnCount(const QModelIndex& parent) const {
@@ -38,7 +36,8 @@ QVariant LevelTableModel::alignment(int column) const {
 }
 
 QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) {
+    // A row the document no longer has is asked for only while it is being removed.
+    if (!index.isValid() || index.row() + 1 >= table_.rowCount()) {
         return {};
     }
     switch (role) {
@@ -79,7 +78,7 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags LevelTableModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) {
+    if (!index.isValid() || index.row() + 1 >= table_.rowCount()) {
         return Qt::NoItemFlags;
     }
     // Only what was booked is corrected in place; the results follow from it.
@@ -96,33 +95,32 @@ bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return editor_(index.row() + 1, index.column(), value.toString().toStdString());
 }
 
-void LevelTableModel::rowsAboutToBeInserted(int first, int last) {
-    beginInsertRows({}, first - 1, last - 1);
-}
-
-void LevelTableModel::rowsInserted() {
-    endInsertRows();
-}
-
-void LevelTableModel::rowsAboutToBeRemoved(int first, int last) {
-    beginRemoveRows({}, first - 1, last - 1);
-}
-
-void LevelTableModel::rowsRemoved() {
-    endRemoveRows();
-}
-
-void LevelTableModel::rowsChanged(int first, int last) {
-    emit dataChanged(index(first - 1, 0), index(last - 1, LevelTable::kColumns - 1),
-                     {Qt::DisplayRole});
-}
-
-void LevelTableModel::aboutToReset() {
-    beginResetModel();
-}
-
-void LevelTableModel::resetDone() {
-    endResetModel();
+void LevelTableModel::documentChanged(const DocumentChange& change) {
+    const int rows = table_.rowCount() - 1;
+    if (change.runOpened) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
+    // The document has changed already, so the model cannot announce rows before the
+    // pending row without a view reading the new texts under the old row numbers.
+    // Rows come and go at the model's end instead: every row from the first changed
+    // one (the old pending row included) is then repainted, which shows the same book.
+    if (const int added = change.rowsInserted.count(); added > 0) {
+        beginInsertRows({}, rows_, rows_ + added - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (const int dropped = change.rowsRemoved.count(); dropped > 0) {
+        beginRemoveRows({}, rows_ - dropped, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (!change.rowsChanged.empty()) {
+        emit dataChanged(index(change.rowsChanged.first - 1, 0),
+                         index(change.rowsChanged.last - 1, LevelTable::kColumns - 1),
+                         {Qt::DisplayRole});
+    }
 }
 
 } // namespace tarquela

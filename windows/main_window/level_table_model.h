@@ -1,13 +1,14 @@
 #pragma once
 
 // The level book table as a Qt item model, for the grid of the main window. The
-// table's heading row is the horizontal header; model row r - 1 shows table row r,
-// model column c shows column c. The model follows the table through its observer
-// notices, so booking an entry inserts one row, a correction repaints the rows after
-// it, and a long run stays instant. A booked cell (the point, the readings a record
-// has) is editable; what is typed into it is passed, as text, to whoever corrects the
-// book (the main window), and the model shows what the book then holds.
+// table's heading row is the horizontal header; model row r - 1 shows table row r (record
+// r, the pending row last), model column c shows column c. The model follows the
+// document's change event: booking an entry inserts one row, a correction repaints the
+// rows after it, another run resets the model, and a long run stays instant. A booked cell (the
+// point, the readings a record has) is editable; what is typed into it is passed, as text, to
+// whoever corrects the book (the main window), and the model shows what the book then holds.
 
+#include "document_change.h"
 #include "level_table.h"
 
 #include <QAbstractTableModel>
@@ -17,12 +18,14 @@
 
 namespace tarquela {
 
-class LevelTableModel : public QAbstractTableModel, private TableObserver {
+class DocumentEvents;
+
+class LevelTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit LevelTableModel(LevelTable& table, QObject* parent = nullptr);
-    ~LevelTableModel() override;
+    // The table of the document `events` follows.
+    explicit LevelTableModel(DocumentEvents& events, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(LevelTableModel)
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -39,18 +42,14 @@ public:
     void setCellEditor(CellEditor editor) { editor_ = std::move(editor); }
 
 private:
-    void rowsAboutToBeInserted(int first, int last) override;
-    void rowsInserted() override;
-    void rowsAboutToBeRemoved(int first, int last) override;
-    void rowsRemoved() override;
-    void rowsChanged(int first, int last) override;
-    void aboutToReset() override;
-    void resetDone() override;
-
+    void documentChanged(const DocumentChange& change);
     QVariant alignment(int column) const;
 
-    LevelTable& table_;
+    const LevelTable& table_;
     CellEditor editor_;
+    // The rows the views were last told of: the document has changed already when its
+    // event comes, and the views must see the old count until they are told.
+    int rows_ = 0;
 };
 
 } // namespace tarquela

@@ -2,8 +2,8 @@
 
 #include "about/about_window.h"
 #include "closing/closing_window.h"
+#include "document/document_events.h"
 #include "help/help_window.h"
-#include "main_window/change_history.h"
 #include "main_window/lamp_widget.h"
 #include "main_window/level_grid.h"
 #include "main_window/level_table_model.h"
@@ -66,9 +66,8 @@ template <class Window, class Make> void showOne(QPointer<Window>& window, Make 
 
 } // namespace
 
-MainWindow::MainWindow(LevelBook& book, QWidget* parent)
-    : QMainWindow(parent), book_(book), model_(new LevelTableModel(book.table(), this)),
-      history_(std::make_unique<ChangeHistory>(book)), chooser_(fileDialogs()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), model_(new LevelTableModel(events_, this)), chooser_(fileDialogs()) {
     importQuestions_ = importDialogs(&showRefusal);
     createControls();
     createMenus();
@@ -80,6 +79,10 @@ MainWindow::~MainWindow() {
     // An About window left open outlives this window while the program runs, not
     // beyond.
     delete about_.data();
+    // The views go before the document they show: a box or a cell editor losing the
+    // focus as its window goes may still give the document what was typed into it.
+    model_->setCellEditor({});
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -111,6 +114,7 @@ void MainWindow::connectCommands() {
     connectCorrections();
     connect(m_.calcular, &QAction::triggered, this, &MainWindow::calcular_Click);
     connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
+    connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
     connect(m_.cifrasLibro, &QAction::toggled, this, &MainWindow::cifrasLibro_Click);
     connect(m_.modoCambio, &QAction::triggered, this, &MainWindow::modoCambio_Click);
     connect(m_.modoIntermedia, &QAction::triggered, this, &MainWindow::modoIntermedia_Click);
@@ -133,15 +137,15 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::Form_Load() {
-    book_.Form_Load();
-    book_.setBookDigits(m_.cifrasLibro->isChecked());
-    showColumnWidths(*c_.Tarqcuadri, book_.table());
+    document_.Form_Load();
+    document_.setBookDigits(m_.cifrasLibro->isChecked());
+    showColumnWidths(*c_.Tarqcuadri, document_.table());
     startNewRun();
 }
 
 void MainWindow::Cmdañadir_Click() {
     readTypedBoxes();
-    if (!changeRun([this] { return book_.Cmdañadir_Click(); })) {
+    if (!changeRun([this] { return document_.Cmdañadir_Click(); })) {
         return;
     }
     c_.Tarqcuadri->scrollToBottom();
@@ -150,7 +154,7 @@ void MainWindow::Cmdañadir_Click() {
 
 void MainWindow::Cmdborrar_Click() {
     readTypedBoxes();
-    if (!changeRun([this] { return book_.Cmdborrar_Click(); })) {
+    if (!changeRun([this] { return document_.Cmdborrar_Click(); })) {
         return;
     }
     focusFirstEntryControl();
@@ -160,9 +164,7 @@ bool MainWindow::changeRun(const std::function<std::optional<Message>()>& comman
                            RefusalShown shown) {
     const std::optional<Message> refusal = command();
     showPanel();
-    followBook();
     if (!refusal) {
-        showRunFile();
         return true;
     }
     if (shown == RefusalShown::AtOnce) {
@@ -182,16 +184,16 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
     readTypedBoxes();
     const std::string text = box->text().toStdString();
     if (box == c_.TXTCota) {
-        if (text == book_.run().benchMark) {
+        if (text == document_.run().benchMark) {
             return;
         }
         changeRun(
             [&] {
-                auto refusal = book_.setBenchMark(text);
+                auto refusal = document_.setBenchMark(text);
                 if (refusal) {
                     // The box shows the run's elevation again: the records are reduced
                     // from it.
-                    book_.panel().TXTCota.text = book_.run().benchMark;
+                    document_.panel().TXTCota.text = document_.run().benchMark;
                 }
                 return refusal;
             },
@@ -200,14 +202,14 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
     }
     const auto field = static_cast<std::size_t>(std::find(c_.Text1.begin(), c_.Text1.end(), box) -
                                                 c_.Text1.begin());
-    if (text == book_.run().header[field]) {
+    if (text == document_.run().header[field]) {
         return;
     }
     changeRun(
         [&] {
-            auto refusal = book_.setHeader(static_cast<HeaderField>(field), text);
+            auto refusal = document_.setHeader(static_cast<HeaderField>(field), text);
             if (refusal) {
-                book_.panel().Text1[field].text = book_.run().header[field];
+                document_.panel().Text1[field].text = document_.run().header[field];
             }
             return refusal;
         },
@@ -222,11 +224,11 @@ void MainWindow::commitRunBoxes() {
 }
 
 void MainWindow::Optcambio_Click() {
-    selectMode(&LevelBook::Optcambio_Click);
+    selectMode(&RunDocument::Optcambio_Click);
 }
 
 void MainWindow::optVI_Click() {
-    selectMode(&LevelBook::optVI_Click);
+    selectMode(&RunDocument::optVI_Click);
 }
 
 void MainWindow::modoCambio_Click() {
@@ -237,9 +239,9 @@ void MainWindow::modoIntermedia_Click() {
     optVI_Click();
 }
 
-void MainWindow::selectMode(void (LevelBook::*select)()) {
+void MainWindow::selectMode(void (RunDocument::*select)()) {
     readTypedBoxes();
-    (book_.*select)();
+    (document_.*select)();
     showPanel();
     focusFirstEntryControl();
 }
@@ -281,10 +283,8 @@ void MainWindow::showAboutWindow() {
 void MainWindow::calcular_Click() {
     // Beside the book, which stays usable: the closing follows what is booked.
     showOne(closing_, [this] {
-        auto* window = new ClosingWindow(book_, *model_, &showRefusal, this);
+        auto* window = new ClosingWindow(events_, &showRefusal, this);
         window->setWindowFlag(Qt::Window);
-        // A closing setting is a change to the run like any other: undone from here.
-        window->setAfterChange([this] { followBook(); });
         return window;
     });
 }
@@ -300,11 +300,11 @@ void MainWindow::info_Click() {
 void MainWindow::imprimir_Click() {
     // The printed header is the run's: what is still being typed goes with it.
     commitRunBoxes();
-    openPrintPreview(*this, book_);
+    openPrintPreview(*this, document_);
 }
 
 std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
-    EntryPanel& p = book_.panel();
+    EntryPanel& p = document_.panel();
     return {{{&p.TPunto, c_.TPunto},
              {&p.TVAT, c_.TVAT},
              {&p.VAD, c_.VAD},
@@ -316,8 +316,37 @@ std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
              {&p.Text1[2], c_.Text1[2]}}};
 }
 
+void MainWindow::documentChanged(const DocumentChange& change) {
+    // Whoever changed the run: the results and the next record's caption follow the
+    // reduction, the header and bench-mark boxes the run's texts (an undo puts them
+    // back), the caption the run's file (a new run's first change makes it).
+    showResults();
+    if (change.header || change.benchMark) {
+        for (const BoxView& view : typableBoxes()) {
+            if (isRunBox(view.box)) {
+                showBox(*view.box, *view.field);
+            }
+        }
+    }
+    showRunFile();
+    if (change.undoState) {
+        showUndoItems();
+    }
+}
+
+void MainWindow::showResults() {
+    for (const BoxView& view : resultBoxes()) {
+        showBox(*view.box, *view.field);
+    }
+    const QString caption = QString::fromStdString(document_.panel().NOTALB);
+    if (c_.NOTALB->text() != caption) {
+        c_.NOTALB->setText(caption);
+        c_.NOTALB->adjustSize(); // the caption is sized to its text
+    }
+}
+
 std::array<MainWindow::BoxView, 4> MainWindow::resultBoxes() {
-    EntryPanel& p = book_.panel();
+    EntryPanel& p = document_.panel();
     return {{{&p.txtDesnivel, c_.txtDesnivel},
              {&p.TXTSVATRAS, c_.TXTSVATRAS},
              {&p.TXTSVADEL, c_.TXTSVADEL},
@@ -352,19 +381,12 @@ void MainWindow::showPanel() {
     for (const BoxView& view : typableBoxes()) {
         showBox(*view.box, *view.field);
     }
-    for (const BoxView& view : resultBoxes()) {
-        showBox(*view.box, *view.field);
-    }
-    const EntryPanel& panel = book_.panel();
+    showResults();
+    const EntryPanel& panel = document_.panel();
     showLamp(*c_.Shape1, panel.Shape1);
     showLamp(*c_.Shape2, panel.Shape2);
     c_.Optcambio->setChecked(panel.mode == EntryMode::TurningPoint);
     c_.optVI->setChecked(panel.mode == EntryMode::IntermediateSight);
-    const QString caption = QString::fromStdString(panel.NOTALB);
-    if (c_.NOTALB->text() != caption) {
-        c_.NOTALB->setText(caption);
-        c_.NOTALB->adjustSize(); // the caption is sized to its text
-    }
     showTabOrder();
 }
 
@@ -372,7 +394,7 @@ void MainWindow::showTabOrder() {
     // The mode's entry controls first, as the panel orders them; then the rest of the
     // window in a fixed order.
     std::vector<QWidget*> chain;
-    for (EntryControl control : book_.panel().tabOrder) {
+    for (EntryControl control : document_.panel().tabOrder) {
         chain.push_back(entryControl(control));
     }
     chain.insert(chain.end(), {c_.Cmdborrar, c_.Optcambio, c_.optVI, c_.TXTCota, c_.Text1[0],
@@ -384,7 +406,7 @@ void MainWindow::showTabOrder() {
 }
 
 void MainWindow::focusFirstEntryControl() {
-    for (EntryControl control : book_.panel().tabOrder) {
+    for (EntryControl control : document_.panel().tabOrder) {
         QWidget* widget = entryControl(control);
         if (widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);

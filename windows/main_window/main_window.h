@@ -3,26 +3,29 @@
 // Tarquela's main window: the level book table on the left, the run header across the
 // top, the bench mark and the entry panel in a column of frames on the right.
 //
-// How data flows: the window is a view of a LevelBook and keeps no state of its own.
-// Each command copies the boxes the surveyor may type into into the book's entry
-// panel, runs the book's command, then shows the panel as the command left it (texts,
-// enabled boxes, lamps, caption, tab order). The grid follows the table through its
-// model, row by row; a cell typed over in the grid goes to the book the same way. A
-// refusal is shown in a modal message box. After every command the undo history
-// (ChangeHistory) takes whatever the book changed.
+// How data flows: the window owns its run document and is a view of it, keeping no
+// state of its own. Each command copies the boxes the surveyor may type into into the
+// document's entry panel, runs the document's command, then shows the panel as the
+// command left it (texts, enabled boxes, lamps, tab order). Whoever changes the run
+// (this window, Cierre, an undo), the document tells its one change event
+// (DocumentEvents): the grid's model follows it row by row, and this window shows the
+// results, the next record's caption, the run's header and bench mark, the caption
+// with the run's file and what undo and redo would do. A cell typed over in the grid
+// goes to the document like any command. A refusal is shown in a modal message box.
 //
-// The run lives in a file from its first change (a RunKeeper is the book's store, see
-// run_keeper.h), so nothing the window shows is ever unsaved. Every change the window
-// makes goes through changeRun(). The header and bench-mark boxes are the run's own
+// The run lives in a file from its first change (a RunKeeper is the document's store,
+// see run_keeper.h), so nothing the window shows is ever unsaved. Every change the
+// window makes goes through changeRun(). The header and bench-mark boxes are the run's own
 // texts: what is typed there is given to the run when the box loses the focus, or a
 // second after the last key. Archivo's Nuevo, Abrir, Abrir reciente and Guardar como
 // change which file the window shows (main_window_files.cpp).
 
+#include "document/document_events.h"
 #include "exchange/csv_export.h"
 #include "exchange/imported_runs.h"
-#include "level_book.h"
 #include "main_window/run_file_chooser.h"
 #include "main_window/run_file_record.h"
+#include "run_document.h"
 #include "run_file.h"
 
 #include <QMainWindow>
@@ -48,7 +51,6 @@ class QTimer;
 namespace tarquela {
 
 class AboutWindow;
-class ChangeHistory;
 class ClosingWindow;
 class CorrectionsWindow;
 class FrameBox;
@@ -56,6 +58,7 @@ class HelpWindow;
 class LampWidget;
 class LevelGrid;
 class LevelTableModel;
+class RunFile;
 class RunKeeper;
 
 // Why a run file was not opened, as the window says it: a file that is no run file (or
@@ -67,7 +70,7 @@ Message runFileRefusal(const StoreFailure& failure);
 // read the handlers' names (ñ). Its handlers are connected as member functions.
 class MainWindow : public QMainWindow {
 public:
-    explicit MainWindow(LevelBook& book, QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
     Q_DISABLE_COPY_MOVE(MainWindow)
 
@@ -125,8 +128,12 @@ public:
     // it (a crash, a power cut, a killed program), and says so in the status bar.
     bool reopenUnclosedRun();
 
-    // Where the run shown is kept.
-    const RunKeeper& runKeeper() const { return *keeper_; }
+    // The run the window shows, and its change event.
+    RunDocument& document() { return document_; }
+    const RunDocument& document() const { return document_; }
+    DocumentEvents& documentEvents() { return events_; }
+    // The file the run shown is kept in; none before a new run's first change.
+    const RunFile* runFile() const;
     // The dialogs that choose a file; tests answer in their place.
     void setFileChooser(RunFileChooser chooser) { chooser_ = std::move(chooser); }
 
@@ -139,12 +146,6 @@ public:
     void deshacer_Click();
     void rehacer_Click();
     void correcciones_Click();
-
-    // The one call after any command that may have changed the run, whoever runs it:
-    // the undo history takes the change (or forgets the old run's when another was
-    // opened), the undo items say what they would do, and an open corrections window
-    // shows the log as it now is. Calling it twice does no harm.
-    void followBook();
 
     // Ver, Cifras del libro: numbers as a field book writes them (the run's decimal
     // places), or the general number text. Remembered for the next start.
@@ -265,18 +266,17 @@ private:
     QWidget* entryControl(EntryControl control) const;
 
     // A mode selection: read the boxes, select, show the panel.
-    void selectMode(void (LevelBook::*select)());
+    void selectMode(void (RunDocument::*select)());
     void readTypedBoxes();
     void showPanel();
     void showTabOrder();
     void focusFirstEntryControl();
     void showAboutWindow();
 
-    // The one way the window changes the run: runs `command` on the book, shows the
+    // The one way the window changes the run: runs `command` on the document, shows the
     // panel as it left it, and its refusal, if any (at once, or once the focus change
     // that caused the command is over: a modal box in the middle of a mouse press would
-    // keep the pressed button down). A new run's first change shows its new file.
-    // The undo history then takes whatever the book changed.
+    // keep the pressed button down).
     enum class RefusalShown { AtOnce, AfterTheFocusMoves };
     bool changeRun(const std::function<std::optional<Message>()>& command,
                    RefusalShown shown = RefusalShown::AtOnce);
@@ -293,6 +293,8 @@ private:
     // Which run is shown, and in which file (main_window_files.cpp).
     void startNewRun();
     bool showRun(std::unique_ptr<RunKeeper> keeper, Run run);
+    // The document's store, which the window always gives it.
+    RunKeeper* keeper() const;
     void showRunFile();
     void showCaption();
     void fillRecentMenu();
@@ -307,9 +309,14 @@ private:
     std::optional<int> selectedRecord() const;
     void showUndoItems();
 
-    LevelBook& book_;
+    // What the document's change event names: results, caption, run boxes, undo items.
+    void documentChanged(const DocumentChange& change);
+    void showResults();
+
+    // First of the members, so that they go last: the views go before what they show.
+    RunDocument document_;
+    DocumentEvents events_{document_};
     LevelTableModel* model_ = nullptr;
-    std::unique_ptr<ChangeHistory> history_;
     Controls c_;
     Menus m_;
     CsvDestinationChooser csvDestination_ = csvSaveDialog();
@@ -317,7 +324,6 @@ private:
     // The one About window while it is open; it destroys itself when closed.
     QPointer<AboutWindow> about_;
 
-    std::unique_ptr<RunKeeper> keeper_;
     // The file the caption and the record show; empty while a new run has none.
     QString shownFile_;
     RunFileRecord record_;

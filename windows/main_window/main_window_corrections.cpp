@@ -1,12 +1,10 @@
 // The main window's corrections: a cell of the grid typed over, a record inserted or
 // removed where the grid's current row is, undo and redo, and the window that lists
-// the log of corrections. Each goes to the level book, as every command does, and the
-// undo history follows whatever the book changed.
+// the log of corrections. Each goes to the run document, as every command does.
 
 #include "main_window/main_window.h"
 
 #include "corrections/corrections_window.h"
-#include "main_window/change_history.h"
 #include "main_window/level_grid.h"
 #include "main_window/level_table_model.h"
 #include "main_window/refusal_box.h"
@@ -45,24 +43,11 @@ void MainWindow::connectCorrections() {
     c_.Tarqcuadri->setEditClosed([this] { showEditRefusal(); });
 }
 
-void MainWindow::followBook() {
-    history_->follow();
-    showUndoItems();
-    if (corrections_) {
-        corrections_->showLog();
-    }
-}
-
 bool MainWindow::editCell(int row, int column, const std::string& text) {
     readTypedBoxes();
-    editRefusal_ = book_.editCell(row, column, text);
+    editRefusal_ = document_.editCell(row, column, text);
     showPanel();
-    followBook();
-    if (editRefusal_) {
-        return false;
-    }
-    showRunFile();
-    return true;
+    return !editRefusal_;
 }
 
 void MainWindow::showEditRefusal() {
@@ -83,7 +68,7 @@ void MainWindow::insertar_Click() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     if (changeRun([&] {
-            return record ? book_.insertBefore(*record)
+            return record ? document_.insertBefore(*record)
                           : noRecordSelectedMessage("antes del que se inserta");
         })) {
         focusFirstEntryControl();
@@ -94,35 +79,34 @@ bool MainWindow::eliminar_Click() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     return changeRun([&] {
-        return record ? book_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
+        return record ? document_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
     });
 }
 
 void MainWindow::deshacer_Click() {
     readTypedBoxes();
-    changeRun([this] { return history_->undo(); });
+    changeRun([this] { return document_.undo(); });
 }
 
 void MainWindow::rehacer_Click() {
     readTypedBoxes();
-    changeRun([this] { return history_->redo(); });
+    changeRun([this] { return document_.redo(); });
 }
 
 void MainWindow::showUndoItems() {
     // "Deshacer añadir C1": what the item would do, greyed when there is nothing.
-    const QUndoStack& stack = history_->stack();
-    const auto show = [](QAction& item, const QString& caption, bool can, const QString& what) {
+    const auto show = [](QAction& item, const QString& caption, bool can, const std::string& what) {
         item.setEnabled(can);
-        item.setText(can ? caption + QLatin1Char(' ') + what : caption);
+        item.setText(can ? caption + QLatin1Char(' ') + QString::fromStdString(what) : caption);
     };
-    show(*m_.deshacer, QStringLiteral("Des&hacer"), stack.canUndo(), stack.undoText());
-    show(*m_.rehacer, QStringLiteral("&Rehacer"), stack.canRedo(), stack.redoText());
+    show(*m_.deshacer, QStringLiteral("Des&hacer"), document_.canUndo(), document_.undoName());
+    show(*m_.rehacer, QStringLiteral("&Rehacer"), document_.canRedo(), document_.redoName());
 }
 
 void MainWindow::correcciones_Click() {
     // One list at a time, beside the book, following every change while it is open.
     if (!corrections_) {
-        corrections_ = new CorrectionsWindow(book_.run(), this);
+        corrections_ = new CorrectionsWindow(events_, this);
     }
     corrections_->showLog();
     corrections_->show();

@@ -57,7 +57,7 @@ void MainWindow::exportarCsv_Click() {
     if (!destination) {
         return;
     }
-    if (const auto refusal = exportCsv(book_.run(), book_.reduction(), *destination)) {
+    if (const auto refusal = exportCsv(document_.run(), document_.reduction(), *destination)) {
         showRefusal(this, *refusal);
         return;
     }
@@ -129,7 +129,7 @@ bool MainWindow::importLevelFile(const QString& path) {
 bool MainWindow::openOrImport(const QString& path) {
     // The file shown already: reading it to tell what it holds would close a descriptor
     // of it, which on POSIX systems drops the lock this window holds on it.
-    const RunFile* shown = keeper_->file();
+    const RunFile* shown = runFile();
     if (shown && sameFile(shown->path(), toPath(QFileInfo(path).absoluteFilePath()))) {
         return true;
     }

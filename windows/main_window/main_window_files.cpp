@@ -50,20 +50,26 @@ void MainWindow::startNewRun() {
     showRun(RunKeeper::newRun(toPath(runFolder())), Run{});
 }
 
+RunKeeper* MainWindow::keeper() const {
+    return dynamic_cast<RunKeeper*>(document_.store());
+}
+
+const RunFile* MainWindow::runFile() const {
+    const RunKeeper* kept = keeper();
+    return kept ? kept->file() : nullptr;
+}
+
 bool MainWindow::showRun(std::unique_ptr<RunKeeper> keeper, Run run) {
-    if (auto refusal = book_.open(std::move(run), keeper.get())) {
+    // The document lets the file of the run shown until now go once it shows the new
+    // one; a run refused leaves it showing, and keeping, the old one.
+    if (auto refusal = document_.open(std::move(run), std::move(keeper))) {
         showRefusal(this, *refusal);
         return false;
     }
     // The run starts as a program start shows it: a turning point next, boxes empty.
-    book_.Optcambio_Click();
-    if (keeper_) {
-        keeper_->close();
-    }
-    keeper_ = std::move(keeper);
+    document_.Optcambio_Click();
     showRunFile();
     showPanel();
-    followBook();
     // A run is continued at its end.
     c_.Tarqcuadri->scrollToBottom();
     focusFirstEntryControl();
@@ -71,7 +77,7 @@ bool MainWindow::showRun(std::unique_ptr<RunKeeper> keeper, Run run) {
 }
 
 void MainWindow::showRunFile() {
-    const RunFile* file = keeper_->file();
+    const RunFile* file = runFile();
     const QString path = file ? toQString(file->path()) : QString();
     if (path != shownFile_) {
         if (!shownFile_.isEmpty()) {
@@ -86,7 +92,7 @@ void MainWindow::showRunFile() {
         fillRecentMenu();
     }
     // The settings are written only when the header Abrir reciente shows has changed.
-    if (const QString summary = runSummary(book_.run());
+    if (const QString summary = runSummary(document_.run());
         !shownFile_.isEmpty() && notedSummary_ != summary) {
         record_.noteSummary(shownFile_, summary);
         notedSummary_ = summary;
@@ -95,7 +101,7 @@ void MainWindow::showRunFile() {
 }
 
 void MainWindow::showCaption() {
-    const RunFile* file = keeper_->file();
+    const RunFile* file = runFile();
     QString caption = kProgramTitle;
     if (file) {
         caption += QStringLiteral(" - ") + QString::fromStdString(file->name());
@@ -127,7 +133,9 @@ void MainWindow::fillRecentMenu() {
 }
 
 void MainWindow::letRunFileGo() {
-    keeper_->close();
+    if (RunKeeper* kept = keeper()) {
+        kept->close();
+    }
     if (!shownFile_.isEmpty()) {
         record_.noteClosed(shownFile_);
     }
@@ -159,7 +167,7 @@ void MainWindow::recientes_Click(const QString& path) {
 
 bool MainWindow::openRunFile(const QString& path) {
     const std::filesystem::path file = toPath(QFileInfo(path).absoluteFilePath());
-    if (keeper_->file() && sameFile(keeper_->file()->path(), file)) {
+    if (runFile() && sameFile(runFile()->path(), file)) {
         return true; // shown already
     }
     return showOpenedRunFile(RunFile::open(file));
@@ -217,11 +225,15 @@ void MainWindow::guardarComo_Click() {
         return;
     }
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    const bool shownAlready = keeper_->file() && sameFile(keeper_->file()->path(), toPath(path));
+    const bool shownAlready = runFile() && sameFile(runFile()->path(), toPath(path));
+    RunKeeper* kept = keeper();
+    if (!kept) {
+        return;
+    }
     if (!shownAlready && QFileInfo(path).isFile() && !confirmReplace(path)) {
         return;
     }
-    if (auto failure = keeper_->saveAs(toPath(path), book_.run())) {
+    if (auto failure = kept->saveAs(toPath(path), document_.run())) {
         showRefusal(this, {"No se pudo guardar la libreta como «" + failure->file + "»", "error",
                            failure->reason + ". La libreta queda como estaba.",
                            failure->technical});

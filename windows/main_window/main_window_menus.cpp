@@ -44,8 +44,8 @@ bool MainWindow::bookDigitsSetting() {
 void MainWindow::cifrasLibro_Click(bool checked) {
     QSettings(QSettings::UserScope, QCoreApplication::applicationName())
         .setValue(kBookDigitsKey, checked);
-    book_.setBookDigits(checked);
-    showPanel();
+    // The document tells every view, this window's result boxes included.
+    document_.setBookDigits(checked);
 }
 
 void MainWindow::createMenus() {

@@ -2,7 +2,7 @@
 
 // Says why the level book refused an entry: a modal message box with one OK button.
 
-#include "level_book.h"
+#include "run_document.h"
 
 #include <QString>
 

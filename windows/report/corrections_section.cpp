@@ -14,11 +14,6 @@
 namespace tarquela::report {
 namespace {
 
-const QColor kRuleGrey(128, 128, 128);
-const QColor kHeadingFill(226, 226, 226);
-const QColor kAlternateFill(244, 244, 244);
-const QColor kQuietInk(90, 90, 90);
-
 constexpr double kBodyPoints = 8.5;
 constexpr double kPaddingMm = 1;
 constexpr double kTitleMm = 7;

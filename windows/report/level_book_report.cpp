@@ -1,13 +1,13 @@
 #include "report/level_book_report.h"
 
 #include "closing.h"
-#include "level_book.h"
 #include "report/closing_section.h"
 #include "report/corrections_section.h"
 #include "report/distances_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "report/run_profile_drawing.h"
+#include "run_document.h"
 #include "run_summary.h"
 
 #include <QDate>
@@ -218,7 +218,7 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
 
 // Every record's adjusted elevation for the profile, in book order; none for a record
 // the closure leaves unadjusted, and nothing at all for an open run.
-std::vector<std::optional<Decimal>> adjustedElevations(const LevelBook& book,
+std::vector<std::optional<Decimal>> adjustedElevations(const RunDocument& book,
                                                        const Closure& closure) {
     std::vector<std::optional<Decimal>> adjusted;
     if (closure.open || closure.setUpCorrections.empty()) {
@@ -233,7 +233,7 @@ std::vector<std::optional<Decimal>> adjustedElevations(const LevelBook& book,
 
 } // namespace
 
-bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDate& date) {
+bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const QDate& date) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;

@@ -22,9 +22,9 @@ class QPagedPaintDevice;
 
 namespace tarquela {
 
-class LevelBook;
+class RunDocument;
 
 // False when nothing could be drawn on the device (a PDF file that cannot be written).
-bool renderLevelBook(const LevelBook& book, QPagedPaintDevice& device, const QDate& date);
+bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const QDate& date);
 
 } // namespace tarquela

@@ -8,7 +8,7 @@
 
 namespace tarquela {
 
-QPrintPreviewDialog* openPrintPreview(QWidget& parent, const LevelBook& book) {
+QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book) {
     auto* preview = new QPrintPreviewDialog(&parent);
     preview->setObjectName(QString::fromLatin1(kPrintPreviewName));
     preview->setWindowTitle(QStringLiteral("Imprimir libreta de nivelación"));

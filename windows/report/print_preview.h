@@ -9,13 +9,13 @@ class QWidget;
 
 namespace tarquela {
 
-class LevelBook;
+class RunDocument;
 
 // The preview's objectName.
 inline constexpr char kPrintPreviewName[] = "vistaPreliminar";
 
 // Opens the preview over `parent` and returns at once; the preview deletes itself
 // when closed. Window-modal: the run cannot change under the pages being previewed.
-QPrintPreviewDialog* openPrintPreview(QWidget& parent, const LevelBook& book);
+QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book);
 
 } // namespace tarquela

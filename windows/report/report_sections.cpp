@@ -3,10 +3,10 @@
 #include "controls/program_texts.h"
 #include "controls/utf8_text.h"
 #include "correction_log.h"
-#include "level_book.h"
 #include "report/distances_section.h"
 #include "report/printed_number.h"
 #include "report/report_canvas.h"
+#include "run_document.h"
 #include "run_summary.h"
 
 #include <QDate>
@@ -18,11 +18,6 @@
 
 namespace tarquela::report {
 namespace {
-
-const QColor kRuleGrey(128, 128, 128);
-const QColor kHeadingFill(226, 226, 226);
-const QColor kAlternateFill(244, 244, 244);
-const QColor kQuietInk(90, 90, 90);
 
 QString title() {
     return QStringLiteral("Tarquela — Libreta de nivelación");
@@ -163,7 +158,7 @@ double summaryHeightMm(const RunSummary& run) {
     return kTotalsMm + 2 * kCheckMm + (run.open ? kNoteMm : 0);
 }
 
-void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book,
+void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const RunDocument& book,
                     const QDate& date) {
     QPainter& p = canvas.painter();
     const Run& run = book.run();
@@ -198,7 +193,7 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Lev
     }
 }
 
-void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book) {
+void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const RunDocument& book) {
     QPainter& p = canvas.painter();
     const QRectF row(content.left(), content.top(), content.width(), canvas.mm(6));
     p.setPen(Qt::black);

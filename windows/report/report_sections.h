@@ -3,6 +3,7 @@
 // The pieces of a printed page of the level book, each drawn into the place the page
 // plan gives it. Heights are in millimetres on paper.
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -16,7 +17,7 @@ class QDate;
 
 namespace tarquela {
 
-class LevelBook;
+class RunDocument;
 class LevelTable;
 class ReportCanvas;
 struct Correction;
@@ -33,13 +34,20 @@ inline constexpr double kHeadingRowMm = 10;      // two lines of column headings
 inline constexpr double kRowMm = 6;              // one record
 inline constexpr double kSectionGapMm = 7;       // between table, checks and profile
 
+// The inks of the printed book: rules, the headings' and every other row's fill, and
+// the quiet grey of what only explains.
+inline const QColor kRuleGrey(128, 128, 128);
+inline const QColor kHeadingFill(226, 226, 226);
+inline const QColor kAlternateFill(244, 244, 244);
+inline const QColor kQuietInk(90, 90, 90);
+
 // The title block, taller by the lines that say where an imported run came from.
 double titleBlockHeightMm(const Run& run);
 double summaryHeightMm(const RunSummary& run);
 
-void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book,
+void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const RunDocument& book,
                     const QDate& date);
-void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const LevelBook& book);
+void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const RunDocument& book);
 void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int pages);
 
 // The title of a section that flows across pages, at `top`: "<title>" on its first

@@ -28,8 +28,7 @@ bool speakSpanishInQtDialogs() {
     return QCoreApplication::installTranslator(translator);
 }
 
-std::unique_ptr<StartupWindow> openStartupWindow(LevelBook& book,
-                                                 std::unique_ptr<MainWindow>& mainWindow,
+std::unique_ptr<StartupWindow> openStartupWindow(std::unique_ptr<MainWindow>& mainWindow,
                                                  const QString& runPath) {
     // The name under which the runs' folder and the settings are kept.
     QCoreApplication::setApplicationName(QStringLiteral("tarquela"));
@@ -52,8 +51,8 @@ std::unique_ptr<StartupWindow> openStartupWindow(LevelBook& book,
             std::fprintf(stderr, "tarquela: %s\n", line.c_str());
         }
     }
-    auto startup = std::make_unique<StartupWindow>([&book, &mainWindow, runPath, commandLineRun] {
-        mainWindow = std::make_unique<MainWindow>(book);
+    auto startup = std::make_unique<StartupWindow>([&mainWindow, runPath, commandLineRun] {
+        mainWindow = std::make_unique<MainWindow>();
         mainWindow->show();
         // The card had the keyboard; the book takes it over.
         mainWindow->activateWindow();

@@ -2,15 +2,15 @@
 
 // How Tarquela opens: the program's name, icon and desktop entry, Qt's own dialogs
 // (files, printing, the buttons of message boxes) in Spanish, then the start-up card,
-// which waits for a key or a click and hands over to the main window of `book`. The
-// main window is created at the hand-over into `mainWindow` and shows the run file at
-// `runPath` (the command line's, as the desktop passes a file opened with Tarquela; a
-// digital level's file there is imported into a run of its own), or
-// else the run a Tarquela left open when it ended without closing it, or a new run. The
-// program ends when its last window closes.
+// which waits for a key or a click and hands over to the main window, which owns its
+// run document. The main window is created at the hand-over into `mainWindow` and
+// shows the run file at `runPath` (the command line's, as the desktop passes a file
+// opened with Tarquela; a digital level's file there is imported into a run of its
+// own), or else the run a Tarquela left open when it ended without closing it, or a new
+// run. The program ends when its last window closes.
 
-#include "level_book.h"
 #include "main_window/main_window.h"
+#include "run_document.h"
 #include "startup/startup_window.h"
 
 #include <QString>
@@ -19,8 +19,7 @@
 
 namespace tarquela {
 
-std::unique_ptr<StartupWindow> openStartupWindow(LevelBook& book,
-                                                 std::unique_ptr<MainWindow>& mainWindow,
+std::unique_ptr<StartupWindow> openStartupWindow(std::unique_ptr<MainWindow>& mainWindow,
                                                  const QString& runPath = {});
 
 // Loads Qt's Spanish texts (Debian's qt6-translations-l10n) into the application; false

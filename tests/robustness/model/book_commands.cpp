@@ -87,7 +87,7 @@ std::string_view boxName(Box box) {
     return names[static_cast<std::size_t>(box)];
 }
 
-std::optional<Message> runCommand(LevelBook& book, const Command& command) {
+std::optional<Message> runCommand(RunDocument& book, const Command& command) {
     switch (command.kind) {
     case Command::Kind::Type: {
         TextBox& box = boxIn(book.panel(), command.box);

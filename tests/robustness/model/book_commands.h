@@ -6,7 +6,7 @@
 // lists of these, and a failing list is printed in a form a person can follow and
 // replay by hand.
 
-#include "level_book.h"
+#include "run_document.h"
 
 #include <array>
 #include <string>
@@ -69,7 +69,7 @@ inline constexpr std::array<Box, 4> kRunBoxes = {Box::Project, Box::Location, Bo
 // book refuses goes back to the run's in its box. Undo and redo need the history a
 // window keeps beside the book, and do nothing here (ModelCheck keeps one). The
 // command's refusal, if any, is returned.
-std::optional<Message> runCommand(LevelBook& book, const Command& command);
+std::optional<Message> runCommand(RunDocument& book, const Command& command);
 
 // One line per command, texts quoted with C escapes and long runs of one character
 // folded ("1" "0"x308), e.g.  type TVAT "1.5"  /  add  /  mode Vista Intermedia  /

@@ -526,14 +526,21 @@ std::optional<Failure> ModelCheck::commit(Box which) {
 }
 
 std::optional<Failure> ModelCheck::undoOrRedo(bool undo) {
-    if (undo ? undoable_ == 0 : undoable_ == history_.size()) {
-        return std::nullopt; // nothing to undo or redo: the menu item is greyed
+    // The book keeps its own history; it must offer exactly what the reference's offers.
+    const bool can = undo ? undoable_ > 0 : undoable_ < history_.size();
+    if ((undo ? book_.canUndo() : book_.canRedo()) != can) {
+        return fail(undo ? "can undo" : "can redo", std::string("the book says ") +
+                                                        (can ? "no" : "yes") + ", expected " +
+                                                        (can ? "yes" : "no"));
     }
-    const Done& done = history_[undo ? undoable_ - 1 : undoable_];
-    lastRefusal_ = undo ? book_.undo(done.change) : book_.redo(done.change);
+    lastRefusal_ = undo ? book_.undo() : book_.redo();
     if (auto failure = compareRefusal(std::nullopt)) {
         return failure;
     }
+    if (!can) {
+        return std::nullopt; // nothing to undo or redo: the menu item is greyed, nothing changes
+    }
+    const Done& done = history_[undo ? undoable_ - 1 : undoable_];
     const RunState& now = undo ? done.before : done.after;
     benchMark_ = now.benchMark;
     records_ = now.records;
@@ -577,9 +584,7 @@ void ModelCheck::remember(RunState before, std::size_t logged, bool benchMark) {
     corrections_ += logged;
     expectedChanges_ = 1;
     history_.resize(undoable_);
-    const std::optional<AppliedChange>& change = book_.lastChange();
-    history_.push_back(
-        Done{std::move(before), state(), logged, benchMark, change ? *change : AppliedChange{}});
+    history_.push_back(Done{std::move(before), state(), logged, benchMark});
     ++undoable_;
     if (history_.size() > kUndoDepth) {
         history_.erase(history_.begin());

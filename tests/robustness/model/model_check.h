@@ -31,7 +31,7 @@
 
 #include "book_commands.h"
 #include "exact_decimal.h"
-#include "level_book.h"
+#include "run_document.h"
 
 #include <array>
 #include <cstddef>
@@ -60,7 +60,7 @@ public:
     // Compares the whole book with the reference reduced from scratch.
     std::optional<Failure> checkWholeBook() const;
 
-    const LevelBook& book() const { return book_; }
+    const RunDocument& book() const { return book_; }
 
     // A run as the reference keeps it, with the book's run that stands for it.
     struct SavedRun;
@@ -104,7 +104,6 @@ private:
         RunState after;
         std::size_t logged = 0; // log lines the change wrote
         bool benchMark = false; // it gave the run a bench mark (the box shows it)
-        AppliedChange change;   // what the book made, to undo and redo
     };
 
     std::optional<Failure> add();
@@ -133,7 +132,7 @@ private:
 
     const std::string& box(Box which) const { return boxes_[static_cast<std::size_t>(which)]; }
 
-    LevelBook book_;
+    RunDocument book_;
     // The reference: what each box holds, the mode, the run and its log.
     std::array<std::string, kBoxCount> boxes_;
     std::array<bool, kBoxCount> enabled_{};

@@ -1,22 +1,26 @@
 #pragma once
 
-// Tarquela's level book: the run, its reduction, the table that shows them and the
-// entry panel, with the commands that change them. It knows nothing of windows.
+// Tarquela's run document: the run as booked, its reduction, the store that keeps it
+// (the run file), the history of changes that undo and redo go through, the closing
+// settings and the log of corrections, with the commands that change them. It knows
+// nothing of windows.
 //
 // How data flows: a window copies what the surveyor typed into the panel's boxes and
 // runs one command. A command that changes the run builds a RunChange, checks that the
 // run stays sound and that every result stays exact, hands the change to the run's
-// store (the run file) and only then makes it: the run, the reduction from the changed
-// entry onward, the table's notices to its observer and the result boxes follow. A
-// change that fails any of these steps is refused with the message to show, and
-// nothing has changed.
+// store and only then makes it: the run, the reduction from the changed entry onward
+// and the result boxes follow, the change goes on the history, and every observer is
+// told once, with one DocumentChange naming what changed (document_change.h). A change
+// that fails any of these steps is refused with the message to show; nothing has
+// changed and nobody is told.
 //   - Form_Load       start state: turning-point mode, empty boxes, an empty run.
 //   - Cmdañadir_Click reads the panel's entry and books it at the end of the run.
 //   - Cmdborrar_Click removes the last record.
 //   - Optcambio_Click / optVI_Click select a mode (tab order, then Vistaocambio).
 //   - editCell, insertBefore, removeRecord correct records already booked, and log
-//     each correction in the run (correction_log.h); undo and redo put back or make
-//     again any change the book made.
+//     each correction in the run (correction_log.h).
+//   - setHeader, setBenchMark, setClosing change what the run holds beside its records.
+//   - undo, redo go back and forth through the history of changes.
 // Booking or deleting the last record reduces one record; a correction at entry i
 // reduces from i onward; none walks the rest of the run.
 //
@@ -25,6 +29,7 @@
 // go before the bench mark, nor the bench mark go while other records hang from it;
 // removing a turning point joins the set-ups on either side of it into one.
 
+#include "document_change.h"
 #include "entry_panel.h"
 #include "level_table.h"
 #include "messages.h"
@@ -37,40 +42,49 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tarquela {
 
-// A change the book made: its steps, and the changes that put the run back as it was,
-// in the order they are to be made. What an undo stack keeps.
+// A change the document made: its steps, and the changes that put the run back as it
+// was, in the order they are to be made. What the history keeps.
 struct AppliedChange {
     std::vector<RunStep> steps;
     std::vector<RunChange> undo;
 };
 
-class LevelBook {
+class RunDocument {
 public:
-    LevelBook();
-    LevelBook(const LevelBook&) = delete;
-    LevelBook& operator=(const LevelBook&) = delete;
+    // The changes undo can go back through; older ones are forgotten.
+    static constexpr std::size_t kUndoDepth = 1000;
+
+    RunDocument();
+    RunDocument(const RunDocument&) = delete;
+    RunDocument& operator=(const RunDocument&) = delete;
 
     const LevelTable& table() const { return table_; }
-    // The table's observer is set through here; the table itself is read-only.
-    LevelTable& table() { return table_; }
     EntryPanel& panel() { return panel_; }
     const EntryPanel& panel() const { return panel_; }
     const Run& run() const { return run_; }
     const Reduction& reduction() const { return reduction_; }
 
+    // Every observer is told of each change, in the order they were added. An observer
+    // removes itself before it goes.
+    void addObserver(DocumentObserver* observer);
+    void removeObserver(DocumentObserver* observer);
+
     // Shows a whole run at once (a run file opened, a new run) with the store that
-    // keeps it, or none. The header and bench-mark boxes take the run's texts; the
-    // entry boxes and the mode are left as they are. Nothing when the run was shown,
-    // or why it cannot be (a run that is not sound, or whose results leave the exact
-    // range).
-    std::optional<Message> open(Run run, RunStore* store = nullptr);
-    RunStore* store() const { return store_; }
+    // keeps it, or none, and starts a new history. The header and bench-mark boxes
+    // take the run's texts; the entry boxes and the mode are left as they are. Nothing
+    // when the run was shown, or why it cannot be (a run that is not sound, or whose
+    // results leave the exact range); a run refused leaves the document, its store
+    // included, as it was.
+    std::optional<Message> open(Run run, std::unique_ptr<RunStore> store = nullptr);
+    // Where the run is kept; none for a run kept in memory only.
+    RunStore* store() const { return store_.get(); }
 
     void Form_Load();
 
@@ -111,13 +125,21 @@ public:
     std::optional<Message> insertBefore(int record);
     std::optional<Message> removeRecord(int record);
 
-    // Puts the run back as it was before `change` (one of lastChange()), or makes the
-    // change again once it has been undone. Either is a change like any other:
-    // checked, committed to the store, then shown, and refused whole when the store
-    // cannot keep it. An undone or redone correction is logged again ("Deshacer …",
-    // "Rehacer …"), with the values swapped for an undo.
-    std::optional<Message> undo(const AppliedChange& change);
-    std::optional<Message> redo(const AppliedChange& change);
+    // The history: undo puts the run back as it was before the last change made (by
+    // any command), redo makes again the last one undone. Either is a change like any
+    // other: checked, committed to the store, then shown, and refused whole when the
+    // store cannot keep it (the history then stays where it was). An undone or redone
+    // correction is logged again ("Deshacer …", "Rehacer …"), with the values swapped
+    // for an undo. Nothing to undo or redo is no refusal. A new change forgets what was
+    // undone; opening a run forgets the whole history.
+    std::optional<Message> undo();
+    std::optional<Message> redo();
+    bool canUndo() const { return done_ > 0; }
+    bool canRedo() const { return done_ < history_.size(); }
+    // What undo and redo would do, for their menu items ("añadir C1"); empty when
+    // there is nothing.
+    std::string undoName() const;
+    std::string redoName() const;
 
     // Any change to the run, logged when `correction` is given. The run must stay
     // sound; the bench mark's record stays the first.
@@ -126,15 +148,9 @@ public:
     // The steps of one command: all made, in order, or none.
     std::optional<Message> apply(std::vector<RunStep> steps);
 
-    // The last change made to the run (by any command), and how many there have been:
-    // a window compares the count before and after a command to learn what it changed.
-    // Opening a run (open, Form_Load) forgets the last change: it belongs to the run
-    // that was shown before.
-    const std::optional<AppliedChange>& lastChange() const { return lastChange_; }
+    // How many changes have been made to the run, undo and redo included: a test
+    // learns from it whether a command changed anything.
     std::uint64_t changeCount() const { return changeCount_; }
-    // How many runs have been opened: an undo history kept beside the book knows from
-    // it that its changes belong to a run no longer shown.
-    std::uint64_t runsOpened() const { return runsOpened_; }
 
     // The local time written into the log of corrections ("2026-12-13 22:40:05").
     // Tests set a fixed clock.
@@ -154,12 +170,23 @@ private:
 
     std::optional<Message> checkChange(const RunChange& change) const;
     RunStep benchMarkStep(const std::string& text) const;
-    // Makes steps already checked and kept, and tells the table's observer.
-    void show(const std::vector<RunStep>& steps, std::size_t first,
-              const std::vector<ReducedRecord>& tail, bool pendingNumbered);
+    // Makes steps already checked and kept; what they changed, for the observers.
+    DocumentChange show(const std::vector<RunStep>& steps, std::size_t first,
+                        const std::vector<ReducedRecord>& tail, bool pendingNumbered);
     // The steps of one command; the pending row shows its number afterwards or not.
+    // `inverses` receives the changes that undo them, in the order they are to be made.
+    std::optional<Message> tryApply(std::vector<RunStep>& steps, bool pendingNumbered,
+                                    std::vector<RunChange>& inverses, DocumentChange& change);
+    // A command's steps, made, kept and shown: a new change goes on the history.
     std::optional<Message> apply(std::vector<RunStep> steps, bool pendingNumbered);
-    void numberPendingRow(bool numbered);
+    // Whether the pending row shows its number; true when that changed.
+    bool numberPendingRow(bool numbered);
+    void notify(const DocumentChange& change);
+    // Undo (the history's last done change) or redo (its first undone one).
+    std::optional<Message> step(bool undo);
+    // The steps that put the run back as it was before `change`, or make it again.
+    std::vector<RunStep> undoSteps(const AppliedChange& change) const;
+    std::vector<RunStep> redoSteps(const AppliedChange& change) const;
     // Text3, the difference, the totals and the caption, from the reduction.
     void showResults();
 
@@ -168,12 +195,14 @@ private:
     bool pendingNumbered_ = true;
     LevelTable table_;
     EntryPanel panel_;
-    RunStore* store_ = nullptr;
+    std::unique_ptr<RunStore> store_;
     std::function<std::string()> clock_;
-    std::optional<AppliedChange> lastChange_;
+    std::vector<DocumentObserver*> observers_;
+    // Changes made, oldest first; the first done_ of them are done, the rest undone.
+    std::deque<AppliedChange> history_;
+    std::size_t done_ = 0;
     std::vector<ReducedRecord> tail_; // a change's records while it is tried
     std::uint64_t changeCount_ = 0;
-    std::uint64_t runsOpened_ = 0;
 };
 
 // The local time as the log of corrections writes it.

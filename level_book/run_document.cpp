@@ -1,4 +1,4 @@
-#include "level_book.h"
+#include "run_document.h"
 
 #include <algorithm>
 #include <ctime>
@@ -40,9 +40,27 @@ std::string localTimeText() {
     return text;
 }
 
-LevelBook::LevelBook() : table_(run_, reduction_, pendingNumbered_), clock_(localTimeText) {}
+RunDocument::RunDocument() : table_(run_, reduction_, pendingNumbered_), clock_(localTimeText) {}
 
-void LevelBook::Form_Load() {
+void RunDocument::addObserver(DocumentObserver* observer) {
+    observers_.push_back(observer);
+}
+
+void RunDocument::removeObserver(DocumentObserver* observer) {
+    std::erase(observers_, observer);
+}
+
+void RunDocument::notify(const DocumentChange& change) {
+    // A copy: an observer may add or remove observers as it is told.
+    const std::vector<DocumentObserver*> observers = observers_;
+    for (DocumentObserver* observer : observers) {
+        if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
+            observer->documentChanged(change);
+        }
+    }
+}
+
+void RunDocument::Form_Load() {
     // The run opens on the bench mark, which is booked as a turning point with its
     // backsight only.
     panel_.TPunto.enabled = true;
@@ -55,24 +73,24 @@ void LevelBook::Form_Load() {
     panel_.Shape2.fill = kLampOff;
     Optcambio_Click();
     // A true reset: nothing of an earlier run survives, results included.
-    open(Run{}, nullptr);
+    open(Run{});
 }
 
-void LevelBook::Optcambio_Click() {
+void RunDocument::Optcambio_Click() {
     panel_.mode = EntryMode::TurningPoint;
     panel_.tabOrder = {EntryControl::TPunto,    EntryControl::TVAT,     EntryControl::VAD,
                        EntryControl::Cmdañadir, EntryControl::TXTPUNTO, EntryControl::TXTVI};
     Vistaocambio();
 }
 
-void LevelBook::optVI_Click() {
+void RunDocument::optVI_Click() {
     panel_.mode = EntryMode::IntermediateSight;
     panel_.tabOrder = {EntryControl::TXTPUNTO, EntryControl::TXTVI, EntryControl::Cmdañadir,
                        EntryControl::TPunto,   EntryControl::TVAT,  EntryControl::VAD};
     Vistaocambio();
 }
 
-void LevelBook::Vistaocambio() {
+void RunDocument::Vistaocambio() {
     const bool turningPoint = panel_.mode == EntryMode::TurningPoint;
     panel_.TPunto.enabled = turningPoint;
     panel_.TVAT.enabled = turningPoint;
@@ -87,7 +105,7 @@ void LevelBook::Vistaocambio() {
     panel_.clearEntryBoxes();
 }
 
-std::optional<Message> LevelBook::open(Run run, RunStore* store) {
+std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> store) {
     if (checkRun(run)) {
         return soundnessMessage("La libreta no forma una nivelación: el primer registro debe ser "
                                 "el BM, con una cota numérica.");
@@ -99,59 +117,59 @@ std::optional<Message> LevelBook::open(Run run, RunStore* store) {
     } catch (const DecimalRangeError&) {
         return notNumericMessage("Los resultados de la libreta salen del rango de cálculo exacto.");
     }
-    TableObserver* observer = table_.observer();
-    if (observer) {
-        observer->aboutToReset();
-    }
     run_ = std::move(run);
     reduction_ = std::move(reduction);
     pendingNumbered_ = true;
-    store_ = store;
-    lastChange_.reset();
-    ++runsOpened_;
-    if (observer) {
-        observer->resetDone();
-    }
+    store_ = std::move(store);
+    // The history belongs to the run shown before.
+    history_.clear();
+    done_ = 0;
     for (int field = 0; field < kHeaderFields; ++field) {
         panel_.Text1[static_cast<std::size_t>(field)].text =
             run_.header[static_cast<std::size_t>(field)];
     }
     panel_.TXTCota.text = run_.benchMark;
     showResults();
+    // Everything is new.
+    DocumentChange change;
+    change.header = change.benchMark = change.closing = change.log = true;
+    change.runOpened = change.undoState = true;
+    notify(change);
     return std::nullopt;
 }
 
-std::optional<Message> LevelBook::Cmdborrar_Click() {
+std::optional<Message> RunDocument::Cmdborrar_Click() {
     // Deleting takes the last record out completely, results included, so that the
     // corrected entry is reduced from the height of instrument it was really read
     // from and its readings are not counted twice in the totals. The pending row then
     // shows its number again.
     if (run_.entries.empty()) {
-        numberPendingRow(true);
+        if (numberPendingRow(true)) {
+            DocumentChange change;
+            change.rowsChanged = {1, 1};
+            notify(change);
+        }
         return std::nullopt;
     }
     return apply({RunStep{RemoveEntry{run_.entries.size() - 1}, std::nullopt}}, true);
 }
 
-void LevelBook::numberPendingRow(bool numbered) {
+bool RunDocument::numberPendingRow(bool numbered) {
     if (pendingNumbered_ == numbered) {
-        return;
+        return false;
     }
     pendingNumbered_ = numbered;
-    if (table_.observer()) {
-        const int pending = table_.rowCount() - 1;
-        table_.observer()->rowsChanged(pending, pending);
-    }
+    return true;
 }
 
-std::optional<Message> LevelBook::setHeader(HeaderField field, const std::string& text) {
+std::optional<Message> RunDocument::setHeader(HeaderField field, const std::string& text) {
     if (run_.header[static_cast<std::size_t>(field)] == text) {
         return std::nullopt;
     }
     return apply(SetHeader{field, text});
 }
 
-RunStep LevelBook::benchMarkStep(const std::string& text) const {
+RunStep RunDocument::benchMarkStep(const std::string& text) const {
     // A new elevation under booked records is a correction: every record is reduced
     // again from it, and the log keeps the old value beside the new.
     std::optional<Correction> correction;
@@ -162,21 +180,21 @@ RunStep LevelBook::benchMarkStep(const std::string& text) const {
     return RunStep{SetBenchMark{text}, correction};
 }
 
-std::optional<Message> LevelBook::setBenchMark(const std::string& text) {
+std::optional<Message> RunDocument::setBenchMark(const std::string& text) {
     if (run_.benchMark == text) {
         return std::nullopt;
     }
     return apply(std::vector<RunStep>{benchMarkStep(text)});
 }
 
-std::optional<Message> LevelBook::setClosing(const ClosingSettings& settings) {
+std::optional<Message> RunDocument::setClosing(const ClosingSettings& settings) {
     if (run_.closing == settings) {
         return std::nullopt;
     }
     return apply(SetClosing{settings});
 }
 
-std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
+std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
     const std::size_t size = run_.entries.size();
     const auto kindAt = [&](std::size_t index, const Entry& entry) -> std::optional<Message> {
         if (index == 0 && entry.kind != EntryKind::BenchMark) {
@@ -242,23 +260,75 @@ std::optional<Message> LevelBook::checkChange(const RunChange& change) const {
     return std::nullopt;
 }
 
-std::optional<Message> LevelBook::apply(const RunChange& change,
-                                        const std::optional<Correction>& correction) {
+std::optional<Message> RunDocument::apply(const RunChange& change,
+                                          const std::optional<Correction>& correction) {
     return apply(std::vector<RunStep>{RunStep{change, correction}});
 }
 
-std::optional<Message> LevelBook::apply(std::vector<RunStep> steps) {
+std::optional<Message> RunDocument::apply(std::vector<RunStep> steps) {
     return apply(std::move(steps), pendingNumbered_);
 }
 
-std::optional<Message> LevelBook::apply(std::vector<RunStep> steps, bool pendingNumbered) {
+std::optional<Message> RunDocument::apply(std::vector<RunStep> steps, bool pendingNumbered) {
     if (steps.empty()) {
         return std::nullopt;
     }
+    std::vector<RunChange> inverses;
+    DocumentChange change;
+    if (auto refusal = tryApply(steps, pendingNumbered, inverses, change)) {
+        return refusal;
+    }
+    // A new change: what was undone cannot be redone onto it.
+    history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(done_), history_.end());
+    history_.push_back(AppliedChange{std::move(steps), std::move(inverses)});
+    if (history_.size() > kUndoDepth) {
+        history_.pop_front();
+    }
+    done_ = history_.size();
+    change.undoState = true;
+    notify(change);
+    return std::nullopt;
+}
+
+std::optional<Message> RunDocument::step(bool undo) {
+    if (undo ? !canUndo() : !canRedo()) {
+        return std::nullopt;
+    }
+    const AppliedChange& done = history_[undo ? done_ - 1 : done_];
+    std::vector<RunStep> steps = undo ? undoSteps(done) : redoSteps(done);
+    std::vector<RunChange> inverses;
+    DocumentChange change;
+    if (auto refusal = tryApply(steps, pendingNumbered_, inverses, change)) {
+        return refusal;
+    }
+    done_ = undo ? done_ - 1 : done_ + 1;
+    change.undoState = true;
+    notify(change);
+    return std::nullopt;
+}
+
+std::optional<Message> RunDocument::undo() {
+    return step(true);
+}
+
+std::optional<Message> RunDocument::redo() {
+    return step(false);
+}
+
+std::string RunDocument::undoName() const {
+    return canUndo() ? changeName(history_[done_ - 1]) : std::string();
+}
+
+std::string RunDocument::redoName() const {
+    return canRedo() ? changeName(history_[done_]) : std::string();
+}
+
+std::optional<Message> RunDocument::tryApply(std::vector<RunStep>& steps, bool pendingNumbered,
+                                             std::vector<RunChange>& inverses,
+                                             DocumentChange& change) {
     // Try the steps, each on the run as the ones before it leave it: the run must stay
     // sound and every result exact. The run is put back before anyone is told, so a
     // view never sees a change that did not happen.
-    std::vector<RunChange> inverses;
     const auto putBack = [&] {
         for (auto inverse = inverses.rbegin(); inverse != inverses.rend(); ++inverse) {
             applyTo(run_, *inverse);
@@ -299,69 +369,59 @@ std::optional<Message> LevelBook::apply(std::vector<RunStep> steps, bool pending
                            failure->technical};
         }
     }
-    show(steps, first, tail, pendingNumbered);
+    change = show(steps, first, tail, pendingNumbered);
     std::reverse(inverses.begin(), inverses.end());
-    lastChange_ = AppliedChange{std::move(steps), std::move(inverses)};
     ++changeCount_;
     return std::nullopt;
 }
 
-void LevelBook::show(const std::vector<RunStep>& steps, std::size_t first,
-                     const std::vector<ReducedRecord>& tail, bool pendingNumbered) {
+DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t first,
+                                 const std::vector<ReducedRecord>& tail, bool pendingNumbered) {
     // Records are numbered by their place, so a record booked or taken out anywhere
     // changes every row from its place on, and the rows themselves come and go just
-    // before the pending row: a view is told so (while it still has its old rows), then
-    // which rows changed. Every row keeps its number, and a selection stays on its row.
-    // The pending row shows no number while rows come or go past it.
-    TableObserver* observer = table_.observer();
+    // before the pending row (document_change.h). The pending row shows no number while
+    // rows come or go past it.
+    DocumentChange change;
+    const int before = static_cast<int>(run_.entries.size());
+    const ClosingSettings closing = run_.closing;
+    const bool wasNumbered = pendingNumbered_;
     const int placesBefore = table_.display().places;
-    int added = 0;
-    for (const RunStep& step : steps) {
-        added += std::holds_alternative<InsertEntry>(step.change) ? 1 : 0;
-        added -= std::holds_alternative<RemoveEntry>(step.change) ? 1 : 0;
-    }
-    if (added != 0) {
-        numberPendingRow(false);
-    }
-    const int pendingRow = table_.rowCount() - 1;
-    if (observer && added > 0) {
-        observer->rowsAboutToBeInserted(pendingRow, pendingRow + added - 1);
-    } else if (observer && added < 0) {
-        observer->rowsAboutToBeRemoved(pendingRow + added, pendingRow - 1);
-    }
     for (const RunStep& step : steps) {
         applyTo(run_, step.change);
         if (step.correction) {
             run_.corrections.push_back(*step.correction);
+            change.log = true;
         }
         // The header and bench-mark boxes show the run's texts, also when an undo
         // puts them back.
         if (const auto* header = std::get_if<SetHeader>(&step.change)) {
             panel_.Text1[static_cast<std::size_t>(header->field)].text = header->text;
+            change.header = true;
         } else if (const auto* benchMark = std::get_if<SetBenchMark>(&step.change)) {
             panel_.TXTCota.text = benchMark->text;
+            change.benchMark = true;
         }
     }
     reduction_.replaceFrom(first, tail);
-    if (observer) {
-        if (added > 0) {
-            observer->rowsInserted();
-        } else if (added < 0) {
-            observer->rowsRemoved();
-        }
-        // When the run's decimal places change, every row is written to the new places.
-        const int firstRow =
-            table_.display().places == placesBefore ? static_cast<int>(first) + 1 : 1;
-        const int lastRecordRow = table_.rowCount() - 2;
-        if (firstRow <= lastRecordRow) {
-            observer->rowsChanged(firstRow, lastRecordRow);
-        }
+    const int after = static_cast<int>(run_.entries.size());
+    if (after > before) {
+        change.rowsInserted = {before + 1, after};
+    } else if (after < before) {
+        change.rowsRemoved = {after + 1, before};
     }
+    // When the run's decimal places change, every row is written to the new places.
+    const bool placesChanged = table_.display().places != placesBefore;
+    change.rowsChanged.include(placesChanged ? 1 : static_cast<int>(first) + 1, after);
     numberPendingRow(pendingNumbered);
+    if (after != before || wasNumbered != pendingNumbered_) {
+        change.rowsChanged.include(after + 1, after + 1);
+    }
+    change.closing = run_.closing != closing;
     showResults();
+    return change;
 }
 
-void LevelBook::showResults() {
+void RunDocument::showResults() {
     panel_.showNextRecord(static_cast<int>(run_.entries.size()) + 1);
     if (reduction_.empty()) {
         for (TextBox* box :
@@ -378,15 +438,18 @@ void LevelBook::showResults() {
     panel_.TXTSVADEL.text = shownNumber(reduction_.sumForesights(), shown);
 }
 
-void LevelBook::setBookDigits(bool bookDigits) {
+void RunDocument::setBookDigits(bool bookDigits) {
     if (bookDigits == table_.bookDigits()) {
         return;
     }
+    // Not a change to the run: nothing is kept or put on the history, but every view
+    // writes its numbers again.
     table_.setBookDigits(bookDigits);
-    if (TableObserver* observer = table_.observer(); observer && table_.rowCount() > 2) {
-        observer->rowsChanged(1, table_.rowCount() - 2);
-    }
     showResults();
+    DocumentChange change;
+    change.rowsChanged.include(1, static_cast<int>(run_.entries.size()));
+    change.display = true;
+    notify(change);
 }
 
 } // namespace tarquela

@@ -1,0 +1,78 @@
+#pragma once
+
+// What a change to the run document changed, told once to every view after each
+// command that changed anything (run_document.h). A view repaints what the event
+// names and reads the rest from the document; no view polls the document or listens
+// to another view.
+//
+// Rows are named by record number, as the surveyor reads them: 1 is the bench mark's
+// record and n + 1, after the run's n records, the pending row the next entry is
+// booked into. Records are numbered by their place, so a record booked or taken out
+// anywhere renumbers every row after it: the book's rows come and go at its end, just
+// before the pending row, and every row from the first one reduced again shows new
+// texts. A selection stays on its row.
+
+#include <algorithm>
+
+namespace tarquela {
+
+// Records first..last; empty when last < first.
+struct RecordRange {
+    int first = 0;
+    int last = -1;
+
+    bool empty() const { return last < first; }
+    int count() const { return empty() ? 0 : last - first + 1; }
+    // The smallest range holding both.
+    void include(int from, int to) {
+        if (to < from) {
+            return;
+        }
+        if (empty()) {
+            first = from;
+            last = to;
+            return;
+        }
+        first = std::min(first, from);
+        last = std::max(last, to);
+    }
+    friend bool operator==(const RecordRange&, const RecordRange&) = default;
+};
+
+struct DocumentChange {
+    // Rows the book gained at its end (numbered as they are now), lost there (numbered
+    // as they were), and whose texts may have changed (numbered as they are now, the
+    // pending row included).
+    RecordRange rowsInserted;
+    RecordRange rowsRemoved;
+    RecordRange rowsChanged;
+    bool header = false;    // one of the header's three texts
+    bool benchMark = false; // the bench mark's elevation (every record reduced again)
+    bool closing = false;   // the closing settings, or the record the run closes on
+    bool log = false;       // the log of corrections grew
+    bool runOpened = false; // a whole run shown at once (opened, new): every view anew
+    bool undoState = false; // what undo and redo would do, and whether they can
+    // How numbers are written (the field book's digits or the general number text): no
+    // change to the run, but every number shown is written again.
+    bool display = false;
+
+    // The first record whose reduction may differ: views that derive from the reduction
+    // (the closure) recompute from there on. None (0) when no record's did.
+    int firstReducedRecord() const {
+        if (benchMark || runOpened) {
+            return 1;
+        }
+        return rowsChanged.empty() ? 0 : rowsChanged.first;
+    }
+
+    friend bool operator==(const DocumentChange&, const DocumentChange&) = default;
+};
+
+// Told of every change, once per command, after the change is made and kept.
+class DocumentObserver {
+public:
+    virtual ~DocumentObserver() = default;
+    virtual void documentChanged(const DocumentChange& change) = 0;
+};
+
+} // namespace tarquela

@@ -1,0 +1,173 @@
+// The run document's one change event: every command that changes the run tells every
+// observer once, naming what changed; a refused command, or one that changes nothing,
+// tells nobody.
+
+#include "book_fixture.h"
+#include "lent_store.h"
+
+#include <string>
+#include <vector>
+
+namespace tarquela {
+namespace {
+
+struct EventLog : DocumentObserver {
+    std::vector<DocumentChange> events;
+    void documentChanged(const DocumentChange& change) override { events.push_back(change); }
+};
+
+// A change to rows only: inserted, removed and changed records (first, last).
+DocumentChange rows(RecordRange inserted, RecordRange removed, RecordRange changed) {
+    DocumentChange change;
+    change.rowsInserted = inserted;
+    change.rowsRemoved = removed;
+    change.rowsChanged = changed;
+    change.undoState = true;
+    return change;
+}
+
+constexpr RecordRange kNone{};
+
+class DocumentChangeTest : public BookTest {
+protected:
+    DocumentChangeTest() {
+        book.setClock([] { return std::string("2026-12-14 08:00:00"); });
+        book.addObserver(&log);
+    }
+    ~DocumentChangeTest() override { book.removeObserver(&log); }
+
+    // The events of `command`, which must be kept (or refused when `refused`).
+    std::vector<DocumentChange> eventsOf(const std::function<std::optional<Message>()>& command,
+                                         bool refused = false) {
+        log.events.clear();
+        EXPECT_EQ(command().has_value(), refused);
+        return log.events;
+    }
+
+    EventLog log;
+};
+
+TEST_F(DocumentChangeTest, EachCommandTellsOnceWhatItChanged) {
+    // Numbered by hand from the book's rules: n records, the pending row n + 1; a record
+    // booked or taken out anywhere adds or drops the book's last row and changes every
+    // row from its place on, the pending row included while rows pass it.
+    benchMark(); // BM1: 1 record
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt); // 3 records
+
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "1", "0.5"); }),
+              std::vector{rows({4, 4}, kNone, {4, 5})});
+    EXPECT_EQ(eventsOf([&] { return book.Cmdborrar_Click(); }),
+              std::vector{rows(kNone, {4, 4}, {4, 4})});
+    // A reading of record 2 corrected: rows 2 and 3 reduced again; the log grows.
+    DocumentChange corrected = rows(kNone, kNone, {2, 3});
+    corrected.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.editCell(2, LevelTable::Foresight, "0.7"); }),
+              std::vector{corrected});
+    // Record 2 removed: the book loses its last row, rows 2 on (pending 3) change.
+    DocumentChange removed = rows(kNone, {3, 3}, {2, 3});
+    removed.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.removeRecord(2); }), std::vector{removed});
+    // Its undo puts it back: the closing record does not move, as none is chosen.
+    DocumentChange putBack = rows({3, 3}, kNone, {2, 4});
+    putBack.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.undo(); }), std::vector{putBack});
+    EXPECT_EQ(eventsOf([&] { return book.redo(); }), std::vector{removed});
+
+    DocumentChange header;
+    header.header = header.undoState = true;
+    EXPECT_EQ(eventsOf([&] { return book.setHeader(HeaderField::Project, "Canal"); }),
+              std::vector{header});
+    // A new bench mark under records reduces them all again, and is logged.
+    DocumentChange benchMark = rows(kNone, kNone, {1, 2});
+    benchMark.benchMark = benchMark.log = true;
+    EXPECT_EQ(eventsOf([&] { return book.setBenchMark("90"); }), std::vector{benchMark});
+    EXPECT_EQ(benchMark.firstReducedRecord(), 1);
+    ClosingSettings settings;
+    settings.tolerance = "Segundo orden (1933)";
+    DocumentChange closing;
+    closing.closing = closing.undoState = true;
+    EXPECT_EQ(eventsOf([&] { return book.setClosing(settings); }), std::vector{closing});
+    EXPECT_EQ(closing.firstReducedRecord(), 0);
+    EXPECT_EQ(eventsOf([&] { return book.undo(); }), std::vector{closing});
+
+    // Another run: every view anew, the history forgotten.
+    const std::vector<DocumentChange> opened = eventsOf([&] { return book.open(workedRun()); });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].runOpened && opened[0].undoState && opened[0].header &&
+                opened[0].benchMark && opened[0].closing && opened[0].log);
+}
+
+TEST_F(DocumentChangeTest, ARefusedCommandOrOneThatChangesNothingTellsNobody) {
+    ScriptedStore store;
+    ASSERT_EQ(book.open(workedRun(), lent(store)), std::nullopt);
+    // Refused by the run's rules, by the exact range, by the store.
+    EXPECT_TRUE(eventsOf([&] { return book.removeRecord(1); }, true).empty());
+    EXPECT_TRUE(
+        eventsOf([&] { return book.editCell(2, LevelTable::Foresight, "1e5"); }, true).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.setBenchMark("9999999999999999.99"); }, true).empty());
+    store.fails = true;
+    EXPECT_TRUE(eventsOf([&] { return book.setHeader(HeaderField::Section, "2"); }, true).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.Cmdborrar_Click(); }, true).empty());
+    // Nothing to change: the same text, nothing to undo.
+    store.fails = false;
+    EXPECT_TRUE(eventsOf([&] { return book.setHeader(HeaderField::Section, ""); }).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.editCell(2, LevelTable::Backsight, "1.250"); }).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.undo(); }).empty());
+    EXPECT_TRUE(store.committed.empty());
+}
+
+// Shown to the run's decimal places, every row depends on the finest reading: one read
+// finer anywhere, or a bench mark given finer, rewrites them all, and so does the
+// choice of display, which changes nothing of the run and goes on no history.
+TEST_F(DocumentChangeTest, ARunsNewDecimalPlacesRewriteEveryRow) {
+    book.setBookDigits(true);
+    benchMark("100", "1.5");
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.50", "100.00"}));
+    // C2 to the millimetre: 3 places from now on, every row.
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "0", "1.005"); }),
+              std::vector{rows({3, 3}, kNone, {1, 4})});
+    // C3 no finer: only its own row and the pending one.
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C3", "0", "1"); }),
+              std::vector{rows({4, 4}, kNone, {4, 5})});
+    DocumentChange general;
+    general.rowsChanged = {1, 4};
+    general.display = true;
+    EXPECT_EQ(eventsOf([&] {
+                  book.setBookDigits(false);
+                  return std::optional<Message>();
+              }),
+              std::vector{general});
+    EXPECT_EQ(book.undoName(), "añadir C3");
+    // 101.5 + 1.25 − 0.75 = 102 (C1's HI); 102 − 1.005 = 100.995; 100.995 − 1 = 99.995.
+    EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
+    book.setBookDigits(true);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.500", "100.000"}));
+    EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102.000", "100.750"}));
+    EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
+    EXPECT_EQ(panel().txtDesnivel.text, "-0.005");
+}
+
+TEST_F(DocumentChangeTest, TheHistoryIsBoundedAndANewChangeForgetsWhatWasUndone) {
+    benchMark();
+    for (std::size_t i = 0; i < RunDocument::kUndoDepth + 5; ++i) {
+        ASSERT_EQ(book.setHeader(HeaderField::Project, std::to_string(i)), std::nullopt);
+    }
+    std::size_t undone = 0;
+    while (book.canUndo()) {
+        ASSERT_EQ(book.undo(), std::nullopt);
+        ++undone;
+    }
+    EXPECT_EQ(undone, RunDocument::kUndoDepth);
+    // The oldest changes are forgotten: the bench mark and the first five headers stay.
+    EXPECT_EQ(book.run().header[0], "4");
+    EXPECT_EQ(book.run().entries.size(), 1u);
+    ASSERT_EQ(book.redo(), std::nullopt);
+    ASSERT_EQ(book.setHeader(HeaderField::Location, "Norte"), std::nullopt);
+    EXPECT_FALSE(book.canRedo());
+    EXPECT_EQ(book.undoName(), "cambiar el encabezado");
+}
+
+} // namespace
+} // namespace tarquela

@@ -1,0 +1,20 @@
+#include "document/document_events.h"
+
+#include "run_document.h"
+
+namespace tarquela {
+
+DocumentEvents::DocumentEvents(RunDocument& document, QObject* parent)
+    : QObject(parent), document_(document) {
+    document_.addObserver(this);
+}
+
+DocumentEvents::~DocumentEvents() {
+    document_.removeObserver(this);
+}
+
+void DocumentEvents::documentChanged(const DocumentChange& change) {
+    emit changed(change);
+}
+
+} // namespace tarquela
