@@ -125,14 +125,15 @@ TEST_F(DocumentChangeTest, ARunsNewDecimalPlacesRewriteEveryRow) {
     benchMark("100", "1.5");
     ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
     EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.50", "100.00"}));
-    // C2 to the millimetre: 3 places from now on, every row.
-    EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "0", "1.005"); }),
-              std::vector{rows({3, 3}, kNone, {1, 4})});
+    // C2 to the millimetre: 3 places from now on, every row; only C2 is reduced.
+    DocumentChange finer = rows({3, 3}, kNone, {3, 4});
+    finer.display = true;
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "0", "1.005"); }), std::vector{finer});
+    EXPECT_EQ(finer.firstReducedRecord(), 3);
     // C3 no finer: only its own row and the pending one.
     EXPECT_EQ(eventsOf([&] { return turningPoint("C3", "0", "1"); }),
               std::vector{rows({4, 4}, kNone, {4, 5})});
     DocumentChange general;
-    general.rowsChanged = {1, 4};
     general.display = true;
     EXPECT_EQ(eventsOf([&] {
                   book.setBookDigits(false);
@@ -146,7 +147,7 @@ TEST_F(DocumentChangeTest, ARunsNewDecimalPlacesRewriteEveryRow) {
     EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.500", "100.000"}));
     EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102.000", "100.750"}));
     EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
-    EXPECT_EQ(panel().txtDesnivel.text, "-0.005");
+    EXPECT_EQ(shown().difference, "-0.005");
 }
 
 TEST_F(DocumentChangeTest, TheHistoryIsBoundedAndANewChangeForgetsWhatWasUndone) {

@@ -34,7 +34,7 @@ TEST_F(TextbookRunTest, LoopOfTurningPointsClosingOnTheBenchMark) {
     for (std::size_t r = 0; r < expected.size(); ++r) {
         EXPECT_EQ(row(static_cast<int>(r) + 1), expected[r]) << "row " << r + 1;
     }
-    // Text3, the closure error, ΣBS, ΣFS and the caption.
+    // The height of instrument, the closure error, ΣBS, ΣFS and the caption.
     EXPECT_EQ(results(), (Results{"99.98", "-0.02", "24.56", "24.58", "Registro N° 7"}));
 }
 
@@ -102,7 +102,7 @@ TEST_F(UkurArasRunTest, ShownToTheRunsDecimalPlaces) {
         {"9", "G", "", "1.462", "", "", "28.836"},
         {"10", "OBM 2", "0", "", "0.628", "29.670", "29.670"},
     });
-    // Text3 is never shown; the difference and the totals are.
+    // The height of instrument as the core keeps it; the difference and the totals as shown.
     EXPECT_EQ(results(), (Results{"29.67", "0.440", "8.133", "7.693", "Registro N° 11"}));
 }
 

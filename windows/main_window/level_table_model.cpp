@@ -116,7 +116,10 @@ void LevelTableModel::documentChanged(const DocumentChange& change) {
         rows_ = rows;
         endRemoveRows();
     }
-    if (!change.rowsChanged.empty()) {
+    if (change.display && rows_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, LevelTable::kColumns - 1),
+                         {Qt::DisplayRole});
+    } else if (!change.rowsChanged.empty()) {
         emit dataChanged(index(change.rowsChanged.first - 1, 0),
                          index(change.rowsChanged.last - 1, LevelTable::kColumns - 1),
                          {Qt::DisplayRole});

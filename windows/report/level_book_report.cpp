@@ -273,7 +273,7 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
                               page.table->last, withDistances ? &book.run() : nullptr);
         }
         if (page.summary) {
-            report::drawSummary(canvas, *page.summary, book.panel(), run);
+            report::drawSummary(canvas, *page.summary, resultTexts(book.run(), book.reduction(), book.display()), run);
         }
         if (page.distancesTop) {
             report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,
