@@ -15,6 +15,9 @@ namespace tarquela {
 
 #ifdef _WIN32
 
+// ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack.
+constexpr unsigned long kDiskQuotaExceeded = 1295;
+
 int errnoFromSystemError(unsigned long error) {
     switch (error) {
     case 0:
@@ -34,7 +37,7 @@ int errnoFromSystemError(unsigned long error) {
         return EROFS;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED:
+    case kDiskQuotaExceeded:
         return ENOSPC;
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
