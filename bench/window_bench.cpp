@@ -2,15 +2,19 @@
 // through the window with 100 and with 100,000 records in its grid, each committed to
 // the disk before it is shown (median and 99th percentile); a correction at the first
 // record (its backsight typed over in the grid, so that every record is reduced again)
-// and its undo; add and delete at 100,000 with the closing window open beside it
-// (which closes the run again after every command); the opening of a 100,000-record file until its
+// and its undo; add and delete at 100,000 with the closing window open beside it, closing
+// the run on its last record against a known elevation, to a tolerance in √n, with every
+// set-up adjusted (closed again after every command, from the changed record on); the
+// opening of a 100,000-record file until its
 // grid is shown; the file's bytes per record. Each command is timed together with the event
 // processing that repaints the window, as the surveyor waits for both. Run offscreen, from the
 // build folder (the files are kept on its disk):
 //
 //   QT_QPA_PLATFORM=offscreen window_bench
 
+#include "closing_settings.h"
 #include "private_home.h"
+#include "tolerance_presets.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -65,6 +69,12 @@ Figures measure(int records, int rounds, bool closingOpen = false) {
     QApplication::processEvents();
     if (closingOpen) {
         window.calcular_Click();
+        tarquela::ClosingSettings settings;
+        settings.knownElevation = "100.000";
+        settings.tolerance = std::string(tarquela::kCustomTolerance);
+        settings.customConstant = "12";
+        settings.customBasis = tarquela::ToleranceBasis::SetUps;
+        static_cast<void>(window.document().setClosing(settings));
         QApplication::processEvents();
     }
 
@@ -130,7 +140,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const Figures small = measure(100, 40);
     const Figures large = measure(100'000, 40);
-    const Figures closing = measure(100'000, 10, true);
+    const Figures closing = measure(100'000, 40, true);
     const Spread opening = measureOpening(9);
     const auto bytes = std::filesystem::file_size(tarquela::bench::runFile(100'000));
     std::printf("window add    at 100 records:     %6.2f ms median, %6.2f ms p99\n",

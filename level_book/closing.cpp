@@ -17,56 +17,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
-// The place of the last digit every reading was booked to, e.g. 3 for readings to the
-// millimetre: the grid the corrections are rounded to.
-int readingPlaces(const Run& run) {
-    int places = 0;
-    for (const Entry& entry : run.entries) {
-        if (entry.hasBacksight()) {
-            places = std::max(places, entry.back.reading.scale());
-        }
-        if (entry.kind != EntryKind::BenchMark) {
-            places = std::max(places, entry.fore.reading.scale());
-        }
-    }
-    return places;
-}
-
 // The distance levelled to the end of each set-up up to the closing point: its backsight
 // and its foresight. Intermediate sights are side shots and add no length.
 struct Distances {
-    bool recorded = true;
-    std::vector<Decimal> cumulative; // index s − 1: to the end of set-up s
+    bool recorded = false;
+    Decimal total; // to the end of the closing point's set-up, when recorded
 };
-
-Distances distancesTo(const Run& run, std::size_t closingIndex) {
-    Distances distances;
-    Decimal running;
-    const auto add = [&](const Sight& sight) {
-        if (!sight.distance || sight.distance->isNegative()) {
-            distances.recorded = false;
-        } else {
-            running += *sight.distance;
-        }
-    };
-    for (std::size_t i = 0; i <= closingIndex && distances.recorded; ++i) {
-        const Entry& entry = run.entries[i];
-        if (entry.kind == EntryKind::BenchMark) {
-            add(entry.back);
-        } else if (entry.kind == EntryKind::TurningPoint) {
-            add(entry.fore);
-            distances.cumulative.push_back(running);
-            // The closing point's own backsight opens a set-up beyond the closure.
-            if (i < closingIndex) {
-                add(entry.back);
-            }
-        }
-    }
-    if (!distances.recorded) {
-        distances.cumulative.clear();
-    }
-    return distances;
-}
 
 // Why the closing point cannot be the one the settings name; the entry when it can.
 std::optional<OpenReason> findClosingPoint(const Run& run, std::size_t& index) {
@@ -95,11 +51,11 @@ std::optional<ToleranceFault> lengthOf(Closure& closure, const ClosingSettings& 
         closure.lengthKm = typed;
         return std::nullopt;
     }
-    if (!distances.recorded || !(distances.cumulative.back() > Decimal{})) {
+    if (!distances.recorded || !(distances.total > Decimal{})) {
         return ToleranceFault::NoLength;
     }
     // Metres to kilometres, exactly: a shift of the decimal point.
-    const Decimal metres = distances.cumulative.back().normalised();
+    const Decimal metres = distances.total.normalised();
     if (metres.scale() + 3 > Decimal::kMaxScale) {
         return ToleranceFault::OutOfRange;
     }
@@ -144,24 +100,28 @@ void judge(Closure& closure, const ClosingSettings& settings,
     closure.verdict = *within ? Verdict::Within : Verdict::Outside;
 }
 
-void adjust(Closure& closure, const ClosingSettings& settings, const Distances& distances) {
+// `travelledTo(s)`: the distance levelled to the end of set-up s.
+template <class TravelledTo>
+void adjust(Closure& closure, const ClosingSettings& settings, const Distances& distances,
+            const TravelledTo& travelledTo) {
+    closure.method = settings.method;
     const bool byDistance = settings.method == AdjustmentMethod::ByDistance;
-    if (byDistance && (!distances.recorded || distances.cumulative.back().isZero())) {
+    if (byDistance && (!distances.recorded || distances.total.isZero())) {
         closure.adjustmentFault = AdjustmentFault::NoDistances;
         return;
     }
-    const Decimal total = byDistance ? distances.cumulative.back() : Decimal::of(closure.setUps);
-    const Decimal correction = closure.misclosure.negated();
-    try {
-        closure.setUpCorrections.reserve(static_cast<std::size_t>(closure.setUps));
+    if (byDistance) {
+        closure.distanceTo.reserve(static_cast<std::size_t>(closure.setUps));
         for (int s = 1; s <= closure.setUps; ++s) {
-            const Decimal share =
-                byDistance ? distances.cumulative[static_cast<std::size_t>(s - 1)] : Decimal::of(s);
-            closure.setUpCorrections.push_back(
-                Decimal::mulDiv(correction, share, total, closure.places));
+            closure.distanceTo.push_back(travelledTo(s));
         }
+    }
+    closure.adjusted = true;
+    try {
+        static_cast<void>(setUpCorrection(closure, closure.setUps));
     } catch (const DecimalRangeError&) {
-        closure.setUpCorrections.clear();
+        closure.adjusted = false;
+        closure.distanceTo.clear();
         closure.adjustmentFault = AdjustmentFault::OutOfRange;
     }
 }
@@ -188,10 +148,62 @@ Decimal millimetres(Decimal metres) {
 }
 
 Closure closeRun(const Run& run, const Reduction& reduction) {
+    ClosureTracker tracker;
+    return tracker.close(run, reduction);
+}
+
+void ClosureTracker::extend(const Run& run) {
+    valid_ = std::min({valid_, records_.size(), run.entries.size()});
+    records_.resize(valid_);
+    setUpEnds_.resize(records_.empty() ? 0 : records_.back().setUpsEnded);
+    Prefix prefix = records_.empty() ? Prefix{} : records_.back();
+    const auto add = [&](const Sight& sight) {
+        if (!prefix.distancesRecorded) {
+            return;
+        }
+        if (!sight.distance || sight.distance->isNegative()) {
+            prefix.distancesRecorded = false;
+            return;
+        }
+        try {
+            prefix.travelled += *sight.distance;
+        } catch (const DecimalRangeError&) {
+            prefix.distancesRecorded = false;
+        }
+    };
+    records_.reserve(run.entries.size());
+    for (std::size_t i = valid_; i < run.entries.size(); ++i) {
+        const Entry& entry = run.entries[i];
+        // The place of the last digit the readings were booked to, e.g. 3 for readings to
+        // the millimetre: the grid the corrections are rounded to.
+        if (entry.hasBacksight()) {
+            prefix.places = std::max(prefix.places, entry.back.reading.scale());
+        }
+        if (entry.kind != EntryKind::BenchMark) {
+            prefix.places = std::max(prefix.places, entry.fore.reading.scale());
+        }
+        if (entry.kind == EntryKind::BenchMark) {
+            add(entry.back);
+        } else if (entry.kind == EntryKind::TurningPoint) {
+            // Its foresight ends a set-up; its own backsight opens the next one, which a
+            // closing on this point leaves out.
+            add(entry.fore);
+            setUpEnds_.push_back(SetUpEnd{prefix.travelled, prefix.distancesRecorded});
+            ++prefix.setUpsEnded;
+            add(entry.back);
+        }
+        records_.push_back(prefix);
+    }
+    valid_ = records_.size();
+}
+
+Closure ClosureTracker::close(const Run& run, const Reduction& reduction) {
     assert(reduction.size() == run.entries.size());
+    extend(run);
     const ClosingSettings& settings = run.closing;
     Closure closure;
     closure.points = settings.points;
+    closure.method = settings.method;
     if (auto reason = findClosingPoint(run, closure.closingIndex)) {
         closure.open = reason;
         return closure;
@@ -215,7 +227,8 @@ Closure closeRun(const Run& run, const Reduction& reduction) {
     closure.setUps = closing.setUp;
     // The grid of the readings, or finer when an elevation that fixes the misclosure is
     // booked to more places: −e must lie on it for the corrections to add up to −e.
-    closure.places = std::max({readingPlaces(run), closure.computed.scale(), known->scale()});
+    closure.places =
+        std::max({records_.back().places, closure.computed.scale(), known->scale()});
     try {
         closure.misclosure = closure.computed - closure.known;
         closure.misclosureMm = millimetres(closure.misclosure);
@@ -224,16 +237,24 @@ Closure closeRun(const Run& run, const Reduction& reduction) {
         return closure;
     }
 
-    Distances distances;
-    try {
-        distances = distancesTo(run, closure.closingIndex);
-    } catch (const DecimalRangeError&) {
-        distances = Distances{false, {}};
-    }
+    // The closing point ends set-up n, the n-th turning point's.
+    const SetUpEnd& end = setUpEnds_[records_[closure.closingIndex].setUpsEnded - 1];
+    const Distances distances{end.distancesRecorded, end.travelled};
     closure.distancesRecorded = distances.recorded;
     judge(closure, settings, lengthOf(closure, settings, distances));
-    adjust(closure, settings, distances);
+    adjust(closure, settings, distances, [&](int setUp) {
+        return setUpEnds_[static_cast<std::size_t>(setUp - 1)].travelled;
+    });
     return closure;
+}
+
+Decimal setUpCorrection(const Closure& closure, int setUp) {
+    const bool byDistance = closure.method == AdjustmentMethod::ByDistance;
+    const auto weight = [&](int s) {
+        return byDistance ? closure.distanceTo[static_cast<std::size_t>(s - 1)] : Decimal::of(s);
+    };
+    return Decimal::mulDiv(closure.misclosure.negated(), weight(setUp), weight(closure.setUps),
+                           closure.places);
 }
 
 ClosureRow closureRow(const Closure& closure, const Run& run, const Reduction& reduction,
@@ -244,17 +265,18 @@ ClosureRow closureRow(const Closure& closure, const Run& run, const Reduction& r
     row.point = entry.point;
     row.elevation = reduction[index].elevation;
     row.beyondClosing = !closure.open && index > closure.closingIndex;
-    if (closure.open || closure.setUpCorrections.empty() ||
+    if (closure.open || !closure.adjusted ||
         (entry.isIntermediate() && closure.points == AdjustedPoints::TurningPoints)) {
         return row;
     }
-    Decimal correction = Decimal::of(0, closure.places); // the bench mark is held
-    if (row.beyondClosing) {
-        correction = closure.setUpCorrections.back(); // −e: hung from the known elevation
-    } else if (index > 0) {
-        correction = closure.setUpCorrections[static_cast<std::size_t>(reduction[index].setUp - 1)];
-    }
     try {
+        Decimal correction = Decimal::of(0, closure.places); // the bench mark is held
+        if (row.beyondClosing) {
+            // −e: hung from the known elevation.
+            correction = setUpCorrection(closure, closure.setUps);
+        } else if (index > 0) {
+            correction = setUpCorrection(closure, reduction[index].setUp);
+        }
         row.adjusted = (row.elevation + correction).rounded(closure.places);
         row.correction = correction;
         row.correctionMm = millimetres(correction);

@@ -14,9 +14,13 @@
 //                decimal places. The n-th share is −e itself, so the corrections add up
 //                to exactly −e at the closing point, and none drifts from its exact share
 //                by more than half a unit of the last place.
-// A Closure holds one correction per set-up, not per record, so a window showing a
-// 100,000-record run asks closureRow for the rows it draws; closeRun is O(records)
-// with a few additions per record and one exact division per set-up.
+// A Closure holds no correction per record, nor per set-up: a window showing a
+// 100,000-record run asks closureRow for the rows it draws, and each row works out the
+// share of its set-up then. What the closure needs of the records before the closing
+// point (the places the readings were booked to, the distance levelled) is kept record by
+// record in a ClosureTracker, so a window that follows the run closes it again after a
+// change from the first changed record on, as the reduction is reduced: booking or
+// deleting the last record costs the same at 100 and at 100,000 records.
 //
 // Records:
 //   - the bench mark is held: correction 0;
@@ -35,6 +39,7 @@
 #include "run.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -96,9 +101,20 @@ struct Closure {
 
     std::optional<AdjustmentFault> adjustmentFault; // when there are no corrections
     AdjustedPoints points = AdjustedPoints::TurningPoints;
-    // Index s − 1: the correction of set-up s, metres, `places` decimals.
-    std::vector<Decimal> setUpCorrections;
+    AdjustmentMethod method = AdjustmentMethod::BySetUps;
+    // Whether the misclosure is shared out (the run closes and no adjustmentFault):
+    // set-up s takes −e·w_s/W (setUpCorrection), w_s being s or, by distance, the
+    // distance levelled to the end of set-up s, and W = w_n.
+    bool adjusted = false;
+    // By distance, index s − 1: the distance levelled to the end of set-up s, metres.
+    std::vector<Decimal> distanceTo;
 };
+
+// The correction of set-up s (1 ≤ s ≤ closure.setUps) of an adjusted closure: its
+// cumulative share of −e, metres, rounded half away from zero to `places` decimals.
+// Never leaves the exact range once the closure is adjusted: the last set-up's share is
+// the largest one, and it was worked out when the run was closed.
+Decimal setUpCorrection(const Closure& closure, int setUp);
 
 // One record as the closing shows it.
 struct ClosureRow {
@@ -113,6 +129,37 @@ struct ClosureRow {
 
 // The closure of `run` as its settings say. `reduction` must be the run's, in step.
 Closure closeRun(const Run& run, const Reduction& reduction);
+
+// What closing needs of each record and of those before it, kept for a run that changes
+// while its closure is shown: told where the run changed, it works out only the records
+// from there on.
+class ClosureTracker {
+public:
+    // The run changed from entry `first` on; the entries before it are as they were.
+    void changedFrom(std::size_t first) { valid_ = std::min(valid_, first); }
+    // The closure of `run` as it stands (and its settings say). `reduction` must be the
+    // run's, in step.
+    Closure close(const Run& run, const Reduction& reduction);
+
+private:
+    // The run up to and including one record.
+    struct Prefix {
+        int places = 0;               // the finest place any reading was booked to
+        bool distancesRecorded = true; // every sight that counts carries its distance
+        Decimal travelled;            // levelled so far, its backsight included
+        std::size_t setUpsEnded = 0;  // turning points so far: set-ups closed
+    };
+    // A set-up closed by a turning point's foresight.
+    struct SetUpEnd {
+        Decimal travelled; // levelled to its end: the foresight, not the next backsight
+        bool distancesRecorded = true;
+    };
+    void extend(const Run& run);
+
+    std::vector<Prefix> records_; // index i: entries 0..i
+    std::vector<SetUpEnd> setUpEnds_;
+    std::size_t valid_ = 0; // records_ holds the entries before this one as they are
+};
 
 // Record `index` (an entry of the run) with its correction. O(1).
 ClosureRow closureRow(const Closure& closure, const Run& run, const Reduction& reduction,

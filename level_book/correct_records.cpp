@@ -134,30 +134,48 @@ std::string changeName(const AppliedChange& change) {
         const RunStep& step = change.steps[k];
         const RunChange& undo = change.undo[count - 1 - k];
         const bool logged = step.correction.has_value();
-        if (const auto* insert = std::get_if<InsertEntry>(&step.change)) {
-            return (logged ? "insertar " : "añadir ") +
-                   pointOrRecord(insert->entry.point, insert->index);
-        }
-        if (const auto* remove = std::get_if<RemoveEntry>(&step.change)) {
-            const auto* putBack = std::get_if<InsertEntry>(&undo);
-            return (logged ? "eliminar " : "borrar ") +
-                   pointOrRecord(putBack ? putBack->entry.point : std::string(), remove->index);
-        }
-        if (const auto* replace = std::get_if<ReplaceEntry>(&step.change)) {
-            const auto* was = std::get_if<ReplaceEntry>(&undo);
-            return "corregir " + (logged ? step.correction->action + " de " : std::string()) +
-                   pointOrRecord(was ? was->entry.point : replace->entry.point, replace->index);
+        using Name = std::optional<std::string>;
+        const Name name =
+            std::visit(Overloaded{
+                           [&](const InsertEntry& insert) -> Name {
+                               return (logged ? "insertar " : "añadir ") +
+                                      pointOrRecord(insert.entry.point, insert.index);
+                           },
+                           [&](const RemoveEntry& remove) -> Name {
+                               const auto* putBack = std::get_if<InsertEntry>(&undo);
+                               return (logged ? "eliminar " : "borrar ") +
+                                      pointOrRecord(putBack ? putBack->entry.point : std::string(),
+                                                    remove.index);
+                           },
+                           [&](const ReplaceEntry& replace) -> Name {
+                               const auto* was = std::get_if<ReplaceEntry>(&undo);
+                               return "corregir " +
+                                      (logged ? step.correction->action + " de " : std::string()) +
+                                      pointOrRecord(was ? was->entry.point : replace.entry.point,
+                                                    replace.index);
+                           },
+                           [](const SetHeader&) -> Name { return std::nullopt; },
+                           [](const SetBenchMark&) -> Name { return std::nullopt; },
+                           [](const SetClosing&) -> Name { return std::nullopt; },
+                       },
+                       step.change);
+        if (name) {
+            return *name;
         }
     }
-    for (const RunStep& step : change.steps) {
-        if (std::holds_alternative<SetBenchMark>(step.change)) {
-            return "cambiar la cota del BM";
-        }
-        if (std::holds_alternative<SetClosing>(step.change)) {
-            return "cambiar el cierre";
-        }
+    // Otherwise the first step names it.
+    if (change.steps.empty()) {
+        return {};
     }
-    return "cambiar el encabezado";
+    return std::visit(Overloaded{
+                          [](const InsertEntry&) { return std::string(); },
+                          [](const RemoveEntry&) { return std::string(); },
+                          [](const ReplaceEntry&) { return std::string(); },
+                          [](const SetHeader&) { return std::string("cambiar el encabezado"); },
+                          [](const SetBenchMark&) { return std::string("cambiar la cota del BM"); },
+                          [](const SetClosing&) { return std::string("cambiar el cierre"); },
+                      },
+                      change.steps.front().change);
 }
 
 } // namespace tarquela

@@ -5,13 +5,6 @@
 namespace tarquela {
 namespace {
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
 auto at(const Run& run, std::size_t index) {
     return run.entries.begin() + static_cast<std::ptrdiff_t>(index);
 }
@@ -30,7 +23,9 @@ RunChange inverseOf(const Run& run, const RunChange& change) {
                 const bool closing = run.closing.closingRecord == static_cast<int>(c.index) + 1;
                 return InsertEntry{c.index, *at(run, c.index), closing};
             },
-            [&](const ReplaceEntry& c) -> RunChange { return ReplaceEntry{c.index, *at(run, c.index)}; },
+            [&](const ReplaceEntry& c) -> RunChange {
+                return ReplaceEntry{c.index, *at(run, c.index)};
+            },
             [&](const SetHeader& c) -> RunChange {
                 return SetHeader{c.field, run.header[static_cast<std::size_t>(c.field)]};
             },
@@ -42,34 +37,56 @@ RunChange inverseOf(const Run& run, const RunChange& change) {
 
 void applyTo(Run& run, const RunChange& change) {
     moveClosingRecord(run.closing.closingRecord, change);
-    std::visit(Overloaded{
-                   [&](const InsertEntry& c) { run.entries.insert(at(run, c.index), c.entry); },
-                   [&](const RemoveEntry& c) { run.entries.erase(at(run, c.index)); },
-                   [&](const ReplaceEntry& c) { *at(run, c.index) = c.entry; },
-                   [&](const SetHeader& c) { run.header[static_cast<std::size_t>(c.field)] = c.text; },
-                   [&](const SetBenchMark& c) { run.benchMark = c.text; },
-                   [&](const SetClosing& c) { run.closing = c.settings; },
-               },
-               change);
+    std::visit(
+        Overloaded{
+            [&](const InsertEntry& c) { run.entries.insert(at(run, c.index), c.entry); },
+            [&](const RemoveEntry& c) { run.entries.erase(at(run, c.index)); },
+            [&](const ReplaceEntry& c) { *at(run, c.index) = c.entry; },
+            [&](const SetHeader& c) { run.header[static_cast<std::size_t>(c.field)] = c.text; },
+            [&](const SetBenchMark& c) { run.benchMark = c.text; },
+            [&](const SetClosing& c) { run.closing = c.settings; },
+        },
+        change);
+}
+
+std::optional<std::size_t> entryIndexOf(const RunChange& change) {
+    return std::visit(
+        Overloaded{
+            [](const InsertEntry& c) -> std::optional<std::size_t> { return c.index; },
+            [](const RemoveEntry& c) -> std::optional<std::size_t> { return c.index; },
+            [](const ReplaceEntry& c) -> std::optional<std::size_t> { return c.index; },
+            [](const SetHeader&) -> std::optional<std::size_t> { return std::nullopt; },
+            [](const SetBenchMark&) -> std::optional<std::size_t> { return std::nullopt; },
+            [](const SetClosing&) -> std::optional<std::size_t> { return std::nullopt; },
+        },
+        change);
 }
 
 void moveClosingRecord(std::optional<int>& closingRecord, const RunChange& change) {
     // Record r is entry r − 1: it moves when the change is at an entry before it.
-    if (const auto* insert = std::get_if<InsertEntry>(&change)) {
-        const auto record = static_cast<int>(insert->index) + 1;
-        if (insert->closesRun) {
-            closingRecord = record;
-        } else if (closingRecord && *closingRecord >= record) {
-            ++*closingRecord;
-        }
-    } else if (const auto* remove = std::get_if<RemoveEntry>(&change); remove && closingRecord) {
-        const auto record = static_cast<int>(remove->index) + 1;
-        if (*closingRecord == record) {
-            closingRecord.reset();
-        } else if (*closingRecord > record) {
-            --*closingRecord;
-        }
-    }
+    std::visit(Overloaded{
+                   [&](const InsertEntry& insert) {
+                       const auto record = static_cast<int>(insert.index) + 1;
+                       if (insert.closesRun) {
+                           closingRecord = record;
+                       } else if (closingRecord && *closingRecord >= record) {
+                           ++*closingRecord;
+                       }
+                   },
+                   [&](const RemoveEntry& remove) {
+                       const auto record = static_cast<int>(remove.index) + 1;
+                       if (closingRecord && *closingRecord == record) {
+                           closingRecord.reset();
+                       } else if (closingRecord && *closingRecord > record) {
+                           --*closingRecord;
+                       }
+                   },
+                   [](const ReplaceEntry&) {},
+                   [](const SetHeader&) {},
+                   [](const SetBenchMark&) {},
+                   [](const SetClosing&) {},
+               },
+               change);
 }
 
 } // namespace tarquela

@@ -52,6 +52,15 @@ struct SetClosing {
 using RunChange =
     std::variant<InsertEntry, RemoveEntry, ReplaceEntry, SetHeader, SetBenchMark, SetClosing>;
 
+// One handler per kind of change, for std::visit: a kind of change added to RunChange
+// and forgotten by a visitor fails to compile instead of being skipped.
+//   std::visit(Overloaded{[](const InsertEntry& c) {…}, …, [](const SetClosing& c) {…}}, change);
+template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+// The entry a change to records is at; nothing for a change that touches no record.
+std::optional<std::size_t> entryIndexOf(const RunChange& change);
+
 // One change of a command, with the log line of a correction when it is one. A command
 // may make several (a new bench mark and the entry booked from it), all or none.
 struct RunStep {

@@ -10,19 +10,10 @@ namespace {
 // The first entry whose record a change reduces again; the run's size when it touches
 // no record.
 std::size_t firstReduced(const Run& run, const RunChange& change) {
-    if (const auto* insert = std::get_if<InsertEntry>(&change)) {
-        return insert->index;
-    }
-    if (const auto* remove = std::get_if<RemoveEntry>(&change)) {
-        return remove->index;
-    }
-    if (const auto* replace = std::get_if<ReplaceEntry>(&change)) {
-        return replace->index;
-    }
     if (std::holds_alternative<SetBenchMark>(change)) {
         return 0;
     }
-    return run.entries.size();
+    return entryIndexOf(change).value_or(run.entries.size());
 }
 
 } // namespace
@@ -212,52 +203,58 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
     const auto noSuchRecord = [&](std::size_t index) {
         return noSuchRecordMessage(static_cast<long long>(index) + 1, size);
     };
-    if (const auto* insert = std::get_if<InsertEntry>(&change)) {
-        if (insert->index > size) {
-            return noSuchRecord(insert->index);
-        }
-        if (insert->index == 0 && size > 0) {
-            return soundnessMessage(
-                "El primer registro es el del BM: no se puede insertar antes de él.");
-        }
-        if (insert->index == 0 && !benchMarkElevation(run_)) {
-            return notNumericMessage(readingFaultDetail("Cota del BM", run_.benchMark,
-                                                        parseReading(run_.benchMark).fault));
-        }
-        return kindAt(insert->index, insert->entry);
-    }
-    if (const auto* remove = std::get_if<RemoveEntry>(&change)) {
-        if (remove->index >= size) {
-            return noSuchRecord(remove->index);
-        }
-        if (remove->index == 0 && size > 1) {
-            return soundnessMessage("El registro del BM no se puede eliminar mientras haya otros "
-                                    "registros: la nivelación empieza en él.");
-        }
-        return std::nullopt;
-    }
-    if (const auto* replace = std::get_if<ReplaceEntry>(&change)) {
-        if (replace->index >= size) {
-            return noSuchRecord(replace->index);
-        }
-        return kindAt(replace->index, replace->entry);
-    }
-    if (const auto* closing = std::get_if<SetClosing>(&change)) {
-        // A run closes on one of its records; it can never name one it does not have, so
-        // a file that does is damaged.
-        const std::optional<int> record = closing->settings.closingRecord;
-        if (record && (*record < 1 || static_cast<std::size_t>(*record) > size)) {
-            return soundnessMessage("No existe ese registro.");
-        }
-    }
-    if (const auto* benchMark = std::get_if<SetBenchMark>(&change)) {
-        const ParsedReading reading = parseReading(benchMark->text);
-        if (size > 0 && !reading.value) {
-            return notNumericMessage(
-                readingFaultDetail("Cota del BM", benchMark->text, reading.fault));
-        }
-    }
-    return std::nullopt;
+    return std::visit(
+        Overloaded{
+            [&](const InsertEntry& insert) -> std::optional<Message> {
+                if (insert.index > size) {
+                    return noSuchRecord(insert.index);
+                }
+                if (insert.index == 0 && size > 0) {
+                    return soundnessMessage(
+                        "El primer registro es el del BM: no se puede insertar antes de él.");
+                }
+                if (insert.index == 0 && !benchMarkElevation(run_)) {
+                    return notNumericMessage(readingFaultDetail(
+                        "Cota del BM", run_.benchMark, parseReading(run_.benchMark).fault));
+                }
+                return kindAt(insert.index, insert.entry);
+            },
+            [&](const RemoveEntry& remove) -> std::optional<Message> {
+                if (remove.index >= size) {
+                    return noSuchRecord(remove.index);
+                }
+                if (remove.index == 0 && size > 1) {
+                    return soundnessMessage("El registro del BM no se puede eliminar mientras "
+                                            "haya otros registros: la nivelación empieza en él.");
+                }
+                return std::nullopt;
+            },
+            [&](const ReplaceEntry& replace) -> std::optional<Message> {
+                if (replace.index >= size) {
+                    return noSuchRecord(replace.index);
+                }
+                return kindAt(replace.index, replace.entry);
+            },
+            [](const SetHeader&) -> std::optional<Message> { return std::nullopt; },
+            [&](const SetBenchMark& benchMark) -> std::optional<Message> {
+                const ParsedReading reading = parseReading(benchMark.text);
+                if (size > 0 && !reading.value) {
+                    return notNumericMessage(
+                        readingFaultDetail("Cota del BM", benchMark.text, reading.fault));
+                }
+                return std::nullopt;
+            },
+            [&](const SetClosing& closing) -> std::optional<Message> {
+                // A run closes on one of its records; it can never name one it does not
+                // have, so a file that does is damaged.
+                const std::optional<int> record = closing.settings.closingRecord;
+                if (record && (*record < 1 || static_cast<std::size_t>(*record) > size)) {
+                    return soundnessMessage("No existe ese registro.");
+                }
+                return std::nullopt;
+            },
+        },
+        change);
 }
 
 std::optional<Message> RunDocument::apply(const RunChange& change,
@@ -392,13 +389,21 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
         }
         // The header and bench-mark boxes show the run's texts, also when an undo
         // puts them back.
-        if (const auto* header = std::get_if<SetHeader>(&step.change)) {
-            panel_.Text1[static_cast<std::size_t>(header->field)].text = header->text;
-            change.header = true;
-        } else if (const auto* benchMark = std::get_if<SetBenchMark>(&step.change)) {
-            panel_.TXTCota.text = benchMark->text;
-            change.benchMark = true;
-        }
+        std::visit(Overloaded{
+                       [](const InsertEntry&) {},
+                       [](const RemoveEntry&) {},
+                       [](const ReplaceEntry&) {},
+                       [&](const SetHeader& header) {
+                           panel_.Text1[static_cast<std::size_t>(header.field)].text = header.text;
+                           change.header = true;
+                       },
+                       [&](const SetBenchMark& benchMark) {
+                           panel_.TXTCota.text = benchMark.text;
+                           change.benchMark = true;
+                       },
+                       [](const SetClosing&) {},
+                   },
+                   step.change);
     }
     reduction_.replaceFrom(first, tail);
     const int after = static_cast<int>(run_.entries.size());

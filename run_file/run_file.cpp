@@ -295,16 +295,10 @@ std::string nameOf(const std::filesystem::path& path) {
 
 // The change names records inside a run of `size` entries.
 bool fits(const RunChange& change, std::size_t size) {
-    if (const auto* insert = std::get_if<InsertEntry>(&change)) {
-        return insert->index <= size;
-    }
-    if (const auto* remove = std::get_if<RemoveEntry>(&change)) {
-        return remove->index < size;
-    }
-    if (const auto* replace = std::get_if<ReplaceEntry>(&change)) {
-        return replace->index < size;
-    }
-    return true;
+    const std::optional<std::size_t> index = entryIndexOf(change);
+    // A new entry may go at the run's end; the others name an entry it has.
+    return !index || *index < size ||
+           (std::holds_alternative<InsertEntry>(change) && *index == size);
 }
 
 } // namespace
@@ -402,23 +396,26 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
             if (!fits(change, keys.size())) {
                 return StoreFailure{name(), reasons::kBookDisagrees};
             }
-            if (const auto* insert = std::get_if<InsertEntry>(&change)) {
-                const OrderKeys::Placement placement = keys.placeBefore(insert->index);
-                writer.moveEntries(keys, placement);
-                writer.insertEntry(placement.key, insert->entry);
-                keys.insert(insert->index, placement);
-            } else if (const auto* remove = std::get_if<RemoveEntry>(&change)) {
-                writer.removeEntry(keys[remove->index]);
-                keys.erase(remove->index);
-            } else if (const auto* replace = std::get_if<ReplaceEntry>(&change)) {
-                writer.replaceEntry(keys[replace->index], replace->entry);
-            } else if (const auto* header = std::get_if<SetHeader>(&change)) {
-                writer.setHeader(header->field, header->text);
-            } else if (const auto* benchMark = std::get_if<SetBenchMark>(&change)) {
-                writer.setBenchMark(benchMark->text);
-            } else if (const auto* setClosing = std::get_if<SetClosing>(&change)) {
-                closing = setClosing->settings;
-            }
+            std::visit(
+                Overloaded{
+                    [&](const InsertEntry& insert) {
+                        const OrderKeys::Placement placement = keys.placeBefore(insert.index);
+                        writer.moveEntries(keys, placement);
+                        writer.insertEntry(placement.key, insert.entry);
+                        keys.insert(insert.index, placement);
+                    },
+                    [&](const RemoveEntry& remove) {
+                        writer.removeEntry(keys[remove.index]);
+                        keys.erase(remove.index);
+                    },
+                    [&](const ReplaceEntry& replace) {
+                        writer.replaceEntry(keys[replace.index], replace.entry);
+                    },
+                    [&](const SetHeader& header) { writer.setHeader(header.field, header.text); },
+                    [&](const SetBenchMark& benchMark) { writer.setBenchMark(benchMark.text); },
+                    [&](const SetClosing& setClosing) { closing = setClosing.settings; },
+                },
+                change);
             moveClosingRecord(closing.closingRecord, change);
             if (step.correction) {
                 writer.addCorrection(*step.correction);

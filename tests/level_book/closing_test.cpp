@@ -159,8 +159,8 @@ TEST(Closing, CorrectionsAddUpToMinusTheMisclosureWithoutDrift) {
         const Closure& closure = closed.closure;
         ASSERT_FALSE(closure.open);
         ASSERT_EQ(closure.setUps, setUps);
-        ASSERT_EQ(closure.setUpCorrections.size(), static_cast<std::size_t>(setUps));
-        EXPECT_EQ(closure.setUpCorrections.back(), closure.misclosure.negated()) << trial;
+        ASSERT_TRUE(closure.adjusted);
+        EXPECT_EQ(setUpCorrection(closure, setUps), closure.misclosure.negated()) << trial;
         const ClosureRow last = closed.row(closed.run.entries.size() - 1);
         EXPECT_EQ(*last.adjusted, closure.known) << trial;
 
@@ -183,10 +183,86 @@ TEST(Closing, CorrectionsAddUpToMinusTheMisclosureWithoutDrift) {
         for (int s = 1; s <= setUps; ++s) {
             const std::size_t at = static_cast<std::size_t>(s - 1);
             const Decimal share = byDistance ? travelledTo[at] : Decimal::of(s);
-            EXPECT_TRUE(withinHalfUnit(closure.setUpCorrections[at],
+            EXPECT_TRUE(withinHalfUnit(setUpCorrection(closure, s),
                                        byDistance ? total : Decimal::of(setUps), closure.misclosure,
                                        share))
                 << "trial " << trial << " set-up " << s;
+        }
+    }
+}
+
+// Everything a closure shows, as text: its figures and every record's row.
+std::vector<std::string> shownClosure(const Closure& closure, const tarquela::Run& run,
+                                      const Reduction& reduction) {
+    const auto text = [](const std::optional<Decimal>& value) {
+        return value ? value->text() : std::string("-");
+    };
+    std::vector<std::string> shown{
+        closure.open ? std::string(openReasonText(*closure.open)) : "closes",
+        std::to_string(closure.closingIndex),
+        closure.misclosure.text(),
+        std::to_string(closure.places) + " places, " + std::to_string(closure.setUps) + " set-ups",
+        closure.distancesRecorded ? "distances" : "no distances",
+        text(closure.lengthKm),
+        text(closure.allowableMm),
+        closure.adjustmentFault ? std::string(adjustmentFaultText(*closure.adjustmentFault)) : ""};
+    for (std::size_t i = 0; i < run.entries.size(); ++i) {
+        const ClosureRow row = closureRow(closure, run, reduction, i);
+        shown.push_back(row.elevation.text() + " " + text(row.correction) + " " +
+                        text(row.adjusted) + (row.beyondClosing ? " beyond" : ""));
+    }
+    return shown;
+}
+
+TEST(Closing, ClosedAgainFromTheFirstChangedRecordAsFromScratch) {
+    // A window keeps one tracker while the run changes under it, and tells it only where
+    // each change begins: every closure must be the one a fresh closing gives.
+    std::mt19937 random(1214);
+    for (const AdjustmentMethod method : {AdjustmentMethod::BySetUps, AdjustmentMethod::ByDistance}) {
+        tarquela::Run run = randomLoop(random, 12);
+        run.closing.method = method;
+        run.closing.points = AdjustedPoints::TurningPointsAndIntermediates;
+        run.closing.knownElevation = "250.0105";
+        ClosureTracker tracker;
+        static_cast<void>(tracker.close(run, Reduction(run)));
+        for (int change = 0; change < 300; ++change) {
+            const std::size_t size = run.entries.size();
+            const std::size_t at = 1 + random() % (size - 1);
+            std::size_t first = at;
+            switch (random() % 6) {
+            case 0: // a turning point booked at the end, to the tenth of a millimetre
+                run.entries.push_back(withDistances(
+                    turningPointEntry("T", "1.2345", "0.5"), "20", random() % 4 ? "25" : ""));
+                first = size;
+                break;
+            case 1: // the last record deleted
+                if (size > 2) {
+                    run.entries.pop_back();
+                    first = size - 1;
+                }
+                break;
+            case 2: // an intermediate sight inserted, moving every record after it
+                run.entries.insert(run.entries.begin() + static_cast<std::ptrdiff_t>(at),
+                                   intermediateEntry("I", "1.5"));
+                break;
+            case 3: // a record taken out in the middle
+                if (size > 2) {
+                    run.entries.erase(run.entries.begin() + static_cast<std::ptrdiff_t>(at));
+                }
+                break;
+            case 4: // a sight distance lost, or given back
+                run.entries[at].fore.distance =
+                    run.entries[at].fore.distance ? std::nullopt : std::optional(reading("30.5"));
+                break;
+            default: // a foresight corrected
+                run.entries[at].fore.reading = Decimal::of(static_cast<std::int64_t>(random() % 4000), 3);
+                break;
+            }
+            const Reduction reduction(run);
+            tracker.changedFrom(first);
+            EXPECT_EQ(shownClosure(tracker.close(run, reduction), run, reduction),
+                      shownClosure(closeRun(run, reduction), run, reduction))
+                << "change " << change;
         }
     }
 }
@@ -225,7 +301,7 @@ TEST(Closing, OpenRunSaysWhyAndAdjustsNothing) {
         ASSERT_TRUE(closed.closure.open) << c.name;
         EXPECT_EQ(*closed.closure.open, c.reason) << c.name;
         EXPECT_FALSE(closed.closure.verdict) << c.name;
-        EXPECT_TRUE(closed.closure.setUpCorrections.empty()) << c.name;
+        EXPECT_FALSE(closed.closure.adjusted) << c.name;
         for (std::size_t i = 0; i < closed.run.entries.size(); ++i) {
             const ClosureRow row = closed.row(i);
             EXPECT_EQ(row.elevation, closed.reduction[i].elevation) << c.name;
@@ -373,7 +449,7 @@ TEST(Closing, ToleranceOfTheRun) {
             << c.name;
         // The misclosure and the corrections do not wait for a tolerance.
         EXPECT_EQ(closed.closure.misclosureMm.text(), "7") << c.name;
-        EXPECT_EQ(closed.closure.setUpCorrections.size(), 3u) << c.name;
+        EXPECT_TRUE(closed.closure.adjusted) << c.name;
     }
     EXPECT_EQ(verdictText(Verdict::Within), "dentro de tolerancia");
     EXPECT_EQ(verdictText(Verdict::Outside), "fuera de tolerancia");

@@ -9,15 +9,34 @@ namespace tarquela {
 ClosingPointsModel::ClosingPointsModel(const Run& run, QObject* parent)
     : QAbstractListModel(parent), run_(run) {}
 
-void ClosingPointsModel::reload() {
-    beginResetModel();
-    records_.clear();
-    for (std::size_t i = 1; i < run_.entries.size(); ++i) {
+void ClosingPointsModel::update() {
+    // Rows stand one after "Último registro": the turning points of the changed entries
+    // go, and those of the entries as they are now come back, so that a record booked at
+    // the end of a long run adds one row instead of listing them all again.
+    const std::size_t valid = std::min(valid_, run_.entries.size());
+    const auto kept = static_cast<int>(
+        std::lower_bound(records_.begin(), records_.end(), static_cast<int>(valid) + 1) -
+        records_.begin());
+    if (kept < static_cast<int>(records_.size())) {
+        beginRemoveRows({}, kept + 1, static_cast<int>(records_.size()));
+        records_.resize(static_cast<std::size_t>(kept));
+        endRemoveRows();
+    }
+    std::vector<int> added;
+    for (std::size_t i = std::max<std::size_t>(valid, 1); i < run_.entries.size(); ++i) {
         if (run_.entries[i].kind == EntryKind::TurningPoint) {
-            records_.push_back(static_cast<int>(i) + 1);
+            added.push_back(static_cast<int>(i) + 1);
         }
     }
-    endResetModel();
+    if (!added.empty()) {
+        const int first = static_cast<int>(records_.size()) + 1;
+        beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
+        records_.insert(records_.end(), added.begin(), added.end());
+        endInsertRows();
+    }
+    valid_ = run_.entries.size();
+    // The last record, named on the first row, may be another one.
+    emit dataChanged(index(0), index(0));
 }
 
 std::optional<int> ClosingPointsModel::recordAt(int row) const {

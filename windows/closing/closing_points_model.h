@@ -10,6 +10,7 @@
 
 #include <QAbstractListModel>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -22,8 +23,11 @@ public:
     explicit ClosingPointsModel(const Run& run, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ClosingPointsModel)
 
+    // The run has changed from entry `first` on: update() lists its turning points
+    // again from there.
+    void changedFrom(std::size_t first) { valid_ = std::min(valid_, first); }
     // The turning points of the run as it stands now.
-    void reload();
+    void update();
     // The closing record a row stands for; nothing for the last record.
     std::optional<int> recordAt(int row) const;
     // The row of a closing record; -1 when it is not one of the run's turning points.
@@ -37,6 +41,7 @@ private:
 
     const Run& run_;
     std::vector<int> records_; // the turning points' record numbers, in book order
+    std::size_t valid_ = 0;    // records_ lists those of the entries before this one
 };
 
 } // namespace tarquela

@@ -346,8 +346,14 @@ void ClosingWindow::connectCommands() {
     connect(c_.cmdCerrar, &QPushButton::clicked, this, &ClosingWindow::close);
 }
 
-void ClosingWindow::documentChanged(const DocumentChange&) {
-    table_->bookChanged();
+void ClosingWindow::documentChanged(const DocumentChange& change) {
+    // The closure and the list of closing points follow the records from the first one
+    // reduced again; a change to the settings alone closes the run again from its end.
+    const int record = change.firstReducedRecord();
+    const std::size_t first =
+        record > 0 ? static_cast<std::size_t>(record - 1) : document_.run().entries.size();
+    table_->bookChanged(first);
+    points_->changedFrom(first);
     if (isVisible()) {
         refresh();
     }
@@ -362,7 +368,7 @@ void ClosingWindow::showEvent(QShowEvent* event) {
 
 void ClosingWindow::refresh() {
     table_->recompute();
-    points_->reload();
+    points_->update();
     showSettings();
     showResults();
 }
@@ -452,7 +458,7 @@ void ClosingWindow::change(const std::function<void(ClosingSettings&)>& edit) {
     }
     // Shown as the run now holds them, whether the change was kept, refused or none
     // (what was typed may say what the run holds already, in other words).
-    table_->bookChanged();
+    table_->bookChanged(document_.run().entries.size());
     refresh();
 }
 

@@ -29,7 +29,7 @@ ClosureTableModel::ClosureTableModel(const RunDocument& book, QObject* parent)
     : QAbstractTableModel(parent), book_(book) {}
 
 void ClosureTableModel::recompute() {
-    closure_ = closeRun(book_.run(), book_.reduction());
+    closure_ = tracker_.close(book_.run(), book_.reduction());
     stale_ = false;
     const int records = static_cast<int>(book_.run().entries.size());
     if (records > rows_) {

@@ -202,7 +202,7 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
 std::vector<std::optional<Decimal>> adjustedElevations(const RunDocument& book,
                                                        const Closure& closure) {
     std::vector<std::optional<Decimal>> adjusted;
-    if (closure.open || closure.setUpCorrections.empty()) {
+    if (closure.open || !closure.adjusted) {
         return adjusted;
     }
     adjusted.reserve(book.run().entries.size());
