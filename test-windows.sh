@@ -37,9 +37,11 @@ while [ $# -gt 0 ]; do
 done
 
 # The build machine's packages (Qt's moc, rcc and uic among them, which the cross-build
-# uses), MinGW-w64, Wine, and what builds Debian's sources (dpkg-source, Tcl for SQLite).
+# uses), MinGW-w64, Wine, and what builds Debian's sources (dpkg-source, Tcl for SQLite,
+# the autotools for Expat).
 windows_packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix
-    gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 dpkg-dev tcl zip)
+    gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 dpkg-dev tcl zip
+    autoconf automake libtool)
 tarquela_install_packages "${tarquela_packages[@]}" "${windows_packages[@]}"
 started=$SECONDS
 

@@ -75,11 +75,12 @@ tarquela_windows_key() {
     echo "$name-${version//[:~]/_}-$recipe"
 }
 
-# tarquela_windows_cmake_build NAME SOURCE_DIR KEY CMAKE_ARGS...: configures, builds and
-# installs a CMake project into the cache; prints the install prefix. Does nothing but
-# print it when the stamped install is already there.
-tarquela_windows_cmake_build() {
-    local name="$1" source="$2" key="$3"
+# tarquela_windows_cached NAME KEY STEPS ARGS...: prints the cache folder for KEY, first
+# building it, when its stamped install is not there, with `STEPS PREFIX BUILD ARGS...`
+# (its output in the build's log). The build folder is kept until the install is
+# complete, so that an interrupted build resumes.
+tarquela_windows_cached() {
+    local name="$1" key="$2" steps="$3"
     shift 3
     local prefix="$tarquela_windows_cache/$key" build="$tarquela_windows_cache/build/$key"
     if [ -f "$prefix/.complete" ]; then
@@ -90,13 +91,7 @@ tarquela_windows_cmake_build() {
     rm -rf "$prefix"
     mkdir -p "$build"
     local started=$SECONDS
-    if ! {
-        cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$tarquela_windows_toolchain" \
-            -DCMAKE_INSTALL_PREFIX="$prefix" "$@" &&
-            cmake --build "$build" -j "$(nproc)" &&
-            cmake --install "$build"
-    } >"$build.log" 2>&1; then
+    if ! "$steps" "$prefix" "$build" "$@" >"$build.log" 2>&1; then
         tail -n 40 "$build.log" >&2
         echo "tarquela: building $name for Windows failed; the log is $build.log" >&2
         return 1
@@ -105,6 +100,29 @@ tarquela_windows_cmake_build() {
     echo "== $name built in $(((SECONDS - started) / 60)) min" >&2
     rm -rf "$build" "$build.log"
     echo "$prefix"
+}
+
+# tarquela_windows_cmake_steps PREFIX BUILD SOURCE CMAKE_ARGS...
+tarquela_windows_cmake_steps() {
+    local prefix="$1" build="$2" source="$3"
+    shift 3
+    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$tarquela_windows_toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" &&
+        cmake --build "$build" -j "$(nproc)" &&
+        cmake --install "$build"
+}
+
+# tarquela_windows_autotools_steps PREFIX BUILD SOURCE CONFIGURE_ARGS...: a static library.
+tarquela_windows_autotools_steps() {
+    local prefix="$1" build="$2" source="$3"
+    shift 3
+    (
+        cd "$build" &&
+            "$source/configure" --host="$tarquela_windows_triplet" --prefix="$prefix" \
+                CC="$tarquela_windows_triplet-gcc-posix" --disable-shared --enable-static "$@" &&
+            make -j "$(nproc)" && make install
+    )
 }
 
 # Qt for Windows: only the modules and plugins Tarquela uses (core, gui, widgets,
@@ -127,7 +145,8 @@ tarquela_windows_qt() {
     source="$(tarquela_windows_unpack qt6-base)" || return 1
     version="$(tarquela_windows_source_version qt6-base)"
     key="$(tarquela_windows_key qtbase "$version" "${tarquela_windows_qt_options[@]}")"
-    tarquela_windows_cmake_build "Qt $version" "$source" "$key" "${tarquela_windows_qt_options[@]}"
+    tarquela_windows_cached "Qt $version" "$key" tarquela_windows_cmake_steps "$source" \
+        "${tarquela_windows_qt_options[@]}"
 }
 
 # tarquela_windows_qt_svg QT_PREFIX: prints the prefix of Qt SVG for Windows, built
@@ -141,7 +160,7 @@ tarquela_windows_qt_svg() {
         return 1
     fi
     key="$(tarquela_windows_key qtsvg "$version" "$qt")"
-    tarquela_windows_cmake_build "Qt SVG $version" "$source" "$key" \
+    tarquela_windows_cached "Qt SVG $version" "$key" tarquela_windows_cmake_steps "$source" \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$tarquela_windows_toolchain" \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -171,81 +190,57 @@ tarquela_windows_sqlite_options=(
     -DSQLITE_MAX_VARIABLE_NUMBER=250000
 )
 
+# The source tree makes its one-file form (sqlite3.c) with tools built for the build
+# machine and Tcl; that file is then compiled for Windows.
+tarquela_windows_sqlite_steps() {
+    local prefix="$1" build="$2" source="$3"
+    mkdir -p "$prefix/include" "$prefix/lib"
+    (
+        cd "$build" &&
+            "$source/configure" --disable-tcl &&
+            make -j "$(nproc)" sqlite3.c sqlite3.h &&
+            "$tarquela_windows_triplet-gcc-posix" "${tarquela_windows_sqlite_options[@]}" \
+                -c sqlite3.c -o sqlite3.o &&
+            "$tarquela_windows_triplet-ar" rcs "$prefix/lib/libsqlite3.a" sqlite3.o &&
+            cp sqlite3.h "$source/src/sqlite3ext.h" "$prefix/include/"
+    )
+}
+
 # Prints SQLite's prefix (include/sqlite3.h, lib/libsqlite3.a).
 tarquela_windows_sqlite() {
     local source version key
     source="$(tarquela_windows_unpack sqlite3)" || return 1
     version="$(tarquela_windows_source_version sqlite3)"
     key="$(tarquela_windows_key sqlite "$version" "${tarquela_windows_sqlite_options[@]}")"
-    local prefix="$tarquela_windows_cache/$key" build="$tarquela_windows_cache/build/$key"
-    if [ -f "$prefix/.complete" ]; then
-        echo "$prefix"
-        return 0
-    fi
-    echo "== building SQLite $version for Windows into $prefix (once)" >&2
-    rm -rf "$prefix" "$build"
-    mkdir -p "$build" "$prefix/include" "$prefix/lib"
-    # The source tree makes its one-file form (sqlite3.c) with tools built for the build
-    # machine and Tcl; that file is then compiled for Windows.
-    if ! (
-        cd "$build" &&
-            "$source/configure" --disable-tcl >configure.log 2>&1 &&
-            make -j "$(nproc)" sqlite3.c sqlite3.h >make.log 2>&1 &&
-            "$tarquela_windows_triplet-gcc-posix" "${tarquela_windows_sqlite_options[@]}" \
-                -c sqlite3.c -o sqlite3.o &&
-            "$tarquela_windows_triplet-ar" rcs "$prefix/lib/libsqlite3.a" sqlite3.o &&
-            cp sqlite3.h "$source/src/sqlite3ext.h" "$prefix/include/"
-    ); then
-        tail -n 40 "$build"/*.log >&2
-        echo "tarquela: building SQLite for Windows failed (in $build)" >&2
-        return 1
-    fi
-    echo "$key" >"$prefix/.complete"
-    rm -rf "$build"
-    echo "$prefix"
+    tarquela_windows_cached "SQLite $version" "$key" tarquela_windows_sqlite_steps "$source"
 }
 
-# Expat, for the network's GNU Gama XML: a static library.
-tarquela_windows_expat_options=(-DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF
-    -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF)
+# Expat, for the network's GNU Gama XML, built as Debian builds it (its configure script,
+# which defines what Debian's security fixes from later releases expect), static.
+tarquela_windows_expat_options=(--without-docbook --without-examples --without-tests
+    --without-xmlwf)
 tarquela_windows_expat() {
     local source version key
     source="$(tarquela_windows_unpack expat)" || return 1
     version="$(tarquela_windows_source_version expat)"
+    # The source package makes its configure script as Debian's build does.
+    if [ ! -x "$source/expat/configure" ]; then
+        (cd "$source/expat" && autoreconf -fi >/dev/null 2>&1) || return 1
+    fi
     key="$(tarquela_windows_key expat "$version" "${tarquela_windows_expat_options[@]}")"
-    tarquela_windows_cmake_build "Expat $version" "$source/expat" "$key" \
+    tarquela_windows_cached "Expat $version" "$key" tarquela_windows_autotools_steps "$source/expat" \
         "${tarquela_windows_expat_options[@]}"
 }
 
 # Nettle, for the SHA-256 of a run's content: the hashes only (its public-key half
 # needs GMP), static.
-tarquela_windows_nettle_options=(--disable-shared --enable-static --disable-public-key
-    --disable-documentation --disable-openssl --disable-assembler)
+tarquela_windows_nettle_options=(--disable-public-key --disable-documentation
+    --disable-openssl --disable-assembler)
 tarquela_windows_nettle() {
     local source version key
     source="$(tarquela_windows_unpack nettle)" || return 1
     version="$(tarquela_windows_source_version nettle)"
     key="$(tarquela_windows_key nettle "$version" "${tarquela_windows_nettle_options[@]}")"
-    local prefix="$tarquela_windows_cache/$key" build="$tarquela_windows_cache/build/$key"
-    if [ -f "$prefix/.complete" ]; then
-        echo "$prefix"
-        return 0
-    fi
-    echo "== building Nettle $version for Windows into $prefix (once)" >&2
-    rm -rf "$prefix" "$build"
-    mkdir -p "$build"
-    if ! (
-        cd "$build" &&
-            "$source/configure" --host="$tarquela_windows_triplet" --prefix="$prefix" \
-                CC="$tarquela_windows_triplet-gcc-posix" "${tarquela_windows_nettle_options[@]}" \
-                >configure.log 2>&1 &&
-            make -j "$(nproc)" >make.log 2>&1 && make install >>make.log 2>&1
-    ); then
-        tail -n 40 "$build"/*.log >&2
-        echo "tarquela: building Nettle for Windows failed (in $build)" >&2
-        return 1
-    fi
-    echo "$key" >"$prefix/.complete"
-    rm -rf "$build"
-    echo "$prefix"
+    tarquela_windows_cached "Nettle $version" "$key" tarquela_windows_autotools_steps "$source" \
+        "${tarquela_windows_nettle_options[@]}"
 }
