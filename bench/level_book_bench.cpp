@@ -1,8 +1,12 @@
 // Cost of booking and deleting one entry at different run lengths (flat: no command
-// walks the run), and of reducing a long run again from its first record (what a
-// correction there costs).
+// walks the run), of reducing a long run again from its first record (what a
+// correction there costs), and of closing a 100,000-record run again after a turning
+// point is booked at its end: from scratch, and from the changed record on as the closing
+// window does.
 
 #include "book_driver.h"
+#include "closing.h"
+#include "tolerance_presets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +117,49 @@ void BM_ReduceWholeRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReduceWholeRun)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A run of state.range(0) records closed against a known elevation with a tolerance in
+// √n, its last turning point booked and deleted in turn; `tracked`: closed again from the
+// changed record on, else from scratch. The rows a window shows (30) are written too.
+void closeAfterEachChange(benchmark::State& state, bool tracked) {
+    Run run = benchmarkRun(static_cast<int>(state.range(0)));
+    run.closing.knownElevation = "100.000";
+    run.closing.tolerance = std::string(kCustomTolerance);
+    run.closing.customConstant = "12";
+    run.closing.customBasis = ToleranceBasis::SetUps;
+    run.entries.push_back(turningPointEntry("C", "1.5", "1.25"));
+    Reduction reduction(run);
+    ClosureTracker tracker;
+    static_cast<void>(tracker.close(run, reduction));
+    const Entry last = run.entries.back();
+    bool booked = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (booked) {
+            run.entries.pop_back();
+        } else {
+            run.entries.push_back(last);
+        }
+        booked = !booked;
+        reduction.update(run, run.entries.size() - (booked ? 1 : 0));
+        state.ResumeTiming();
+        tracker.changedFrom(run.entries.size() - (booked ? 1 : 0));
+        const Closure closure = tracked ? tracker.close(run, reduction) : closeRun(run, reduction);
+        for (std::size_t i = run.entries.size() - 30; i < run.entries.size(); ++i) {
+            benchmark::DoNotOptimize(closureRow(closure, run, reduction, i));
+        }
+    }
+}
+
+void BM_CloseFromScratch(benchmark::State& state) {
+    closeAfterEachChange(state, false);
+}
+BENCHMARK(BM_CloseFromScratch)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_CloseFromTheChangedRecord(benchmark::State& state) {
+    closeAfterEachChange(state, true);
+}
+BENCHMARK(BM_CloseFromTheChangedRecord)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tarquela::bench

@@ -39,7 +39,7 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
     const bool benchMarkEntry = run_.entries.empty();
     Entry entry;
     entry.point = panel_.TPunto.text + panel_.TXTPUNTO.text;
-    if (panel_.mode == EntryMode::IntermediateSight) {
+    if (mode_ == EntryMode::IntermediateSight) {
         if (benchMarkEntry) {
             return {std::nullopt, benchMarkFirstMessage()}; // no set-up, so no height of instrument
         }
@@ -75,7 +75,7 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
     // After the bench mark the foresight box waits for the next selection of a mode.
     BoxReading foresight = readBox(
         panel_.VAD, kForesightBox,
-        panel_.VAD.enabled ? std::string_view{} : "seleccione Punto de Cambio para escribirla.");
+        !foresightHeld_ ? std::string_view{} : "seleccione Punto de Cambio para escribirla.");
     if (!foresight.value) {
         return {std::nullopt, foresight.refusal};
     }
@@ -92,7 +92,7 @@ std::optional<Message> RunDocument::Cmdañadir_Click() {
     if (benchMarkEntry) {
         // From here on the foresight box waits for the next selection of a mode: the
         // surveyor moves the instrument before reading the next turning point.
-        panel_.VAD.enabled = false;
+        foresightHeld_ = true;
     }
     return std::nullopt;
 }

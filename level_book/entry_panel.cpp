@@ -1,26 +1,44 @@
 #include "entry_panel.h"
 
-#include <charconv>
+#include "reduction.h"
+#include "run.h"
 
 namespace tarquela {
-
-std::string EntryPanel::nextRecordCaption(int record) {
-    return "Registro N° " + std::to_string(record);
-}
-
-void EntryPanel::showNextRecord(int record) {
-    // Written over the caption in place: it changes with every entry booked.
-    std::array<char, 16> digits{};
-    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), record);
-    static_cast<void>(ec);
-    NOTALB.assign("Registro N° ");
-    NOTALB.append(digits.data(), end);
-}
 
 void EntryPanel::clearEntryBoxes() {
     for (TextBox* box : {&TPunto, &TXTPUNTO, &TVAT, &TXTVI, &VAD}) {
         box->text.clear();
     }
+}
+
+PanelState panelState(EntryMode mode, bool foresightHeld) {
+    using enum EntryControl;
+    const bool turningPoint = mode == EntryMode::TurningPoint;
+    PanelState state;
+    state.turningPointBoxes = turningPoint;
+    state.foresightBox = turningPoint && !foresightHeld;
+    state.intermediateBoxes = !turningPoint;
+    state.turningPointLamp = turningPoint ? kLampOn : kLampOff;
+    state.intermediateLamp = turningPoint ? kLampOff : kLampOn;
+    state.tabOrder = turningPoint ? std::vector{TPunto, TVAT, VAD, Cmdañadir, TXTPUNTO, TXTVI}
+                                  : std::vector{TXTPUNTO, TXTVI, Cmdañadir, TPunto, TVAT, VAD};
+    return state;
+}
+
+std::string nextRecordCaption(int record) {
+    return "Registro N° " + std::to_string(record);
+}
+
+ResultTexts resultTexts(const Run& run, const Reduction& reduction) {
+    ResultTexts texts;
+    texts.nextRecord = nextRecordCaption(static_cast<int>(run.entries.size()) + 1);
+    if (reduction.empty()) {
+        return texts;
+    }
+    texts.difference = elevationDifference(run, reduction).value_or(Decimal{}).text();
+    texts.sumBacksights = reduction.sumBacksights().text();
+    texts.sumForesights = reduction.sumForesights().text();
+    return texts;
 }
 
 } // namespace tarquela

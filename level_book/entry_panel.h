@@ -1,9 +1,10 @@
 #pragma once
 
-// The entry panel: the boxes of the main window that the level book reads and
-// writes, the entry mode and the two mode lamps. Between two entries the run's state
-// is the table plus these texts; the hidden box Text3 carries the height of
-// instrument of the current set-up from one entry to the next.
+// The entry panel: what the surveyor types into the main window's boxes before a command
+// reads it (the entry of the mode selected, the bench mark's elevation, the header), and
+// what the window shows around them, worked out from the document: which boxes take
+// typing, the two mode lamps and the tab order (panelState), the results and the next
+// record's caption (resultTexts). The core keeps no copy of what a widget shows.
 
 #include <array>
 #include <string>
@@ -11,9 +12,11 @@
 
 namespace tarquela {
 
+struct Run;
+class Reduction;
+
 struct TextBox {
     std::string text;
-    bool enabled = true;
 };
 
 struct Rgb {
@@ -26,11 +29,6 @@ struct Rgb {
 inline constexpr Rgb kLampOn{0, 255, 0};  // the active mode's lamp
 inline constexpr Rgb kLampOff{255, 0, 0}; // the other mode's lamp
 
-struct Lamp {
-    bool visible = true;
-    Rgb fill = kLampOff;
-};
-
 enum class EntryMode {
     TurningPoint,      // "Punto de Cambio": foresight on the point, backsight from the next set-up
     IntermediateSight, // "Vista Intermedia": one reading from the current set-up
@@ -39,6 +37,7 @@ enum class EntryMode {
 // The controls that take part in the entry tab order.
 enum class EntryControl { TPunto, TVAT, VAD, TXTPUNTO, TXTVI, Cmdañadir };
 
+// What the surveyor has typed and not yet booked.
 struct EntryPanel {
     // Turning point.
     TextBox TPunto;
@@ -49,30 +48,44 @@ struct EntryPanel {
     TextBox TXTVI;
     // Bench mark at which the run starts, in metres.
     TextBox TXTCota;
-    // Results, read-only for the surveyor.
-    TextBox txtDesnivel;
-    TextBox TXTSVATRAS;
-    TextBox TXTSVADEL;
-    // Height of instrument of the current set-up; never shown.
-    TextBox Text3;
     // Run header: project, location, section. Free text that no computation reads.
     std::array<TextBox, 3> Text1;
-    std::string NOTALB = nextRecordCaption(1);
-
-    EntryMode mode = EntryMode::TurningPoint;
-    Lamp Shape1; // beside the turning-point boxes
-    Lamp Shape2; // beside the intermediate-sight boxes
-    // Entry controls in tab order, first to last.
-    std::vector<EntryControl> tabOrder = {EntryControl::TPunto,   EntryControl::TVAT,
-                                          EntryControl::VAD,      EntryControl::Cmdañadir,
-                                          EntryControl::TXTPUNTO, EntryControl::TXTVI};
-
-    static std::string nextRecordCaption(int record);
-    // NOTALB = nextRecordCaption(record).
-    void showNextRecord(int record);
 
     // Empties the five entry boxes of both modes.
     void clearEntryBoxes();
 };
+
+// The panel as a mode shows it.
+struct PanelState {
+    bool turningPointBoxes = true;   // point and backsight of a turning point
+    bool foresightBox = true;        // its foresight
+    bool intermediateBoxes = false;  // point and reading of an intermediate sight
+    Rgb turningPointLamp = kLampOn;  // beside the turning-point boxes
+    Rgb intermediateLamp = kLampOff; // beside the intermediate-sight boxes
+    // Entry controls in tab order, first to last: the mode's own first.
+    std::vector<EntryControl> tabOrder;
+    friend bool operator==(const PanelState&, const PanelState&) = default;
+};
+
+// `foresightHeld`: the bench mark has just been booked, and the foresight box waits for
+// the next selection of a mode (the surveyor reads the next turning point from a new
+// set-up).
+PanelState panelState(EntryMode mode, bool foresightHeld);
+
+// The results beside the book, as the window and the printed book show them: the
+// difference from the bench mark, the totals of the backsights and foresights, and the
+// caption of the record the next entry books. Empty figures while the run has no records.
+struct ResultTexts {
+    std::string difference;
+    std::string sumBacksights;
+    std::string sumForesights;
+    std::string nextRecord;
+    friend bool operator==(const ResultTexts&, const ResultTexts&) = default;
+};
+
+ResultTexts resultTexts(const Run& run, const Reduction& reduction);
+
+// "Registro N° 7".
+std::string nextRecordCaption(int record);
 
 } // namespace tarquela

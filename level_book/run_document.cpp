@@ -54,45 +54,24 @@ void RunDocument::notify(const DocumentChange& change) {
 void RunDocument::Form_Load() {
     // The run opens on the bench mark, which is booked as a turning point with its
     // backsight only.
-    panel_.TPunto.enabled = true;
-    panel_.TVAT.enabled = true;
-    panel_.VAD.enabled = false;
-    panel_.TXTPUNTO.enabled = false;
-    panel_.TXTVI.enabled = false;
-    panel_.Shape1.visible = true;
-    panel_.Shape1.fill = kLampOn;
-    panel_.Shape2.fill = kLampOff;
     Optcambio_Click();
     // A true reset: nothing of an earlier run survives, results included.
     open(Run{});
 }
 
 void RunDocument::Optcambio_Click() {
-    panel_.mode = EntryMode::TurningPoint;
-    panel_.tabOrder = {EntryControl::TPunto,    EntryControl::TVAT,     EntryControl::VAD,
-                       EntryControl::Cmdañadir, EntryControl::TXTPUNTO, EntryControl::TXTVI};
-    Vistaocambio();
+    selectMode(EntryMode::TurningPoint);
 }
 
 void RunDocument::optVI_Click() {
-    panel_.mode = EntryMode::IntermediateSight;
-    panel_.tabOrder = {EntryControl::TXTPUNTO, EntryControl::TXTVI, EntryControl::Cmdañadir,
-                       EntryControl::TPunto,   EntryControl::TVAT,  EntryControl::VAD};
-    Vistaocambio();
+    selectMode(EntryMode::IntermediateSight);
 }
 
-void RunDocument::Vistaocambio() {
-    const bool turningPoint = panel_.mode == EntryMode::TurningPoint;
-    panel_.TPunto.enabled = turningPoint;
-    panel_.TVAT.enabled = turningPoint;
-    panel_.VAD.enabled = turningPoint;
-    panel_.TXTPUNTO.enabled = !turningPoint;
-    panel_.TXTVI.enabled = !turningPoint;
-    Lamp& active = turningPoint ? panel_.Shape1 : panel_.Shape2;
-    Lamp& other = turningPoint ? panel_.Shape2 : panel_.Shape1;
-    active.visible = true;
-    active.fill = kLampOn;
-    other.fill = kLampOff;
+void RunDocument::selectMode(EntryMode mode) {
+    // Choosing a mode, even the one selected, frees the foresight box and starts the
+    // entry afresh.
+    mode_ = mode;
+    foresightHeld_ = false;
     panel_.clearEntryBoxes();
 }
 
@@ -120,7 +99,6 @@ std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> stor
             run_.header[static_cast<std::size_t>(field)];
     }
     panel_.TXTCota.text = run_.benchMark;
-    showResults();
     // Everything is new.
     DocumentChange change;
     change.header = change.benchMark = change.closing = change.log = true;
@@ -418,23 +396,7 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
         change.rowsChanged.include(after + 1, after + 1);
     }
     change.closing = run_.closing != closing;
-    showResults();
     return change;
-}
-
-void RunDocument::showResults() {
-    panel_.showNextRecord(static_cast<int>(run_.entries.size()) + 1);
-    if (reduction_.empty()) {
-        for (TextBox* box :
-             {&panel_.Text3, &panel_.txtDesnivel, &panel_.TXTSVATRAS, &panel_.TXTSVADEL}) {
-            box->text.clear();
-        }
-        return;
-    }
-    panel_.Text3.text = reduction_.back().height.text();
-    panel_.txtDesnivel.text = elevationDifference(run_, reduction_).value_or(Decimal{}).text();
-    panel_.TXTSVATRAS.text = reduction_.sumBacksights().text();
-    panel_.TXTSVADEL.text = reduction_.sumForesights().text();
 }
 
 } // namespace tarquela

@@ -8,15 +8,15 @@
 // How data flows: a window copies what the surveyor typed into the panel's boxes and
 // runs one command. A command that changes the run builds a RunChange, checks that the
 // run stays sound and that every result stays exact, hands the change to the run's
-// store and only then makes it: the run, the reduction from the changed entry onward
-// and the result boxes follow, the change goes on the history, and every observer is
+// store and only then makes it: the run and the reduction from the changed entry onward
+// follow, the change goes on the history, and every observer is
 // told once, with one DocumentChange naming what changed (document_change.h). A change
 // that fails any of these steps is refused with the message to show; nothing has
 // changed and nobody is told.
 //   - Form_Load       start state: turning-point mode, empty boxes, an empty run.
 //   - Cmdañadir_Click reads the panel's entry and books it at the end of the run.
 //   - Cmdborrar_Click removes the last record.
-//   - Optcambio_Click / optVI_Click select a mode (tab order, then Vistaocambio).
+//   - Optcambio_Click / optVI_Click select a mode, which empties the entry boxes.
 //   - editCell, insertBefore, removeRecord correct records already booked, and log
 //     each correction in the run (correction_log.h).
 //   - setHeader, setBenchMark, setClosing change what the run holds beside its records.
@@ -94,7 +94,11 @@ public:
 
     void Optcambio_Click();
     void optVI_Click();
-    void Vistaocambio();
+    void selectMode(EntryMode mode);
+    // The mode the next entry is typed in, and whether the foresight box waits for a mode
+    // to be chosen (panelState shows both).
+    EntryMode mode() const { return mode_; }
+    bool foresightHeld() const { return foresightHeld_; }
 
     // The header's texts and the bench-mark elevation as the surveyor left them in
     // their boxes. Changing the bench mark of a run with records reduces it again
@@ -180,14 +184,13 @@ private:
     // The steps that put the run back as it was before `change`, or make it again.
     std::vector<RunStep> undoSteps(const AppliedChange& change) const;
     std::vector<RunStep> redoSteps(const AppliedChange& change) const;
-    // Text3, the difference, the totals and the caption, from the reduction.
-    void showResults();
-
     Run run_;
     Reduction reduction_;
     bool pendingNumbered_ = true;
     LevelTable table_;
     EntryPanel panel_;
+    EntryMode mode_ = EntryMode::TurningPoint;
+    bool foresightHeld_ = false;
     std::unique_ptr<RunStore> store_;
     std::function<std::string()> clock_;
     std::vector<DocumentObserver*> observers_;

@@ -43,8 +43,8 @@ TEST_F(BookChangesTest, ACorrectionReducesEveryLaterRecordAndIsKept) {
     EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.7", "102.05", "100.8"}));
     EXPECT_EQ(row(3)[6], "99.55");
     EXPECT_EQ(row(4)[6], "101.05");
-    EXPECT_EQ(panel().txtDesnivel.text, "1.05");
-    EXPECT_EQ(panel().TXTSVADEL.text, "1.7");
+    EXPECT_EQ(shown().difference, "1.05");
+    EXPECT_EQ(shown().sumForesights, "1.7");
     ASSERT_EQ(store.committed.size(), 1u);
     EXPECT_EQ(store.committed[0], RunChange(ReplaceEntry{1, c1}));
 }
@@ -59,7 +59,7 @@ TEST_F(BookChangesTest, InsertAndRemoveKeepTheRunSoundAndRenumberIt) {
     EXPECT_EQ(row(2), (Row{"2", "X", "", "0.5", "", "", "101"}));
     EXPECT_EQ(row(3), (Row{"3", "A", "", "2.5", "", "", "99"}));
     EXPECT_EQ(row(4), (Row{"4", "BM2", "0", "", "1", "100.5", "100.5"}));
-    EXPECT_EQ(panel().NOTALB, "Registro N° 5");
+    EXPECT_EQ(shown().nextRecord, "Registro N° 5");
 }
 
 struct UnsoundCase {

@@ -55,19 +55,28 @@ protected:
         return cells;
     }
 
-    // Results as the window shows them: Text3, difference, both totals, caption.
+    // The results as the window shows them, and the panel as the mode shows it.
+    ResultTexts shown() const { return resultTexts(book.run(), book.reduction()); }
+    PanelState state() const { return panelState(book.mode(), book.foresightHeld()); }
+
+    // The height of instrument the next entry is read from (the last record's), then the
+    // difference, both totals and the caption.
     std::vector<std::string> results() const {
-        const EntryPanel& p = book.panel();
-        return {p.Text3.text, p.txtDesnivel.text, p.TXTSVATRAS.text, p.TXTSVADEL.text, p.NOTALB};
+        const ResultTexts texts = shown();
+        return {book.reduction().empty() ? "" : book.reduction().back().height.text(),
+                texts.difference, texts.sumBacksights, texts.sumForesights, texts.nextRecord};
     }
 
-    // What the surveyor sees of the book: every cell, and the panel.
+    // What the surveyor sees of the book: every cell, the typed boxes, the results and
+    // the mode.
     struct Snapshot {
         std::vector<Row> rows;
         EntryPanel panel;
+        std::vector<std::string> results;
+        PanelState state;
     };
     Snapshot snapshot() const {
-        Snapshot shot{{}, book.panel()};
+        Snapshot shot{{}, book.panel(), results(), state()};
         for (int r = 0; r < book.table().rowCount(); ++r) {
             shot.rows.push_back(row(r));
         }
@@ -81,14 +90,12 @@ protected:
             EXPECT_EQ(row(r), before.rows[static_cast<std::size_t>(r)]) << "row " << r;
         }
         const EntryPanel& was = before.panel;
-        for (auto box :
-             {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD, &EntryPanel::TXTPUNTO,
-              &EntryPanel::TXTVI, &EntryPanel::TXTCota, &EntryPanel::txtDesnivel,
-              &EntryPanel::TXTSVATRAS, &EntryPanel::TXTSVADEL, &EntryPanel::Text3}) {
+        for (auto box : {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD,
+                         &EntryPanel::TXTPUNTO, &EntryPanel::TXTVI, &EntryPanel::TXTCota}) {
             EXPECT_EQ((panel().*box).text, (was.*box).text);
-            EXPECT_EQ((panel().*box).enabled, (was.*box).enabled);
         }
-        EXPECT_EQ(panel().NOTALB, was.NOTALB);
+        EXPECT_EQ(results(), before.results);
+        EXPECT_EQ(state(), before.state);
     }
 
     RunDocument book;

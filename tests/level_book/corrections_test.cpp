@@ -51,7 +51,7 @@ TEST_P(EditCellTest, EveryLaterElevationFollowsAndTheOldValueIsLogged) {
     const EditCase& c = GetParam();
     ASSERT_EQ(book.editCell(c.record, c.column, c.text), std::nullopt);
     EXPECT_EQ(elevations(), c.elevations);
-    EXPECT_EQ(panel().txtDesnivel.text, c.difference);
+    EXPECT_EQ(shown().difference, c.difference);
     ASSERT_EQ(book.run().corrections, std::vector<Correction>{c.logged});
     ASSERT_EQ(store.logged.size(), 1u);
     EXPECT_EQ(store.logged[0], c.logged); // kept in the run file with the change
@@ -189,7 +189,7 @@ TEST_F(CorrectionsTest, InsertedEntryIsBookedBeforeTheSelectedRecordAndLogged) {
     ASSERT_EQ(book.insertBefore(3), std::nullopt);
     EXPECT_EQ(row(3), (Row{"3", "X", "", "0.5", "", "", "101.5"}));
     EXPECT_EQ(row(4), (Row{"4", "A", "", "2.5", "", "", "99.5"}));
-    EXPECT_EQ(panel().NOTALB, "Registro N° 6");
+    EXPECT_EQ(shown().nextRecord, "Registro N° 6");
     EXPECT_EQ(panel().TXTPUNTO.text, ""); // ready for the next one
     EXPECT_EQ(book.run().corrections, (std::vector<Correction>{{kTime, "Insertar registro", 3, "X",
                                                                 "", "Vista Intermedia (-) 0.5"}}));
@@ -209,7 +209,7 @@ TEST_F(CorrectionsTest, RemovingATurningPointJoinsItsTwoSetUpsAndIsLogged) {
     // A is now read from the bench mark's set-up, and BM2 closes on it.
     EXPECT_EQ(row(2), (Row{"2", "A", "", "2.5", "", "", "99"}));
     EXPECT_EQ(row(3), (Row{"3", "BM2", "0", "", "1", "100.5", "100.5"}));
-    EXPECT_EQ(panel().txtDesnivel.text, "0.5");
+    EXPECT_EQ(shown().difference, "0.5");
     EXPECT_EQ(book.run().corrections,
               (std::vector<Correction>{{kTime, "Eliminar registro", 2, "C1",
                                         "Vista Atras (+) 1.25, Vista Adelante (-) 0.75", ""}}));

@@ -7,12 +7,12 @@ using EntryPanelTest = BookTest;
 using C = EntryControl;
 
 struct Enabled {
-    bool TPunto, TVAT, VAD, TXTPUNTO, TXTVI;
+    bool turningPoint, foresight, intermediate;
     friend bool operator==(const Enabled&, const Enabled&) = default;
 };
 
-Enabled enabledBoxes(const EntryPanel& p) {
-    return {p.TPunto.enabled, p.TVAT.enabled, p.VAD.enabled, p.TXTPUNTO.enabled, p.TXTVI.enabled};
+Enabled enabledBoxes(const PanelState& state) {
+    return {state.turningPointBoxes, state.foresightBox, state.intermediateBoxes};
 }
 
 void typeIntoEveryEntryBox(EntryPanel& p) {
@@ -28,54 +28,51 @@ void expectEntryBoxesEmpty(const EntryPanel& p) {
 }
 
 TEST_F(EntryPanelTest, StartsInTurningPointMode) {
-    EXPECT_EQ(panel().mode, EntryMode::TurningPoint);
-    EXPECT_EQ(enabledBoxes(panel()), (Enabled{true, true, true, false, false}));
-    EXPECT_TRUE(panel().Shape1.visible);
-    EXPECT_EQ(panel().Shape1.fill, kLampOn);
-    EXPECT_EQ(panel().Shape2.fill, kLampOff);
-    EXPECT_EQ(panel().tabOrder[0], C::TPunto);
-    EXPECT_EQ(panel().NOTALB, "Registro N° 1");
+    EXPECT_EQ(book.mode(), EntryMode::TurningPoint);
+    EXPECT_EQ(enabledBoxes(state()), (Enabled{true, true, false}));
+    EXPECT_EQ(state().turningPointLamp, kLampOn);
+    EXPECT_EQ(state().intermediateLamp, kLampOff);
+    EXPECT_EQ(state().tabOrder[0], C::TPunto);
+    EXPECT_EQ(shown().nextRecord, "Registro N° 1");
     expectEntryBoxesEmpty(panel());
 }
 
 TEST_F(EntryPanelTest, ModeSwitchSetsBoxesLampsTabOrderAndEmptiesTheEntryBoxes) {
     panel().TXTCota.text = "100";
     panel().Text1[0].text = "Camino";
-    panel().Text3.text = "101.5";
 
     typeIntoEveryEntryBox(panel());
     book.optVI_Click();
-    EXPECT_EQ(panel().mode, EntryMode::IntermediateSight);
-    EXPECT_EQ(enabledBoxes(panel()), (Enabled{false, false, false, true, true}));
-    EXPECT_TRUE(panel().Shape2.visible);
-    EXPECT_EQ(panel().Shape2.fill, kLampOn);
-    EXPECT_EQ(panel().Shape1.fill, kLampOff);
-    EXPECT_EQ(std::vector(panel().tabOrder.begin(), panel().tabOrder.begin() + 3),
-              (std::vector{C::TXTPUNTO, C::TXTVI, C::Cmdañadir}));
+    EXPECT_EQ(book.mode(), EntryMode::IntermediateSight);
+    EXPECT_EQ(enabledBoxes(state()), (Enabled{false, false, true}));
+    EXPECT_EQ(state().intermediateLamp, kLampOn);
+    EXPECT_EQ(state().turningPointLamp, kLampOff);
+    EXPECT_EQ(state().tabOrder, (std::vector{C::TXTPUNTO, C::TXTVI, C::Cmdañadir, C::TPunto,
+                                             C::TVAT, C::VAD}));
     expectEntryBoxesEmpty(panel());
 
     typeIntoEveryEntryBox(panel());
     book.Optcambio_Click();
-    EXPECT_EQ(enabledBoxes(panel()), (Enabled{true, true, true, false, false}));
-    EXPECT_EQ(panel().Shape1.fill, kLampOn);
-    EXPECT_EQ(panel().Shape2.fill, kLampOff);
-    EXPECT_EQ(std::vector(panel().tabOrder.begin(), panel().tabOrder.begin() + 4),
-              (std::vector{C::TPunto, C::TVAT, C::VAD, C::Cmdañadir}));
+    EXPECT_EQ(enabledBoxes(state()), (Enabled{true, true, false}));
+    EXPECT_EQ(state().turningPointLamp, kLampOn);
+    EXPECT_EQ(state().intermediateLamp, kLampOff);
+    EXPECT_EQ(state().tabOrder, (std::vector{C::TPunto, C::TVAT, C::VAD, C::Cmdañadir,
+                                             C::TXTPUNTO, C::TXTVI}));
     expectEntryBoxesEmpty(panel());
 
-    // The bench mark, header and hidden height are not the mode's business.
+    // The bench mark and header are not the mode's business.
     EXPECT_EQ(panel().TXTCota.text, "100");
     EXPECT_EQ(panel().Text1[0].text, "Camino");
-    EXPECT_EQ(panel().Text3.text, "101.5");
 }
 
 TEST_F(EntryPanelTest, ForesightBoxWaitsForTheNextModeSelectionAfterTheBenchMark) {
     benchMark();
-    EXPECT_FALSE(panel().VAD.enabled);
-    EXPECT_EQ(panel().mode, EntryMode::TurningPoint);
+    EXPECT_FALSE(state().foresightBox);
+    EXPECT_TRUE(state().turningPointBoxes);
+    EXPECT_EQ(book.mode(), EntryMode::TurningPoint);
     book.optVI_Click();
     book.Optcambio_Click();
-    EXPECT_TRUE(panel().VAD.enabled);
+    EXPECT_TRUE(state().foresightBox);
     expectEntryBoxesEmpty(panel());
 }
 

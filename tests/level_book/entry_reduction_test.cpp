@@ -42,11 +42,11 @@ TEST_F(ReductionTest, ExactDecimalsWithoutRoundingToMillimetres) {
     ASSERT_EQ(turningPoint("C1", "1.2", "0.8"), std::nullopt);
     EXPECT_EQ(row(2)[5], "101.9");
     EXPECT_EQ(row(2)[6], "100.7");
-    EXPECT_EQ(panel().txtDesnivel.text, "0.7"); // a binary double gives 0.700000000000003
+    EXPECT_EQ(shown().difference, "0.7"); // a binary double gives 0.700000000000003
     // Readings finer than a millimetre are kept to their last digit.
     ASSERT_EQ(turningPoint("C2", "0.0001", "1.2345"), std::nullopt);
     EXPECT_EQ(row(3)[6], "100.6655");
-    EXPECT_EQ(panel().txtDesnivel.text, "0.6655");
+    EXPECT_EQ(shown().difference, "0.6655");
 }
 
 TEST_F(ReductionTest, DecimalCommaReadsAsAFullStop) {
@@ -63,7 +63,7 @@ TEST_F(ReductionTest, BenchMarkEntryBooksNoForesight) {
     panel().TXTCota.text = "100";
     ASSERT_EQ(turningPoint("BM1", "1.5", "0.4"), std::nullopt);
     EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.5", "100"}));
-    EXPECT_EQ(panel().TXTSVADEL.text, "0");
+    EXPECT_EQ(shown().sumForesights, "0");
 }
 
 TEST_F(ReductionTest, SecondEntryWithoutReselectingTheModeHasNoForesightAndIsRefused) {
@@ -103,7 +103,7 @@ TEST_F(ReductionTest, EmptyOrBlankBacksightCountsAsZero) {
     benchMark();
     ASSERT_EQ(turningPoint("C1", "  ", "0.5"), std::nullopt);
     EXPECT_EQ(row(2)[2], "0");
-    EXPECT_EQ(panel().TXTSVATRAS.text, "1.5");
+    EXPECT_EQ(shown().sumBacksights, "1.5");
 }
 
 // Refusals: what is said, and that nothing at all changed.

@@ -57,7 +57,7 @@ TEST_F(DeleteTest, OnAFreshBookEmptiesRowOneAndKeepsItsNumber) {
     EXPECT_EQ(book.Cmdborrar_Click(), std::nullopt);
     EXPECT_EQ(table().rowCount(), 2);
     EXPECT_EQ(row(1), (Row{"1", "", "", "", "", "", ""}));
-    EXPECT_EQ(panel().NOTALB, "Registro N° 1");
+    EXPECT_EQ(shown().nextRecord, "Registro N° 1");
 }
 
 TEST_F(DeleteTest, RemovesTheLastRecordAndTheResultsItBrought) {
@@ -77,7 +77,7 @@ TEST_F(DeleteTest, RemovesTheLastRecordAndTheResultsItBrought) {
     EXPECT_EQ(results(), afterC1);
     // The entry boxes, mode and flags are the surveyor's, not the record's.
     EXPECT_EQ(panel().TXTPUNTO.text, "typed");
-    EXPECT_EQ(panel().mode, EntryMode::IntermediateSight);
+    EXPECT_EQ(book.mode(), EntryMode::IntermediateSight);
 
     // Re-entering the same sight gives the same record, not one reduced twice.
     panel().TXTPUNTO.text = "A";

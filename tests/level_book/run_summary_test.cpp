@@ -49,8 +49,8 @@ TEST_F(RunSummaryTest, LongRunSumsExactlyAsTheWindowTotalsDo) {
     }
     book.open(runFrom("250.5", entries));
     const RunSummary run = summaryOf(book);
-    EXPECT_EQ(run.sumBacksights.text(), panel().TXTSVATRAS.text);
-    EXPECT_EQ(run.sumForesights.text(), panel().TXTSVADEL.text);
+    EXPECT_EQ(run.sumBacksights.text(), shown().sumBacksights);
+    EXPECT_EQ(run.sumForesights.text(), shown().sumForesights);
     // 1.5 + 149 × 1.37 − 149 × 1.21, with no noise from 300 additions.
     EXPECT_EQ(run.arithmetic.left.text(), "25.34");
     EXPECT_TRUE(run.arithmetic.holds);

@@ -34,7 +34,7 @@ TEST_F(TextbookRunTest, LoopOfTurningPointsClosingOnTheBenchMark) {
     for (std::size_t r = 0; r < expected.size(); ++r) {
         EXPECT_EQ(row(static_cast<int>(r) + 1), expected[r]) << "row " << r + 1;
     }
-    // Text3, the closure error, ΣBS, ΣFS and the caption.
+    // The height of instrument, the closure error, ΣBS, ΣFS and the caption.
     EXPECT_EQ(results(), (Results{"99.98", "-0.02", "24.56", "24.58", "Registro N° 7"}));
 }
 

@@ -61,7 +61,7 @@ TEST(RandomSessions, ReachEveryPartOfTheBook) {
     for (const Command& command : CommandGenerator(1).session(commandsPerSeed())) {
         const RunDocument& book = check.book();
         const int rows = book.table().rowCount();
-        const bool intermediate = book.panel().mode == EntryMode::IntermediateSight;
+        const bool intermediate = book.mode() == EntryMode::IntermediateSight;
         const std::uint64_t changes = book.changeCount();
         ASSERT_EQ(check.apply(command), std::nullopt) << describe(command);
         const bool refusal = check.lastRefusal().has_value();

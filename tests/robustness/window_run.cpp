@@ -93,7 +93,6 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
     c_.txtDesnivel = find<QLineEdit>(w, "txtDesnivel");
     c_.TXTSVATRAS = find<QLineEdit>(w, "TXTSVATRAS");
     c_.TXTSVADEL = find<QLineEdit>(w, "TXTSVADEL");
-    c_.Text3 = find<QLineEdit>(w, "Text3");
     c_.NOTALB = find<QLabel>(w, "NOTALB");
     c_.Optcambio = find<QRadioButton>(w, "Optcambio");
     c_.optVI = find<QRadioButton>(w, "optVI");
@@ -132,7 +131,7 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
     }
     lastFocus_ = w.focusWidget();
     const auto controls = std::make_tuple(
-        c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.Text3, c_.NOTALB, c_.Optcambio, c_.optVI,
+        c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.NOTALB, c_.Optcambio, c_.optVI,
         c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar, c_.nuevo, c_.abrir, c_.recientes,
         c_.runBoxTimer, c_.insertar, c_.eliminar, c_.deshacer, c_.rehacer, c_.view, c_.grid);
     const bool allFound =
@@ -714,26 +713,27 @@ std::optional<Failure> WindowRun::compareView() const {
             return fail("box shown", name + " shows " + quoted(box.text().toStdString()) +
                                          ", the book " + quoted(field.text));
         }
-        if (box.isEnabled() != field.enabled) {
+        if (box.isEnabled() != enabledIn(model_.book(), static_cast<Box>(i))) {
             return fail("box enabled shown",
                         name + (box.isEnabled() ? " is open" : " is closed") + " to typing");
         }
     }
-    for (const auto& [box, field] :
-         {std::pair{c_.txtDesnivel, &panel.txtDesnivel},
-          std::pair{c_.TXTSVATRAS, &panel.TXTSVATRAS}, std::pair{c_.TXTSVADEL, &panel.TXTSVADEL},
-          std::pair{c_.Text3, &panel.Text3}}) {
-        if (box->text().toStdString() != field->text) {
+    const ResultTexts results = resultTexts(model_.book().run(), model_.book().reduction());
+    for (const auto& [box, text] :
+         {std::pair{c_.txtDesnivel, &results.difference},
+          std::pair{c_.TXTSVATRAS, &results.sumBacksights},
+          std::pair{c_.TXTSVADEL, &results.sumForesights}}) {
+        if (box->text().toStdString() != *text) {
             return fail("result shown", box->objectName().toStdString() + " shows " +
                                             quoted(box->text().toStdString()) + ", the book " +
-                                            quoted(field->text));
+                                            quoted(*text));
         }
     }
-    if (c_.NOTALB->text().toStdString() != panel.NOTALB) {
+    if (c_.NOTALB->text().toStdString() != results.nextRecord) {
         return fail("caption shown", "NOTALB shows " + quoted(c_.NOTALB->text().toStdString()) +
-                                         ", the book " + quoted(panel.NOTALB));
+                                         ", the book " + quoted(results.nextRecord));
     }
-    const bool turningPoint = panel.mode == EntryMode::TurningPoint;
+    const bool turningPoint = model_.book().mode() == EntryMode::TurningPoint;
     if (c_.Optcambio->isChecked() != turningPoint || c_.optVI->isChecked() == turningPoint) {
         return fail("mode shown", "the option buttons do not show the book's mode");
     }

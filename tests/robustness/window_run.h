@@ -127,7 +127,7 @@ private:
     // The window's controls, found by name once.
     struct Controls {
         std::array<QLineEdit*, kBoxCount> boxes{}; // in the order of Box
-        QLineEdit *txtDesnivel, *TXTSVATRAS, *TXTSVADEL, *Text3;
+        QLineEdit *txtDesnivel, *TXTSVATRAS, *TXTSVADEL;
         QLabel* NOTALB;
         QRadioButton *Optcambio, *optVI;
         QPushButton *Cmdañadir, *Cmdborrar;

@@ -183,8 +183,9 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
             row[L::Elevation] != booked[static_cast<std::size_t>(record - 1)][L::Elevation];
         EXPECT_EQ(follows, record >= 5);
     }
-    EXPECT_EQ(text("txtDesnivel"), fresh.panel().txtDesnivel.text);
-    EXPECT_EQ(text("TXTSVADEL"), fresh.panel().TXTSVADEL.text);
+    const ResultTexts freshResults = resultTexts(fresh.run(), fresh.reduction());
+    EXPECT_EQ(text("txtDesnivel"), freshResults.difference);
+    EXPECT_EQ(text("TXTSVADEL"), freshResults.sumForesights);
     // Only the corrected record and those after it were repainted; nothing was rebuilt.
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex().row(), 4);

@@ -32,7 +32,6 @@ const Placed kControls[] = {
     {"Label9_1", "client", {3840, 7080, 1140, 195}, true},
     {"TXTSVADEL", "client", {5040, 7080, 855, 285}},
     {"cmdSalir", "client", {8880, 7080, 1695, 855}},
-    {"Text3", "client", {120, 7440, 735, 375}},
     {"Label1", "Frame3", {120, 240, 1095, 255}},
     {"Text1_0", "Frame3", {1680, 240, 5895, 285}},
     {"Label2", "Frame3", {120, 600, 1575, 255}},

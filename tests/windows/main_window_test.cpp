@@ -29,7 +29,6 @@ TEST_F(MainWindowTest, OpensMaximisedOnAnEmptyBookWithTheFocusInThePointBox) {
         EXPECT_EQ(grid().headerData(column, Qt::Horizontal).toString().toStdString(),
                   headings[static_cast<std::size_t>(column)]);
     }
-    EXPECT_FALSE(child("Text3")->isVisible());
 }
 
 TEST_F(MainWindowTest, TheWorkedRunTypedWithTheKeyboardShowsItsRecordsAndResults) {

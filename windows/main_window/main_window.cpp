@@ -29,22 +29,20 @@
 namespace tarquela {
 namespace {
 
-QColor lampColour(const Lamp& lamp) {
-    return {lamp.fill.red, lamp.fill.green, lamp.fill.blue};
+void showLamp(LampWidget& widget, const Rgb& fill) {
+    widget.setFillColor(QColor(fill.red, fill.green, fill.blue));
 }
 
-void showLamp(LampWidget& widget, const Lamp& lamp) {
-    widget.setVisible(lamp.visible);
-    widget.setFillColor(lampColour(lamp));
+void showText(QLineEdit& box, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    // Rewriting an unchanged text would move the cursor under the surveyor's hands.
+    if (box.text() != shown) {
+        box.setText(shown);
+    }
 }
 
 void showBox(QLineEdit& box, const TextBox& field) {
-    const QString text = QString::fromStdString(field.text);
-    // Rewriting an unchanged text would move the cursor under the surveyor's hands.
-    if (box.text() != text) {
-        box.setText(text);
-    }
-    box.setEnabled(field.enabled);
+    showText(box, field.text);
 }
 
 bool isEnterKey(const QKeyEvent& event) {
@@ -321,22 +319,15 @@ void MainWindow::documentChanged(const DocumentChange& change) {
 }
 
 void MainWindow::showResults() {
-    for (const BoxView& view : resultBoxes()) {
-        showBox(*view.box, *view.field);
-    }
-    const QString caption = QString::fromStdString(document_.panel().NOTALB);
+    const ResultTexts texts = resultTexts(document_.run(), document_.reduction());
+    showText(*c_.txtDesnivel, texts.difference);
+    showText(*c_.TXTSVATRAS, texts.sumBacksights);
+    showText(*c_.TXTSVADEL, texts.sumForesights);
+    const QString caption = QString::fromStdString(texts.nextRecord);
     if (c_.NOTALB->text() != caption) {
         c_.NOTALB->setText(caption);
         c_.NOTALB->adjustSize(); // the caption is sized to its text
     }
-}
-
-std::array<MainWindow::BoxView, 4> MainWindow::resultBoxes() {
-    EntryPanel& p = document_.panel();
-    return {{{&p.txtDesnivel, c_.txtDesnivel},
-             {&p.TXTSVATRAS, c_.TXTSVATRAS},
-             {&p.TXTSVADEL, c_.TXTSVADEL},
-             {&p.Text3, c_.Text3}}};
 }
 
 QWidget* MainWindow::entryControl(EntryControl control) const {
@@ -368,19 +359,27 @@ void MainWindow::showPanel() {
         showBox(*view.box, *view.field);
     }
     showResults();
-    const EntryPanel& panel = document_.panel();
-    showLamp(*c_.Shape1, panel.Shape1);
-    showLamp(*c_.Shape2, panel.Shape2);
-    c_.Optcambio->setChecked(panel.mode == EntryMode::TurningPoint);
-    c_.optVI->setChecked(panel.mode == EntryMode::IntermediateSight);
-    showTabOrder();
+    // Which boxes take typing, the lamps and the tab order follow from the mode.
+    const PanelState state = panelState(document_.mode(), document_.foresightHeld());
+    for (QLineEdit* box : {c_.TPunto, c_.TVAT}) {
+        box->setEnabled(state.turningPointBoxes);
+    }
+    c_.VAD->setEnabled(state.foresightBox);
+    for (QLineEdit* box : {c_.TXTPUNTO, c_.TXTVI}) {
+        box->setEnabled(state.intermediateBoxes);
+    }
+    showLamp(*c_.Shape1, state.turningPointLamp);
+    showLamp(*c_.Shape2, state.intermediateLamp);
+    c_.Optcambio->setChecked(document_.mode() == EntryMode::TurningPoint);
+    c_.optVI->setChecked(document_.mode() == EntryMode::IntermediateSight);
+    showTabOrder(state.tabOrder);
 }
 
-void MainWindow::showTabOrder() {
+void MainWindow::showTabOrder(const std::vector<EntryControl>& entryOrder) {
     // The mode's entry controls first, as the panel orders them; then the rest of the
     // window in a fixed order.
     std::vector<QWidget*> chain;
-    for (EntryControl control : document_.panel().tabOrder) {
+    for (EntryControl control : entryOrder) {
         chain.push_back(entryControl(control));
     }
     chain.insert(chain.end(), {c_.Cmdborrar, c_.Optcambio, c_.optVI, c_.TXTCota, c_.Text1[0],
@@ -392,7 +391,8 @@ void MainWindow::showTabOrder() {
 }
 
 void MainWindow::focusFirstEntryControl() {
-    for (EntryControl control : document_.panel().tabOrder) {
+    for (EntryControl control :
+         panelState(document_.mode(), document_.foresightHeld()).tabOrder) {
         QWidget* widget = entryControl(control);
         if (widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);

@@ -6,7 +6,8 @@
 // How data flows: the window owns its run document and is a view of it, keeping no
 // state of its own. Each command copies the boxes the surveyor may type into into the
 // document's entry panel, runs the document's command, then shows the panel as the
-// command left it (texts, enabled boxes, lamps, tab order). Whoever changes the run
+// command left it: its texts, and the enabled boxes, lamps and tab order of the mode
+// (panelState). The results come from the run and its reduction (resultTexts). Whoever changes the run
 // (this window, Cierre, an undo), the document tells its one change event
 // (DocumentEvents): the grid's model follows it row by row, and this window shows the
 // results, the next record's caption, the run's header and bench mark, the caption
@@ -199,7 +200,6 @@ private:
         QLineEdit* TXTSVATRAS = nullptr;
         QLineEdit* TXTSVADEL = nullptr;
         QPushButton* cmdSalir = nullptr;
-        QLineEdit* Text3 = nullptr;
     };
 
     struct Menus {
@@ -247,15 +247,13 @@ private:
 
     // Entry boxes, bench mark and header: what the surveyor may type.
     std::array<BoxView, 9> typableBoxes();
-    // Results and the hidden height of instrument: written by the book only.
-    std::array<BoxView, 4> resultBoxes();
     QWidget* entryControl(EntryControl control) const;
 
     // A mode selection: read the boxes, select, show the panel.
     void selectMode(void (RunDocument::*select)());
     void readTypedBoxes();
     void showPanel();
-    void showTabOrder();
+    void showTabOrder(const std::vector<EntryControl>& entryOrder);
     void focusFirstEntryControl();
     void showAboutWindow();
 

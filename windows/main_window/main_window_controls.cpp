@@ -215,16 +215,12 @@ void MainWindow::createGridAndTotals() {
     c_.cmdSalir = button(client, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"), kSalir);
     c_.cmdSalir->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    // The height of instrument of the current set-up, carried between entries.
-    c_.Text3 = box(client, QStringLiteral("Text3"), {120, 7440, 735, 375});
-    c_.Text3->hide();
-
     gridAt_ = c_.Tarqcuadri->geometry();
     for (QWidget* under :
          {static_cast<QWidget*>(c_.Label6[0]), static_cast<QWidget*>(c_.Label9[0]),
           static_cast<QWidget*>(c_.TXTSVATRAS), static_cast<QWidget*>(c_.Label6[1]),
           static_cast<QWidget*>(c_.Label9[1]), static_cast<QWidget*>(c_.TXTSVADEL),
-          static_cast<QWidget*>(c_.cmdSalir), static_cast<QWidget*>(c_.Text3)}) {
+          static_cast<QWidget*>(c_.cmdSalir)}) {
         underGrid_.emplace_back(under, under->pos());
     }
     client->installEventFilter(this);

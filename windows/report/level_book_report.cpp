@@ -253,7 +253,7 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
                               page.table->last, withDistances ? &book.run() : nullptr);
         }
         if (page.summary) {
-            report::drawSummary(canvas, *page.summary, book.panel(), run);
+            report::drawSummary(canvas, *page.summary, resultTexts(book.run(), book.reduction()), run);
         }
         if (page.distancesTop) {
             report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,

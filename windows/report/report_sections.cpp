@@ -322,12 +322,12 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
         QStringLiteral("Sin registros"));
 }
 
-void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPanel& panel,
+void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTexts& results,
                  const RunSummary& run) {
     QPainter& p = canvas.painter();
     // The results exactly as the window's boxes show them.
-    const std::array<const TextBox*, 3> boxes{&panel.TXTSVATRAS, &panel.TXTSVADEL,
-                                              &panel.txtDesnivel};
+    const std::array<const std::string*, 3> boxes{&results.sumBacksights, &results.sumForesights,
+                                                  &results.difference};
     const std::array<QString, 3> labels{QStringLiteral("ΣVista Atrás :"),
                                         QStringLiteral("ΣVista Adelante :"),
                                         QStringLiteral("Desnivel :")};
@@ -335,9 +335,9 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPane
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRectF field(area.left() + third * double(i), area.top(), third - canvas.mm(4),
                            canvas.mm(6));
-        const bool inMetres = boxes[i] == &panel.txtDesnivel && !boxes[i]->text.empty();
-        formField(canvas, field, canvas.mm(i == 1 ? 34 : 28), labels[i],
-                  shownOrDash(boxes[i]->text), inMetres ? QStringLiteral("m") : QString());
+        const bool inMetres = boxes[i] == &results.difference && !boxes[i]->empty();
+        formField(canvas, field, canvas.mm(i == 1 ? 34 : 28), labels[i], shownOrDash(*boxes[i]),
+                  inMetres ? QStringLiteral("m") : QString());
     }
     const double checksTop = area.top() + canvas.mm(kTotalsMm);
     const QRectF below(area.left(), checksTop, area.width(), area.bottom() - checksTop);

@@ -20,7 +20,7 @@ class RunDocument;
 class LevelTable;
 class ReportCanvas;
 struct Correction;
-struct EntryPanel;
+struct ResultTexts;
 struct Run;
 struct RunSummary;
 
@@ -68,7 +68,7 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
                const LevelTable& table, int first, int last, const Run* distances = nullptr);
 
 // Totals and elevation difference as the window shows them, then the two checks.
-void drawSummary(const ReportCanvas& canvas, const QRectF& area, const EntryPanel& panel,
+void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTexts& results,
                  const RunSummary& run);
 
 // The log of corrections, lines `first` up to (not including) `end`, from `top`: its

@@ -80,6 +80,22 @@ const TextBox& boxIn(const EntryPanel& panel, Box box) {
     return panel.TPunto;
 }
 
+bool enabledIn(const RunDocument& book, Box box) {
+    const PanelState state = panelState(book.mode(), book.foresightHeld());
+    switch (box) {
+    case Box::TPunto:
+    case Box::TVAT:
+        return state.turningPointBoxes;
+    case Box::VAD:
+        return state.foresightBox;
+    case Box::TXTPUNTO:
+    case Box::TXTVI:
+        return state.intermediateBoxes;
+    default:
+        return true;
+    }
+}
+
 std::string_view boxName(Box box) {
     constexpr std::array<std::string_view, kBoxCount> names = {"TPunto",   "TVAT",     "VAD",
                                                                "TXTPUNTO", "TXTVI",    "TXTCota",
@@ -90,9 +106,9 @@ std::string_view boxName(Box box) {
 std::optional<Message> runCommand(RunDocument& book, const Command& command) {
     switch (command.kind) {
     case Command::Kind::Type: {
-        TextBox& box = boxIn(book.panel(), command.box);
-        if (box.enabled) {
-            box.text = command.text;
+        // A disabled box takes no typing.
+        if (enabledIn(book, command.box)) {
+            boxIn(book.panel(), command.box).text = command.text;
         }
         return std::nullopt;
     }

@@ -24,6 +24,8 @@ inline constexpr std::array<Box, 5> kEntryBoxes = {Box::TPunto, Box::TVAT, Box::
 TextBox& boxIn(EntryPanel& panel, Box box);
 const TextBox& boxIn(const EntryPanel& panel, Box box);
 std::string_view boxName(Box box);
+// Whether the window takes typing in the box, as the book's mode says.
+bool enabledIn(const RunDocument& book, Box box);
 
 struct Command {
     enum class Kind {

@@ -150,7 +150,7 @@ ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
     }
     const std::string next = std::to_string(records.size() + 1);
     view.rows.push_back(Row{pendingNumbered_ ? next : ""});
-    view.results[4] = EntryPanel::nextRecordCaption(static_cast<int>(records.size()) + 1);
+    view.results[4] = nextRecordCaption(static_cast<int>(records.size()) + 1);
     if (!records.empty()) {
         view.results[0] = shownText(height);
         view.results[1] = keep(elevation - bm.value_or(ExactDecimal()));
@@ -597,18 +597,19 @@ std::optional<Failure> ModelCheck::checkPanel() const {
                                         show(boxIn(panel, which).text) + ", expected " +
                                         show(boxes_[index]));
         }
-        if (boxIn(panel, which).enabled != enabled_[index]) {
+        if (enabledIn(book_, which) != enabled_[index]) {
             return fail("box enabled",
                         std::string(boxName(which)) + (enabled_[index] ? " disabled" : " enabled"));
         }
     }
-    if (panel.mode != mode_) {
+    if (book_.mode() != mode_) {
         return fail("mode", "the mode changed");
     }
     const bool turningPoint = mode_ == EntryMode::TurningPoint;
-    const Lamp& active = turningPoint ? panel.Shape1 : panel.Shape2;
-    const Lamp& other = turningPoint ? panel.Shape2 : panel.Shape1;
-    if (!active.visible || active.fill != kLampOn || other.fill != kLampOff) {
+    const PanelState state = panelState(book_.mode(), book_.foresightHeld());
+    const Rgb& active = turningPoint ? state.turningPointLamp : state.intermediateLamp;
+    const Rgb& other = turningPoint ? state.intermediateLamp : state.turningPointLamp;
+    if (active != kLampOn || other != kLampOff) {
         return fail("lamps", "the lamps do not show the mode");
     }
     const std::vector<EntryControl> first =
@@ -616,8 +617,8 @@ std::optional<Failure> ModelCheck::checkPanel() const {
             ? std::vector{EntryControl::TPunto, EntryControl::TVAT, EntryControl::VAD,
                           EntryControl::Cmdañadir}
             : std::vector{EntryControl::TXTPUNTO, EntryControl::TXTVI, EntryControl::Cmdañadir};
-    if (panel.tabOrder.size() < first.size() ||
-        !std::equal(first.begin(), first.end(), panel.tabOrder.begin())) {
+    if (state.tabOrder.size() < first.size() ||
+        !std::equal(first.begin(), first.end(), state.tabOrder.begin())) {
         return fail("tab order", "the mode's boxes do not come first");
     }
     return std::nullopt;
@@ -641,12 +642,13 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
             }
         }
     }
-    const EntryPanel& panel = book_.panel();
-    const std::array<std::string, 5> shown = {panel.Text3.text, panel.txtDesnivel.text,
-                                              panel.TXTSVATRAS.text, panel.TXTSVADEL.text,
-                                              panel.NOTALB};
-    static const std::array<const char*, 5> names = {"Text3", "txtDesnivel", "TXTSVATRAS",
-                                                     "TXTSVADEL", "NOTALB"};
+    // The height of instrument the next entry is read from, then what the window shows.
+    const ResultTexts texts = resultTexts(book_.run(), book_.reduction());
+    const std::array<std::string, 5> shown = {
+        book_.reduction().empty() ? "" : book_.reduction().back().height.text(),
+        texts.difference, texts.sumBacksights, texts.sumForesights, texts.nextRecord};
+    static const std::array<const char*, 5> names = {"height of instrument", "txtDesnivel",
+                                                     "TXTSVATRAS", "TXTSVADEL", "NOTALB"};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (shown[i] != expected.results[i]) {
             return fail("results", std::string(names[i]) + " shows " + show(shown[i]) +

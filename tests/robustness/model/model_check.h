@@ -83,7 +83,7 @@ private:
     // What the window shows: the table below its headings and the results.
     struct View {
         std::vector<Row> rows;              // records, then the pending row
-        std::array<std::string, 5> results; // Text3, txtDesnivel, ΣBS, ΣFS, NOTALB
+        std::array<std::string, 5> results; // height of instrument, txtDesnivel, ΣBS, ΣFS, NOTALB
         bool fits = true;                   // every result is one the book holds exactly
     };
     View reduce(const std::string& benchMark, const std::vector<Record>& records) const;
