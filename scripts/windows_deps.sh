@@ -99,6 +99,12 @@ tarquela_windows_cached() {
     echo "$key" >"$prefix/.complete"
     echo "== $name built in $(((SECONDS - started) / 60)) min" >&2
     rm -rf "$build" "$build.log"
+    # What an older version or recipe of the same library left is stale now (Qt's take
+    # gigabytes).
+    local other
+    for other in "$tarquela_windows_cache/${key%%-*}"-* "$tarquela_windows_cache/build/${key%%-*}"-*; do
+        [ "${other##*/}" = "$key" ] || rm -rf "$other"
+    done
     echo "$prefix"
 }
 
