@@ -91,8 +91,8 @@ void MainWindow::showUndoItems() {
         item.setEnabled(can);
         item.setText(can ? caption + QLatin1Char(' ') + QString::fromStdString(what) : caption);
     };
-    show(*m_.deshacer, QStringLiteral("&Deshacer"), document_.canUndo(), document_.undoName());
-    show(*m_.rehacer, QStringLiteral("&Rehacer"), document_.canRedo(), document_.redoName());
+    show(*m_.deshacer, MainWindow::tr("&Deshacer"), document_.canUndo(), document_.undoName());
+    show(*m_.rehacer, MainWindow::tr("&Rehacer"), document_.canRedo(), document_.redoName());
 }
 
 void MainWindow::correcciones_Click() {
