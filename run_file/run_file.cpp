@@ -1,16 +1,14 @@
 #include "run_file.h"
 
 #include "atomic_replace.h"
+#include "file_system.h"
 #include "reduction.h"
 #include "run_file_reasons.h"
 #include "run_rows.h"
 #include "run_schema.h"
 #include "sqlite_database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -23,29 +21,26 @@
 namespace tarquela {
 
 struct RunFile::OpenFile {
-    OpenFile(std::filesystem::path path, const struct stat& status, SqliteDatabase db)
-        : path(std::move(path)), device(status.st_dev), inode(status.st_ino), db(std::move(db)) {}
+    OpenFile(std::filesystem::path path, const FileIdentity& identity, SqliteDatabase db)
+        : path(std::move(path)), identity(identity), db(std::move(db)) {}
 
     // Nothing while `path` is still this file; otherwise why no change can reach it.
     std::optional<std::string> missing() const {
-        struct stat status {};
-        if (::stat(path.c_str(), &status) != 0) {
+        const auto status = fileStatus(path);
+        if (!std::holds_alternative<FileStatus>(status)) {
             return std::string(reasons::kGone);
         }
-        if (!isThisFile(status)) {
+        if (!isThisFile(std::get<FileStatus>(status))) {
             return std::string(reasons::kReplaced);
         }
         return std::nullopt;
     }
-    bool isThisFile(const struct stat& status) const {
-        return status.st_dev == device && status.st_ino == inode;
-    }
+    bool isThisFile(const FileStatus& status) const { return status.identity == identity; }
     // What the run is read from and copied from.
     SqliteDatabase& contents() { return migrated ? *migrated : db; }
 
     std::filesystem::path path;
-    dev_t device;
-    ino_t inode;
+    FileIdentity identity;
     SqliteDatabase db;
     // A read-only file of an older format, migrated in memory.
     std::optional<SqliteDatabase> migrated;
@@ -72,7 +67,7 @@ using FileHeader = std::array<unsigned char, kHeaderSize>;
 FileHeader readHeader(const std::filesystem::path& path) {
     FileHeader header{};
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    sqlite3_filename name = sqlite3_create_filename(path.c_str(), "", "", 0, nullptr);
+    sqlite3_filename name = sqlite3_create_filename(utf8Path(path).c_str(), "", "", 0, nullptr);
     auto* file = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
     if (!name || !file) {
         sqlite3_free(file);
@@ -153,23 +148,23 @@ struct Loaded {
 };
 
 Loaded load(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        throw Refusal{errno == ENOENT ? reasons::kNoSuchFile : reasons::systemFailure(errno)};
+    const auto found = fileStatus(path);
+    if (const int* error = std::get_if<int>(&found)) {
+        throw Refusal{*error == ENOENT ? reasons::kNoSuchFile : reasons::systemFailure(*error)};
     }
-    if (!S_ISREG(status.st_mode) || !isRunFileHeader(readHeader(path))) {
+    const FileStatus& status = std::get<FileStatus>(found);
+    if (!status.regular || !isRunFileHeader(readHeader(path))) {
         throw Refusal{reasons::kNotRunFile};
     }
     // The journal is written beside the file: without the folder, nothing can be kept.
-    const bool folderWritable =
-        ::faccessat(AT_FDCWD, path.parent_path().c_str(), W_OK, AT_EACCESS) == 0;
+    const bool writableFolder = folderWritable(path.parent_path());
     auto file = std::make_unique<RunFile::OpenFile>(
-        path, status,
-        SqliteDatabase(path.string(),
-                       (folderWritable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
+        path, status.identity,
+        SqliteDatabase(utf8Path(path),
+                       (writableFolder ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                            SQLITE_OPEN_NOMUTEX));
     configure(file->db);
-    if (!folderWritable) {
+    if (!writableFolder) {
         file->readOnlyReason = reasons::kReadOnlyFolder;
     } else if (file->db.readOnly()) {
         file->readOnlyReason = reasons::kReadOnlyFile;
@@ -212,7 +207,10 @@ Loaded load(const std::filesystem::path& path) {
 // SQLite would play a journal left there back into a new file of that name.
 void removeJournalsOf(const std::filesystem::path& path) {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        ::unlink((path.string() + suffix).c_str());
+        std::filesystem::path companion = path;
+        companion += suffix;
+        std::error_code ignored;
+        std::filesystem::remove(companion, ignored);
     }
 }
 
@@ -221,13 +219,12 @@ void removeJournalsOf(const std::filesystem::path& path) {
 // A journal left beside the old file goes with it: SQLite would play it back into the
 // new one.
 std::optional<SqliteDatabase> holdDestination(const std::filesystem::path& destination) {
-    struct stat status {};
-    if (::stat(destination.c_str(), &status) != 0) {
+    if (!std::holds_alternative<FileStatus>(fileStatus(destination))) {
         return std::nullopt;
     }
     std::optional<SqliteDatabase> held;
     try {
-        held.emplace(destination.string(), SQLITE_OPEN_READWRITE);
+        held.emplace(utf8Path(destination), SQLITE_OPEN_READWRITE);
         held->execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
     } catch (const SqliteError& error) {
         if (error.primaryCode() == SQLITE_BUSY || error.primaryCode() == SQLITE_LOCKED) {
@@ -245,13 +242,12 @@ void writeNewFile(const std::filesystem::path& destination,
                   const std::function<void(SqliteDatabase&)>& fill,
                   ReplacementFile::Existing existing = ReplacementFile::Existing::Replace) {
     const bool keep = existing == ReplacementFile::Existing::Keep;
-    struct stat status {};
-    if (keep && ::lstat(destination.c_str(), &status) == 0) {
+    if (keep && nameTaken(destination)) {
         throw Refusal{reasons::kTaken};
     }
     ReplacementFile replacement(destination);
     {
-        SqliteDatabase db(replacement.path().string(), SQLITE_OPEN_READWRITE);
+        SqliteDatabase db(utf8Path(replacement.path()), SQLITE_OPEN_READWRITE);
         // No journal: on any failure the temporary file is removed; putInPlace syncs it.
         db.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         fill(db);
@@ -261,7 +257,13 @@ void writeNewFile(const std::filesystem::path& destination,
         // Only a file of that name gone without being closed leaves a journal here now.
         removeJournalsOf(destination);
     } else {
-        const std::optional<SqliteDatabase> held = holdDestination(destination);
+        std::optional<SqliteDatabase> held = holdDestination(destination);
+#ifdef _WIN32
+        // Windows renames nothing over a file that is open. A Tarquela that opens it from
+        // here on keeps it open without letting it be deleted, so the rename below fails
+        // and the save is refused: that window's run is not lost.
+        held.reset();
+#endif
         replacement.putInPlace();
     }
 }
@@ -292,7 +294,7 @@ std::filesystem::path absolutePath(const std::filesystem::path& path) {
 }
 
 std::string nameOf(const std::filesystem::path& path) {
-    return path.filename().string();
+    return utf8Path(path.filename());
 }
 
 // The change names records inside a run of `size` entries.
@@ -306,7 +308,7 @@ bool fits(const RunChange& change, std::size_t size) {
 } // namespace
 
 bool isRunFilePath(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
+    std::string extension = utf8Path(path.extension());
     std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
@@ -436,8 +438,8 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
 
 std::optional<StoreFailure> RunFile::saveAs(const std::filesystem::path& path) {
     const std::filesystem::path destination = absolutePath(path);
-    struct stat status {};
-    if (::stat(destination.c_str(), &status) == 0 && file_->isThisFile(status)) {
+    const auto status = fileStatus(destination);
+    if (const auto* found = std::get_if<FileStatus>(&status); found && file_->isThisFile(*found)) {
         return std::nullopt; // every change is in it already
     }
     try {

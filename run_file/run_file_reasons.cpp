@@ -13,8 +13,10 @@ const char* fileSystemCause(int error) {
     switch (error) {
     case ENOSPC:
         return kDiskFull;
+#ifdef EDQUOT // Windows tells a quota as a full disk
     case EDQUOT:
         return "se ha agotado su cuota de disco";
+#endif
     case EFBIG:
         return "el archivo ha llegado al tamaño máximo que permite el sistema";
     case EROFS:

@@ -26,9 +26,16 @@ main | startup | about | cierre | ayuda) ;;
     ;;
 esac
 tarquela_install_packages xvfb openbox xdotool imagemagick
-build="$tarquela_root/build"
-tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target tarquela >/dev/null
+# TARQUELA_PROGRAM, when set, is the command that starts the program instead (the
+# Windows build under Wine: scripts/windows_screenshot.sh).
+if [ -n "${TARQUELA_PROGRAM:-}" ]; then
+    read -r -a program <<<"$TARQUELA_PROGRAM"
+else
+    build="$tarquela_root/build"
+    tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" --target tarquela >/dev/null
+    program=("$build/app/tarquela")
+fi
 
 # A home of its own: the picture shows a first start, and the runs it books stay out of
 # the user's folder of runs (nor is a run the user left open recovered into it).
@@ -40,10 +47,10 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-"$build/app/tarquela" &
+"${program[@]}" &
 app=$!
 trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
-sleep 3
+sleep "${TARQUELA_START_SECONDS:-3}"
 
 click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.2; }
 type() { xdotool type --delay 30 "$1"; }

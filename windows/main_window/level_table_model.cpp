@@ -5,10 +5,25 @@
 #include "run_document.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QString>
 
 namespace tarquela {
+namespace {
+
+// The headings of LevelTable::heading, for the translators' tools to gather.
+[[maybe_unused]] constexpr const char* kHeadingTexts[] = {
+    QT_TRANSLATE_NOOP("LevelTable", "Registro"),
+    QT_TRANSLATE_NOOP("LevelTable", "Punto"),
+    QT_TRANSLATE_NOOP("LevelTable", "Vista Atras (+)"),
+    QT_TRANSLATE_NOOP("LevelTable", "Vista Intermedia (-)"),
+    QT_TRANSLATE_NOOP("LevelTable", "Vista Adelante (-)"),
+    QT_TRANSLATE_NOOP("LevelTable", "Alt. Instrumental"),
+    QT_TRANSLATE_NOOP("LevelTable", "Cota"),
+};
+
+} // namespace
 
 LevelTableModel::LevelTableModel(DocumentEvents& events, QObject* parent)
     : QAbstractTableModel(parent), table_(events.document().table()), rows_(table_.rowCount() - 1) {
@@ -68,7 +83,9 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (role == Qt::DisplayRole) {
-        return toQString(LevelTable::heading(section));
+        // The headings are the level book's; they are translated as the window shows
+        // them (see kHeadingTexts).
+        return QCoreApplication::translate("LevelTable", LevelTable::heading(section).data());
     }
     if (role == Qt::TextAlignmentRole) {
         // Headings are words: centred over their column.

@@ -337,7 +337,8 @@ void MainWindow::showResults() {
     showText(*c_.txtDesnivel, texts.difference);
     showText(*c_.TXTSVATRAS, texts.sumBacksights);
     showText(*c_.TXTSVADEL, texts.sumForesights);
-    const QString caption = QString::fromStdString(texts.nextRecord);
+    const QString caption =
+        tr("Registro N° %1").arg(static_cast<int>(document_.run().entries.size()) + 1);
     if (c_.NOTALB->text() != caption) {
         c_.NOTALB->setText(caption);
         c_.NOTALB->adjustSize(); // the caption is sized to its text

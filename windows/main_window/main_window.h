@@ -29,6 +29,7 @@
 #include "run_document.h"
 #include "run_file.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -67,9 +68,12 @@ class RunKeeper;
 // anything else "No se pudo abrir «…»" with the reason.
 Message runFileRefusal(const StoreFailure& failure);
 
-// No Q_OBJECT: the window declares no signals, slots or properties, and moc cannot
-// read the handlers' names (ñ). Its handlers are connected as member functions.
+// No Q_OBJECT: moc cannot read the handlers' names (ñ), so the window declares no
+// signals, slots or properties; its handlers are connected as member functions, and its
+// texts are translated in the context MainWindow.
 class MainWindow : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -99,8 +99,8 @@ void MainWindow::showUndoItems() {
         item.setEnabled(can);
         item.setText(can ? caption + QLatin1Char(' ') + QString::fromStdString(what) : caption);
     };
-    show(*m_.deshacer, QStringLiteral("Des&hacer"), document_.canUndo(), document_.undoName());
-    show(*m_.rehacer, QStringLiteral("&Rehacer"), document_.canRedo(), document_.redoName());
+    show(*m_.deshacer, MainWindow::tr("Des&hacer"), document_.canUndo(), document_.undoName());
+    show(*m_.rehacer, MainWindow::tr("&Rehacer"), document_.canRedo(), document_.redoName());
 }
 
 void MainWindow::correcciones_Click() {

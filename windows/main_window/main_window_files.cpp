@@ -106,7 +106,7 @@ void MainWindow::showCaption() {
     if (file) {
         caption += QStringLiteral(" - ") + QString::fromStdString(file->name());
         if (file->readOnlyReason()) {
-            caption += QStringLiteral(" (solo lectura)");
+            caption += MainWindow::tr(" (solo lectura)");
         }
     }
     setWindowTitle(caption);
@@ -199,7 +199,7 @@ bool MainWindow::reopenUnclosedRun() {
         auto& [runFile, run] = std::get<RunFile::Opened>(opened);
         const std::string name = runFile->name();
         if (showRun(RunKeeper::of(std::move(runFile)), std::move(run))) {
-            statusBar()->showMessage(QStringLiteral("Se recuperó la libreta ") +
+            statusBar()->showMessage(MainWindow::tr("Se recuperó la libreta ") +
                                      QString::fromStdString(name));
             return true;
         }
@@ -244,11 +244,11 @@ void MainWindow::guardarComo_Click() {
 
 bool MainWindow::confirmReplace(const QString& path) {
     QMessageBox box(QMessageBox::Question, kProgramTitle,
-                    QStringLiteral("Ya existe %1. ¿Desea reemplazarlo?")
+                    MainWindow::tr("Ya existe %1. ¿Desea reemplazarlo?")
                         .arg(quotedName(QFileInfo(path).fileName().toStdString())),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("reemplazar"));
-    box.setInformativeText(QStringLiteral("Lo que ese archivo contiene se perderá."));
+    box.setInformativeText(MainWindow::tr("Lo que ese archivo contiene se perderá."));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

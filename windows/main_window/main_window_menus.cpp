@@ -56,34 +56,34 @@ void MainWindow::createMenus() {
     m_.Acerca1 = bar.addAction(QStringLiteral("@"));
     m_.Acerca1->setObjectName(QStringLiteral("Acerca1"));
 
-    QMenu& archivo = *menu(bar, QStringLiteral("archivo"), QStringLiteral("&Archivo"));
+    QMenu& archivo = *menu(bar, QStringLiteral("archivo"), MainWindow::tr("&Archivo"));
     // No "Guardar": the run is in its file from its first change.
-    m_.nuevo = item(archivo, QStringLiteral("nuevo"), QStringLiteral("&Nuevo"),
+    m_.nuevo = item(archivo, QStringLiteral("nuevo"), MainWindow::tr("&Nuevo"),
                     QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_.abrir = item(archivo, QStringLiteral("abrir"), QStringLiteral("&Abrir..."),
+    m_.abrir = item(archivo, QStringLiteral("abrir"), MainWindow::tr("&Abrir..."),
                     QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_.recientes = archivo.addMenu(QStringLiteral("Abrir &reciente"));
+    m_.recientes = archivo.addMenu(MainWindow::tr("Abrir &reciente"));
     m_.recientes->setObjectName(QStringLiteral("recientes"));
     m_.guardarComo =
-        item(archivo, QStringLiteral("guardarComo"), QStringLiteral("&Guardar como..."),
+        item(archivo, QStringLiteral("guardarComo"), MainWindow::tr("&Guardar como..."),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     fillRecentMenu();
     separator(archivo, QStringLiteral("sepArchivos"));
-    m_.imprimir = item(archivo, QStringLiteral("imprimir"), QStringLiteral("&Imprimir"));
+    m_.imprimir = item(archivo, QStringLiteral("imprimir"), MainWindow::tr("&Imprimir"));
     // Just above Imprimir: runs come in from other programs and leave as a file, then
     // on paper.
     // Mnemonics are one per menu: Imprimir keeps its I.
-    m_.importar = new QAction(QStringLiteral("Im&portar..."), &archivo);
+    m_.importar = new QAction(MainWindow::tr("Im&portar..."), &archivo);
     m_.importar->setObjectName(QStringLiteral("importar"));
     archivo.insertAction(m_.imprimir, m_.importar);
     connect(m_.importar, &QAction::triggered, this, &MainWindow::importar_Click);
-    m_.exportarCsv = new QAction(QStringLiteral("&Exportar CSV..."), &archivo);
+    m_.exportarCsv = new QAction(MainWindow::tr("&Exportar CSV..."), &archivo);
     m_.exportarCsv->setObjectName(QStringLiteral("exportarCsv"));
     archivo.insertAction(m_.imprimir, m_.exportarCsv);
     connect(m_.exportarCsv, &QAction::triggered, this, &MainWindow::exportarCsv_Click);
     // Above Importar: a levelling network of runs and its adjustment, in a window of its
     // own; a residual leads back here, to its run at the section's first record.
-    auto* red = new QAction(QStringLiteral("Re&d de nivelación..."), &archivo);
+    auto* red = new QAction(MainWindow::tr("Re&d de nivelación..."), &archivo);
     red->setObjectName(QStringLiteral("red"));
     archivo.insertAction(m_.importar, red);
     connect(red, &QAction::triggered, this, [this] {
@@ -103,47 +103,47 @@ void MainWindow::createMenus() {
         window->activateWindow();
     });
     separator(archivo, QStringLiteral("sep"));
-    m_.salir = item(archivo, QStringLiteral("salir"), QStringLiteral("&Salir"),
+    m_.salir = item(archivo, QStringLiteral("salir"), MainWindow::tr("&Salir"),
                     QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    QMenu& edicion = *menu(bar, QStringLiteral("edicion"), QStringLiteral("&Edicion"));
-    m_.añadir = item(edicion, QStringLiteral("añadir"), QStringLiteral("&Añadir"),
+    QMenu& edicion = *menu(bar, QStringLiteral("edicion"), MainWindow::tr("&Edicion"));
+    m_.añadir = item(edicion, QStringLiteral("añadir"), MainWindow::tr("&Añadir"),
                      QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_.Borrar = item(edicion, QStringLiteral("Borrar"), QStringLiteral("&Borrar"),
+    m_.Borrar = item(edicion, QStringLiteral("Borrar"), MainWindow::tr("&Borrar"),
                      QKeySequence(Qt::CTRL | Qt::Key_B));
     // The modes from the keyboard: one key instead of the Tabs to the options and back.
     separator(edicion, QStringLiteral("sepModos"));
-    m_.modoCambio = item(edicion, QStringLiteral("modoCambio"), QStringLiteral("Punto de &cambio"),
+    m_.modoCambio = item(edicion, QStringLiteral("modoCambio"), MainWindow::tr("Punto de &cambio"),
                          QKeySequence(Qt::Key_F5));
     m_.modoIntermedia = item(edicion, QStringLiteral("modoIntermedia"),
-                             QStringLiteral("Vista &intermedia"), QKeySequence(Qt::Key_F6));
+                             MainWindow::tr("Vista &intermedia"), QKeySequence(Qt::Key_F6));
     // Corrections to records already booked, and the undo of any change. Each item of a
     // menu has a mnemonic of its own, so that Alt and a letter chooses it at once.
     separator(edicion, QStringLiteral("sepCorrecciones"));
-    m_.insertar = item(edicion, QStringLiteral("insertar"), QStringLiteral("I&nsertar registro"));
-    m_.eliminar = item(edicion, QStringLiteral("eliminar"), QStringLiteral("&Eliminar registro"));
+    m_.insertar = item(edicion, QStringLiteral("insertar"), MainWindow::tr("I&nsertar registro"));
+    m_.eliminar = item(edicion, QStringLiteral("eliminar"), MainWindow::tr("&Eliminar registro"));
     separator(edicion, QStringLiteral("sepDeshacer"));
-    m_.deshacer = item(edicion, QStringLiteral("deshacer"), QStringLiteral("Des&hacer"),
+    m_.deshacer = item(edicion, QStringLiteral("deshacer"), MainWindow::tr("Des&hacer"),
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_.rehacer = item(edicion, QStringLiteral("rehacer"), QStringLiteral("&Rehacer"));
+    m_.rehacer = item(edicion, QStringLiteral("rehacer"), MainWindow::tr("&Rehacer"));
     m_.rehacer->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     separator(edicion, QStringLiteral("Sep1"));
-    m_.calcular = item(edicion, QStringLiteral("calcular"), QStringLiteral("Ca&lcular"));
+    m_.calcular = item(edicion, QStringLiteral("calcular"), MainWindow::tr("Ca&lcular"));
     m_.correcciones =
-        item(edicion, QStringLiteral("correcciones"), QStringLiteral("Ver c&orrecciones"));
+        item(edicion, QStringLiteral("correcciones"), MainWindow::tr("Ver c&orrecciones"));
 
     // How the book is shown; a surveyor's preference, kept for the next start.
-    QMenu& ver = *menu(bar, QStringLiteral("ver"), QStringLiteral("&Ver"));
+    QMenu& ver = *menu(bar, QStringLiteral("ver"), MainWindow::tr("&Ver"));
     m_.cifrasLibro =
-        item(ver, QStringLiteral("cifrasLibro"), QStringLiteral("&Cifras del libro"));
+        item(ver, QStringLiteral("cifrasLibro"), MainWindow::tr("&Cifras del libro"));
     m_.cifrasLibro->setCheckable(true);
     m_.cifrasLibro->setChecked(bookDigitsSetting());
 
-    QMenu& ayuda = *menu(bar, QStringLiteral("Ayuda"), QStringLiteral("A&yuda"));
-    m_.info = item(ayuda, QStringLiteral("info"), QStringLiteral("&Informacion"));
+    QMenu& ayuda = *menu(bar, QStringLiteral("Ayuda"), MainWindow::tr("A&yuda"));
+    m_.info = item(ayuda, QStringLiteral("info"), MainWindow::tr("&Informacion"));
     separator(ayuda, QStringLiteral("sep2"));
-    m_.Acerca = item(ayuda, QStringLiteral("Acerca"), QStringLiteral("&Acerca De .."));
+    m_.Acerca = item(ayuda, QStringLiteral("Acerca"), MainWindow::tr("&Acerca De .."));
 }
 
 } // namespace tarquela
