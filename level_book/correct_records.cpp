@@ -103,7 +103,7 @@ std::vector<RunStep> RunDocument::undoSteps(const AppliedChange& change) const {
         const std::optional<Correction>& done = change.steps[count - 1 - k].correction;
         std::optional<Correction> undone;
         if (done) {
-            undone = Correction{clock_(),       "Deshacer " + done->action,
+            undone = Correction{clock_(),       std::string(kUndoneAction) + done->action,
                                 done->record,   done->point,
                                 done->newValue, done->oldValue};
         }
@@ -119,7 +119,7 @@ std::vector<RunStep> RunDocument::redoSteps(const AppliedChange& change) const {
         if (step.correction) {
             redone = *step.correction;
             redone->time = clock_();
-            redone->action = "Rehacer " + step.correction->action;
+            redone->action = std::string(kRedoneAction) + step.correction->action;
         }
         steps.push_back(RunStep{step.change, std::move(redone)});
     }

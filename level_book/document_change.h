@@ -56,6 +56,10 @@ struct DocumentChange {
     bool log = false;       // the log of corrections grew
     bool runOpened = false; // a whole run shown at once (opened, new): every view anew
     bool undoState = false; // what undo and redo would do, and whether they can
+    // How numbers are written: the choice between the field book's digits and the
+    // general number text, or the run's decimal places. Every number shown, in every
+    // row, is written again; no record is reduced again for it.
+    bool display = false;
 
     // The first record whose reduction may differ: views that derive from the reduction
     // (the closure) recompute from there on. None (0) when no record's did.

@@ -366,7 +366,7 @@ std::optional<Message> RunDocument::tryApply(std::vector<RunStep>& steps, bool p
     if (store_) {
         if (auto failure = store_->commit(run_, steps)) {
             return Message{"No se pudo guardar el cambio en «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba."};
+                           failure->reason + ". La libreta queda como estaba.", failure->technical};
         }
     }
     change = show(steps, first, tail, pendingNumbered);
@@ -387,6 +387,7 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
     const StandardSettings standard = run_.standard;
     const bool wasNumbered = pendingNumbered_;
     CorrectedEntries corrected;
+    const int placesBefore = table_.display().places;
     for (const RunStep& step : steps) {
         corrected.note(run_, step.change);
         applyTo(run_, step.change);
@@ -421,6 +422,8 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
         change.rowsRemoved = {after + 1, before};
     }
     change.rowsChanged.include(static_cast<int>(first) + 1, after);
+    // When the run's decimal places change, every number is written to the new places.
+    change.display = table_.display().places != placesBefore;
     numberPendingRow(pendingNumbered);
     if (after != before || wasNumbered != pendingNumbered_) {
         change.rowsChanged.include(after + 1, after + 1);
@@ -429,6 +432,18 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
     change.standard = run_.standard != standard;
     change.checks = checkedRecords(checks_.follow(run_, reduction_, corrected));
     return change;
+}
+
+void RunDocument::setBookDigits(bool bookDigits) {
+    if (bookDigits == table_.bookDigits()) {
+        return;
+    }
+    // Not a change to the run: nothing is kept or put on the history, but every view
+    // writes its numbers again.
+    table_.setBookDigits(bookDigits);
+    DocumentChange change;
+    change.display = true;
+    notify(change);
 }
 
 } // namespace tarquela

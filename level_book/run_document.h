@@ -33,6 +33,7 @@
 #include "entry_panel.h"
 #include "level_table.h"
 #include "messages.h"
+#include "number_display.h"
 #include "reduction.h"
 #include "run.h"
 #include "run_change.h"
@@ -89,6 +90,12 @@ public:
     RunStore* store() const { return store_.get(); }
 
     void Form_Load();
+
+    // How the table and the result boxes write numbers (number_display.h): the field
+    // book's digits, or the general number text (the default). Every row and box is
+    // written again.
+    void setBookDigits(bool bookDigits);
+    NumberDisplay display() const { return table_.display(); }
 
     // The add command. Nothing when the entry was booked, or the refusal to show.
     std::optional<Message> Cmdañadir_Click();

@@ -20,7 +20,13 @@ namespace tarquela {
 // record ("el registro 12 tiene «1,5» como vista atrás, que no es una lectura").
 class DamagedRun : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `what` in Spanish, for the surveyor; `technical`, what SQLite said, for the details.
+    explicit DamagedRun(const std::string& what, std::string technical = {})
+        : std::runtime_error(what), technical_(std::move(technical)) {}
+    const std::string& technical() const { return technical_; }
+
+private:
+    std::string technical_;
 };
 
 struct StoredRun {

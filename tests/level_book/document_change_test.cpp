@@ -117,6 +117,39 @@ TEST_F(DocumentChangeTest, ARefusedCommandOrOneThatChangesNothingTellsNobody) {
     EXPECT_TRUE(store.committed.empty());
 }
 
+// Shown to the run's decimal places, every row depends on the finest reading: one read
+// finer anywhere, or a bench mark given finer, rewrites them all, and so does the
+// choice of display, which changes nothing of the run and goes on no history.
+TEST_F(DocumentChangeTest, ARunsNewDecimalPlacesRewriteEveryRow) {
+    book.setBookDigits(true);
+    benchMark("100", "1.5");
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.50", "100.00"}));
+    // C2 to the millimetre: 3 places from now on, every row; only C2 is reduced.
+    DocumentChange finer = rows({3, 3}, kNone, {3, 4});
+    finer.display = true;
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "0", "1.005"); }), std::vector{finer});
+    EXPECT_EQ(finer.firstReducedRecord(), 3);
+    // C3 no finer: only its own row and the pending one.
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C3", "0", "1"); }),
+              std::vector{rows({4, 4}, kNone, {4, 5})});
+    DocumentChange general;
+    general.display = true;
+    EXPECT_EQ(eventsOf([&] {
+                  book.setBookDigits(false);
+                  return std::optional<Message>();
+              }),
+              std::vector{general});
+    EXPECT_EQ(book.undoName(), "añadir C3");
+    // 101.5 + 1.25 − 0.75 = 102 (C1's HI); 102 − 1.005 = 100.995; 100.995 − 1 = 99.995.
+    EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
+    book.setBookDigits(true);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.500", "100.000"}));
+    EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102.000", "100.750"}));
+    EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
+    EXPECT_EQ(shown().difference, "-0.005");
+}
+
 TEST_F(DocumentChangeTest, TheHistoryIsBoundedAndANewChangeForgetsWhatWasUndone) {
     benchMark();
     for (std::size_t i = 0; i < RunDocument::kUndoDepth + 5; ++i) {

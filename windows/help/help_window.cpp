@@ -11,9 +11,13 @@
 
 namespace tarquela {
 
+QString helpPage() {
+    return HelpWindow::tr("qrc:/tarquela/ayuda.html");
+}
+
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Informacion"));
-    setWindowTitle(QStringLiteral("Información de ") + kProgramTitle);
+    setWindowTitle(tr("Información de ") + kProgramTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     // The program ends with the main window, whether or not this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -23,9 +27,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     txtAyuda_->setObjectName(QStringLiteral("txtAyuda"));
     txtAyuda_->setFont(legacyFont(QStringLiteral("Tahoma"), 10));
     txtAyuda_->setOpenLinks(false);
-    txtAyuda_->setSource(QUrl(kHelpPage));
+    txtAyuda_->setSource(QUrl(helpPage()));
 
-    cmdCerrar_ = new QPushButton(QStringLiteral("&Cerrar"));
+    cmdCerrar_ = new QPushButton(tr("&Cerrar"));
     cmdCerrar_->setObjectName(QStringLiteral("cmdCerrar"));
     connect(cmdCerrar_, &QPushButton::clicked, this, &HelpWindow::close);
 

@@ -15,6 +15,8 @@ namespace tarquela {
 
 // Where the help text is kept.
 inline const QString kHelpPage = QStringLiteral("qrc:/tarquela/ayuda.html");
+// The page in the interface's language (its English translation names help_en.html).
+QString helpPage();
 
 class HelpWindow : public QDialog {
     Q_OBJECT

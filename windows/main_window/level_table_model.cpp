@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QString>
 
@@ -17,6 +18,16 @@ namespace {
 
 // A soft red under the record number: seen at a glance, the number still read.
 const QColor kFailMark(240, 150, 150);
+// The headings of LevelTable::heading, for the translators' tools to gather.
+[[maybe_unused]] constexpr const char* kHeadingTexts[] = {
+    QT_TRANSLATE_NOOP("LevelTable", "Registro"),
+    QT_TRANSLATE_NOOP("LevelTable", "Punto"),
+    QT_TRANSLATE_NOOP("LevelTable", "Vista Atras (+)"),
+    QT_TRANSLATE_NOOP("LevelTable", "Vista Intermedia (-)"),
+    QT_TRANSLATE_NOOP("LevelTable", "Vista Adelante (-)"),
+    QT_TRANSLATE_NOOP("LevelTable", "Alt. Instrumental"),
+    QT_TRANSLATE_NOOP("LevelTable", "Cota"),
+};
 
 } // namespace
 
@@ -35,8 +46,13 @@ int LevelTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant LevelTableModel::alignment(int column) const {
-    if (LevelTable::alignment(column) == Alignment::Centre) {
+    switch (LevelTable::alignment(column)) {
+    case Alignment::Centre:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Alignment::Right:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Alignment::Default:
+        break;
     }
     return {};
 }
@@ -85,10 +101,13 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (role == Qt::DisplayRole) {
-        return toQString(LevelTable::heading(section));
+        // The headings are the level book's; they are translated as the window shows
+        // them (see kHeadingTexts).
+        return QCoreApplication::translate("LevelTable", LevelTable::heading(section).data());
     }
     if (role == Qt::TextAlignmentRole) {
-        return alignment(section);
+        // Headings are words: centred over their column.
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     }
     return {};
 }
@@ -132,7 +151,10 @@ void LevelTableModel::documentChanged(const DocumentChange& change) {
         rows_ = rows;
         endRemoveRows();
     }
-    if (!change.rowsChanged.empty()) {
+    if (change.display && rows_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, LevelTable::kColumns - 1),
+                         {Qt::DisplayRole});
+    } else if (!change.rowsChanged.empty()) {
         emit dataChanged(index(change.rowsChanged.first - 1, 0),
                          index(change.rowsChanged.last - 1, LevelTable::kColumns - 1),
                          {Qt::DisplayRole});

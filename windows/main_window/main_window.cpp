@@ -115,6 +115,11 @@ void MainWindow::connectCommands() {
     connect(m_.calidad, &QAction::triggered, this, &MainWindow::calidad_Click);
     connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
     connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
+    connect(m_.cifrasLibro, &QAction::toggled, this, &MainWindow::cifrasLibro_Click);
+    connect(m_.modoCambio, &QAction::triggered, this, &MainWindow::modoCambio_Click);
+    connect(m_.modoIntermedia, &QAction::triggered, this, &MainWindow::modoIntermedia_Click);
+    // Esc on the grid, with no cell being corrected, goes back to the entry panel.
+    c_.Tarqcuadri->installEventFilter(this);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     // The header and bench-mark boxes give the run their text as they lose the focus.
@@ -133,6 +138,7 @@ void MainWindow::connectCommands() {
 
 void MainWindow::Form_Load() {
     document_.Form_Load();
+    document_.setBookDigits(m_.cifrasLibro->isChecked());
     showColumnWidths(*c_.Tarqcuadri, document_.table());
     startNewRun();
 }
@@ -223,6 +229,14 @@ void MainWindow::Optcambio_Click() {
 
 void MainWindow::optVI_Click() {
     selectMode(&RunDocument::optVI_Click);
+}
+
+void MainWindow::modoCambio_Click() {
+    Optcambio_Click();
+}
+
+void MainWindow::modoIntermedia_Click() {
+    optVI_Click();
 }
 
 void MainWindow::selectMode(void (RunDocument::*select)()) {
@@ -329,11 +343,12 @@ void MainWindow::documentChanged(const DocumentChange& change) {
 }
 
 void MainWindow::showResults() {
-    const ResultTexts texts = resultTexts(document_.run(), document_.reduction());
+    const ResultTexts texts = resultTexts(document_.run(), document_.reduction(), document_.display());
     showText(*c_.txtDesnivel, texts.difference);
     showText(*c_.TXTSVATRAS, texts.sumBacksights);
     showText(*c_.TXTSVADEL, texts.sumForesights);
-    const QString caption = QString::fromStdString(texts.nextRecord);
+    const QString caption =
+        tr("Registro N° %1").arg(static_cast<int>(document_.run().entries.size()) + 1);
     if (c_.NOTALB->text() != caption) {
         c_.NOTALB->setText(caption);
         c_.NOTALB->adjustSize(); // the caption is sized to its text
@@ -423,10 +438,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             commitRunBox(static_cast<QLineEdit*>(watched), RefusalShown::AfterTheFocusMoves);
         }
     }
+    if (watched == c_.Tarqcuadri && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // An open cell editor takes its own Esc (it cancels the correction) before this.
+        focusFirstEntryControl();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir, m_.nuevo, m_.abrir,
-                                      m_.guardarComo, m_.deshacer, m_.rehacer}) {
+                                      m_.guardarComo, m_.deshacer, m_.rehacer, m_.modoCambio,
+                                      m_.modoIntermedia}) {
             if (action->shortcuts().contains(pressed)) {
                 // Left unaccepted, the key goes on to the menu's shortcut.
                 event->ignore();

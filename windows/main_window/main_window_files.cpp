@@ -43,7 +43,7 @@ Message runFileRefusal(const StoreFailure& failure) {
             "error", "El archivo no se ha tocado. La libreta que se muestra queda como estaba."};
     }
     return {"No se pudo abrir «" + failure.file + "»", "error",
-            failure.reason + ". La libreta que se muestra queda como estaba."};
+            failure.reason + ". La libreta que se muestra queda como estaba.", failure.technical};
 }
 
 void MainWindow::startNewRun() {
@@ -84,11 +84,18 @@ void MainWindow::showRunFile() {
             record_.noteClosed(shownFile_);
         }
         shownFile_ = path;
+        notedSummary_.reset();
         if (!path.isEmpty()) {
             record_.noteOpen(path);
             record_.noteRecent(path);
         }
         fillRecentMenu();
+    }
+    // The settings are written only when the header Abrir reciente shows has changed.
+    if (const QString summary = runSummary(document_.run());
+        !shownFile_.isEmpty() && notedSummary_ != summary) {
+        record_.noteSummary(shownFile_, summary);
+        notedSummary_ = summary;
     }
     showCaption();
 }
@@ -99,7 +106,7 @@ void MainWindow::showCaption() {
     if (file) {
         caption += QStringLiteral(" - ") + QString::fromStdString(file->name());
         if (file->readOnlyReason()) {
-            caption += QStringLiteral(" (solo lectura)");
+            caption += MainWindow::tr(" (solo lectura)");
         }
     }
     setWindowTitle(caption);
@@ -112,7 +119,11 @@ void MainWindow::fillRecentMenu() {
         const QString& path = paths[i];
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* action = m_.recientes->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        QString summary = record_.summary(path);
+        summary.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = m_.recientes->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(name) +
+            (summary.isEmpty() ? QString() : QStringLiteral("  —  ") + summary));
         action->setData(path);
         action->setStatusTip(path);
         action->setToolTip(path);
@@ -188,7 +199,7 @@ bool MainWindow::reopenUnclosedRun() {
         auto& [runFile, run] = std::get<RunFile::Opened>(opened);
         const std::string name = runFile->name();
         if (showRun(RunKeeper::of(std::move(runFile)), std::move(run))) {
-            statusBar()->showMessage(QStringLiteral("Se recuperó la libreta ") +
+            statusBar()->showMessage(MainWindow::tr("Se recuperó la libreta ") +
                                      QString::fromStdString(name));
             return true;
         }
@@ -224,7 +235,8 @@ void MainWindow::guardarComo_Click() {
     }
     if (auto failure = kept->saveAs(toPath(path), document_.run())) {
         showRefusal(this, {"No se pudo guardar la libreta como «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba."});
+                           failure->reason + ". La libreta queda como estaba.",
+                           failure->technical});
         return;
     }
     showRunFile();
@@ -232,11 +244,11 @@ void MainWindow::guardarComo_Click() {
 
 bool MainWindow::confirmReplace(const QString& path) {
     QMessageBox box(QMessageBox::Question, kProgramTitle,
-                    QStringLiteral("Ya existe %1. ¿Desea reemplazarlo?")
+                    MainWindow::tr("Ya existe %1. ¿Desea reemplazarlo?")
                         .arg(quotedName(QFileInfo(path).fileName().toStdString())),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("reemplazar"));
-    box.setInformativeText(QStringLiteral("Lo que ese archivo contiene se perderá."));
+    box.setInformativeText(MainWindow::tr("Lo que ese archivo contiene se perderá."));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -2,8 +2,9 @@
 
 #include "closing.h"
 #include "report/closing_section.h"
-#include "report/quality_section.h"
+#include "report/corrections_section.h"
 #include "report/distances_section.h"
+#include "report/quality_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "report/run_profile_drawing.h"
@@ -60,7 +61,7 @@ struct PlannedBook {
     // The closing's head, and whether its table of adjusted elevations follows.
     double closingHeadMm = 0;
     bool closingTable = false;
-    std::size_t corrections = 0; // lines in the log of corrections
+    const report::CorrectionRows* corrections = nullptr; // as they will be printed
     // The check against the run's standard, when it has one: its head and its failures.
     double qualityHeadMm = 0;
     int qualityRows = 0;
@@ -181,27 +182,45 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         }
     }
 
-    // The log of corrections after the checks, as many lines to a page as fit under
-    // its headings.
-    for (std::size_t next = 0; next < book.corrections;) {
-        auto fit = static_cast<std::size_t>(
-            std::max(0.0, (bottom - y - canvas.mm(kCorrectionsHeadMm)) / rowHeight));
-        if (fit == 0 && y > pageTop) {
-            newPage();
-            continue;
-        }
-        fit = std::max<std::size_t>(fit, 1); // paper too small for more: one a page
-        PagePlan& page = pages.back();
-        page.correctionsTop = y;
-        page.firstCorrection = next;
-        page.endCorrection = std::min(book.corrections, next + fit);
-        next = page.endCorrection;
-        y += canvas.mm(kCorrectionsHeadMm) +
-             static_cast<double>(page.endCorrection - page.firstCorrection) * rowHeight +
-             canvas.mm(kSectionGapMm);
-        if (next < book.corrections) {
-            newPage();
-        }
+    // The corrections that stand after the closing, a gap above them, as many rows to a
+    // page as fit under their headings; the line of undone ones kept with the last row.
+    const report::CorrectionRows& log = *book.corrections;
+    const std::size_t rows = log.heights.size();
+    if (rows > 0 || log.noteHeight > 0) {
+        y += canvas.mm(kSectionGapMm);
+        std::size_t next = 0;
+        do {
+            double room = bottom - y - log.headHeight;
+            std::size_t end = next;
+            while (end < rows && log.heights[end] <= room) {
+                room -= log.heights[end];
+                ++end;
+            }
+            if (end == rows && room < log.noteHeight && end > next) {
+                room += log.heights[--end];
+            }
+            const bool nothingFits = end == next && (next < rows || room < log.noteHeight);
+            if (nothingFits && y > pageTop) {
+                newPage();
+                continue;
+            }
+            if (nothingFits && next < rows) {
+                end = next + 1; // paper too small for more: one a page
+            }
+            PagePlan& page = pages.back();
+            page.correctionsTop = y;
+            page.firstCorrection = next;
+            page.endCorrection = end;
+            y += log.headHeight;
+            for (; next < end; ++next) {
+                y += log.heights[next];
+            }
+            if (next < rows) {
+                newPage();
+            } else {
+                y += log.noteHeight;
+            }
+        } while (next < rows);
     }
 
     // The profile in the room left, or on a page of its own.
@@ -239,14 +258,14 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const ReportCanvas canvas(painter, device);
+    const ReportCanvas canvas(painter, device, book.display());
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
     const Closure closure = closeRun(book.run(), book.reduction());
-    const std::vector<Correction>& corrections = book.run().corrections;
+    const report::CorrectionRows corrections =
+        report::layOutCorrections(canvas, content, book.run().corrections);
     const bool withDistances = hasSightDistances(book.run());
-    const std::optional<report::QualityReport> quality =
-        report::qualityReport(book.checks());
+    const std::optional<report::QualityReport> quality = report::qualityReport(book.checks());
     const auto distances =
         withDistances ? report::printedDistances(book.run()) : std::optional<SightDistances>();
     const PlannedBook planned{static_cast<int>(book.run().entries.size()),
@@ -255,7 +274,7 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
                               report::setUpCount(distances),
                               report::closingHeadHeightMm(book.run(), closure),
                               !closure.open,
-                              corrections.size(),
+                              &corrections,
                               quality ? report::qualityHeadHeightMm(*quality) : 0,
                               quality ? static_cast<int>(quality->failures.size()) : 0};
     const std::vector<PagePlan> pages = planPages(canvas, content, planned, run);
@@ -276,7 +295,8 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
                               page.table->last, withDistances ? &book.run() : nullptr);
         }
         if (page.summary) {
-            report::drawSummary(canvas, *page.summary, resultTexts(book.run(), book.reduction()), run);
+            report::drawSummary(canvas, *page.summary,
+                                resultTexts(book.run(), book.reduction(), book.display()), run);
         }
         if (page.distancesTop) {
             report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,

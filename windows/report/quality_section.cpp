@@ -1,7 +1,6 @@
 #include "report/quality_section.h"
 
 #include "controls/utf8_text.h"
-#include "report/printed_number.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 
@@ -20,7 +19,8 @@ constexpr double kLabelMm = 42;
 constexpr double kBeforeTableMm = 3;
 
 QString withUnit(const Decimal& value, CheckKind check) {
-    return number(value) + QLatin1Char(' ') + toQString(checkUnit(check));
+    // A check's value and limit to their own digits, as the window Control shows them.
+    return QString::fromStdString(value.text()) + QLatin1Char(' ') + toQString(checkUnit(check));
 }
 
 } // namespace
@@ -34,7 +34,8 @@ std::optional<QualityReport> qualityReport(const RunChecker& checks) {
         const SetUpCheck& setUp = checks.check().setUps[s];
         for (std::size_t c = 0; c < kCheckCount && setUp.fails(); ++c) {
             if (setUp.failedCheck(static_cast<CheckKind>(c))) {
-                quality.failures.emplace_back(static_cast<std::uint32_t>(s), static_cast<CheckKind>(c));
+                quality.failures.emplace_back(static_cast<std::uint32_t>(s),
+                                              static_cast<CheckKind>(c));
             }
         }
     }
@@ -73,7 +74,8 @@ void drawQualityHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
     }
     p.setPen(Qt::black);
     canvas.fitText(line(kLineMm), Qt::AlignLeft | Qt::AlignVCenter,
-                   toQString(summaryText(quality.checks.check(), quality.standard)), canvas.font(9, true));
+                   toQString(summaryText(quality.checks.check(), quality.standard)),
+                   canvas.font(9, true));
 }
 
 void drawQualityTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
@@ -82,24 +84,24 @@ void drawQualityTable(const ReportCanvas& canvas, const QRectF& content, double 
         QStringLiteral("Estación"), QStringLiteral("Comprobación"), QStringLiteral("Valor"),
         QStringLiteral("Límite"), QStringLiteral("Resultado")};
     static constexpr std::array<double, 5> kWeights{700, 2600, 1100, 1100, 1000};
-    drawTextTable(canvas, content, top, kHeadings, kWeights, first, last,
-                  [&](int row, int column) {
-                      const auto& [index, check] = quality.failures[static_cast<std::size_t>(row - 1)];
-                      const SetUpCheck& setUp = quality.checks.check().setUps[index];
-                      const CheckResult result = resultOf(setUp, check, run, quality.standard, quality.checks.recorded());
-                      switch (column) {
-                      case 0:
-                          return QString::number(setUp.setUp);
-                      case 1:
-                          return toQString(checkName(check));
-                      case 2:
-                          return withUnit(result.value, check);
-                      case 3:
-                          return withUnit(result.limit, check);
-                      default:
-                          return toQString(resultText(result.met));
-                      }
-                  });
+    drawTextTable(canvas, content, top, kHeadings, kWeights, first, last, [&](int row, int column) {
+        const auto& [index, check] = quality.failures[static_cast<std::size_t>(row - 1)];
+        const SetUpCheck& setUp = quality.checks.check().setUps[index];
+        const CheckResult result =
+            resultOf(setUp, check, run, quality.standard, quality.checks.recorded());
+        switch (column) {
+        case 0:
+            return QString::number(setUp.setUp);
+        case 1:
+            return toQString(checkName(check));
+        case 2:
+            return withUnit(result.value, check);
+        case 3:
+            return withUnit(result.limit, check);
+        default:
+            return toQString(resultText(result.met));
+        }
+    });
 }
 
 } // namespace tarquela::report

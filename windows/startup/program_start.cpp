@@ -3,12 +3,12 @@
 #include "controls/pictures.h"
 #include "main_window/run_paths.h"
 #include "run_file.h"
+#include "startup/interface_language.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -19,13 +19,7 @@
 namespace tarquela {
 
 bool speakSpanishInQtDialogs() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_es"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    return installInterfaceLanguage(InterfaceLanguage::Spanish);
 }
 
 std::unique_ptr<StartupWindow> openStartupWindow(std::unique_ptr<MainWindow>& mainWindow,
@@ -34,7 +28,7 @@ std::unique_ptr<StartupWindow> openStartupWindow(std::unique_ptr<MainWindow>& ma
     QCoreApplication::setApplicationName(QStringLiteral("tarquela"));
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tarquela"));
-    speakSpanishInQtDialogs();
+    installInterfaceLanguage(interfaceLanguageFor(QLocale::system()));
     // A run file given on the command line (the desktop's "Abrir con" passes one) is
     // opened, and so locked, before anything is shown: a second Tarquela started on it
     // meanwhile is refused, and says so on its standard error too, for the shell that

@@ -1,7 +1,8 @@
 #pragma once
 
-// How Tarquela opens: the program's name, icon and desktop entry, Qt's own dialogs
-// (files, printing, the buttons of message boxes) in Spanish, then the start-up card,
+// How Tarquela opens: the program's name, icon and desktop entry, the interface in the
+// user's language (interface_language.h: English on an English desktop, Spanish on any
+// other, Qt's own dialogs alike), then the start-up card,
 // which waits for a key or a click and hands over to the main window, which owns its
 // run document. The main window is created at the hand-over into `mainWindow` and
 // shows the run file at `runPath` (the command line's, as the desktop passes a file
