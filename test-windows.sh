@@ -1,36 +1,108 @@
 #!/usr/bin/env bash
-# Builds the level book, the importers and the system-information lookup for 64-bit
-# Windows with MinGW-w64 and runs their tests under Wine: the lookup against the real registry of a
-# throw-away Wine prefix, through advapi32. Not part of ./test.sh: the toolchain and
-# Wine take about a gigabyte. Exits non-zero if anything fails.
+# Builds Tarquela for 64-bit Windows with MinGW-w64 and runs its tests under Wine, in a
+# throw-away prefix and without a display; then packs the program as
+# build-windows/Tarquela-<version>-win64.zip. Not part of ./test.sh: the toolchain and
+# Wine take about a gigabyte, and the first run builds Qt.
+#
+#   ./test-windows.sh                 everything (Qt and SQLite built once, into the cache)
+#   ./test-windows.sh --without-qt    the Qt-free libraries and their tests only
+#   ./test-windows.sh --screenshot OUT.png
+#                                     also starts tarquela.exe under Wine on Xvfb, with
+#                                     Windows' own platform plugin, books the worked run
+#                                     and saves a picture of the main window
+#
+# Qt (from Debian's qt6-base and qt6-svg source packages), SQLite, Expat and Nettle (from
+# theirs) are built once with Debian's MinGW-w64 and kept in
+# ${XDG_CACHE_HOME:-~/.cache}/tarquela/windows/ (scripts/windows_deps.sh). Exits non-zero
+# if anything fails.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
+source "$tarquela_root/scripts/windows_deps.sh"
 
-windows_packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
-tarquela_install_packages "${windows_packages[@]}"
+with_qt=yes
+screenshot=
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --without-qt) with_qt=no ;;
+    --screenshot)
+        screenshot="$(realpath -m "${2:?--screenshot needs a file name}")"
+        shift
+        ;;
+    *)
+        echo "usage: ./test-windows.sh [--without-qt] [--screenshot OUT.png]" >&2
+        exit 2
+        ;;
+    esac
+    shift
+done
+
+# The build machine's packages (Qt's moc, rcc and uic among them, which the cross-build
+# uses), MinGW-w64, Wine, and what builds Debian's sources (dpkg-source, Tcl for SQLite,
+# the autotools for Expat).
+windows_packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix
+    gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 dpkg-dev tcl zip
+    autoconf automake libtool)
+tarquela_install_packages "${tarquela_packages[@]}" "${windows_packages[@]}"
+started=$SECONDS
+
+echo "== libraries for Windows (cache: $tarquela_windows_cache)"
+tarquela_windows_enable_sources
+sqlite="$(tarquela_windows_sqlite)"
+configure_args=(-DTARQUELA_GUI=OFF)
+toolchain="$tarquela_windows_toolchain"
+if [ "$with_qt" = yes ]; then
+    qt="$(tarquela_windows_qt)"
+    qt_svg="$(tarquela_windows_qt_svg "$qt")"
+    # The windows need the network library, and it needs Expat, Nettle (built), Eigen
+    # and Boost.Math (headers only: Debian's, Boost's apart from the build machine's
+    # other headers).
+    expat="$(tarquela_windows_expat)"
+    nettle="$(tarquela_windows_nettle)"
+    boost="$tarquela_windows_cache/boost-headers"
+    mkdir -p "$boost"
+    ln -sfn /usr/include/boost "$boost/boost"
+    export PKG_CONFIG_LIBDIR="$nettle/lib/pkgconfig"
+    # Qt's own toolchain file finds the Windows Qt in the cache, its host tools in
+    # Debian's, and loads ours after it.
+    toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+    configure_args=(-DTARQUELA_GUI=ON -DTARQUELA_MINGW_SHARED_RUNTIMES=ON
+        "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$tarquela_windows_toolchain"
+        "-DCMAKE_FIND_ROOT_PATH=$qt_svg;$expat;$nettle"
+        -DEXPAT_INCLUDE_DIR="$expat/include" -DEXPAT_LIBRARY="$expat/lib/libexpat.a"
+        -DEigen3_DIR=/usr/share/eigen3/cmake
+        -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$boost")
+fi
 
 echo "== cross-build for Windows (build-windows/)"
 build="$tarquela_root/build-windows"
+# A build folder configured for another Qt (or none) is configured anew.
+if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$tarquela_root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" \
     -DTARQUELA_GOOGLETEST_SOURCES=/usr/src/googletest \
-    -DTARQUELA_GUI=OFF -DTARQUELA_BENCHMARKS=OFF
+    -DTARQUELA_BENCHMARKS=OFF \
+    -DSQLite3_INCLUDE_DIR="$sqlite/include" -DSQLite3_LIBRARY="$sqlite/lib/libsqlite3.a" \
+    "${configure_args[@]}"
 cmake --build "$build" -j "$(nproc)"
 
 echo "== Wine prefix"
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/tarquela-wine.XXXXXX")"
 export WINEPREFIX
 export WINEDEBUG=-all
-# Console programs need neither Mono nor Gecko, whose installers would ask to be fetched.
+# Nothing here needs Mono or Gecko, whose installers would ask to be fetched.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# Nothing here opens a window: the tests run the same with a display or without.
-unset DISPLAY WAYLAND_DISPLAY
 remove_prefix() {
     wineserver -k 2>/dev/null || true # this prefix's server only
     rm -rf "$WINEPREFIX"
 }
 trap remove_prefix EXIT
+# The tests run without a display: the windows' on Qt's offscreen platform.
+display="${DISPLAY:-}"
+unset DISPLAY WAYLAND_DISPLAY
 if ! wineboot --init >"$WINEPREFIX.log" 2>&1; then
     cat "$WINEPREFIX.log" >&2
     rm -f "$WINEPREFIX.log"
@@ -39,6 +111,25 @@ fi
 rm -f "$WINEPREFIX.log"
 "$tarquela_root/tests/system_info_windows/fill_registry.sh" \
     "$build/tests/system_info_windows/set_unterminated_string.exe"
+if [ "$with_qt" = yes ]; then
+    # Qt's and MinGW's DLLs and Qt's plugins where the test programs find them.
+    WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$qt_svg/bin");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
+    export WINEPATH
+    QT_PLUGIN_PATH="$(winepath -w "$qt/plugins")"
+    export QT_PLUGIN_PATH
+    export QT_QPA_PLATFORM=offscreen
+fi
 
 echo "== tests under Wine"
 ctest --test-dir "$build" --output-on-failure
+
+if [ "$with_qt" = yes ]; then
+    echo "== package"
+    zip="$("$tarquela_root/scripts/windows_package.sh" "$build" "$qt" "$qt_svg")"
+    echo "$zip"
+    if [ -n "$screenshot" ]; then
+        echo "== screenshot under Wine"
+        DISPLAY="$display" "$tarquela_root/scripts/windows_screenshot.sh" "$zip" "$screenshot"
+    fi
+fi
+echo "== done in $(((SECONDS - started) / 60)) min"

@@ -15,7 +15,10 @@ char separatorOf(CsvVariant variant) {
 }
 
 std::string numberText(Decimal value, CsvVariant variant) {
-    std::string text = value.exactText();
+    return withMark(value.exactText(), variant);
+}
+
+std::string withMark(std::string text, CsvVariant variant) {
     if (variant == CsvVariant::Spanish) {
         for (char& c : text) {
             c = c == '.' ? ',' : c;

@@ -49,6 +49,8 @@ char separatorOf(CsvVariant variant);
 // either variant (parseReading): a spreadsheet set to English saves a ";" file with
 // full stops, and no thousands separator is ever written to make a mark ambiguous.
 std::string numberText(Decimal value, CsvVariant variant);
+// A number already written with the full stop, in the variant's decimal mark.
+std::string withMark(std::string text, CsvVariant variant);
 
 // "" for a reading typed into Tarquela, "medida" measured by the instrument, "a mano"
 // keyed into it; nothing for any other text.

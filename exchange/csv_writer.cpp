@@ -2,6 +2,7 @@
 
 #include "csv_text.h"
 #include "level_table.h"
+#include "number_display.h"
 
 #include <vector>
 
@@ -25,9 +26,14 @@ Row benchMarkRow(const std::string& typed, CsvVariant variant) {
     return row;
 }
 
-Row entryRow(std::size_t index, const Entry& entry, const ReducedRecord& record,
+// Readings with every digit as booked; heights and elevations to the run's decimal
+// places, as the book shows them (exact: no result has more).
+Row entryRow(std::size_t index, const Entry& entry, const ReducedRecord& record, int places,
              CsvVariant variant) {
     const auto number = [&](Decimal value) { return numberText(value, variant); };
+    const auto result = [&](Decimal value) {
+        return withMark(shownNumber(value, {.bookDigits = true, .places = places}), variant);
+    };
     const bool back = entry.hasBacksight();
     const bool minus = entry.kind != EntryKind::BenchMark;
     return {
@@ -36,8 +42,8 @@ Row entryRow(std::size_t index, const Entry& entry, const ReducedRecord& record,
         back ? number(entry.back.reading) : "",
         entry.isIntermediate() ? number(entry.fore.reading) : "",
         entry.hasForesight() ? number(entry.fore.reading) : "",
-        back ? number(record.height) : "",
-        number(record.elevation),
+        back ? result(record.height) : "",
+        result(record.elevation),
         back ? optionalNumber(entry.back.distance, variant) : "",
         minus ? optionalNumber(entry.fore.distance, variant) : "",
         back ? std::string(sourceText(entry.back.source)) : "",
@@ -63,8 +69,9 @@ std::string writeCsv(const Run& run, const Reduction& reduction, CsvVariant vari
         headings.emplace_back(name);
     }
     rows.push_back(headings);
+    const int places = runPlaces(run, reduction);
     for (std::size_t i = 0; i < run.entries.size(); ++i) {
-        rows.push_back(entryRow(i, run.entries[i], reduction[i], variant));
+        rows.push_back(entryRow(i, run.entries[i], reduction[i], places, variant));
     }
 
     std::string text = "\xEF\xBB\xBF";

@@ -82,10 +82,10 @@ UnitValue lengthOf(const GsiWord& word) {
             return {Decimal::of(signedDigits, 5), Decimal::of(1, 5), word.where};
         case '1':
             return {feetToMetres(Decimal::of(signedDigits, 3)), feetToMetres(Decimal::of(1, 3)),
-                    word.where};
+                    word.where, true};
         case '7':
             return {feetToMetres(Decimal::of(signedDigits, 4)), feetToMetres(Decimal::of(1, 4)),
-                    word.where};
+                    word.where, true};
         default:
             break;
         }
@@ -383,7 +383,9 @@ private:
             break;
         }
         reading.order = word.index == 335 || word.index == 336 ? 2 : 1;
-        reading.reading = lengthOf(word).value;
+        const UnitValue value = lengthOf(word);
+        reading.reading = value.value;
+        reading.inFeet = value.fromFeet;
         const InputMode mode = inputModeOf(word);
         reading.source = mode.source;
         reading.curvatureCorrected = mode.curvatureCorrected;

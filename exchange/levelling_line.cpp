@@ -425,6 +425,12 @@ private:
                                  "», no es uno conocido: se ha tomado " + method_.name +
                                  ", el que muestra el orden de las lecturas.");
         }
+        // The surveyor reads the run in metres: a staff read in feet must not pass unseen.
+        if (std::any_of(raw_.records.begin(), raw_.records.end(), [](const LevellingRecord& r) {
+                return r.reading && r.reading->inFeet;
+            })) {
+            line.notes.push_back("Las lecturas en pies se convirtieron a metros (× 0.3048)");
+        }
         line.notes.insert(line.notes.end(), raw_.notes.begin(), raw_.notes.end());
         line.notes.insert(line.notes.end(), repeatedNotes_.begin(), repeatedNotes_.end());
         if (raw_.measureOnlyReadings > 0) {

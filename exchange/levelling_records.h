@@ -27,6 +27,7 @@ struct StaffReading {
     Decimal reading;
     ReadingSource source = ReadingSource::Measured;
     bool curvatureCorrected = false; // by the instrument
+    bool inFeet = false;             // recorded in feet, booked in metres
     Place where;
 };
 
@@ -35,6 +36,7 @@ struct UnitValue {
     Decimal value;
     Decimal unit;
     Place where;
+    bool fromFeet = false; // converted from the feet the file gives
 };
 
 struct RecordedCheck {

@@ -102,7 +102,7 @@ UnitValue valueOf(const std::vector<std::string_view>& parts, const Place& where
         return {*value, lastDigitUnit(*value), where};
     }
     try {
-        return {feetToMetres(*value), feetToMetres(lastDigitUnit(*value)), where};
+        return {feetToMetres(*value), feetToMetres(lastDigitUnit(*value)), where, true};
     } catch (const DecimalRangeError&) {
         refuse(where, "un valor que la libreta pueda calcular exactamente (18 cifras)");
     }
@@ -272,6 +272,7 @@ private:
                            : type == ValueType::Fore ? SightRole::Fore
                                                      : SightRole::Intermediate;
             reading.reading = value.value;
+            reading.inFeet = value.fromFeet;
             reading.where = value.where;
             record.reading = reading;
             break;

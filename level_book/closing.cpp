@@ -80,6 +80,10 @@ void judge(Closure& closure, const ClosingSettings& settings,
         constantText = preset->constantMm;
         basis = preset->basis;
     }
+    // Nothing typed yet is not a wrong constant: the surveyor is asked for one.
+    if (trimmed(constantText).empty()) {
+        return fail(ToleranceFault::NoConstant);
+    }
     const std::optional<Decimal> constant = parseReading(constantText).value;
     if (!constant || constant->isNegative()) {
         return fail(ToleranceFault::ConstantNotValid);
@@ -314,6 +318,8 @@ std::string_view toleranceFaultText(ToleranceFault fault) {
         return "Elija una tolerancia.";
     case ToleranceFault::UnknownPreset:
         return "La tolerancia guardada en la libreta no está en la lista.";
+    case ToleranceFault::NoConstant:
+        return "Escriba la constante C en mm.";
     case ToleranceFault::ConstantNotValid:
         return "La constante de la tolerancia debe ser un número de mm, no negativo.";
     case ToleranceFault::NoLength:

@@ -62,7 +62,8 @@ enum class OpenReason : std::uint8_t {
 enum class ToleranceFault : std::uint8_t {
     NoneChosen,       // no tolerance chosen yet
     UnknownPreset,    // the run names a tolerance that is not listed
-    ConstantNotValid, // the custom constant is not a number of mm, or is negative
+    NoConstant,       // a custom tolerance whose constant has not been typed yet
+    ConstantNotValid, // the typed custom constant is not a number of mm, or is negative
     NoLength,         // √K with no length typed and sight distances missing
     LengthNotValid,   // the typed length is not a number of km, or is not positive
     OutOfRange,       // the allowable misclosure leaves the exact range
@@ -95,7 +96,7 @@ struct Closure {
     std::optional<Decimal> lengthKm; // K: typed, or from the sight distances
     bool lengthFromDistances = false;
 
-    std::optional<Decimal> allowableMm; // C·√K or C·√n, truncated to 0.1 mm
+    std::optional<Decimal> allowableMm; // C·√K or C·√n, rounded half up to 0.1 mm
     std::optional<Verdict> verdict;
     std::optional<ToleranceFault> toleranceFault; // when there is no verdict
 

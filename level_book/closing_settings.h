@@ -5,7 +5,8 @@
 // (and its file will store) exactly as chosen or typed; closing.h computes from it. A
 // default-constructed value means "nothing chosen yet": the run closes on its last
 // record, on the bench mark's elevation when that record bears the bench mark's name (a
-// loop), with no tolerance chosen, by set-ups, adjusting turning points only.
+// loop), with no tolerance chosen, by set-ups, adjusting turning points and intermediate
+// sights.
 
 #include <cstdint>
 #include <optional>
@@ -43,7 +44,8 @@ struct ClosingSettings {
     std::optional<std::string> lengthKm;
 
     AdjustmentMethod method = AdjustmentMethod::BySetUps;
-    AdjustedPoints points = AdjustedPoints::TurningPoints;
+    // A surveyor closing a run expects every point of it adjusted.
+    AdjustedPoints points = AdjustedPoints::TurningPointsAndIntermediates;
 
     friend bool operator==(const ClosingSettings&, const ClosingSettings&) = default;
 };

@@ -103,7 +103,7 @@ std::vector<RunStep> RunDocument::undoSteps(const AppliedChange& change) const {
         const std::optional<Correction>& done = change.steps[count - 1 - k].correction;
         std::optional<Correction> undone;
         if (done) {
-            undone = Correction{clock_(),       "Deshacer " + done->action,
+            undone = Correction{clock_(),       std::string(kUndoneAction) + done->action,
                                 done->record,   done->point,
                                 done->newValue, done->oldValue};
         }
@@ -119,7 +119,7 @@ std::vector<RunStep> RunDocument::redoSteps(const AppliedChange& change) const {
         if (step.correction) {
             redone = *step.correction;
             redone->time = clock_();
-            redone->action = "Rehacer " + step.correction->action;
+            redone->action = std::string(kRedoneAction) + step.correction->action;
         }
         steps.push_back(RunStep{step.change, std::move(redone)});
     }
@@ -157,6 +157,7 @@ std::string changeName(const AppliedChange& change) {
                            [](const SetHeader&) -> Name { return std::nullopt; },
                            [](const SetBenchMark&) -> Name { return std::nullopt; },
                            [](const SetClosing&) -> Name { return std::nullopt; },
+                           [](const SetStandard&) -> Name { return std::nullopt; },
                        },
                        step.change);
         if (name) {
@@ -174,6 +175,7 @@ std::string changeName(const AppliedChange& change) {
                           [](const SetHeader&) { return std::string("cambiar el encabezado"); },
                           [](const SetBenchMark&) { return std::string("cambiar la cota del BM"); },
                           [](const SetClosing&) { return std::string("cambiar el cierre"); },
+                          [](const SetStandard&) { return std::string("cambiar la norma"); },
                       },
                       change.steps.front().change);
 }

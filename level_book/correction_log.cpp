@@ -40,6 +40,31 @@ std::string correctionCell(const Correction& correction, int column) {
     }
 }
 
+StandingCorrections standingCorrections(const std::vector<Correction>& log) {
+    StandingCorrections result;
+    std::vector<Correction> undone; // the redo stack, last undone on top
+    std::size_t made = 0;
+    for (const Correction& line : log) {
+        if (line.action.starts_with(kUndoneAction)) {
+            if (!result.standing.empty()) {
+                undone.push_back(std::move(result.standing.back()));
+                result.standing.pop_back();
+            }
+        } else if (line.action.starts_with(kRedoneAction)) {
+            if (!undone.empty()) {
+                result.standing.push_back(std::move(undone.back()));
+                undone.pop_back();
+            }
+        } else {
+            ++made;
+            undone.clear();
+            result.standing.push_back(line);
+        }
+    }
+    result.undone = made - result.standing.size();
+    return result;
+}
+
 std::string entryReadings(const Entry& entry) {
     switch (entry.kind) {
     case EntryKind::BenchMark:

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarquela {
 
@@ -17,6 +18,21 @@ inline constexpr int kCorrectionColumns = 6;
 // "Fecha y hora", "Cambio", "Registro", "Punto", "Valor anterior", "Valor nuevo".
 std::string_view correctionHeading(int column);
 std::string correctionCell(const Correction& correction, int column);
+
+// The log keeps every line, undos and redos included ("Deshacer …", "Rehacer …"), as
+// the run's history. What a checker of the printed book needs is what the run holds:
+// the corrections that stand, each as it was first made, and how many were made and
+// then undone. Undos and redos are the undo history's, last in first out, so the log
+// is read the same way: an undo takes back the last correction standing, a redo puts
+// back the last one undone, and a new correction makes what was undone final.
+inline constexpr std::string_view kUndoneAction = "Deshacer ";
+inline constexpr std::string_view kRedoneAction = "Rehacer ";
+
+struct StandingCorrections {
+    std::vector<Correction> standing; // in the order they were made
+    std::size_t undone = 0;           // corrections made and then undone
+};
+StandingCorrections standingCorrections(const std::vector<Correction>& log);
 
 // What a log line says a record held, or holds now, when the whole record came or
 // went: "Vista Atras (+) 1.25, Vista Adelante (-) 0.75", every digit as booked.

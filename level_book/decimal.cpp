@@ -177,6 +177,24 @@ std::string Decimal::exactText() const {
     return placePoint(coefficient_ < 0, magnitudeOf(coefficient_), scale_);
 }
 
+std::string Decimal::fixedText(int places) const {
+    places = std::max(places, 0);
+    if (places >= scale_) {
+        std::string text = exactText();
+        if (places > scale_) {
+            if (scale_ == 0) {
+                text += '.';
+            }
+            text.append(static_cast<std::size_t>(places - scale_), '0');
+        }
+        return text;
+    }
+    const Wide rounded =
+        divideRounded(coefficient_, kPowers[static_cast<std::size_t>(scale_ - places)]);
+    return placePoint(rounded < 0, static_cast<std::uint64_t>(rounded < 0 ? -rounded : rounded),
+                      places);
+}
+
 std::string Decimal::text() const {
     if (coefficient_ == 0) {
         return "0";

@@ -60,6 +60,10 @@ public:
     std::string text() const;
     // Every digit as held, with the full stop: "1.250". For files and exports.
     std::string exactText() const;
+    // Exactly `places` decimals (at least 0): zeros added after the digits held, or the
+    // value rounded half away from zero when it holds more. A value that rounds to zero
+    // has no sign: 29.23 to 3 places is "29.230", -0.0004 to 3 is "0.000".
+    std::string fixedText(int places) const;
 
     // The value of a text exactly as exactText() writes it; nothing for any other text
     // ("+1", ".5", "007.5", "1,5"). Files store exactText(), so a reading comes back

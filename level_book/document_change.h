@@ -49,9 +49,17 @@ struct DocumentChange {
     bool header = false;    // one of the header's three texts
     bool benchMark = false; // the bench mark's elevation (every record reduced again)
     bool closing = false;   // the closing settings, or the record the run closes on
+    bool standard = false;  // the standard the run is checked against
+    // Records whose set-up's checks against the standard may have changed (the grid's
+    // marks); any change here changes what the window Control lists.
+    RecordRange checks;
     bool log = false;       // the log of corrections grew
     bool runOpened = false; // a whole run shown at once (opened, new): every view anew
     bool undoState = false; // what undo and redo would do, and whether they can
+    // How numbers are written: the choice between the field book's digits and the
+    // general number text, or the run's decimal places. Every number shown, in every
+    // row, is written again; no record is reduced again for it.
+    bool display = false;
 
     // The first record whose reduction may differ: views that derive from the reduction
     // (the closure) recompute from there on. None (0) when no record's did.

@@ -1,5 +1,6 @@
 #include "entry_panel.h"
 
+#include "number_display.h"
 #include "reduction.h"
 #include "run.h"
 
@@ -29,15 +30,15 @@ std::string nextRecordCaption(int record) {
     return "Registro N° " + std::to_string(record);
 }
 
-ResultTexts resultTexts(const Run& run, const Reduction& reduction) {
+ResultTexts resultTexts(const Run& run, const Reduction& reduction, const NumberDisplay& display) {
     ResultTexts texts;
     texts.nextRecord = nextRecordCaption(static_cast<int>(run.entries.size()) + 1);
     if (reduction.empty()) {
         return texts;
     }
-    texts.difference = elevationDifference(run, reduction).value_or(Decimal{}).text();
-    texts.sumBacksights = reduction.sumBacksights().text();
-    texts.sumForesights = reduction.sumForesights().text();
+    texts.difference = shownNumber(elevationDifference(run, reduction).value_or(Decimal{}), display);
+    texts.sumBacksights = shownNumber(reduction.sumBacksights(), display);
+    texts.sumForesights = shownNumber(reduction.sumForesights(), display);
     return texts;
 }
 

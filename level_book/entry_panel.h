@@ -12,6 +12,7 @@
 
 namespace tarquela {
 
+struct NumberDisplay;
 struct Run;
 class Reduction;
 
@@ -74,7 +75,8 @@ PanelState panelState(EntryMode mode, bool foresightHeld);
 
 // The results beside the book, as the window and the printed book show them: the
 // difference from the bench mark, the totals of the backsights and foresights, and the
-// caption of the record the next entry books. Empty figures while the run has no records.
+// caption of the record the next entry books, numbers written as `display` says. Empty
+// figures while the run has no records.
 struct ResultTexts {
     std::string difference;
     std::string sumBacksights;
@@ -83,7 +85,7 @@ struct ResultTexts {
     friend bool operator==(const ResultTexts&, const ResultTexts&) = default;
 };
 
-ResultTexts resultTexts(const Run& run, const Reduction& reduction);
+ResultTexts resultTexts(const Run& run, const Reduction& reduction, const NumberDisplay& display);
 
 // "Registro N° 7".
 std::string nextRecordCaption(int record);

@@ -1,5 +1,6 @@
 #include "level_table.h"
 
+#include "number_display.h"
 #include "reduction.h"
 #include "run.h"
 
@@ -31,6 +32,10 @@ std::optional<int> LevelTable::columnWidth(int column) {
     return kWidths.at(static_cast<std::size_t>(column));
 }
 
+NumberDisplay LevelTable::display() const {
+    return {bookDigits_, bookDigits_ ? runPlaces(run_, reduction_) : 0};
+}
+
 int LevelTable::rowCount() const {
     return static_cast<int>(run_.entries.size()) + 2;
 }
@@ -46,21 +51,22 @@ std::string LevelTable::cell(int row, int column) const {
     }
     const Entry& entry = run_.entries[index];
     const ReducedRecord& record = reduction_[index];
+    const NumberDisplay shown = display();
     switch (column) {
     case Record:
         return std::to_string(row);
     case Point:
         return entry.point;
     case Backsight:
-        return entry.hasBacksight() ? entry.back.reading.text() : std::string();
+        return entry.hasBacksight() ? shownReading(entry.back.reading, shown) : std::string();
     case Intermediate:
-        return entry.isIntermediate() ? entry.fore.reading.text() : std::string();
+        return entry.isIntermediate() ? shownReading(entry.fore.reading, shown) : std::string();
     case Foresight:
-        return entry.hasForesight() ? entry.fore.reading.text() : std::string();
+        return entry.hasForesight() ? shownReading(entry.fore.reading, shown) : std::string();
     case HeightOfInstrument:
-        return entry.hasBacksight() ? record.height.text() : std::string();
+        return entry.hasBacksight() ? shownNumber(record.height, shown) : std::string();
     case Elevation:
-        return record.elevation.text();
+        return shownNumber(record.elevation, shown);
     default:
         return {};
     }

@@ -14,10 +14,12 @@
 
 namespace tarquela {
 
+struct NumberDisplay;
 struct Run;
 class Reduction;
 
-enum class Alignment { Default, Centre };
+// Numbers are right-aligned, so that their decimal points line up down a column.
+enum class Alignment { Default, Centre, Right };
 
 class LevelTable {
 public:
@@ -43,7 +45,9 @@ public:
     int rowCount() const;
     std::string cell(int row, int column) const;
 
-    static Alignment alignment(int) { return Alignment::Centre; }
+    static Alignment alignment(int column) {
+        return column >= Backsight ? Alignment::Right : Alignment::Centre;
+    }
     // Column width in twips; none means the grid's own default width.
     static std::optional<int> columnWidth(int column);
     static std::string_view heading(int column);
@@ -55,10 +59,17 @@ public:
     // left as it was corrects nothing. Empty for any other cell.
     std::string editText(int row, int column) const;
 
+    // How the numbers are written (number_display.h): the field book's digits, or the
+    // general number text (the default). The places are the run's, as it is now.
+    void setBookDigits(bool bookDigits) { bookDigits_ = bookDigits; }
+    bool bookDigits() const { return bookDigits_; }
+    NumberDisplay display() const;
+
 private:
     const Run& run_;
     const Reduction& reduction_;
     const bool& pendingNumbered_;
+    bool bookDigits_ = false;
 };
 
 } // namespace tarquela

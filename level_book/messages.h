@@ -16,6 +16,9 @@ struct Message {
     std::string text;
     std::string title;
     std::string detail;
+    // What the system said, as it said it: behind the box's details, for whoever
+    // supports the surveyor. Empty for a refusal of what was typed.
+    std::string technical{};
     friend bool operator==(const Message&, const Message&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "reduction.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -45,6 +46,9 @@ void Reduction::tryFrom(const Run& run, std::size_t first, std::vector<ReducedRe
             break;
         }
         record.setUp = setUp;
+        record.readingPlaces = static_cast<std::int8_t>(std::max<int>(
+            {state.readingPlaces, entry.hasBacksight() ? entry.back.reading.scale() : 0,
+             entry.kind != EntryKind::BenchMark ? entry.fore.reading.scale() : 0}));
         tail.push_back(record);
         state = record;
         // A turning point's backsight is read from the next set-up.

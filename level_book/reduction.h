@@ -34,6 +34,9 @@ struct ReducedRecord {
     // and the first set-up's sights, n for the n-th set-up. A turning point belongs to
     // the set-up its foresight was read from.
     std::int32_t setUp = 0;
+    // The most decimal places among the readings booked up to and including this
+    // record: with the bench mark's, the places the whole run is shown to.
+    std::int8_t readingPlaces = 0;
 
     friend bool operator==(const ReducedRecord&, const ReducedRecord&) = default;
 };

@@ -16,6 +16,7 @@
 
 #include "closing_settings.h"
 #include "decimal.h"
+#include "standard_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -97,6 +98,8 @@ struct Run {
     std::vector<Correction> corrections;
     // How the surveyor closes the run (closing.h computes the closure from it).
     ClosingSettings closing;
+    // The standard the job is run to (standard_check.h checks the run against it).
+    StandardSettings standard;
     // Nothing for a run booked in Tarquela. No change to the run alters it: a run
     // imported and then corrected still came from that file.
     std::optional<ImportedSource> source;

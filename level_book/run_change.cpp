@@ -31,6 +31,7 @@ RunChange inverseOf(const Run& run, const RunChange& change) {
             },
             [&](const SetBenchMark&) -> RunChange { return SetBenchMark{run.benchMark}; },
             [&](const SetClosing&) -> RunChange { return SetClosing{run.closing}; },
+            [&](const SetStandard&) -> RunChange { return SetStandard{run.standard}; },
         },
         change);
 }
@@ -45,6 +46,7 @@ void applyTo(Run& run, const RunChange& change) {
             [&](const SetHeader& c) { run.header[static_cast<std::size_t>(c.field)] = c.text; },
             [&](const SetBenchMark& c) { run.benchMark = c.text; },
             [&](const SetClosing& c) { run.closing = c.settings; },
+            [&](const SetStandard& c) { run.standard = c.settings; },
         },
         change);
 }
@@ -58,6 +60,7 @@ std::optional<std::size_t> entryIndexOf(const RunChange& change) {
             [](const SetHeader&) -> std::optional<std::size_t> { return std::nullopt; },
             [](const SetBenchMark&) -> std::optional<std::size_t> { return std::nullopt; },
             [](const SetClosing&) -> std::optional<std::size_t> { return std::nullopt; },
+            [](const SetStandard&) -> std::optional<std::size_t> { return std::nullopt; },
         },
         change);
 }
@@ -85,6 +88,7 @@ void moveClosingRecord(std::optional<int>& closingRecord, const RunChange& chang
                    [](const SetHeader&) {},
                    [](const SetBenchMark&) {},
                    [](const SetClosing&) {},
+                   [](const SetStandard&) {},
                },
                change);
 }

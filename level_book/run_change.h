@@ -49,8 +49,14 @@ struct SetClosing {
     friend bool operator==(const SetClosing&, const SetClosing&) = default;
 };
 
-using RunChange =
-    std::variant<InsertEntry, RemoveEntry, ReplaceEntry, SetHeader, SetBenchMark, SetClosing>;
+// The standard the job is run to (standard_settings.h).
+struct SetStandard {
+    StandardSettings settings;
+    friend bool operator==(const SetStandard&, const SetStandard&) = default;
+};
+
+using RunChange = std::variant<InsertEntry, RemoveEntry, ReplaceEntry, SetHeader, SetBenchMark,
+                               SetClosing, SetStandard>;
 
 // One handler per kind of change, for std::visit: a kind of change added to RunChange
 // and forgotten by a visitor fails to compile instead of being skipped.

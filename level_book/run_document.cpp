@@ -16,6 +16,14 @@ std::size_t firstReduced(const Run& run, const RunChange& change) {
     return entryIndexOf(change).value_or(run.entries.size());
 }
 
+// The records of the entries a check changed.
+RecordRange checkedRecords(const RunChecker::Changed& changed) {
+    if (changed.empty()) {
+        return {};
+    }
+    return {static_cast<int>(changed.first) + 1, static_cast<int>(changed.end)};
+}
+
 } // namespace
 
 std::string localTimeText() {
@@ -96,6 +104,9 @@ std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> stor
     // Everything is new.
     DocumentChange change;
     change.header = change.benchMark = change.closing = change.log = true;
+    change.standard = true;
+    checks_.setRecorded({});
+    change.checks = checkedRecords(checks_.checkWhole(run_, reduction_));
     change.runOpened = change.undoState = true;
     notify(change);
     return std::nullopt;
@@ -155,6 +166,20 @@ std::optional<Message> RunDocument::setClosing(const ClosingSettings& settings) 
         return std::nullopt;
     }
     return apply(SetClosing{settings});
+}
+
+std::optional<Message> RunDocument::setStandard(const StandardSettings& settings) {
+    if (settings == run_.standard) {
+        return std::nullopt;
+    }
+    return apply(SetStandard{settings});
+}
+
+void RunDocument::setRecordedChecks(std::vector<RecordedSetUp> recorded) {
+    checks_.setRecorded(std::move(recorded));
+    DocumentChange change;
+    change.checks = checkedRecords(checks_.checkWhole(run_, reduction_));
+    notify(change);
 }
 
 std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
@@ -225,6 +250,7 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
                 }
                 return std::nullopt;
             },
+            [](const SetStandard&) -> std::optional<Message> { return std::nullopt; },
         },
         change);
 }
@@ -334,7 +360,7 @@ std::optional<Message> RunDocument::tryApply(std::vector<RunStep>& steps, bool p
     if (store_) {
         if (auto failure = store_->commit(run_, steps)) {
             return Message{"No se pudo guardar el cambio en «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba."};
+                           failure->reason + ". La libreta queda como estaba.", failure->technical};
         }
     }
     change = show(steps, first, tail, pendingNumbered);
@@ -352,8 +378,12 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
     DocumentChange change;
     const int before = static_cast<int>(run_.entries.size());
     const ClosingSettings closing = run_.closing;
+    const StandardSettings standard = run_.standard;
     const bool wasNumbered = pendingNumbered_;
+    CorrectedEntries corrected;
+    const int placesBefore = table_.display().places;
     for (const RunStep& step : steps) {
+        corrected.note(run_, step.change);
         applyTo(run_, step.change);
         if (step.correction) {
             run_.corrections.push_back(*step.correction);
@@ -374,6 +404,7 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
                            change.benchMark = true;
                        },
                        [](const SetClosing&) {},
+                       [](const SetStandard&) {},
                    },
                    step.change);
     }
@@ -385,12 +416,28 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
         change.rowsRemoved = {after + 1, before};
     }
     change.rowsChanged.include(static_cast<int>(first) + 1, after);
+    // When the run's decimal places change, every number is written to the new places.
+    change.display = table_.display().places != placesBefore;
     numberPendingRow(pendingNumbered);
     if (after != before || wasNumbered != pendingNumbered_) {
         change.rowsChanged.include(after + 1, after + 1);
     }
     change.closing = run_.closing != closing;
+    change.standard = run_.standard != standard;
+    change.checks = checkedRecords(checks_.follow(run_, reduction_, corrected));
     return change;
+}
+
+void RunDocument::setBookDigits(bool bookDigits) {
+    if (bookDigits == table_.bookDigits()) {
+        return;
+    }
+    // Not a change to the run: nothing is kept or put on the history, but every view
+    // writes its numbers again.
+    table_.setBookDigits(bookDigits);
+    DocumentChange change;
+    change.display = true;
+    notify(change);
 }
 
 } // namespace tarquela

@@ -33,10 +33,12 @@
 #include "entry_panel.h"
 #include "level_table.h"
 #include "messages.h"
+#include "number_display.h"
 #include "observer_list.h"
 #include "reduction.h"
 #include "run.h"
 #include "run_change.h"
+#include "run_checker.h"
 #include "run_store.h"
 
 #include <cstdint>
@@ -70,6 +72,8 @@ public:
     const EntryPanel& panel() const { return panel_; }
     const Run& run() const { return run_; }
     const Reduction& reduction() const { return reduction_; }
+    // The run checked against the standard it is run to, in step with every change.
+    const RunChecker& checks() const { return checks_; }
 
     // Every observer is told of each change, in the order they were added. An observer
     // removes itself before it goes.
@@ -87,6 +91,12 @@ public:
     RunStore* store() const { return store_.get(); }
 
     void Form_Load();
+
+    // How the table and the result boxes write numbers (number_display.h): the field
+    // book's digits, or the general number text (the default). Every row and box is
+    // written again.
+    void setBookDigits(bool bookDigits);
+    NumberDisplay display() const { return table_.display(); }
 
     // The add command. Nothing when the entry was booked, or the refusal to show.
     std::optional<Message> Cmdañadir_Click();
@@ -109,6 +119,12 @@ public:
     // How the surveyor closes the run (closing.h computes from it): kept in the run's
     // store like any change, not logged as a correction, since no record changes.
     std::optional<Message> setClosing(const ClosingSettings& settings);
+    // The standard the job is run to: kept like the closing settings.
+    std::optional<Message> setStandard(const StandardSettings& settings);
+    // What the instrument recorded at each set-up of the run shown, when it came from a
+    // digital level's file: compared with the run by the standard's checks. Forgotten
+    // when another run is opened.
+    void setRecordedChecks(std::vector<RecordedSetUp> recorded);
 
     // Corrections to records already booked. `record` is the record's number, its row
     // in the table. Each is logged in the run's corrections with its time, record,
@@ -199,6 +215,7 @@ private:
     std::deque<AppliedChange> history_;
     std::size_t done_ = 0;
     std::vector<ReducedRecord> tail_; // a change's records while it is tried
+    RunChecker checks_;
     std::uint64_t changeCount_ = 0;
 };
 
@@ -207,7 +224,7 @@ std::string localTimeText();
 
 // What a change did, in a few words for an undo menu item: "añadir C1", "borrar C1",
 // "corregir Vista Adelante (-) de C3", "insertar A", "eliminar C2", "cambiar la cota
-// del BM", "cambiar el cierre", "cambiar el encabezado".
+// del BM", "cambiar el cierre", "cambiar la norma", "cambiar el encabezado".
 std::string changeName(const AppliedChange& change);
 
 } // namespace tarquela

@@ -2,6 +2,7 @@
 
 #include "closing.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarquela {
@@ -26,7 +27,7 @@ constexpr std::array<CheckInfo, kCheckCount> kChecks = {{
     {"Diferencia acumulada (instrumento)", "m", Limit::AccumulatedImbalance},
 }};
 
-const CheckInfo& info(Check check) {
+const CheckInfo& info(CheckKind check) {
     return kChecks[static_cast<std::size_t>(check)];
 }
 
@@ -37,40 +38,40 @@ std::optional<Decimal> magnitude(const std::optional<Decimal>& value) {
 // What a check measures at a set-up, when the set-up has it: the sight lengths, the
 // balances without their sign, the readings, the instrument's records (a station
 // difference in mm).
-std::optional<Decimal> valueOf(Check check, const SetUpCheck& setUp, const Run& run,
+std::optional<Decimal> valueOf(CheckKind check, const SetUpCheck& setUp, const Run& run,
                                std::span<const RecordedSetUp> recorded) {
     const Sight& back = run.entries[setUp.opening].back;
     const Sight* fore = setUp.closing ? &run.entries[*setUp.closing].fore : nullptr;
     const auto index = static_cast<std::size_t>(setUp.setUp - 1);
     const RecordedSetUp* instrument = index < recorded.size() ? &recorded[index] : nullptr;
     switch (check) {
-    case Check::BacksightLength:
+    case CheckKind::BacksightLength:
         return back.distance;
-    case Check::ForesightLength:
+    case CheckKind::ForesightLength:
         return fore ? fore->distance : std::nullopt;
-    case Check::SetUpImbalance:
+    case CheckKind::SetUpImbalance:
         return magnitude(setUp.balance);
-    case Check::AccumulatedImbalance:
+    case CheckKind::AccumulatedImbalance:
         return magnitude(setUp.accumulated);
-    case Check::BacksightLowest:
-    case Check::BacksightHighest:
+    case CheckKind::BacksightLowest:
+    case CheckKind::BacksightHighest:
         return back.reading;
-    case Check::ForesightLowest:
-    case Check::ForesightHighest:
+    case CheckKind::ForesightLowest:
+    case CheckKind::ForesightHighest:
         return fore ? std::optional<Decimal>(fore->reading) : std::nullopt;
-    case Check::StationDifference:
+    case CheckKind::StationDifference:
         return instrument && instrument->stationDifference
                    ? std::optional<Decimal>(millimetres(instrument->stationDifference->abs()))
                    : std::nullopt;
-    case Check::RecordedBalance:
+    case CheckKind::RecordedBalance:
         return instrument ? magnitude(instrument->distanceBalance) : std::nullopt;
     }
     return std::nullopt;
 }
 
 // Whether a value meets its limit: the lowest reading is a minimum, the rest maxima.
-bool meets(Check check, Decimal value, Decimal limit) {
-    const bool minimum = check == Check::BacksightLowest || check == Check::ForesightLowest;
+bool meets(CheckKind check, Decimal value, Decimal limit) {
+    const bool minimum = check == CheckKind::BacksightLowest || check == CheckKind::ForesightLowest;
     return minimum ? value >= limit : value <= limit;
 }
 
@@ -120,7 +121,7 @@ void checkSetUp(SetUpCheck& setUp, const Run& run, const Standard& standard,
     setUp.checked = 0;
     setUp.failed = 0;
     for (std::size_t i = 0; i < kCheckCount; ++i) {
-        const auto check = static_cast<Check>(i);
+        const auto check = static_cast<CheckKind>(i);
         const std::optional<Decimal>& limit = standard[limitOf(check)];
         if (!limit) {
             continue;
@@ -181,18 +182,41 @@ std::vector<std::size_t> recheckEntry(RunCheck& check, const Run& run, const Red
     return rechecked;
 }
 
+CheckResult resultOf(const SetUpCheck& setUp, CheckKind check, const Run& run,
+                     const Standard& standard, std::span<const RecordedSetUp> recorded) {
+    return {check, valueOf(check, setUp, run, recorded).value_or(Decimal{}),
+            standard[limitOf(check)].value_or(Decimal{}), !setUp.failedCheck(check)};
+}
+
 std::vector<CheckResult> resultsOf(const SetUpCheck& setUp, const Run& run,
                                    const Standard& standard,
                                    std::span<const RecordedSetUp> recorded) {
     std::vector<CheckResult> results;
     for (std::size_t i = 0; i < kCheckCount; ++i) {
-        const auto check = static_cast<Check>(i);
+        const auto check = static_cast<CheckKind>(i);
         if (setUp.ran(check)) {
-            results.push_back({check, *valueOf(check, setUp, run, recorded),
-                               *standard[limitOf(check)], !setUp.failedCheck(check)});
+            results.push_back(resultOf(setUp, check, run, standard, recorded));
         }
     }
     return results;
+}
+
+std::string summaryText(const RunCheck& check, const Standard& standard) {
+    const bool anyChecked = std::any_of(check.setUps.begin(), check.setUps.end(),
+                                        [](const SetUpCheck& s) { return s.checked != 0; });
+    if (!anyChecked) {
+        return "La libreta no tiene los datos que comprueba la norma " + standard.name +
+               " (las distancias de las visuales o las lecturas que limita).";
+    }
+    if (check.failing == 0) {
+        return "Todas las estaciones cumplen la norma " + standard.name + ".";
+    }
+    const std::string of = std::to_string(check.failing) + " de " +
+                           std::to_string(check.setUps.size()) + " estaciones";
+    return (check.failing == 1 ? "1 de " + std::to_string(check.setUps.size()) +
+                                     " estaciones no cumple"
+                               : of + " no cumplen") +
+           " la norma " + standard.name + ".";
 }
 
 std::optional<std::size_t> setUpOfEntry(const RunCheck& check, const Reduction& reduction,
@@ -204,11 +228,11 @@ std::optional<std::size_t> setUpOfEntry(const RunCheck& check, const Reduction& 
     return index < check.setUps.size() ? std::optional<std::size_t>(index) : std::nullopt;
 }
 
-std::string_view checkName(Check check) {
+std::string_view checkName(CheckKind check) {
     return info(check).name;
 }
 
-std::string_view checkUnit(Check check) {
+std::string_view checkUnit(CheckKind check) {
     return info(check).unit;
 }
 
@@ -216,7 +240,7 @@ std::string_view resultText(bool met) {
     return met ? "cumple" : "no cumple";
 }
 
-Limit limitOf(Check check) {
+Limit limitOf(CheckKind check) {
     return info(check).limit;
 }
 

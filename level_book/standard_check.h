@@ -37,12 +37,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarquela {
 
-enum class Check : std::uint8_t {
+enum class CheckKind : std::uint8_t {
     BacksightLength,
     ForesightLength,
     SetUpImbalance,
@@ -57,7 +58,7 @@ enum class Check : std::uint8_t {
 inline constexpr std::size_t kCheckCount = 10;
 
 struct CheckResult {
-    Check check = Check::BacksightLength;
+    CheckKind check = CheckKind::BacksightLength;
     Decimal value; // in the unit of checkUnit
     Decimal limit;
     bool met = true;
@@ -73,7 +74,7 @@ struct RecordedSetUp {
 };
 
 // One set-up's checks, kept small (a run of 100,000 set-ups is checked at once): which
-// checks ran and which failed, as bits of Check; their values and limits are read back
+// checks ran and which failed, as bits of CheckKind; their values and limits are read back
 // from the run with resultsOf.
 struct SetUpCheck {
     std::int32_t setUp = 0;             // numbered as the reduction numbers them
@@ -85,8 +86,8 @@ struct SetUpCheck {
     std::uint16_t checked = 0;
     std::uint16_t failed = 0;
     bool fails() const { return failed != 0; }
-    bool ran(Check check) const { return (checked >> static_cast<int>(check)) & 1; }
-    bool failedCheck(Check check) const { return (failed >> static_cast<int>(check)) & 1; }
+    bool ran(CheckKind check) const { return (checked >> static_cast<int>(check)) & 1; }
+    bool failedCheck(CheckKind check) const { return (failed >> static_cast<int>(check)) & 1; }
     friend bool operator==(const SetUpCheck&, const SetUpCheck&) = default;
 };
 
@@ -109,11 +110,19 @@ std::vector<std::size_t> recheckEntry(RunCheck& check, const Run& run, const Red
                                       const Standard& standard, std::size_t entry,
                                       std::span<const RecordedSetUp> recorded = {});
 
-// The checks that ran at a set-up, in the order of Check, with their values and limits.
+// The checks that ran at a set-up, in the order of CheckKind, with their values and limits.
 // `run`, `standard` and `recorded` must be those it was checked with.
 std::vector<CheckResult> resultsOf(const SetUpCheck& setUp, const Run& run,
                                    const Standard& standard,
                                    std::span<const RecordedSetUp> recorded = {});
+
+// One check of a set-up, which must have run (SetUpCheck::ran).
+CheckResult resultOf(const SetUpCheck& setUp, CheckKind check, const Run& run,
+                     const Standard& standard, std::span<const RecordedSetUp> recorded = {});
+
+// What the whole check says in a line: "Todas las estaciones cumplen la norma …", "2 de
+// 40 estaciones no cumplen la norma …", or that the run has nothing the standard checks.
+std::string summaryText(const RunCheck& check, const Standard& standard);
 
 // The set-up (index into RunCheck::setUps) whose checks belong to `entry`'s record: a
 // turning point is marked with the set-up its foresight closed, the bench mark with set-up
@@ -122,10 +131,10 @@ std::optional<std::size_t> setUpOfEntry(const RunCheck& check, const Reduction& 
                                         std::size_t entry);
 
 // What the window and the paper say.
-std::string_view checkName(Check check); // "Longitud de visual atrás", …
-std::string_view checkUnit(Check check); // "m" or "mm"
+std::string_view checkName(CheckKind check); // "Longitud de visual atrás", …
+std::string_view checkUnit(CheckKind check); // "m" or "mm"
 std::string_view resultText(bool met);   // "cumple" / "no cumple"
 // The limit a check is measured against.
-Limit limitOf(Check check);
+Limit limitOf(CheckKind check);
 
 } // namespace tarquela

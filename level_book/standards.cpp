@@ -143,4 +143,14 @@ std::optional<Standard> customStandard(const std::array<std::string, kLimitCount
     return standard;
 }
 
+std::optional<Standard> chosenStandard(const StandardSettings& settings) {
+    if (settings.name == kCustomStandard) {
+        return customStandard(settings.custom);
+    }
+    if (const StandardPreset* preset = findStandardPreset(settings.name)) {
+        return standardOf(*preset);
+    }
+    return std::nullopt;
+}
+
 } // namespace tarquela

@@ -16,6 +16,7 @@
 
 #include "closing_settings.h"
 #include "decimal.h"
+#include "standard_settings.h"
 
 #include <array>
 #include <cstddef>
@@ -27,26 +28,9 @@
 
 namespace tarquela {
 
-// The limits a standard may set, in the order they are listed.
-enum class Limit : std::uint8_t {
-    SightLength,          // m, the longest sight
-    SetUpImbalance,       // m, the largest |back − fore| distance of one set-up
-    AccumulatedImbalance, // m, the largest |Σ back − Σ fore| along the section
-    MinimumReading,       // m, the lowest staff reading (the line of sight's clearance)
-    MaximumReading,       // m, the highest staff reading
-    StationDifference,    // mm, the two height differences of a double-read set-up apart
-    SectionDiscrepancy,   // C in C mm √K, forward against back levelling of a section
-    LoopMisclosure,       // C in C mm √K, the misclosure of a loop
-};
-inline constexpr std::size_t kLimitCount = 8;
-
 // Indexed by Limit. Texts are exact decimals ("8.4") or empty for a limit not set.
 using LimitTexts = std::array<std::string_view, kLimitCount>;
 using Limits = std::array<std::optional<Decimal>, kLimitCount>;
-
-inline constexpr std::size_t indexOf(Limit limit) {
-    return static_cast<std::size_t>(limit);
-}
 
 // "Longitud máxima de visual", …; and its unit, "m", "mm" or "mm √K".
 std::string_view limitName(Limit limit);
@@ -86,5 +70,9 @@ Standard standardOf(const StandardPreset& preset);
 // first limit that is not a number (or is negative) in `fault`, when one cannot be read.
 std::optional<Standard> customStandard(const std::array<std::string, kLimitCount>& typed,
                                        Limit* fault = nullptr);
+
+// The standard the settings choose: the preset, or the custom one; nothing when none is
+// chosen, the preset is not listed, or a custom limit cannot be read.
+std::optional<Standard> chosenStandard(const StandardSettings& settings);
 
 } // namespace tarquela

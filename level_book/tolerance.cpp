@@ -56,10 +56,16 @@ std::optional<Decimal> allowableMisclosure(Decimal constantMm, Decimal x) {
         !timesPowerOfTen(radicand, 2 + s % 2)) {
         return std::nullopt;
     }
-    Wide tenths = integerSquareRoot(radicand);
-    for (int divisor = (s + 1) / 2; divisor > 0; --divisor) {
-        tenths /= 10;
+    // Rounded half up: ⌊10·C·√X + ½⌋ = ⌊(⌊20·C·√X⌋ + 1) / 2⌋, and 20·C·√X = √(4·radicand)
+    // over the same power of ten.
+    if (!multiply(radicand, 4)) {
+        return std::nullopt;
     }
+    Wide twentieths = integerSquareRoot(radicand);
+    for (int divisor = (s + 1) / 2; divisor > 0; --divisor) {
+        twentieths /= 10;
+    }
+    const Wide tenths = (twentieths + 1) / 2;
     if (tenths >= static_cast<Wide>(1'000'000'000'000'000'000)) {
         return std::nullopt;
     }

@@ -4,10 +4,10 @@
 // or the number of set-ups, and whether a misclosure is within it. √X is irrational for
 // most X, so nothing here takes a square root in floating point:
 //   - the verdict |e| ≤ C·√X is decided as e² ≤ C²·X, in exact integers;
-//   - the figure shown is C·√X truncated to 0.1 mm, from an exact integer square root.
-// Truncating (rather than rounding) keeps the shown figure on the safe side: a misclosure
-// that is a whole number of tenths of a millimetre (any run read to 0.1 mm or coarser) is
-// within tolerance exactly when it does not exceed the figure shown.
+//   - the figure shown is C·√X rounded half up to 0.1 mm, from an exact integer square
+//     root, as a surveyor rounds it by hand (12 mm √0.3 = 6.57… is 6.6 mm).
+// The verdict never uses the rounded figure: a misclosure of 6.6 mm is outside 12 mm √0.3
+// although the figure shown is 6.6.
 
 #include "decimal.h"
 
@@ -15,7 +15,7 @@
 
 namespace tarquela {
 
-// C·√X in mm truncated to one decimal; C and X must not be negative. Nothing when an
+// C·√X in mm rounded half up to one decimal; C and X must not be negative. Nothing when an
 // intermediate product leaves the 128-bit range (constants of absurd length).
 std::optional<Decimal> allowableMisclosure(Decimal constantMm, Decimal x);
 

@@ -1,8 +1,14 @@
 #include "atomic_replace.h"
 
+#include "file_system.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -11,6 +17,76 @@
 #include <system_error>
 
 namespace tarquela {
+
+#ifdef _WIN32
+
+// Windows has no folder to synchronise: MOVEFILE_WRITE_THROUGH returns only once the
+// rename is on the disk, and FlushFileBuffers does for the contents what fsync does.
+namespace {
+
+[[noreturn]] void throwLastError(const char* what) {
+    throw std::system_error(errnoFromSystemError(::GetLastError()), std::generic_category(),
+                            what);
+}
+
+void synchronise(const std::filesystem::path& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        throwLastError("CreateFileW");
+    }
+    const bool flushed = ::FlushFileBuffers(file) != 0;
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(file);
+    if (!flushed) {
+        ::SetLastError(error);
+        throwLastError("FlushFileBuffers");
+    }
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(std::filesystem::path destination)
+    : destination_(std::move(destination)) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0;; ++attempt) {
+        temporary_ = destination_.parent_path() /
+                     pathFromUtf8("." + utf8Path(destination_.filename()) + "." +
+                                  std::to_string(::GetCurrentProcessId()) + "." +
+                                  std::to_string(counter++) + ".tmp");
+        const HANDLE file = ::CreateFileW(temporary_.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(file);
+            return;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS || attempt == 100) {
+            throwLastError("CreateFileW");
+        }
+    }
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (!placed_) {
+        ::DeleteFileW(temporary_.c_str());
+    }
+}
+
+void ReplacementFile::putInPlace(Existing existing) {
+    synchronise(temporary_);
+    // Without MOVEFILE_REPLACE_EXISTING the rename fails where the name is taken, in one
+    // step; with it, a file still open elsewhere is not replaced either.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH |
+                        (existing == Existing::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!::MoveFileExW(temporary_.c_str(), destination_.c_str(), flags)) {
+        throwLastError("MoveFileExW");
+    }
+    placed_ = true;
+}
+
+#else
+
 namespace {
 
 [[noreturn]] void throwErrno(const char* what) {
@@ -92,5 +168,7 @@ void ReplacementFile::putInPlace(Existing existing) {
     placed_ = true;
     synchronise(destination_.parent_path(), O_RDONLY | O_DIRECTORY);
 }
+
+#endif
 
 } // namespace tarquela

@@ -1,16 +1,14 @@
 #include "run_file.h"
 
 #include "atomic_replace.h"
+#include "file_system.h"
 #include "reduction.h"
 #include "run_file_reasons.h"
 #include "run_rows.h"
 #include "run_schema.h"
 #include "sqlite_database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -23,29 +21,26 @@
 namespace tarquela {
 
 struct RunFile::OpenFile {
-    OpenFile(std::filesystem::path path, const struct stat& status, SqliteDatabase db)
-        : path(std::move(path)), device(status.st_dev), inode(status.st_ino), db(std::move(db)) {}
+    OpenFile(std::filesystem::path path, const FileIdentity& identity, SqliteDatabase db)
+        : path(std::move(path)), identity(identity), db(std::move(db)) {}
 
     // Nothing while `path` is still this file; otherwise why no change can reach it.
     std::optional<std::string> missing() const {
-        struct stat status {};
-        if (::stat(path.c_str(), &status) != 0) {
+        const auto status = fileStatus(path);
+        if (!std::holds_alternative<FileStatus>(status)) {
             return std::string(reasons::kGone);
         }
-        if (!isThisFile(status)) {
+        if (!isThisFile(std::get<FileStatus>(status))) {
             return std::string(reasons::kReplaced);
         }
         return std::nullopt;
     }
-    bool isThisFile(const struct stat& status) const {
-        return status.st_dev == device && status.st_ino == inode;
-    }
+    bool isThisFile(const FileStatus& status) const { return status.identity == identity; }
     // What the run is read from and copied from.
     SqliteDatabase& contents() { return migrated ? *migrated : db; }
 
     std::filesystem::path path;
-    dev_t device;
-    ino_t inode;
+    FileIdentity identity;
     SqliteDatabase db;
     // A read-only file of an older format, migrated in memory.
     std::optional<SqliteDatabase> migrated;
@@ -72,7 +67,7 @@ using FileHeader = std::array<unsigned char, kHeaderSize>;
 FileHeader readHeader(const std::filesystem::path& path) {
     FileHeader header{};
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    sqlite3_filename name = sqlite3_create_filename(path.c_str(), "", "", 0, nullptr);
+    sqlite3_filename name = sqlite3_create_filename(utf8Path(path).c_str(), "", "", 0, nullptr);
     auto* file = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
     if (!name || !file) {
         sqlite3_free(file);
@@ -153,23 +148,23 @@ struct Loaded {
 };
 
 Loaded load(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        throw Refusal{errno == ENOENT ? reasons::kNoSuchFile : reasons::systemFailure(errno)};
+    const auto found = fileStatus(path);
+    if (const int* error = std::get_if<int>(&found)) {
+        throw Refusal{*error == ENOENT ? reasons::kNoSuchFile : reasons::systemFailure(*error)};
     }
-    if (!S_ISREG(status.st_mode) || !isRunFileHeader(readHeader(path))) {
+    const FileStatus& status = std::get<FileStatus>(found);
+    if (!status.regular || !isRunFileHeader(readHeader(path))) {
         throw Refusal{reasons::kNotRunFile};
     }
     // The journal is written beside the file: without the folder, nothing can be kept.
-    const bool folderWritable =
-        ::faccessat(AT_FDCWD, path.parent_path().c_str(), W_OK, AT_EACCESS) == 0;
+    const bool writableFolder = folderWritable(path.parent_path());
     auto file = std::make_unique<RunFile::OpenFile>(
-        path, status,
-        SqliteDatabase(path.string(),
-                       (folderWritable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
+        path, status.identity,
+        SqliteDatabase(utf8Path(path),
+                       (writableFolder ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
                            SQLITE_OPEN_NOMUTEX));
     configure(file->db);
-    if (!folderWritable) {
+    if (!writableFolder) {
         file->readOnlyReason = reasons::kReadOnlyFolder;
     } else if (file->db.readOnly()) {
         file->readOnlyReason = reasons::kReadOnlyFile;
@@ -185,7 +180,8 @@ Loaded load(const std::filesystem::path& path) {
             static_cast<int>(std::min<std::int64_t>(version, 1 << 30)), kRunFileVersion)};
     }
     if (const std::string check = file->db.text("PRAGMA quick_check"); check != "ok") {
-        throw DamagedRun("la comprobación de SQLite dice «" + check + "»");
+        throw DamagedRun("la comprobación de SQLite encontró páginas dañadas",
+                         "PRAGMA quick_check: " + check);
     }
     if (!hasTablesOf(file->db, static_cast<int>(version))) {
         throw DamagedRun("sus tablas no son las de una libreta de Tarquela");
@@ -211,7 +207,10 @@ Loaded load(const std::filesystem::path& path) {
 // SQLite would play a journal left there back into a new file of that name.
 void removeJournalsOf(const std::filesystem::path& path) {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        ::unlink((path.string() + suffix).c_str());
+        std::filesystem::path companion = path;
+        companion += suffix;
+        std::error_code ignored;
+        std::filesystem::remove(companion, ignored);
     }
 }
 
@@ -220,13 +219,12 @@ void removeJournalsOf(const std::filesystem::path& path) {
 // A journal left beside the old file goes with it: SQLite would play it back into the
 // new one.
 std::optional<SqliteDatabase> holdDestination(const std::filesystem::path& destination) {
-    struct stat status {};
-    if (::stat(destination.c_str(), &status) != 0) {
+    if (!std::holds_alternative<FileStatus>(fileStatus(destination))) {
         return std::nullopt;
     }
     std::optional<SqliteDatabase> held;
     try {
-        held.emplace(destination.string(), SQLITE_OPEN_READWRITE);
+        held.emplace(utf8Path(destination), SQLITE_OPEN_READWRITE);
         held->execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
     } catch (const SqliteError& error) {
         if (error.primaryCode() == SQLITE_BUSY || error.primaryCode() == SQLITE_LOCKED) {
@@ -244,13 +242,12 @@ void writeNewFile(const std::filesystem::path& destination,
                   const std::function<void(SqliteDatabase&)>& fill,
                   ReplacementFile::Existing existing = ReplacementFile::Existing::Replace) {
     const bool keep = existing == ReplacementFile::Existing::Keep;
-    struct stat status {};
-    if (keep && ::lstat(destination.c_str(), &status) == 0) {
+    if (keep && nameTaken(destination)) {
         throw Refusal{reasons::kTaken};
     }
     ReplacementFile replacement(destination);
     {
-        SqliteDatabase db(replacement.path().string(), SQLITE_OPEN_READWRITE);
+        SqliteDatabase db(utf8Path(replacement.path()), SQLITE_OPEN_READWRITE);
         // No journal: on any failure the temporary file is removed; putInPlace syncs it.
         db.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         fill(db);
@@ -260,23 +257,32 @@ void writeNewFile(const std::filesystem::path& destination,
         // Only a file of that name gone without being closed leaves a journal here now.
         removeJournalsOf(destination);
     } else {
-        const std::optional<SqliteDatabase> held = holdDestination(destination);
+        std::optional<SqliteDatabase> held = holdDestination(destination);
+#ifdef _WIN32
+        // Windows renames nothing over a file that is open. A Tarquela that opens it from
+        // here on keeps it open without letting it be deleted, so the rename below fails
+        // and the save is refused: that window's run is not lost.
+        held.reset();
+#endif
         replacement.putInPlace();
     }
 }
 
-// The reason for the exception being handled, in the surveyor's words.
-std::string currentFailureReason(bool writing) {
+// The exception being handled as a failure of `file`: the reason in the surveyor's
+// words, and what SQLite or the system said in theirs for the details.
+StoreFailure currentFailure(std::string file, bool writing) {
     try {
         throw;
     } catch (const Refusal& refusal) {
-        return refusal.reason;
+        return {std::move(file), refusal.reason, {}};
     } catch (const DamagedRun& damage) {
-        return reasons::damaged(damage.what());
+        return {std::move(file), reasons::damaged(damage.what()), damage.technical()};
     } catch (const SqliteError& error) {
-        return writing ? reasons::writeFailure(error) : reasons::readFailure(error);
+        return {std::move(file),
+                writing ? reasons::writeFailure(error) : reasons::readFailure(error),
+                reasons::technicalText(error)};
     } catch (const std::system_error& error) {
-        return reasons::systemFailure(error.code().value());
+        return {std::move(file), reasons::systemFailure(error.code().value()), error.what()};
     }
 }
 
@@ -288,7 +294,7 @@ std::filesystem::path absolutePath(const std::filesystem::path& path) {
 }
 
 std::string nameOf(const std::filesystem::path& path) {
-    return path.filename().string();
+    return utf8Path(path.filename());
 }
 
 // The change names records inside a run of `size` entries.
@@ -302,7 +308,7 @@ bool fits(const RunChange& change, std::size_t size) {
 } // namespace
 
 bool isRunFilePath(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
+    std::string extension = utf8Path(path.extension());
     std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
@@ -327,7 +333,7 @@ std::variant<RunFile::Opened, StoreFailure> RunFile::open(const std::filesystem:
         return Opened{std::unique_ptr<RunFile>(new RunFile(std::move(loaded.file))),
                       std::move(loaded.run)};
     } catch (...) {
-        return StoreFailure{nameOf(absolute), currentFailureReason(false)};
+        return currentFailure(nameOf(absolute), false);
     }
 }
 
@@ -365,7 +371,7 @@ RunFile::createAt(const std::filesystem::path& path, const Run& run, std::string
             replace ? ReplacementFile::Existing::Replace : ReplacementFile::Existing::Keep);
         return std::unique_ptr<RunFile>(new RunFile(load(absolute).file));
     } catch (...) {
-        return StoreFailure{nameOf(absolute), currentFailureReason(true)};
+        return currentFailure(nameOf(absolute), true);
     }
 }
 
@@ -412,6 +418,7 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
                     [&](const SetHeader& header) { writer.setHeader(header.field, header.text); },
                     [&](const SetBenchMark& benchMark) { writer.setBenchMark(benchMark.text); },
                     [&](const SetClosing& setClosing) { closing = setClosing.settings; },
+                    [&](const SetStandard& setStandard) { writer.setStandard(setStandard.settings); },
                 },
                 change);
             moveClosingRecord(closing.closingRecord, change);
@@ -424,7 +431,7 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
         }
         transaction.commit();
     } catch (const SqliteError& error) {
-        return StoreFailure{name(), reasons::writeFailure(error)};
+        return StoreFailure{name(), reasons::writeFailure(error), reasons::technicalText(error)};
     }
     file.keys = std::move(keys);
     return std::nullopt;
@@ -432,8 +439,8 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
 
 std::optional<StoreFailure> RunFile::saveAs(const std::filesystem::path& path) {
     const std::filesystem::path destination = absolutePath(path);
-    struct stat status {};
-    if (::stat(destination.c_str(), &status) == 0 && file_->isThisFile(status)) {
+    const auto status = fileStatus(destination);
+    if (const auto* found = std::get_if<FileStatus>(&status); found && file_->isThisFile(*found)) {
         return std::nullopt; // every change is in it already
     }
     try {
@@ -441,7 +448,7 @@ std::optional<StoreFailure> RunFile::saveAs(const std::filesystem::path& path) {
         file_ = load(destination).file;
         return std::nullopt;
     } catch (...) {
-        return StoreFailure{nameOf(destination), currentFailureReason(true)};
+        return currentFailure(nameOf(destination), true);
     }
 }
 

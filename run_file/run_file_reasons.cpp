@@ -13,8 +13,10 @@ const char* fileSystemCause(int error) {
     switch (error) {
     case ENOSPC:
         return kDiskFull;
+#ifdef EDQUOT // Windows tells a quota as a full disk
     case EDQUOT:
         return "se ha agotado su cuota de disco";
+#endif
     case EFBIG:
         return "el archivo ha llegado al tamaño máximo que permite el sistema";
     case EROFS:
@@ -41,7 +43,7 @@ std::string readFailure(const SqliteError& error) {
     case SQLITE_LOCKED:
         return kAlreadyOpen;
     case SQLITE_NOTADB:
-        return kNotRunFile;
+        return kNotDatabase;
     case SQLITE_CANTOPEN:
         if (error.systemErrno() == ENOENT) {
             return kNoSuchFile;
@@ -49,19 +51,19 @@ std::string readFailure(const SqliteError& error) {
         if (error.systemErrno() == EACCES || error.systemErrno() == EPERM) {
             return "no tiene permiso para leer el archivo";
         }
-        return std::string("no se pudo abrir: ") + error.what();
+        return "no se pudo abrir el archivo";
     case SQLITE_READONLY:
         // A hot journal that a read-only file or folder does not let SQLite roll back.
         return "quedó a medio guardar y, por ser de solo lectura, no se puede recuperar";
     case SQLITE_NOMEM:
         return "no hay memoria suficiente para leerlo";
     case SQLITE_IOERR:
-        return std::string("no se pudo leer: ") + error.what();
+        return kInputOutput;
     default:
         // The file's tables are checked before they are read: whatever else SQLite
         // finds wrong while reading them ("unsupported file format", a malformed
         // page) is the file's.
-        return damaged(error.what());
+        return kDamaged;
     }
 }
 
@@ -77,7 +79,8 @@ std::string writeFailure(const SqliteError& error) {
     case SQLITE_NOTFOUND:
         return kBookDisagrees;
     case SQLITE_CORRUPT:
-        return damaged(error.what());
+    case SQLITE_NOTADB:
+        return kDamaged;
     case SQLITE_CANTOPEN:
         // The journal beside the file could not be created.
         if (error.systemErrno() == EACCES || error.systemErrno() == EPERM) {
@@ -90,7 +93,15 @@ std::string writeFailure(const SqliteError& error) {
     if (const char* cause = fileSystemCause(error.systemErrno())) {
         return cause;
     }
-    return std::string("no se pudo escribir: ") + error.what();
+    return error.primaryCode() == SQLITE_IOERR ? kInputOutput : "no se pudo escribir el archivo";
+}
+
+std::string technicalText(const SqliteError& error) {
+    return "SQLite " + std::to_string(error.code()) + " (" + sqlite3_errstr(error.code()) +
+           "): " + error.what() +
+           (error.systemErrno() != 0 ? " [errno " + std::to_string(error.systemErrno()) + ": " +
+                                           std::strerror(error.systemErrno()) + "]"
+                                     : std::string());
 }
 
 std::string systemFailure(int error) {
@@ -108,7 +119,7 @@ std::string systemFailure(int error) {
     case EEXIST:
         return kTaken;
     default:
-        return std::string("no se pudo escribir: ") + std::strerror(error);
+        return "no se pudo escribir el archivo";
     }
 }
 

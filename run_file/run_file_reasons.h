@@ -29,11 +29,21 @@ std::string newerFormat(int version, int newest);
 // Rows or pages that are no run: "el archivo está dañado: <what>".
 std::string damaged(const std::string& what);
 
+// Each reason below is Spanish only; what SQLite or the system said in its own words
+// goes to the message's details (technicalText).
+inline constexpr const char* kDamaged = "el archivo está dañado";
+inline constexpr const char* kNotDatabase = "no es un archivo de Tarquela ni una base de datos";
+inline constexpr const char* kInputOutput =
+    "el disco no respondió al leer o escribir el archivo (error de entrada/salida)";
+
 // SQLite's failure while a file is opened and read.
 std::string readFailure(const SqliteError& error);
 // SQLite's failure while a change or a copy is written.
 std::string writeFailure(const SqliteError& error);
 // A system call's failure (errno) while a new file is written and put in place.
 std::string systemFailure(int error);
+// SQLite's own words for a failure, with its result code:
+// "SQLite 11 (SQLITE_CORRUPT): database disk image is malformed".
+std::string technicalText(const SqliteError& error);
 
 } // namespace tarquela::reasons

@@ -1,11 +1,33 @@
 #include "run_keeper.h"
 
+#include "file_system.h"
 #include "run_file_reasons.h"
 
 #include <ctime>
 #include <system_error>
 
 namespace tarquela {
+namespace {
+
+bool isWindowsDeviceName(std::string_view word) {
+    std::string upper(word);
+    for (char& c : upper) {
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" ||
+        upper == "CONIN$" || upper == "CONOUT$") {
+        return true;
+    }
+    // COM and LPT with one digit, the superscripts ¹ ² ³ (UTF-8) included.
+    if (upper.size() < 4 || (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)) {
+        return false;
+    }
+    const std::string_view digit = std::string_view(upper).substr(3);
+    return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\xc2\xb9" ||
+           digit == "\xc2\xb2" || digit == "\xc2\xb3";
+}
+
+} // namespace
 
 RunKeeper::RunKeeper(std::filesystem::path folder, NameClock name, std::unique_ptr<RunFile> file)
     : folder_(std::move(folder)), name_(std::move(name)), file_(std::move(file)) {}
@@ -21,7 +43,11 @@ std::unique_ptr<RunKeeper> RunKeeper::of(std::unique_ptr<RunFile> file) {
 std::string RunKeeper::newRunName() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     // No colon: it is not allowed in a file name on every disk a run may be copied to.
     char text[40] = {};
     std::strftime(text, sizeof text, "Libreta %Y-%m-%d %H-%M", &local);
@@ -61,13 +87,25 @@ std::string RunKeeper::fileStemFrom(std::string_view name) {
     }
     const std::size_t first = stem.find_first_not_of(" .");
     const std::size_t last = stem.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : stem.substr(first, last - first + 1);
+    if (first == std::string::npos) {
+        return {};
+    }
+    stem = stem.substr(first, last - first + 1);
+    // Windows takes CON, NUL, COM1… as its devices, whatever extension follows and with
+    // blanks before it: "nul.gsi.tarquela" would write to nowhere. An underscore after
+    // the word makes it a name.
+    const std::size_t word = stem.substr(0, stem.find('.')).find_last_not_of(' ') + 1;
+    if (isWindowsDeviceName(stem.substr(0, word))) {
+        stem.insert(word, "_");
+    }
+    return stem;
 }
 
+
 std::filesystem::path RunKeeper::freePath(const std::string& stem) const {
-    std::filesystem::path path = folder_ / (stem + kRunFileExtension);
-    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(path)); ++copy) {
-        path = folder_ / (stem + " (" + std::to_string(copy) + ")" + kRunFileExtension);
+    std::filesystem::path path = folder_ / pathFromUtf8(stem + kRunFileExtension);
+    for (int copy = 2; nameTaken(path); ++copy) {
+        path = folder_ / pathFromUtf8(stem + " (" + std::to_string(copy) + ")" + kRunFileExtension);
     }
     return path;
 }
@@ -101,7 +139,7 @@ std::optional<StoreFailure> RunKeeper::createFile(const Run& run, std::string_vi
     for (int attempt = 0;; ++attempt) {
         const std::filesystem::path path = freePath(stem);
         if (error) {
-            return StoreFailure{path.filename().string(), reasons::systemFailure(error.value())};
+            return StoreFailure{utf8Path(path.filename()), reasons::systemFailure(error.value())};
         }
         auto created = RunFile::createNew(path, run, importedFile);
         const auto* failure = std::get_if<StoreFailure>(&created);
@@ -122,7 +160,7 @@ RunKeeper::adopt(std::variant<std::unique_ptr<RunFile>, StoreFailure> created) {
 
 std::optional<StoreFailure> RunKeeper::saveAs(const std::filesystem::path& path, const Run& run) {
     if (closed_) {
-        return StoreFailure{path.filename().string(), reasons::kClosed};
+        return StoreFailure{utf8Path(path.filename()), reasons::kClosed};
     }
     if (file_) {
         return file_->saveAs(path);

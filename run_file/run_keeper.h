@@ -67,7 +67,9 @@ public:
     // `name` as the stem of a file name on any disk a run may be copied to: without
     // folder separators, the characters Windows refuses (: * ? " < > |) and control
     // characters, without blanks at either end or dots at its start (a hidden file),
-    // and cut to 200 bytes (whole UTF-8 characters). Empty when nothing is left.
+    // and cut to 200 bytes (whole UTF-8 characters); a name Windows keeps for a device
+    // (CON, NUL, COM1…, before any dot) takes an underscore ("NUL_"). Empty when nothing
+    // is left.
     static std::string fileStemFrom(std::string_view name);
 
 private:

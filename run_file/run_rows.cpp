@@ -159,6 +159,20 @@ void readClosing(SqliteDatabase& db, Run& run) {
         static_cast<AdjustedPoints>(integerAt(row, 7, 0, 1, name, "los puntos compensados"));
 }
 
+void readStandard(SqliteDatabase& db, Run& run) {
+    SqliteStatement row(db, "SELECT name, sight_length, set_up_imbalance, accumulated_imbalance, "
+                            "minimum_reading, maximum_reading, station_difference, "
+                            "section_discrepancy, loop_misclosure FROM standard WHERE id = 1");
+    const RowName name{"la norma"};
+    if (!row.step()) {
+        throw DamagedRun("falta la norma de la libreta");
+    }
+    run.standard.name = textAt(row, 0, name, "el nombre");
+    for (std::size_t i = 0; i < kLimitCount; ++i) {
+        run.standard.custom[i] = textAt(row, static_cast<int>(i) + 1, name, "un límite");
+    }
+}
+
 void readSource(SqliteDatabase& db, Run& run) {
     SqliteStatement row(db, "SELECT file_name, sha256, format, line FROM imported_file "
                             "WHERE id = 1");
@@ -198,6 +212,7 @@ StoredRun readRun(SqliteDatabase& db) {
     readEntries(db, stored.run, keys);
     readCorrections(db, stored.run);
     readClosing(db, stored.run);
+    readStandard(db, stored.run);
     readSource(db, stored.run);
     stored.keys = OrderKeys(std::move(keys));
     return stored;
@@ -222,7 +237,11 @@ RunRowWriter::RunRowWriter(SqliteDatabase& db)
                          "new_value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
       setClosing_(db, "UPDATE closing SET closing_record = ?1, known_elevation = ?2, "
                       "tolerance = ?3, custom_constant = ?4, custom_basis = ?5, length_km = ?6, "
-                      "method = ?7, points = ?8") {}
+                      "method = ?7, points = ?8"),
+      setStandard_(db, "UPDATE standard SET name = ?1, sight_length = ?2, set_up_imbalance = ?3, "
+                       "accumulated_imbalance = ?4, minimum_reading = ?5, maximum_reading = ?6, "
+                       "station_difference = ?7, section_discrepancy = ?8, "
+                       "loop_misclosure = ?9") {}
 
 void RunRowWriter::expectOneRowChanged() {
     if (db_.changes() != 1) {
@@ -297,6 +316,15 @@ void RunRowWriter::setClosing(const ClosingSettings& closing) {
     expectOneRowChanged();
 }
 
+void RunRowWriter::setStandard(const StandardSettings& standard) {
+    setStandard_.bind(1, standard.name);
+    for (std::size_t i = 0; i < kLimitCount; ++i) {
+        setStandard_.bind(static_cast<int>(i) + 2, standard.custom[i]);
+    }
+    setStandard_.run();
+    expectOneRowChanged();
+}
+
 void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys, std::string_view importedFile) {
     for (int field = 0; field < kHeaderFields; ++field) {
         setHeader(static_cast<HeaderField>(field), run.header[static_cast<std::size_t>(field)]);
@@ -309,6 +337,7 @@ void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys, std::string_v
         addCorrection(correction);
     }
     setClosing(run.closing);
+    setStandard(run.standard);
     if (const auto& source = run.source) {
         SqliteStatement(db_, "INSERT INTO imported_file (id, file_name, sha256, format, line, "
                              "bytes) VALUES (1, ?1, ?2, ?3, ?4, ?5)")

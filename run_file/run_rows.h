@@ -20,7 +20,13 @@ namespace tarquela {
 // record ("el registro 12 tiene «1,5» como vista atrás, que no es una lectura").
 class DamagedRun : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `what` in Spanish, for the surveyor; `technical`, what SQLite said, for the details.
+    explicit DamagedRun(const std::string& what, std::string technical = {})
+        : std::runtime_error(what), technical_(std::move(technical)) {}
+    const std::string& technical() const { return technical_; }
+
+private:
+    std::string technical_;
 };
 
 struct StoredRun {
@@ -54,6 +60,7 @@ public:
     void setBenchMark(const std::string& text);
     void addCorrection(const Correction& correction);
     void setClosing(const ClosingSettings& closing);
+    void setStandard(const StandardSettings& standard);
     // Every row of `run` into a file that has none yet; its entries get `keys`. The
     // imported file's bytes are kept with the run's source, and only with one.
     void writeRun(const Run& run, const OrderKeys& keys, std::string_view importedFile);
@@ -73,6 +80,7 @@ private:
     SqliteStatement setBenchMark_;
     SqliteStatement addCorrection_;
     SqliteStatement setClosing_;
+    SqliteStatement setStandard_;
 };
 
 } // namespace tarquela

@@ -20,7 +20,9 @@ namespace {
 // in a loop, the length from the sight distances. A run imported from a digital
 // level's file (or a CSV) has one imported_file row: the file's name, its SHA-256 as 64
 // lowercase hexadecimal digits, the format and line read from it, and the file itself,
-// byte for byte; a run booked in Tarquela has none.
+// byte for byte; a run booked in Tarquela has none. The standard the job is run to is a
+// preset's name, 'Personalizada' with the limits of Limit (standard_settings.h) as
+// typed, or '' for none; a blank limit sets nothing.
 // STRICT tables keep every value's type; the codes and readings are checked as the run
 // is read (run_rows.cpp), not by CHECK constraints, which would make the integrity
 // check of a long run several times slower.
@@ -80,6 +82,21 @@ CREATE TABLE imported_file (
     line TEXT NOT NULL,
     bytes BLOB NOT NULL
 ) STRICT;
+)"},
+    Migration{5, R"(
+CREATE TABLE standard (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    name TEXT NOT NULL,
+    sight_length TEXT NOT NULL,
+    set_up_imbalance TEXT NOT NULL,
+    accumulated_imbalance TEXT NOT NULL,
+    minimum_reading TEXT NOT NULL,
+    maximum_reading TEXT NOT NULL,
+    station_difference TEXT NOT NULL,
+    section_discrepancy TEXT NOT NULL,
+    loop_misclosure TEXT NOT NULL
+) STRICT;
+INSERT INTO standard VALUES (1, '', '', '', '', '', '', '', '', '');
 )"},
 };
 static_assert(kMigrations.back().version == kRunFileVersion);

@@ -1,5 +1,7 @@
 #include "sqlite_database.h"
 
+#include "file_system.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -10,7 +12,7 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int flags) {
     const int result = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (result != SQLITE_OK) {
         const SqliteError error(db_ ? sqlite3_extended_errcode(db_) : result,
-                                db_ ? sqlite3_system_errno(db_) : 0,
+                                db_ ? errnoFromSystemError(sqlite3_system_errno(db_)) : 0,
                                 db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
         sqlite3_close(db_);
         db_ = nullptr;
@@ -42,11 +44,13 @@ void SqliteDatabase::fail(int result) const {
                          : result;
     // SQLite samples errno once it has rolled back, when other calls may have changed
     // it; the database file keeps the errno of its own last failed call.
+    // On Windows both are GetLastError's codes, told as errno values.
     int systemErrno = sqlite3_system_errno(db_);
     if (systemErrno == 0 && (code & 0xff) == SQLITE_IOERR) {
         sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &systemErrno);
     }
-    throw SqliteError(code, systemErrno, sqlite3_errmsg(db_));
+    throw SqliteError(code, errnoFromSystemError(static_cast<unsigned long>(systemErrno)),
+                      sqlite3_errmsg(db_));
 }
 
 void SqliteDatabase::execute(const std::string& sql) {

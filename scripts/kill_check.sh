@@ -8,8 +8,8 @@
 # TARQUELA and RUN_FILE_ROWS default to those of build/ (built if missing). Without a
 # display it starts a virtual one (xvfb-run). Exits 0 when the run came back whole, 1
 # when it did not, 77 when it cannot run here (no virtual display, no xdotool).
-# The clicks fall where the maximised window puts its boxes under openbox at
-# 1366x768, as in scripts/screenshot.sh.
+# The run is typed from the keyboard alone, as in scripts/screenshot.sh, wherever the
+# maximised window puts its boxes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 screenshot=""
@@ -127,14 +127,15 @@ Villa Nueva
 
 echo "== the worked run booked in the window"
 start
-click 316 86 && type "Camino Real"
-click 316 110 && type "Villa Nueva"
-click 316 134 && type "0+000 a 0+500"
-click 680 97 && type "100" # Cota del BM
-click 689 201 && type "BM1" && keys Tab && type "1.5" && keys Return
-click 622 429 && type "C1" && keys Tab && type "1.25" && keys Tab && type "0.75" && keys Return
-click 620 453 && type "A" && keys Tab && type "2.5" && keys Return
-click 622 429 && type "BM2" && keys Tab Tab && type "1" && keys Return
+# The keyboard alone: Alt and a caption's letter to each box, F5 and F6 to the modes.
+keys alt+p && type "Camino Real"
+keys alt+l && type "Villa Nueva"
+keys alt+t && type "0+000 a 0+500"
+keys alt+c && type "100" # Cota del BM
+keys F5 && type "BM1" && keys Tab && type "1.5" && keys Return
+keys F5 && type "C1" && keys Tab && type "1.25" && keys Tab && type "0.75" && keys Return
+keys F6 && type "A" && keys Tab && type "2.5" && keys Return
+keys F5 && type "BM2" && keys Tab Tab && type "1" && keys Return
 wait_for_caption '^Tarquela - Libreta .*\.tarquela$' 10 || fail "no run file named in the caption: '$(caption)'"
 name="$(caption)"
 name="${name#Tarquela - }"

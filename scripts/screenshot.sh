@@ -26,9 +26,16 @@ main | startup | about | cierre | ayuda) ;;
     ;;
 esac
 tarquela_install_packages xvfb openbox xdotool imagemagick
-build="$tarquela_root/build"
-tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target tarquela >/dev/null
+# TARQUELA_PROGRAM, when set, is the command that starts the program instead (the
+# Windows build under Wine: scripts/windows_screenshot.sh).
+if [ -n "${TARQUELA_PROGRAM:-}" ]; then
+    read -r -a program <<<"$TARQUELA_PROGRAM"
+else
+    build="$tarquela_root/build"
+    tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" --target tarquela >/dev/null
+    program=("$build/app/tarquela")
+fi
 
 # A home of its own: the picture shows a first start, and the runs it books stay out of
 # the user's folder of runs (nor is a run the user left open recovered into it).
@@ -40,10 +47,10 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-"$build/app/tarquela" &
+"${program[@]}" &
 app=$!
 trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
-sleep 3
+sleep "${TARQUELA_START_SECONDS:-3}"
 
 click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.2; }
 type() { xdotool type --delay 30 "$1"; }
@@ -54,22 +61,21 @@ if [ "$what" != startup ]; then
     sleep 2
 fi
 if [ "$what" = main ] || [ "$what" = cierre ]; then
-    click 316 86 && type "Camino Real"
-    click 316 110 && type "Villa Nueva"
-    click 316 134 && type "0+000 a 0+500"
-    click 680 97 && type "100" # Cota del BM
-    click 689 201 && type "BM1" && keys Tab && type "1.5" && keys Return
-    click 622 429 && type "C1" && keys Tab && type "1.25" && keys Tab && type "0.75" && keys Return
-    click 620 453 && type "A" && keys Tab && type "2.5" && keys Return
-    click 622 429 && type "BM2" && keys Tab Tab && type "1" && keys Return
+    # The keyboard alone: Alt and a caption's letter to each box, F5 and F6 to the modes.
+    keys alt+p && type "Camino Real"
+    keys alt+l && type "Villa Nueva"
+    keys alt+t && type "0+000 a 0+500"
+    keys alt+c && type "100" # Cota del BM
+    keys F5 && type "BM1" && keys Tab && type "1.5" && keys Return
+    keys F5 && type "C1" && keys Tab && type "1.25" && keys Tab && type "0.75" && keys Return
+    keys F6 && type "A" && keys Tab && type "2.5" && keys Return
+    keys F5 && type "BM2" && keys Tab Tab && type "1" && keys Return
 fi
 if [ "$what" = about ]; then
     keys alt+y a # Ayuda, Acerca De ..
 fi
 if [ "$what" = cierre ]; then
-    # Edicion, Calcular: the second item from the foot of the menu (its C is shared
-    # with Ver correcciones, so the letter only moves between them).
-    keys alt+e Up Up Return
+    keys alt+e l # Edicion, Calcular
     sleep 1
     # The known elevation of BM2, the third-order tolerance, a run of 0.3 km.
     keys Tab && type "101.006" && keys Tab Down Down Down Tab Tab

@@ -1,6 +1,7 @@
-// Books the worked levelling run, closed on BM2, in a level book and prints it to a PDF
-// file, exactly as Archivo, "&Imprimir" would print it, so that the printed pages can be
-// looked at without a printer or a display:
+// Books the worked levelling run, closed on BM2, corrects it (a foresight corrected, a
+// record removed and put back, a record inserted) and prints it to a PDF file, exactly as
+// Archivo, "&Imprimir" would print it with Ver, Cifras del libro checked, so that the
+// printed pages can be looked at without a printer or a display:
 //   print_sample OUTPUT.pdf [a4|letter]
 
 #include "report/level_book_report.h"
@@ -13,6 +14,7 @@
 #include <QPdfWriter>
 
 #include <cstdio>
+#include <string>
 #include <cstring>
 
 namespace {
@@ -29,7 +31,22 @@ bool book(tarquela::RunDocument& levelBook) {
                      refusal->detail.c_str());
         return false;
     }
-    return true;
+    levelBook.setBookDigits(true);
+    // Corrections as a day's use makes them: one that stands, one undone, an insertion
+    // whose whole record's readings make a long value.
+    levelBook.setClock([] { return std::string("2026-12-14 06:19:42"); });
+    bool corrected = !levelBook.editCell(2, tarquela::LevelTable::Foresight, "0.752");
+    corrected = corrected && !levelBook.removeRecord(3);
+    corrected = corrected && !levelBook.undo();
+    levelBook.Optcambio_Click();
+    levelBook.panel().TPunto.text = "C1a (estaca de madera junto al canal)";
+    levelBook.panel().TVAT.text = "1.104";
+    levelBook.panel().VAD.text = "1.093";
+    corrected = corrected && !levelBook.insertBefore(3);
+    if (!corrected) {
+        std::fprintf(stderr, "print_sample: a correction was refused\n");
+    }
+    return corrected;
 }
 
 } // namespace

@@ -42,6 +42,51 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../windows/main_window/main_window_menus.cpp" line="1"/>
+        <source>Control de ca&amp;lidad</source>
+        <translation>&amp;Quality control</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="1"/>
+        <source>&amp;Proyecto :</source>
+        <translation>&amp;Project :</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="1"/>
+        <source>&amp;Localizacion :</source>
+        <translation>&amp;Location :</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="1"/>
+        <source>&amp;Tramo :</source>
+        <translation>&amp;Section :</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_controls.cpp" line="1"/>
+        <source>&amp;Cota :</source>
+        <translation>Ele&amp;v. :</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_menus.cpp" line="1"/>
+        <source>Punto de &amp;cambio</source>
+        <translation>&amp;Turning point</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_menus.cpp" line="1"/>
+        <source>Vista &amp;intermedia</source>
+        <translation>I&amp;ntermediate sight</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_menus.cpp" line="1"/>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location filename="../windows/main_window/main_window_menus.cpp" line="1"/>
+        <source>&amp;Cifras del libro</source>
+        <translation>&amp;Digits as booked</translation>
+    </message>
+    <message>
         <location filename="../windows/main_window/main_window.cpp" line="327"/>
         <source>Registro N° %1</source>
         <translation>Record No. %1</translation>
@@ -153,14 +198,14 @@
     <message>
         <location filename="../windows/main_window/main_window_corrections.cpp" line="94"/>
         <location filename="../windows/main_window/main_window_menus.cpp" line="99"/>
-        <source>&amp;Deshacer</source>
+        <source>Des&amp;hacer</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
         <location filename="../windows/main_window/main_window_corrections.cpp" line="95"/>
         <location filename="../windows/main_window/main_window_menus.cpp" line="101"/>
         <source>&amp;Rehacer</source>
-        <translation>Re&amp;do</translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <location filename="../windows/main_window/main_window_files.cpp" line="102"/>
@@ -214,7 +259,7 @@
     </message>
     <message>
         <location filename="../windows/main_window/main_window_menus.cpp" line="57"/>
-        <source>&amp;Importar...</source>
+        <source>Im&amp;portar...</source>
         <translation>&amp;Import...</translation>
     </message>
     <message>
@@ -224,7 +269,7 @@
     </message>
     <message>
         <location filename="../windows/main_window/main_window_menus.cpp" line="67"/>
-        <source>&amp;Red de nivelación...</source>
+        <source>Re&amp;d de nivelación...</source>
         <translation>Levelling &amp;network...</translation>
     </message>
     <message>
@@ -244,22 +289,22 @@
     </message>
     <message>
         <location filename="../windows/main_window/main_window_menus.cpp" line="96"/>
-        <source>&amp;Insertar registro</source>
+        <source>I&amp;nsertar registro</source>
         <translation>&amp;Insert record</translation>
     </message>
     <message>
         <location filename="../windows/main_window/main_window_menus.cpp" line="97"/>
         <source>&amp;Eliminar registro</source>
-        <translation>&amp;Remove record</translation>
+        <translation>Re&amp;move record</translation>
     </message>
     <message>
         <location filename="../windows/main_window/main_window_menus.cpp" line="105"/>
-        <source>&amp;Calcular</source>
+        <source>Calc&amp;ular</source>
         <translation>&amp;Compute</translation>
     </message>
     <message>
         <location filename="../windows/main_window/main_window_menus.cpp" line="107"/>
-        <source>Ver &amp;correcciones</source>
+        <source>Ver c&amp;orrecciones</source>
         <translation>View c&amp;orrections</translation>
     </message>
     <message>

@@ -31,6 +31,7 @@ struct GoodFile {
     const char* startHeight;
     Texts rows;       // bookRow of each entry
     Texts elevations; // exact, as the reduction gives them
+    bool inFeet = false; // the import says its readings were converted
 };
 
 class GsiFileTest : public ::testing::TestWithParam<GoodFile> {};
@@ -49,6 +50,10 @@ TEST_P(GsiFileTest, ImportsTheLineAsTheBookHoldsItAndAgreesWithTheInstrument) {
     // Every fixture's heights are the instrument's reduction of the same readings.
     EXPECT_FALSE(line.recordedHeights.empty());
     EXPECT_TRUE(line.differences.empty());
+    const bool saysFeet =
+        std::find(line.notes.begin(), line.notes.end(),
+                  "Las lecturas en pies se convirtieron a metros (× 0.3048)") != line.notes.end();
+    EXPECT_EQ(saysFeet, file.inFeet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "BF",
                  "100.00000320",
                  {"BM1|1.4999208||", "TP1|0||0.99998784"},
-                 {"100.00000320", "100.49993616"}},
+                 {"100.00000320", "100.49993616"},
+                 true},
         // The staff upside down under a bridge and against a ceiling: negative readings
         // put the point above the line of sight.
         GoodFile{"inverted_staff.gsi",

@@ -45,6 +45,7 @@ TEST(M5Import, OlderBlockTypesAndFeetAreReadExactly) {
     EXPECT_EQ(line.startHeight->exactText(), "100.00000320");
     EXPECT_EQ(line.recordedHeights[1].unit.exactText(), "0.00003048");
     EXPECT_TRUE(line.differences.empty());
+    EXPECT_EQ(line.notes, (Texts{"Las lecturas en pies se convirtieron a metros (× 0.3048)"}));
 }
 
 TEST(M5Import, DoubleReadingsAreTakenInTheMethodsOrder) {

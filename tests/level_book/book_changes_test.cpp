@@ -201,6 +201,7 @@ TEST(RunChange, InverseUndoesEachKindOfChange) {
         SetHeader{HeaderField::Section, "3"},
         SetBenchMark{"90"},
         SetClosing{closingOn(2, "Tercer orden (1933)")},
+        SetStandard{{"Primer orden (Natmap, Australia)", {}}},
     };
     for (const RunChange& change : changes) {
         tarquela::Run run = start;

@@ -56,7 +56,7 @@ protected:
     }
 
     // The results as the window shows them, and the panel as the mode shows it.
-    ResultTexts shown() const { return resultTexts(book.run(), book.reduction()); }
+    ResultTexts shown() const { return resultTexts(book.run(), book.reduction(), book.display()); }
     PanelState state() const { return panelState(book.mode(), book.foresightHeld()); }
 
     // The height of instrument the next entry is read from (the last record's), then the

@@ -377,7 +377,9 @@ TEST(Closing, RunWithoutDistancesRefusesTheDistanceMethod) {
     run.closing.lengthKm = "0,16";
     const Closed bySetUps(run);
     EXPECT_FALSE(bySetUps.closure.adjustmentFault);
-    EXPECT_EQ(bySetUps.correctionsMm(), (Rows{"0", "", "-4", "-7"}));
+    // Intermediate sights are adjusted unless the surveyor says otherwise: the second
+    // record, read from the first set-up, takes its −4.
+    EXPECT_EQ(bySetUps.correctionsMm(), (Rows{"0", "-4", "-4", "-7"}));
     EXPECT_EQ(bySetUps.closure.allowableMm->text(), "4.8"); // 12·√0.16
     EXPECT_EQ(bySetUps.closure.verdict, Verdict::Outside);
     EXPECT_FALSE(bySetUps.closure.lengthFromDistances);
@@ -412,10 +414,15 @@ TEST(Closing, ToleranceOfTheRun) {
          std::nullopt, "12", Verdict::Within, "12 mm √K", "K = 1 km"},
         {"second order", "Segundo orden (1933)", "", Kilometres, none, std::nullopt, "4.2",
          Verdict::Outside, "8.4 mm √K", "K = 0.25 km (de las distancias)"},
-        {"custom per set-up", "Personalizada", "5", SetUps, none, std::nullopt, "8.6",
+        {"custom per set-up", "Personalizada", "5", SetUps, none, std::nullopt, "8.7",
          Verdict::Within, "5 mm √n", "n = 3 estaciones"}, // 5·√3 = 8.66
         {"custom with a decimal comma", "Personalizada", "2,5", SetUps, none, std::nullopt, "4.3",
          Verdict::Outside, "2.5 mm √n", "n = 3 estaciones"},
+        // Chosen, nothing typed yet: asked for, not refused.
+        {"custom, constant not typed yet", "Personalizada", "", Kilometres, none, NoConstant, "",
+         std::nullopt, "", ""},
+        {"custom, constant blank", "Personalizada", "  ", SetUps, none, NoConstant, "",
+         std::nullopt, "", ""},
         {"custom constant not a number", "Personalizada", "doce", Kilometres, none,
          ConstantNotValid, "", std::nullopt, "", ""},
         {"custom constant negative", "Personalizada", "-12", Kilometres, none, ConstantNotValid, "",

@@ -4,6 +4,7 @@
 // the run would not be sound, a reading is not one, or the store cannot keep it.
 
 #include "book_fixture.h"
+#include "correction_log.h"
 #include "lent_store.h"
 
 #include <functional>
@@ -348,6 +349,31 @@ TEST_F(CorrectionsTest, AnUndoTheStoreCannotKeepIsRefusedAndCanBeTriedAgain) {
     store.fails = false;
     ASSERT_EQ(book.undo(), std::nullopt);
     EXPECT_EQ(row(2)[L::Foresight], "0.75");
+}
+
+// What stands of the log: an undo takes back the last correction standing, a redo
+// puts the last undone back, a new correction makes what was undone final; the log
+// itself keeps every line.
+TEST_F(CorrectionsTest, TheCorrectionsThatStandAreThoseNotUndone) {
+    ASSERT_EQ(book.editCell(2, L::Foresight, "0.7"), std::nullopt); // a: undone, redone
+    ASSERT_EQ(book.undo(), std::nullopt);
+    ASSERT_EQ(book.redo(), std::nullopt);
+    ASSERT_EQ(book.editCell(3, L::Intermediate, "2.4"), std::nullopt); // b: undone for good
+    ASSERT_EQ(book.undo(), std::nullopt);
+    ASSERT_EQ(book.removeRecord(3), std::nullopt); // c: stands
+    ASSERT_EQ(book.editCell(1, L::Point, "BM-1"), std::nullopt); // d: undone
+    ASSERT_EQ(book.undo(), std::nullopt);
+    ASSERT_EQ(book.run().corrections.size(), 8u); // a, -a, +a, b, -b, c, d, -d
+
+    const StandingCorrections standing = standingCorrections(book.run().corrections);
+    std::vector<std::string> kept;
+    for (const Correction& correction : standing.standing) {
+        kept.push_back(correction.action + " " + std::to_string(correction.record) + " " +
+                       correction.newValue);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"Vista Adelante (-) 2 0.7",
+                                              "Eliminar registro 3 "}));
+    EXPECT_EQ(standing.undone, 2u); // b and d
 }
 
 TEST_F(CorrectionsTest, OpeningARunForgetsTheHistory) {

@@ -117,6 +117,39 @@ TEST_F(DocumentChangeTest, ARefusedCommandOrOneThatChangesNothingTellsNobody) {
     EXPECT_TRUE(store.committed.empty());
 }
 
+// Shown to the run's decimal places, every row depends on the finest reading: one read
+// finer anywhere, or a bench mark given finer, rewrites them all, and so does the
+// choice of display, which changes nothing of the run and goes on no history.
+TEST_F(DocumentChangeTest, ARunsNewDecimalPlacesRewriteEveryRow) {
+    book.setBookDigits(true);
+    benchMark("100", "1.5");
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.50", "100.00"}));
+    // C2 to the millimetre: 3 places from now on, every row; only C2 is reduced.
+    DocumentChange finer = rows({3, 3}, kNone, {3, 4});
+    finer.display = true;
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "0", "1.005"); }), std::vector{finer});
+    EXPECT_EQ(finer.firstReducedRecord(), 3);
+    // C3 no finer: only its own row and the pending one.
+    EXPECT_EQ(eventsOf([&] { return turningPoint("C3", "0", "1"); }),
+              std::vector{rows({4, 4}, kNone, {4, 5})});
+    DocumentChange general;
+    general.display = true;
+    EXPECT_EQ(eventsOf([&] {
+                  book.setBookDigits(false);
+                  return std::optional<Message>();
+              }),
+              std::vector{general});
+    EXPECT_EQ(book.undoName(), "añadir C3");
+    // 101.5 + 1.25 − 0.75 = 102 (C1's HI); 102 − 1.005 = 100.995; 100.995 − 1 = 99.995.
+    EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
+    book.setBookDigits(true);
+    EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.500", "100.000"}));
+    EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102.000", "100.750"}));
+    EXPECT_EQ(row(4), (Row{"4", "C3", "0", "", "1", "99.995", "99.995"}));
+    EXPECT_EQ(shown().difference, "-0.005");
+}
+
 TEST_F(DocumentChangeTest, TheHistoryIsBoundedAndANewChangeForgetsWhatWasUndone) {
     benchMark();
     for (std::size_t i = 0; i < RunDocument::kUndoDepth + 5; ++i) {
@@ -135,6 +168,59 @@ TEST_F(DocumentChangeTest, TheHistoryIsBoundedAndANewChangeForgetsWhatWasUndone)
     ASSERT_EQ(book.setHeader(HeaderField::Location, "Norte"), std::nullopt);
     EXPECT_FALSE(book.canRedo());
     EXPECT_EQ(book.undoName(), "cambiar el encabezado");
+}
+
+TEST_F(DocumentChangeTest, TheChecksFollowTheStandardAndACorrectionReachesOnlyItsSetUp) {
+    // BM1 1.5; C1 1.25 / 0.75; A 2.5; C2 1 / 0.5; BM2 / 1: set-up 1 is BM1 → C1
+    // (records 1-2), set-up 2 C1 → C2 with the side shot A (records 2-4), set-up 3 C2 → BM2
+    // (records 4-5). Against a highest staff reading of 2 m nothing of the line fails: A's
+    // 2.5 is a side shot, not a sight of the line.
+    benchMark();
+    ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
+    ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt);
+    ASSERT_EQ(turningPoint("C2", "1", "0.5"), std::nullopt);
+    ASSERT_EQ(turningPoint("BM2", "", "1"), std::nullopt);
+    const auto failing = [&] {
+        std::vector<int> records;
+        for (std::size_t entry = 0; entry < book.run().entries.size(); ++entry) {
+            if (book.checks().fails(book.reduction(), entry)) {
+                records.push_back(static_cast<int>(entry) + 1);
+            }
+        }
+        return records;
+    };
+    StandardSettings highest;
+    highest.name = "Personalizada";
+    highest.custom[indexOf(Limit::MaximumReading)] = "2";
+
+    std::vector<DocumentChange> events = eventsOf([&] { return book.setStandard(highest); });
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].standard);
+    EXPECT_EQ(events[0].checks, (RecordRange{1, 5}));
+    EXPECT_TRUE(failing().empty());
+
+    // C2's foresight read as 2.5 fails set-up 2 only: C2 and the side shot A read from it
+    // are marked. C2 is in set-ups 2 and 3, so the checks told are theirs, records 2 to 5,
+    // and not set-up 1's record 1.
+    events = eventsOf([&] { return book.editCell(4, LevelTable::Foresight, "2.5"); });
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_FALSE(events[0].standard);
+    EXPECT_EQ(events[0].checks, (RecordRange{2, 5}));
+    EXPECT_EQ(failing(), (std::vector<int>{3, 4}));
+
+    // A header changes no check; the undo of the correction clears the marks; the undo of
+    // the standard takes every mark away.
+    events = eventsOf([&] { return book.setHeader(HeaderField::Project, "Norte"); });
+    EXPECT_TRUE(events[0].checks.empty());
+    ASSERT_EQ(book.undo(), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    EXPECT_TRUE(failing().empty());
+    ASSERT_EQ(book.redo(), std::nullopt);
+    EXPECT_EQ(failing(), (std::vector<int>{3, 4}));
+    ASSERT_EQ(book.undo(), std::nullopt);
+    events = eventsOf([&] { return book.undo(); });
+    EXPECT_TRUE(events[0].standard);
+    EXPECT_FALSE(book.checks().standard());
 }
 
 } // namespace

@@ -21,7 +21,9 @@ TEST_F(LevelTableTest, FreshBookHasHeadedCentredColumnsAndOneNumberedPendingRow)
     for (int c = 0; c < LevelTable::kColumns; ++c) {
         EXPECT_EQ(table().cell(0, c), headings[c]);
         EXPECT_EQ(LevelTable::columnWidth(c), widths[c]);
-        EXPECT_EQ(LevelTable::alignment(c), Alignment::Centre);
+        // Record numbers and points centred; readings and results right-aligned, so
+        // that their decimal points line up.
+        EXPECT_EQ(LevelTable::alignment(c), c < 2 ? Alignment::Centre : Alignment::Right);
     }
 }
 

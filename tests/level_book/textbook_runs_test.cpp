@@ -44,20 +44,31 @@ TEST_F(TextbookRunTest, LoopOfTurningPointsClosingOnTheBenchMark) {
 // OBM 2 at 29.66 m AOD through change points B, D, E and CP, with intermediate sights
 // A, C, F and G; ΣBS 8.133, ΣFS 7.693, OBM 2 computed at 29.670
 // (https://civil.eng.usm.my/wamin/lecture1/FYPGeomatik/JS/Ukur%20Aras/JSSUAE1.htm).
-TEST_F(TextbookRunTest, IntermediateSightsBetweenSetUps) {
-    panel().TXTCota.text = "29.23";
-    ASSERT_EQ(turningPoint("OBM 1", "1.717", ""), std::nullopt);
-    ASSERT_EQ(intermediateSight("A", "1.432"), std::nullopt);
-    ASSERT_EQ(turningPoint("B", "2.918", "1.716"), std::nullopt);
-    ASSERT_EQ(intermediateSight("C", "2.272"), std::nullopt);
-    ASSERT_EQ(turningPoint("D", "0.816", "0.953"), std::nullopt);
-    ASSERT_EQ(turningPoint("E", "1.436", "3.005"), std::nullopt);
-    ASSERT_EQ(turningPoint("CP", "1.246", "1.391"), std::nullopt);
-    ASSERT_EQ(intermediateSight("F", "1.353"), std::nullopt);
-    ASSERT_EQ(intermediateSight("G", "1.462"), std::nullopt);
-    ASSERT_EQ(turningPoint("OBM 2", "", "0.628"), std::nullopt);
+class UkurArasRunTest : public TextbookRunTest {
+protected:
+    void bookRun() {
+        panel().TXTCota.text = "29.23";
+        ASSERT_EQ(turningPoint("OBM 1", "1.717", ""), std::nullopt);
+        ASSERT_EQ(intermediateSight("A", "1.432"), std::nullopt);
+        ASSERT_EQ(turningPoint("B", "2.918", "1.716"), std::nullopt);
+        ASSERT_EQ(intermediateSight("C", "2.272"), std::nullopt);
+        ASSERT_EQ(turningPoint("D", "0.816", "0.953"), std::nullopt);
+        ASSERT_EQ(turningPoint("E", "1.436", "3.005"), std::nullopt);
+        ASSERT_EQ(turningPoint("CP", "1.246", "1.391"), std::nullopt);
+        ASSERT_EQ(intermediateSight("F", "1.353"), std::nullopt);
+        ASSERT_EQ(intermediateSight("G", "1.462"), std::nullopt);
+        ASSERT_EQ(turningPoint("OBM 2", "", "0.628"), std::nullopt);
+    }
+    void expectRows(const std::vector<Row>& expected) {
+        for (std::size_t r = 0; r < expected.size(); ++r) {
+            EXPECT_EQ(row(static_cast<int>(r) + 1), expected[r]) << "row " << r + 1;
+        }
+    }
+};
 
-    const std::vector<Row> expected = {
+TEST_F(UkurArasRunTest, IntermediateSightsBetweenSetUps) {
+    bookRun();
+    expectRows({
         {"1", "OBM 1", "1.717", "", "", "30.947", "29.23"},
         {"2", "A", "", "1.432", "", "", "29.515"},
         {"3", "B", "2.918", "", "1.716", "32.149", "29.231"},
@@ -68,12 +79,31 @@ TEST_F(TextbookRunTest, IntermediateSightsBetweenSetUps) {
         {"8", "F", "", "1.353", "", "", "28.945"},
         {"9", "G", "", "1.462", "", "", "28.836"},
         {"10", "OBM 2", "0", "", "0.628", "29.67", "29.67"},
-    };
-    for (std::size_t r = 0; r < expected.size(); ++r) {
-        EXPECT_EQ(row(static_cast<int>(r) + 1), expected[r]) << "row " << r + 1;
-    }
+    });
     // 29.670 − 29.23: exactly the 0.44 that ΣBS − ΣFS gives.
     EXPECT_EQ(results(), (Results{"29.67", "0.44", "8.133", "7.693", "Registro N° 11"}));
+}
+
+// The same run as its field book writes it: the readings were taken to the millimetre,
+// so every result has three decimals (the notes' 29.230 … 29.670), the bench mark's
+// given 29.23 included; readings stay as booked (the empty last backsight is a 0).
+TEST_F(UkurArasRunTest, ShownToTheRunsDecimalPlaces) {
+    bookRun();
+    book.setBookDigits(true);
+    expectRows({
+        {"1", "OBM 1", "1.717", "", "", "30.947", "29.230"},
+        {"2", "A", "", "1.432", "", "", "29.515"},
+        {"3", "B", "2.918", "", "1.716", "32.149", "29.231"},
+        {"4", "C", "", "2.272", "", "", "29.877"},
+        {"5", "D", "0.816", "", "0.953", "32.012", "31.196"},
+        {"6", "E", "1.436", "", "3.005", "30.443", "29.007"},
+        {"7", "CP", "1.246", "", "1.391", "30.298", "29.052"},
+        {"8", "F", "", "1.353", "", "", "28.945"},
+        {"9", "G", "", "1.462", "", "", "28.836"},
+        {"10", "OBM 2", "0", "", "0.628", "29.670", "29.670"},
+    });
+    // The height of instrument as the core keeps it; the difference and the totals as shown.
+    EXPECT_EQ(results(), (Results{"29.67", "0.440", "8.133", "7.693", "Registro N° 11"}));
 }
 
 } // namespace

@@ -17,19 +17,24 @@ struct AllowableCase {
     const char* name;
     const char* constant;
     const char* x;
-    const char* shown; // C·√X truncated to 0.1 mm
+    const char* shown; // C·√X rounded half up to 0.1 mm, by hand
 };
 
-TEST(Tolerance, AllowableMisclosureIsTruncatedToATenthOfAMillimetre) {
+TEST(Tolerance, AllowableMisclosureIsRoundedHalfUpToATenthOfAMillimetre) {
     const AllowableCase cases[] = {
-        {"whole root", "12", "4", "24"},        // 12·2
-        {"irrational root", "12", "2", "16.9"}, // 16.9705…
-        {"second order 250 m", "8.4", "0.25", "4.2"},
-        {"first order 300 m", "4", "0.3", "2.1"},         // 2.1908…
-        {"one metre of levelling", "12", "0.001", "0.3"}, // 0.3794…
+        {"whole root", "12", "4", "24"},                  // 12·2
+        {"irrational root", "12", "2", "17"},             // 16.9705…
+        {"third order 300 m", "12", "0.3", "6.6"},        // 6.5727…
+        {"ten over five set-ups", "10", "5", "22.4"},     // 22.3606…
+        {"second order 250 m", "8.4", "0.25", "4.2"},     // exact
+        {"first order 300 m", "4", "0.3", "2.2"},         // 2.1908…
+        {"one metre of levelling", "12", "0.001", "0.4"}, // 0.3794…
         {"set-ups", "5", "9", "15"},
         {"nothing levelled", "12", "0", "0"},
-        {"odd scale under the root", "2.5", "0.1", "0.7"}, // 0.7905…
+        {"odd scale under the root", "2.5", "0.1", "0.8"}, // 0.7905…
+        {"exactly half a tenth goes up", "1", "0.4225", "0.7"}, // √0.4225 = 0.65
+        {"just under half a tenth goes down", "1", "0.4224", "0.6"}, // 0.64992…
+        {"half a tenth of a whole constant", "12.25", "1", "12.3"},
     };
     for (const AllowableCase& c : cases) {
         const auto shown = allowableMisclosure(number(c.constant), number(c.x));
@@ -64,19 +69,19 @@ TEST(Tolerance, VerdictIsExactAtTheBoundary) {
     }
 }
 
-TEST(Tolerance, ShownFigureAgreesWithTheVerdictForWholeTenths) {
-    // The figure is truncated, so a misclosure on the 0.1 mm grid is within tolerance
-    // exactly when it does not exceed the figure shown.
-    const char* constants[] = {"12", "8.4", "4", "2.5"};
-    const char* lengths[] = {"2", "0.3", "0.47", "3.3"};
+TEST(Tolerance, ShownFigureIsTheNearestTenthByTheExactVerdict) {
+    // Rounded half up, the figure f holds f − 0.05 ≤ C·√X < f + 0.05: the exact verdict
+    // says so of the two misclosures half a tenth either side of it.
+    const char* constants[] = {"12", "8.4", "4", "2.5", "1"};
+    const char* lengths[] = {"2", "0.3", "0.47", "3.3", "0.4225", "5"};
+    const Decimal half = Decimal::of(5, 2);
     for (const char* constant : constants) {
         for (const char* length : lengths) {
             const Decimal shown = *allowableMisclosure(number(constant), number(length));
-            for (int tenths = 0; tenths <= 300; ++tenths) {
-                const Decimal e = Decimal::of(tenths, 1);
-                EXPECT_EQ(*withinTolerance(e, number(constant), number(length)), e <= shown)
-                    << constant << " √" << length << " e " << e.text();
-            }
+            EXPECT_TRUE(*withinTolerance(shown - half, number(constant), number(length)))
+                << constant << " √" << length;
+            EXPECT_FALSE(*withinTolerance(shown + half, number(constant), number(length)))
+                << constant << " √" << length;
         }
     }
 }

@@ -42,9 +42,11 @@ void CommandGenerator::gesture(std::vector<Command>& out) {
         }
         records_ = 0;
         break;
-    case 4: { // a stray command
-        const int kind = below(8);
-        if (kind < 3) {
+    case 4: { // a stray command, or the other way of showing numbers
+        const int kind = below(9);
+        if (kind == 8) {
+            out.push_back(Command::bookDigits(chance(0.5)));
+        } else if (kind < 3) {
             out.push_back(Command::type(static_cast<Box>(below(kBoxCount)), anyText()));
         } else if (kind < 7) {
             out.push_back(Command::of(static_cast<Command::Kind>(kind - 2)));

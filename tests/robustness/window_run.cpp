@@ -108,6 +108,7 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
     c_.eliminar = find<QAction>(w, "eliminar");
     c_.deshacer = find<QAction>(w, "deshacer");
     c_.rehacer = find<QAction>(w, "rehacer");
+    c_.cifrasLibro = find<QAction>(w, "cifrasLibro");
     c_.view = find<QTableView>(w, "Tarqcuadri");
     c_.grid = c_.view ? c_.view->model() : nullptr;
     if (c_.runBoxTimer) {
@@ -133,12 +134,17 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
     const auto controls = std::make_tuple(
         c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.NOTALB, c_.Optcambio, c_.optVI,
         c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar, c_.nuevo, c_.abrir, c_.recientes,
-        c_.runBoxTimer, c_.insertar, c_.eliminar, c_.deshacer, c_.rehacer, c_.view, c_.grid);
+        c_.runBoxTimer, c_.insertar, c_.eliminar, c_.deshacer, c_.rehacer, c_.cifrasLibro,
+        c_.view, c_.grid);
     const bool allFound =
         std::apply([](auto*... control) { return ((control != nullptr) && ...); }, controls) &&
         std::all_of(c_.boxes.begin(), c_.boxes.end(), [](QLineEdit* b) { return b != nullptr; });
     if (!allFound) {
         startFailure_ = Failure{"window", "a control was not found by its name"};
+    }
+    if (!startFailure_) {
+        // The window starts showing numbers as the surveyor's setting says.
+        startFailure_ = model_.apply(Command::bookDigits(c_.cifrasLibro->isChecked()));
     }
     if (!startFailure_) {
         startFailure_ = compareView();
@@ -176,6 +182,8 @@ std::optional<Failure> WindowRun::apply(const WindowStep& step) {
     case Command::Kind::Undo:
     case Command::Kind::Redo:
         return undoOrRedo(command, step.way);
+    case Command::Kind::BookDigits:
+        return showBookDigits(command);
     }
     return std::nullopt;
 }
@@ -190,6 +198,14 @@ std::optional<Failure> WindowRun::click(QWidget* control, const std::vector<Comm
     const bool interrupted = refusalsShown_ > 0;
     QTest::mouseRelease(control, Qt::LeftButton);
     return settle(interrupted ? std::vector<Command>{} : commands);
+}
+
+std::optional<Failure> WindowRun::showBookDigits(const Command& command) {
+    // Ver, Cifras del libro: chosen from the menu when it is not already as asked.
+    if (c_.cifrasLibro->isChecked() != (command.record != 0)) {
+        c_.cifrasLibro->trigger();
+    }
+    return settle({command});
 }
 
 std::optional<Failure> WindowRun::pause() {
@@ -718,7 +734,8 @@ std::optional<Failure> WindowRun::compareView() const {
                         name + (box.isEnabled() ? " is open" : " is closed") + " to typing");
         }
     }
-    const ResultTexts results = resultTexts(model_.book().run(), model_.book().reduction());
+    const ResultTexts results = resultTexts(model_.book().run(), model_.book().reduction(),
+                                              model_.book().display());
     for (const auto& [box, text] :
          {std::pair{c_.txtDesnivel, &results.difference},
           std::pair{c_.TXTSVATRAS, &results.sumBacksights},

@@ -86,6 +86,7 @@ private:
     std::optional<Failure> add(Way way);
     std::optional<Failure> remove(Way way);
     std::optional<Failure> pause();
+    std::optional<Failure> showBookDigits(const Command& command);
     std::optional<Failure> fileStep(const WindowStep& step);
     // A click as the hands make it: the press may take the focus from a header or
     // bench-mark box, which gives the run its text before the control does anything.
@@ -131,7 +132,8 @@ private:
         QLabel* NOTALB;
         QRadioButton *Optcambio, *optVI;
         QPushButton *Cmdañadir, *Cmdborrar;
-        QAction *añadir, *Borrar, *nuevo, *abrir, *insertar, *eliminar, *deshacer, *rehacer;
+        QAction *añadir, *Borrar, *nuevo, *abrir, *insertar, *eliminar, *deshacer, *rehacer,
+            *cifrasLibro;
         QMenu* recientes;
         QTimer* runBoxTimer;
         QTableView* view;

@@ -106,6 +106,9 @@ std::vector<WindowStep> windowSession(std::uint64_t seed, std::size_t count) {
         case Command::Kind::TurningPointMode:
         case Command::Kind::IntermediateMode:
             break;
+        case Command::Kind::BookDigits:
+            way = Way::Menu;
+            break;
         }
         steps.push_back({std::move(command), way});
     }

@@ -14,8 +14,9 @@ namespace tarquela {
 namespace {
 
 // The run every fixture holds (fixtures/v1.sql); format 2 adds its log, format 3 how
-// the run is closed, format 4 the file it was imported from. Older files open with the
-// closing nothing chosen and no source.
+// the run is closed, format 4 the file it was imported from, format 5 the standard it is
+// checked against. Older files open with the closing nothing chosen (but turning points
+// only), no standard and no source.
 Run fixtureRun(int version) {
     Run run = runFrom("100.000", {benchMarkEntry("BM1", "1.250"), intermediateEntry("A", "2.500"),
                                   turningPointEntry("C1", "1.425", "0.750"),
@@ -29,6 +30,11 @@ Run fixtureRun(int version) {
         run.corrections = {
             {"2026-12-13 22:40:05", "Insertar registro", 2, "A", "", "A"},
             {"2026-12-13 22:41:10", "Vista Adelante (-)", 3, "C1", "0.705", "0.750"}};
+    }
+    if (version < 3) {
+        // Taken to format 3 with turning points only adjusted, as runs were closed
+        // then: an old run's closing does not change under the surveyor.
+        run.closing.points = AdjustedPoints::TurningPoints;
     }
     if (version >= 3) {
         run.closing.closingRecord = 4;
@@ -44,6 +50,12 @@ Run fixtureRun(int version) {
         run.source = ImportedSource{
             "Ñuble 12.gsi", "649fd6d1f48c9a48b5a42e2f3ddd49c23f46af1d899a0229d7abca5aa181c3d9",
             "Leica GSI-16", "Línea 1 (BF) «N-12»: de BM1 a BM2"};
+    }
+    if (version >= 5) {
+        run.standard.name = "Personalizada";
+        run.standard.custom[indexOf(Limit::SightLength)] = "50";
+        run.standard.custom[indexOf(Limit::SetUpImbalance)] = "5,0";
+        run.standard.custom[indexOf(Limit::MinimumReading)] = "0.5";
     }
     return run;
 }

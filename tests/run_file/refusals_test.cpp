@@ -54,12 +54,13 @@ void damagePages(const std::filesystem::path& path) {
 struct BadFileCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
-    std::string reason;
-    // The reason goes on with SQLite's own words, which its versions may put differently.
-    bool continuedBySqlite = false;
+    std::string reason; // in Spanish only
+    // SQLite's own words, which its versions may put differently, are in the details.
+    bool technicalBySqlite = false;
 };
 
-const std::string kSqliteCheck = reasons::damaged("la comprobación de SQLite dice «");
+const std::string kSqliteCheck =
+    reasons::damaged("la comprobación de SQLite encontró páginas dañadas");
 
 const BadFileCase kBadFiles[] = {
     {"Missing", [](const auto&) {}, reasons::kNoSuchFile},
@@ -152,10 +153,9 @@ TEST_P(BadFileTest, IsRefusedWithItsReasonAndNotWritten) {
     const std::string bytes = fileBytes(path);
     const StoreFailure failure = openFailure(path);
     EXPECT_EQ(failure.file, "libreta.tarquela");
-    if (GetParam().continuedBySqlite) {
-        EXPECT_EQ(failure.reason.rfind(GetParam().reason, 0), 0u) << failure.reason;
-    } else {
-        EXPECT_EQ(failure.reason, GetParam().reason);
+    EXPECT_EQ(failure.reason, GetParam().reason);
+    if (GetParam().technicalBySqlite) {
+        EXPECT_EQ(failure.technical.rfind("PRAGMA quick_check: ", 0), 0u) << failure.technical;
     }
     EXPECT_EQ(fileBytes(path), bytes);
     for (const char* beside : {"-journal", "-wal", "-shm"}) {
@@ -234,7 +234,7 @@ protected:
 TEST_F(HeldFileTest, ASecondTarquelaIsRefusedUntilTheFirstCloses) {
     RunFile::Opened first = openRun(path);
     ASSERT_TRUE(first.file);
-    EXPECT_EQ(openFailure(path), (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
+    EXPECT_EQ(told(openFailure(path)), (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
     EXPECT_FALSE(anotherProcessOpens(path));
     // A refused open leaves the first one's lock in place: the system's lock, too.
     EXPECT_EQ(openFailure(path).reason, reasons::kAlreadyOpen);
@@ -244,7 +244,8 @@ TEST_F(HeldFileTest, ASecondTarquelaIsRefusedUntilTheFirstCloses) {
     createRunFile(other, tarquela::Run{});
     RunFile::Opened second = openRun(other);
     ASSERT_TRUE(second.file);
-    EXPECT_EQ(second.file->saveAs(path), (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
+    EXPECT_EQ(told(second.file->saveAs(path).value_or(StoreFailure{})),
+              (StoreFailure{"libreta.tarquela", reasons::kAlreadyOpen}));
     EXPECT_EQ(second.file->path(), other);
     const auto created = RunFile::create(path);
     ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
@@ -345,9 +346,10 @@ TEST_F(HeldFileTest, AFileInAReadOnlyFolderOpensAndRefusesEveryChange) {
         ASSERT_TRUE(opened.file);
         EXPECT_EQ(opened.file->readOnlyReason(), reasons::kReadOnlyFolder);
         EXPECT_EQ(opened.run, workedRun());
-        EXPECT_EQ(
-            opened.file->commit(opened.run, SetHeader{HeaderField::Project, "x"}, std::nullopt),
-            (StoreFailure{"libreta.tarquela", reasons::kReadOnlyFolder}));
+        EXPECT_EQ(told(opened.file->commit(opened.run, SetHeader{HeaderField::Project, "x"},
+                                           std::nullopt)
+                           .value_or(StoreFailure{})),
+                  (StoreFailure{"libreta.tarquela", reasons::kReadOnlyFolder}));
     });
     EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
@@ -428,6 +430,44 @@ TEST_P(NoRoomTest, RefusesTheCommandAndTheBookEqualsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(RunFile, NoRoomTest, ::testing::ValuesIn(kNoRoom),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tarquela
+
+namespace tarquela {
+namespace {
+
+// SQLite speaks English; the surveyor reads a Spanish reason, and SQLite's own words
+// (with its result code) stay for the message's details.
+TEST(RunFileReasons, SqliteFailuresHaveSpanishReasonsAndKeepTheirWordsForTheDetails) {
+    struct Case {
+        const char* name;
+        int code;
+        bool writing;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"damaged, reading", SQLITE_CORRUPT, false, reasons::kDamaged},
+        {"damaged, writing", SQLITE_CORRUPT, true, reasons::kDamaged},
+        {"not a database", SQLITE_NOTADB, false, reasons::kNotDatabase},
+        {"locked", SQLITE_BUSY, true, reasons::kAlreadyOpen},
+        {"disk full", SQLITE_FULL, true, reasons::kDiskFull},
+        {"read-only", SQLITE_READONLY, true, reasons::kReadOnlyFile},
+        {"input/output, reading", SQLITE_IOERR_READ, false, reasons::kInputOutput},
+        {"input/output, writing", SQLITE_IOERR_WRITE, true, reasons::kInputOutput},
+    };
+    const std::string words = "database disk image is malformed";
+    for (const Case& c : cases) {
+        const SqliteError error(c.code, 0, words);
+        const std::string reason =
+            c.writing ? reasons::writeFailure(error) : reasons::readFailure(error);
+        EXPECT_EQ(reason, c.reason) << c.name;
+        EXPECT_EQ(reason.find(words), std::string::npos) << c.name;
+        EXPECT_NE(reasons::technicalText(error).find(words), std::string::npos) << c.name;
+        EXPECT_NE(reasons::technicalText(error).find(std::to_string(c.code)), std::string::npos)
+            << c.name;
+    }
+}
 
 } // namespace
 } // namespace tarquela

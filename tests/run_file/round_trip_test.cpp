@@ -191,6 +191,24 @@ TEST_F(BookedRunFileTest, ClosingSettingsComeBackAndFollowTheirRecord) {
     EXPECT_EQ(book.run().closing.tolerance, "Segundo orden (1933)");
 }
 
+TEST_F(BookedRunFileTest, TheStandardComesBackAsTypedAndItsUndoToo) {
+    ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
+    ASSERT_EQ(typeEntry(book, typedWorkedRun()[0]), std::nullopt);
+    StandardSettings custom;
+    custom.name = "Personalizada";
+    custom.custom[indexOf(Limit::SightLength)] = "50,5";
+    custom.custom[indexOf(Limit::LoopMisclosure)] = " 12 ";
+    ASSERT_EQ(book.setStandard(custom), std::nullopt);
+    EXPECT_EQ(book.undoName(), "cambiar la norma");
+    expectFileHoldsTheBook();
+    // The run opened again starts a new history: the change is made again to be undone.
+    ASSERT_EQ(book.setStandard(StandardSettings{}), std::nullopt);
+    ASSERT_EQ(book.setStandard(custom), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    expectFileHoldsTheBook();
+    EXPECT_EQ(book.run().standard, StandardSettings{});
+}
+
 TEST_F(BookedRunFileTest, SaveAsGoesOnInTheNewFileAndLeavesTheOldAsItWas) {
     ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
     ASSERT_EQ(typeEntry(book, typedWorkedRun()[0]), std::nullopt);
@@ -209,7 +227,7 @@ TEST_F(BookedRunFileTest, SaveAsGoesOnInTheNewFileAndLeavesTheOldAsItWas) {
     reopen();
     const auto failure = file->saveAs(folder / "no hay" / "x.tarquela");
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure, (StoreFailure{"x.tarquela", "la carpeta no existe"}));
+    EXPECT_EQ(told(*failure), (StoreFailure{"x.tarquela", "la carpeta no existe"}));
     EXPECT_EQ(file->path(), path);
     ASSERT_EQ(typeEntry(book, typedWorkedRun()[1]), std::nullopt);
     expectFileHoldsTheBook();

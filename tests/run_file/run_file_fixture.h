@@ -26,6 +26,14 @@
 
 namespace tarquela {
 
+// A failure as the surveyor is told it: the file and the reason, without what SQLite or
+// the system said, which goes to the details and varies with their versions.
+inline StoreFailure told(StoreFailure failure) {
+    failure.technical.clear();
+    return failure;
+}
+
+
 // A fresh folder for one test, removed (write permission restored first) afterwards.
 class ScratchFolder {
 public:

@@ -92,6 +92,14 @@ TEST_F(RunKeeperTest, AnImportedRunIsKeptAtOnceUnderItsFilesNameMadeSafe) {
         {"WindowsAndControlCharacters", " \tC:\\a<b>c|d\"e?\x01\x7f.gsi\r\n", nullptr,
          "Cabcde.gsi.tarquela"},
         {"HiddenFile", ".N-12", nullptr, "N-12.tarquela"},
+        // Windows' device names, whatever the case and extension (Microsoft, "Naming
+        // Files, Paths, and Namespaces"); a longer word is a name like any other.
+        {"DeviceName", "CON", nullptr, "CON_.tarquela"},
+        {"DeviceNameWithExtension", "nul.gsi", nullptr, "nul_.gsi.tarquela"},
+        {"DeviceNameBeforeBlanks", "Com1 .dat", nullptr, "Com1_ .dat.tarquela"},
+        {"DeviceNameWithSuperscript", "LPT\u00b2", nullptr, "LPT\u00b2_.tarquela"},
+        {"LongerThanADeviceName", "CONSOLA.gsi", nullptr, "CONSOLA.gsi.tarquela"},
+        {"DeviceNameAfterTheStart", "Línea NUL", nullptr, "Línea NUL.tarquela"},
         {"NothingLeft", "../ /", nullptr, "Libreta 2026-12-13 22-40.tarquela"},
         {"CutToWholeCharacters", "a" + longName, nullptr,
          "a" + longName.substr(0, 198) + ".tarquela"},

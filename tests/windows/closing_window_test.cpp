@@ -117,12 +117,13 @@ TEST_F(ClosingWindowTest, ALoopClosesOnItsBenchMarkAndIsJudgedByTheToleranceChos
     EXPECT_EQ(current("cboTolerancia"), "Ninguna");
     EXPECT_EQ(results(), (Cells{"100.007 m", "100 m", "7 mm", "—", "—"}));
     EXPECT_EQ(shown("lblAviso"), "Elija una tolerancia.");
-    // Turning points take their set-up's share of −7 mm; the bench mark is held and the
-    // intermediate sights are not adjusted unless asked.
+    // Every point takes its set-up's share of −7 mm (−7/3 and −14/3 to the millimetre):
+    // the bench mark is held, and intermediate sights are adjusted unless asked not to be.
+    EXPECT_EQ(current("cboPuntos"), "Puntos de cambio y vistas intermedias");
     EXPECT_EQ(table(), (std::vector<Cells>{{"1", "BM1", "100", "0", "100"},
-                                           {"2", "A", "100.3", "", ""},
+                                           {"2", "A", "100.3", "-2", "100.298"},
                                            {"3", "TP1", "100.5", "-2", "100.498"},
-                                           {"4", "B", "99.8", "", ""},
+                                           {"4", "B", "99.8", "-5", "99.795"},
                                            {"5", "TP2", "100.2", "-5", "100.195"},
                                            {"6", "BM1", "100.007", "-7", "100"}}));
 
@@ -138,10 +139,10 @@ TEST_F(ClosingWindowTest, ALoopClosesOnItsBenchMarkAndIsJudgedByTheToleranceChos
     EXPECT_EQ(shown("lblAdmisible"), "12 mm  (12 mm √K, K = 1 km)");
     EXPECT_EQ(shown("lblVeredicto"), "dentro de tolerancia");
 
-    // Intermediate sights adjusted with their set-up.
-    ASSERT_TRUE(choose("cboPuntos", "Puntos de cambio y vistas intermedias"));
-    EXPECT_EQ(table()[1], (Cells{"2", "A", "100.3", "-2", "100.298"}));
-    EXPECT_EQ(table()[3], (Cells{"4", "B", "99.8", "-5", "99.795"}));
+    // Turning points only, when the surveyor says so.
+    ASSERT_TRUE(choose("cboPuntos", "Solo puntos de cambio"));
+    EXPECT_EQ(table()[1], (Cells{"2", "A", "100.3", "", ""}));
+    EXPECT_EQ(table()[3], (Cells{"4", "B", "99.8", "", ""}));
 
     // Every choice is the run's, kept as chosen or typed.
     const ClosingSettings& kept = book.run().closing;
@@ -149,7 +150,7 @@ TEST_F(ClosingWindowTest, ALoopClosesOnItsBenchMarkAndIsJudgedByTheToleranceChos
     EXPECT_EQ(kept.knownElevation, std::nullopt);
     EXPECT_EQ(kept.tolerance, "Tercer orden (1933)");
     EXPECT_EQ(kept.lengthKm, "1");
-    EXPECT_EQ(kept.points, AdjustedPoints::TurningPointsAndIntermediates);
+    EXPECT_EQ(kept.points, AdjustedPoints::TurningPoints);
     EXPECT_TRUE(cierre->isVisible()) << "Enter in a box closed the window";
 }
 
@@ -212,13 +213,16 @@ TEST_F(ClosingWindowTest, PresetsShowTheirSourceAndACustomToleranceTakesItsConst
                                  "todas las visuales hasta el punto de cierre.");
     EXPECT_FALSE(control<QLineEdit>("txtConstante")->isEnabled());
 
-    // Custom: 5 mm per √set-up over 3 set-ups, 8.6 mm; no length wanted.
+    // Custom: 5 mm per √set-up over 3 set-ups, 8.66 mm, shown 8.7; no length wanted.
     ASSERT_TRUE(choose("cboTolerancia", "Personalizada"));
     EXPECT_TRUE(control<QLineEdit>("txtConstante")->isEnabled());
+    // Nothing typed yet: asked for, not refused.
+    EXPECT_EQ(shown("lblAviso").find("La constante de la tolerancia debe"), std::string::npos);
+    EXPECT_EQ(shown("lblAviso"), "Escriba la constante C en mm.");
     typeInto("txtConstante", "5");
     ASSERT_TRUE(choose("cboBase", "√n (estaciones)"));
     EXPECT_FALSE(control<QLineEdit>("txtLongitud")->isEnabled());
-    EXPECT_EQ(shown("lblAdmisible"), "8.6 mm  (5 mm √n, n = 3 estaciones)");
+    EXPECT_EQ(shown("lblAdmisible"), "8.7 mm  (5 mm √n, n = 3 estaciones)");
     EXPECT_EQ(shown("lblVeredicto"), "dentro de tolerancia");
     typeInto("txtConstante", "doce");
     EXPECT_EQ(shown("lblAviso"),
@@ -239,12 +243,13 @@ TEST_F(ClosingWindowTest, TheDistanceMethodIsOfferedOnlyWithTheDistancesRecorded
     openClosing(threeSetUps("BM1", true));
     ASSERT_TRUE(choose("cboMetodo", "Por distancias"));
     EXPECT_EQ(book.run().closing.method, AdjustmentMethod::ByDistance);
-    // −7 mm in proportion to 80, 140 and 250 m levelled: −2, −4, −7.
+    // −7 mm in proportion to 80, 140 and 250 m levelled: −2, −4, −7; each intermediate
+    // sight with its set-up.
     std::vector<std::string> corrections;
     for (const Cells& row : table()) {
         corrections.push_back(row[3]);
     }
-    EXPECT_EQ(corrections, (std::vector<std::string>{"0", "", "-2", "", "-4", "-7"}));
+    EXPECT_EQ(corrections, (std::vector<std::string>{"0", "-2", "-2", "-4", "-4", "-7"}));
 }
 
 TEST_F(ClosingWindowTest, FollowsTheBookAsEntriesAreBookedAndOnlyWhileShown) {
@@ -311,7 +316,7 @@ TEST_F(ClosingWindowTest, FollowsChangesUndoneAndRedoneFromTheMainWindowAsDoTheO
     ASSERT_TRUE(choose("cboTolerancia", "Segundo orden (1933)"));
     ASSERT_NE(window.runFile(), nullptr);
     EXPECT_EQ(window.windowTitle().toStdString(), "Tarquela - " + window.runFile()->name());
-    EXPECT_EQ(item("deshacer"), "&Deshacer cambiar el cierre");
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar el cierre");
 
     // Undone from Edicion, the choice is gone from Cierre at once; redone, it is back.
     // (The arrow keys chose each tolerance on their way: the first order before.)
@@ -324,7 +329,7 @@ TEST_F(ClosingWindowTest, FollowsChangesUndoneAndRedoneFromTheMainWindowAsDoTheO
     child<QAction>("rehacer")->trigger();
     child<QAction>("rehacer")->trigger();
     EXPECT_EQ(current("cboTolerancia"), "Segundo orden (1933)");
-    EXPECT_EQ(item("deshacer"), "&Deshacer cambiar el cierre");
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar el cierre");
 
     // The loop of threeSetUps, e = +7 mm, to the same tolerance: its length typed in
     // Cierre gives the allowable 8.4 mm · √1 = 8.4 mm, and the verdict.
@@ -364,7 +369,7 @@ TEST_F(ClosingWindowTest, FollowsChangesUndoneAndRedoneFromTheMainWindowAsDoTheO
     child<QAction>("rehacer")->trigger();
     EXPECT_EQ(logged(), "3 correcciones, la más reciente al final.");
     EXPECT_EQ(shown("txtCotaConocida"), "200.000");
-    EXPECT_EQ(item("deshacer"), "&Deshacer cambiar la cota del BM");
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar la cota del BM");
 }
 
 // The run ends on BM2, whose height the register of the network last opened in the

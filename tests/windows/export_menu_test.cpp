@@ -94,6 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"standard", CsvVariant::Standard, "2,C1,1.25,,0.75,102.00,100.75,,,,"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExportMenuTest, TheNextExportStartsInTheLastFolderWithTheLastVariant) {
+    typeBenchMark("100");
+    const QString path = folder.filePath(QStringLiteral("cliente.csv"));
+    answerSaveDialog(CsvDestination{path, CsvVariant::Standard});
+    child<QAction>("exportarCsv")->trigger();
+    child<QAction>("exportarCsv")->trigger();
+    ASSERT_EQ(suggestions.size(), 2);
+    EXPECT_EQ(suggestions[1], QDir(folder.path()).filePath(QStringLiteral("libreta.csv")));
+    const auto last = lastCsvDestination();
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->path, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(last->variant, CsvVariant::Standard);
+}
+
 TEST_F(ExportMenuTest, CancelledWritesNothingAndSaysNothing) {
     typeBenchMark("100");
     answerSaveDialog(std::nullopt);

@@ -183,7 +183,7 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
             row[L::Elevation] != booked[static_cast<std::size_t>(record - 1)][L::Elevation];
         EXPECT_EQ(follows, record >= 5);
     }
-    const ResultTexts freshResults = resultTexts(fresh.run(), fresh.reduction());
+    const ResultTexts freshResults = resultTexts(fresh.run(), fresh.reduction(), fresh.display());
     EXPECT_EQ(text("txtDesnivel"), freshResults.difference);
     EXPECT_EQ(text("TXTSVADEL"), freshResults.sumForesights);
     // Only the corrected record and those after it were repainted; nothing was rebuilt.
@@ -192,7 +192,7 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
     EXPECT_EQ(changed[0][1].toModelIndex().row(), 59);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(focused(), "Tarqcuadri");
-    EXPECT_EQ(item("deshacer"), "&Deshacer corregir Vista Adelante (-) de C5");
+    EXPECT_EQ(item("deshacer"), "Des&hacer corregir Vista Adelante (-) de C5");
 
     // Undone from the grid, redone from a box, and again from a button.
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -211,7 +211,8 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
                                         "Rehacer Vista Adelante (-)", "Deshacer Vista Adelante (-)",
                                         "Rehacer Vista Adelante (-)"}));
 
-    // And the printed book keeps the trace.
+    // The printed book shows the correction that stands, once: undone and redone, it
+    // is the one the book holds.
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
     QPdfWriter writer(pdf);
@@ -221,8 +222,8 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
     }
     EXPECT_NE(printed.find("Correcciones"), std::string::npos);
     EXPECT_NE(lineWith(printed, {kTime, "Vista Adelante (-)", "5", "C5", "0.5", "0.9"}), "");
-    EXPECT_NE(lineWith(printed, {kTime, "Deshacer Vista Adelante (-)", "5", "C5", "0.9", "0.5"}),
-              "");
+    EXPECT_EQ(printed.find("Deshacer"), std::string::npos);
+    EXPECT_EQ(printed.find("se deshizo"), std::string::npos);
 }
 
 // ---- the ways into a cell
@@ -322,7 +323,7 @@ TEST_F(GridCorrectionsTest, ACellThatIsNotAReadingIsRefusedAndKeepsItsValue) {
     EXPECT_EQ(records(), kWorkedRun);
     EXPECT_EQ(shownTexts(), textsBefore);
     EXPECT_TRUE(book.run().corrections.empty());
-    EXPECT_EQ(item("deshacer"), "&Deshacer añadir BM2"); // nothing new to undo
+    EXPECT_EQ(item("deshacer"), "Des&hacer añadir BM2"); // nothing new to undo
 }
 
 TEST_F(GridCorrectionsTest, ResultsAndReadingsARecordHasNotStayReadOnly) {
@@ -385,9 +386,9 @@ TEST_F(GridCorrectionsTest, InsertBeforeTheSelectedRecordThenRemoveOneWithTheDel
     EXPECT_EQ(loggedActions(),
               (std::vector<std::string>{"Insertar registro", "Eliminar registro"}));
 
-    EXPECT_EQ(item("deshacer"), "&Deshacer eliminar C1");
+    EXPECT_EQ(item("deshacer"), "Des&hacer eliminar C1");
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(item("deshacer"), "&Deshacer insertar X");
+    EXPECT_EQ(item("deshacer"), "Des&hacer insertar X");
     trigger("deshacer");
     EXPECT_EQ(records(), kWorkedRun);
     trigger("rehacer");
@@ -463,7 +464,7 @@ TEST_F(GridCorrectionsTest, ANewBenchMarkUnderBookedRecordsMovesTheWholeRunAndUn
                              {"5", "C2", "0", "", "0.5", "101.5", "101.5"},
                          }));
     EXPECT_EQ(text("txtDesnivel"), "0.5");
-    EXPECT_EQ(item("deshacer"), "&Deshacer añadir C2");
+    EXPECT_EQ(item("deshacer"), "Des&hacer añadir C2");
     EXPECT_EQ(book.run().corrections,
               (std::vector<Correction>{{kTime, "Cota del BM", 1, "BM1", "100", "101"}}));
 
@@ -472,7 +473,7 @@ TEST_F(GridCorrectionsTest, ANewBenchMarkUnderBookedRecordsMovesTheWholeRunAndUn
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(records().size(), 4u);
     EXPECT_EQ(text("TXTCota"), "101");
-    EXPECT_EQ(item("deshacer"), "&Deshacer cambiar la cota del BM");
+    EXPECT_EQ(item("deshacer"), "Des&hacer cambiar la cota del BM");
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(records(), kWorkedRun);
     EXPECT_EQ(text("TXTCota"), "100");
@@ -488,7 +489,7 @@ TEST_F(GridCorrectionsTest, AnUndoTheRunFileRefusesLeavesTheBookAndTheHistoryWhe
     finishEdit();
     const std::vector<Cells> corrected = records();
     ASSERT_EQ(corrected[1][L::Foresight], "0.7");
-    ASSERT_EQ(item("deshacer"), "&Deshacer corregir Vista Adelante (-) de C1");
+    ASSERT_EQ(item("deshacer"), "Des&hacer corregir Vista Adelante (-) de C1");
 
     store.fails = true;
     std::optional<SeenBox> seen =
@@ -498,7 +499,7 @@ TEST_F(GridCorrectionsTest, AnUndoTheRunFileRefusesLeavesTheBookAndTheHistoryWhe
     EXPECT_EQ(seen->detail, "el disco está lleno. La libreta queda como estaba.");
     backToTheWindow();
     EXPECT_EQ(records(), corrected);
-    EXPECT_EQ(item("deshacer"), "&Deshacer corregir Vista Adelante (-) de C1");
+    EXPECT_EQ(item("deshacer"), "Des&hacer corregir Vista Adelante (-) de C1");
     EXPECT_FALSE(child<QAction>("rehacer")->isEnabled());
 
     // Room on the disk again: the same undo goes through, and its redo may fail alike.
@@ -524,7 +525,7 @@ TEST_F(GridCorrectionsTest, OpeningAnotherRunEmptiesTheHistory) {
     ASSERT_TRUE(child<QAction>("deshacer")->isEnabled());
     ASSERT_EQ(book.open(runFrom("50", {benchMarkEntry("BM7", "1")})), std::nullopt);
     EXPECT_FALSE(child<QAction>("deshacer")->isEnabled());
-    EXPECT_EQ(item("deshacer"), "&Deshacer");
+    EXPECT_EQ(item("deshacer"), "Des&hacer");
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(records(), (std::vector<Cells>{{"1", "BM7", "1", "", "", "51", "50"}}));
 }

@@ -44,8 +44,8 @@ const ShownText kShown[] = {
     {"salir",       "&Salir",               "E&xit"},
     {"edicion",     "&Edicion",             "&Edit"},
     {"añadir",      "&Añadir",              "&Add"},
-    {"deshacer",    "&Deshacer",            "&Undo"},
-    {"correcciones","Ver &correcciones",    "View c&orrections"},
+    {"deshacer",    "Des&hacer",            "&Undo"},
+    {"correcciones","Ver c&orrecciones",    "View c&orrections"},
     {"Ayuda",       "A&yuda",               "&Help"},
     {"Cmdañadir",   "<<    &Añadir   ",     "<<    &Add   "},
     {"Cmdborrar",   "&Borrar   >>",         "&Delete   >>"},
@@ -56,7 +56,7 @@ const ShownText kShown[] = {
     {"VADE",        "Vista Adelante (-)",   "Foresight (-)"},
     {"Label10",     "Desnivel :",           "Diff. :"},
     {"NOTALB",      "Registro N° 1",        "Record No. 1"},
-    {"Label1",      "Proyecto :",           "Project :"},
+    {"Label1",      "&Proyecto :",          "&Project :"},
 };
 // clang-format on
 

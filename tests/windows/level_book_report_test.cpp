@@ -86,7 +86,7 @@ TEST_F(LevelBookReportTest, BenchMarkEditedAfterTheFirstRecordIsPrintedReducedFr
     EXPECT_EQ(pages[0].find("no cumple"), std::string::npos);
 }
 
-TEST_F(LevelBookReportTest, CorrectionsArePrintedAfterTheChecksAsTheLogHasThem) {
+TEST_F(LevelBookReportTest, TheCorrectionsThatStandArePrintedAfterTheChecks) {
     book.setClock([] { return std::string("2026-12-13 22:40:05"); });
     bookWorkedRun();
     ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0.70"), std::nullopt);
@@ -111,12 +111,11 @@ TEST_F(LevelBookReportTest, CorrectionsArePrintedAfterTheChecksAsTheLogHasThem) 
     EXPECT_NE(
         lineWith(page, {"2026-12-13 22:40:05", "Vista Adelante (-)", "2", "C1", "0.75", "0.70"}),
         "");
-    EXPECT_NE(
-        lineWith(page, {"22:40:05", "Eliminar registro", "3", "A", "Vista Intermedia (-) 2.5"}),
-        "");
-    EXPECT_NE(lineWith(page, {"22:40:05", "Deshacer Eliminar registro", "3", "A",
-                              "Vista Intermedia (-) 2.5"}),
-              "");
+    // The removal was undone: only the corrections that stand are listed, the undone
+    // ones counted under the table.
+    EXPECT_EQ(page.find("Eliminar registro"), std::string::npos);
+    EXPECT_EQ(page.find("Deshacer"), std::string::npos);
+    EXPECT_NE(page.find("Además, 1 corrección se deshizo y no consta arriba."), std::string::npos);
     // The corrected reading is the one the table and the checks use.
     EXPECT_NE(lineWith(page, {"2", "C1", "1.25", "0.7", "102.05", "100.8"}), "");
     EXPECT_NE(lineWith(page, {"Comprobación aritmética", "correcta"}), "");
@@ -258,13 +257,15 @@ TEST_F(LevelBookReportTest, AClosedRunPrintsItsClosingAfterTheChecks) {
               "");
     EXPECT_NE(
         lineWith(closing, {"Error admisible :", "6 mm", "Veredicto :", "fuera de tolerancia"}), "");
-    EXPECT_NE(lineWith(closing, {"Compensación :", "Por estaciones; solo puntos de cambio"}), "");
+    EXPECT_NE(lineWith(closing, {"Compensación :",
+                                 "Por estaciones; puntos de cambio y vistas intermedias"}),
+              "");
     // Computed and adjusted side by side for every record.
     EXPECT_NE(lineWith(closing, {"Registro", "Punto", "Cota calculada", "Corrección (mm)",
                                  "Cota compensada"}),
               "");
     EXPECT_NE(lineWith(closing, {"1", "BM1", "100", "0", "100"}), "");
-    EXPECT_NE(lineWith(closing, {"2", "A", "100.3"}), "");
+    EXPECT_NE(lineWith(closing, {"2", "A", "100.3", "-2", "100.298"}), ""); // with its set-up
     EXPECT_NE(lineWith(closing, {"3", "TP1", "100.5", "-2", "100.498"}), "");
     EXPECT_NE(lineWith(closing, {"5", "TP2", "100.2", "-5", "100.195"}), "");
     EXPECT_NE(lineWith(closing, {"6", "BM1", "100.007", "-7", "100"}), "");

@@ -95,7 +95,7 @@ TEST_F(LayoutTest, EveryControlSitsInItsFrameAtItsPlace) {
     }
 }
 
-TEST_F(LayoutTest, TheGridTakesTheHeightOfALaptopScreenWithTheTotalsUnderIt) {
+TEST_F(LayoutTest, TheGridTakesTheLaptopScreenWithTheTotalsUnderItAndTheFramesBeside) {
     showAtDesignSize();
     const QRect grid = where("Tarqcuadri");
     const QRect salir = where("cmdSalir");
@@ -104,28 +104,39 @@ TEST_F(LayoutTest, TheGridTakesTheHeightOfALaptopScreenWithTheTotalsUnderIt) {
     resizeTo({1366, 738});
     const QRect grown = where("Tarqcuadri");
     EXPECT_EQ(grown.topLeft(), grid.topLeft());
-    EXPECT_EQ(grown.width(), grid.width());
     const int grew = grown.height() - grid.height();
+    const int widened = grown.width() - grid.width();
     EXPECT_GT(grew, 150);
+    // The window is 1366 wide and was designed 792 (11880 twips): the grid takes most
+    // of the difference, and the frames keep their places beside it, inside the window.
+    EXPECT_GT(widened, 500);
+    EXPECT_EQ(where("Fregistro"), frames.translated(widened, 0));
+    EXPECT_LE(where("Fregistro").right(), window.centralWidget()->width());
+    EXPECT_GT(where("Fregistro").right(), window.centralWidget()->width() - 40);
     // The totals and the Salir button keep their place under the grid, inside the window.
     for (const char* under :
          {"Label6_0", "Label9_0", "TXTSVATRAS", "Label6_1", "Label9_1", "TXTSVADEL", "cmdSalir"}) {
         SCOPED_TRACE(under);
         EXPECT_GT(where(under).top(), grown.bottom());
     }
-    EXPECT_EQ(where("cmdSalir"), salir.translated(0, grew));
+    EXPECT_EQ(where("cmdSalir"), salir.translated(widened, grew));
     EXPECT_LE(where("cmdSalir").bottom(), window.centralWidget()->height());
-    EXPECT_EQ(where("Fregistro"), frames); // the frames on the right do not move
     // About thirty records in sight.
     auto* view = child<QTableView>("Tarqcuadri");
     const int rows = view->viewport()->height() / view->verticalHeader()->defaultSectionSize();
     EXPECT_GE(rows, 26);
     EXPECT_LE(rows, 34);
+    // The columns share the width in their design proportions: Vista Intermedia (-) and
+    // Vista Adelante (-) stay equal, and Registro keeps 800 of their 1500.
+    EXPECT_EQ(view->columnWidth(3), view->columnWidth(4));
+    EXPECT_NEAR(view->columnWidth(0) * 1500.0 / 800, view->columnWidth(3), 3);
+    EXPECT_GT(view->columnWidth(3), 150);
 
     // Back at its design size, everything is where it was.
     showAtDesignSize();
     EXPECT_EQ(where("Tarqcuadri"), grid);
     EXPECT_EQ(where("cmdSalir"), salir);
+    EXPECT_EQ(where("Fregistro"), frames);
 }
 
 TEST(Twips, BecomePixelsThroughTheLogicalDpi) {

@@ -337,10 +337,13 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirNamesCaptionsAndShortcuts) {
           Item{"guardarComo", "&Guardar como...", "Ctrl+Shift+S"},
           Item{"imprimir", "&Imprimir", ""}, Item{"salir", "&Salir", "Ctrl+S"},
           Item{"añadir", "&Añadir", "Ctrl+A"}, Item{"Borrar", "&Borrar", "Ctrl+B"},
-          Item{"calcular", "&Calcular", ""}, Item{"info", "&Informacion", ""},
-          Item{"Acerca", "&Acerca De ..", ""}, Item{"insertar", "&Insertar registro", ""},
-          Item{"eliminar", "&Eliminar registro", ""}, Item{"deshacer", "&Deshacer", "Ctrl+Z"},
-          Item{"rehacer", "&Rehacer", "Ctrl+Y"}, Item{"correcciones", "Ver &correcciones", ""}}) {
+          Item{"calcular", "Calc&ular", ""}, Item{"info", "&Informacion", ""},
+          Item{"Acerca", "&Acerca De ..", ""}, Item{"insertar", "I&nsertar registro", ""},
+          Item{"eliminar", "&Eliminar registro", ""}, Item{"deshacer", "Des&hacer", "Ctrl+Z"},
+          Item{"rehacer", "&Rehacer", "Ctrl+Y"}, Item{"correcciones", "Ver c&orrecciones", ""},
+          Item{"importar", "Im&portar...", ""}, Item{"modoCambio", "Punto de &cambio", "F5"},
+          Item{"modoIntermedia", "Vista &intermedia", "F6"},
+          Item{"cifrasLibro", "&Cifras del libro", ""}}) {
         auto* action = child<QAction>(item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text().toStdString(), item.caption);

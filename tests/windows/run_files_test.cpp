@@ -190,9 +190,32 @@ TEST_F(RunFilesTest, ArchivoListsTheRunFileCommandsAboveImprimirAndSalir) {
     EXPECT_EQ(recentMenu()->title().toStdString(), "Abrir &reciente");
 }
 
+// "Libreta 2026-12-14 06-18" is not all a surveyor goes by: each recent run is named
+// with its Proyecto and Tramo as it last had them, a header typed since included.
+TEST_F(RunFilesTest, AbrirRecienteNamesEachRunWithItsProjectAndSection) {
+    tarquela::Run canal = workedRun();
+    canal.header = {"Canal Norte", "Km 3", "Tramo 2"};
+    const fs::path first = scratch("libreta 1.tarquela");
+    createRunFile(first, canal);
+    const fs::path second = scratch("libreta 2.tarquela");
+    createRunFile(second, workedRun()); // no header
+    toOpen = first;
+    trigger("abrir");
+    toOpen = second;
+    trigger("abrir");
+    EXPECT_EQ(recentItems(), (std::vector<std::string>{
+                                 "&1 libreta 2.tarquela",
+                                 "&2 libreta 1.tarquela  —  Canal Norte · Tramo 2"}));
+    clickOn("Text1_2");
+    typeKeys("Tramo 9");
+    clickOn("TPunto"); // the header is the run's as its box is left
+    EXPECT_EQ(recentItems().front(), "&1 libreta 2.tarquela  —  Tramo 9");
+}
+
 // Archivo, Red de nivelación: the network window, one however often it is asked for.
 TEST_F(RunFilesTest, RedDeNivelacionOpensTheNetworkWindowOnce) {
-    EXPECT_EQ(child<QAction>("red")->text().toStdString(), "&Red de nivelación...");
+    // Its own letter in Archivo: Abrir reciente has the R.
+    EXPECT_EQ(child<QAction>("red")->text().toStdString(), "Re&d de nivelación...");
     trigger("red");
     auto* red = window.findChild<QWidget*>(QStringLiteral("Red"));
     ASSERT_NE(red, nullptr);
@@ -222,7 +245,7 @@ TEST_F(RunFilesTest, ANewRunIsAFileFromItsFirstChangeNotBefore) {
         << name;
     EXPECT_EQ(shownFile(), files[0]);
     EXPECT_EQ(title(), "Tarquela - " + name);
-    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + name});
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"&1 " + name + "  —  Camino Real"});
     EXPECT_EQ(closeAndRead(files[0]).header[0], "Camino Real");
 }
 
@@ -409,7 +432,7 @@ TEST_F(RunFilesTest, AbrirRecienteListsTheLastEightRunsThatAreStillThere) {
     clickOn("Text1_0");
     typeKeys("sin nombre");
     press(Qt::Key_Tab);
-    const std::string untitled = "&1 " + shownFile().filename().string();
+    const std::string untitled = "&1 " + shownFile().filename().string() + "  —  sin nombre";
     EXPECT_EQ(recentItems(),
               (std::vector<std::string>{untitled, "&2 r8.tarquela", "&3 r7.tarquela",
                                         "&4 r6.tarquela", "&5 r5.tarquela", "&6 r4.tarquela",

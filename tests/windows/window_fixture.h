@@ -9,6 +9,7 @@
 #include "private_home.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
@@ -34,6 +35,13 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         watchForUnexpectedBoxes(unexpectedBoxes, &window);
+        if (!bookDigits) {
+            // Ver, Cifras del libro unchecked: these tests read the general number
+            // text, the figures of the worked run as written ("101.5", "100").
+            auto* item = window.findChild<QAction*>(QStringLiteral("cifrasLibro"));
+            ASSERT_NE(item, nullptr);
+            item->setChecked(false);
+        }
     }
 
     template <class Widget = QWidget> Widget* child(const char* name) {
@@ -130,6 +138,9 @@ protected:
         return tarquela::closeMessageBoxDuring(&window, act);
     }
 
+    // Whether the test leaves Ver, Cifras del libro as Tarquela starts (checked); the
+    // tests of how numbers are shown do (book_digits_test.cpp).
+    bool bookDigits = false;
     FirstStart firstStart;
     MainWindow window;
     RunDocument& book = window.document();

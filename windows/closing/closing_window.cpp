@@ -31,8 +31,9 @@ const QColor kWithinGreen(0, 110, 0);
 const QColor kOutsideRed(170, 0, 0);
 const QString kNone = QStringLiteral("—");
 
-QString text(const Decimal& value, const char* unit) {
-    return QString::fromStdString(value.text()) + QLatin1Char(' ') + QLatin1String(unit);
+QString text(const Decimal& value, const NumberDisplay& display, const char* unit) {
+    return QString::fromStdString(shownNumber(value, display)) + QLatin1Char(' ') +
+           QLatin1String(unit);
 }
 
 QComboBox* comboBox(const QString& name) {
@@ -454,12 +455,13 @@ void ClosingWindow::showResults() {
         setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
         return;
     }
-    c_.lblCotaCalculada->setText(text(closure.computed, "m"));
-    c_.lblConocida->setText(text(closure.known, "m"));
-    c_.lblError->setText(text(closure.misclosureMm, "mm"));
+    const NumberDisplay display = document_.display();
+    c_.lblCotaCalculada->setText(text(closure.computed, display, "m"));
+    c_.lblConocida->setText(text(closure.known, display, "m"));
+    c_.lblError->setText(text(closure.misclosureMm, millimetreDisplay(display), "mm"));
     if (closure.allowableMm) {
         c_.lblAdmisible->setText(
-            text(*closure.allowableMm, "mm") + QStringLiteral("  (") +
+            text(*closure.allowableMm, allowableDisplay(display), "mm") + QStringLiteral("  (") +
             toQString(toleranceFormula(document_.run().closing).value_or("")) +
             QStringLiteral(", ") +
             toQString(toleranceArgument(document_.run().closing, closure).value_or("")) +

@@ -19,8 +19,8 @@ const std::array<QString, ClosureTableModel::kColumns> kHeadings{
 // The closing point's row stands out, as a highlighter would mark it on paper.
 const QColor kClosingFill(255, 240, 190);
 
-QString shown(const std::optional<Decimal>& value) {
-    return value ? QString::fromStdString(value->text()) : QString();
+QString shown(const std::optional<Decimal>& value, const NumberDisplay& display) {
+    return value ? QString::fromStdString(shownNumber(*value, display)) : QString();
 }
 
 } // namespace
@@ -55,17 +55,18 @@ int ClosureTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ClosureTableModel::text(const ClosureRow& row, int column) const {
+    const NumberDisplay display = book_.display();
     switch (column) {
     case Record:
         return row.record;
     case Point:
         return toQString(row.point);
     case Elevation:
-        return QString::fromStdString(row.elevation.text());
+        return shown(row.elevation, display);
     case CorrectionMm:
-        return shown(row.correctionMm);
+        return shown(row.correctionMm, millimetreDisplay(display));
     case Adjusted:
-        return shown(row.adjusted);
+        return shown(row.adjusted, display);
     default:
         return {};
     }
@@ -83,7 +84,9 @@ QVariant ClosureTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return text(closureRow(closure_, book_.run(), book_.reduction(), entry), index.column());
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        // Numbers right-aligned, so that their decimal points line up.
+        return QVariant::fromValue(Qt::Alignment(
+            index.column() == Point ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
     case Qt::BackgroundRole:
         return closingPoint ? QVariant(kClosingFill) : QVariant();
     case Qt::ForegroundRole:

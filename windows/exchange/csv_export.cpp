@@ -2,7 +2,10 @@
 
 #include "csv_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QFileDialog>
 #include <QSaveFile>
 
@@ -19,6 +22,13 @@ const std::array<std::pair<QString, CsvVariant>, 2> kFileTypes{{
      CsvVariant::Spanish},
     {QStringLiteral("CSV estándar: «,» y punto decimal (*.csv)"), CsvVariant::Standard},
 }};
+
+const QString kFolderKey = QStringLiteral("exportarCsv/carpeta");
+const QString kVariantKey = QStringLiteral("exportarCsv/variante");
+
+QSettings settings() {
+    return QSettings(QSettings::UserScope, QCoreApplication::applicationName());
+}
 
 Message notWritten(const QString& path, const QString& reason) {
     return {"No se pudo exportar «" + QDir::toNativeSeparators(path).toStdString() + "».",
@@ -41,6 +51,13 @@ CsvDestinationChooser csvSaveDialog() {
             filters << filter;
         }
         dialog.setNameFilters(filters);
+        if (const auto last = lastCsvDestination()) {
+            for (const auto& [filter, variant] : kFileTypes) {
+                if (variant == last->variant) {
+                    dialog.selectNameFilter(filter);
+                }
+            }
+        }
         dialog.selectFile(suggested);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
@@ -53,6 +70,25 @@ CsvDestinationChooser csvSaveDialog() {
         }
         return destination;
     };
+}
+
+std::optional<CsvDestination> lastCsvDestination() {
+    const QSettings kept = settings();
+    if (!kept.contains(kFolderKey)) {
+        return std::nullopt;
+    }
+    return CsvDestination{kept.value(kFolderKey).toString(),
+                          kept.value(kVariantKey).toString() == QStringLiteral("estándar")
+                              ? CsvVariant::Standard
+                              : CsvVariant::Spanish};
+}
+
+void rememberCsvDestination(const CsvDestination& destination) {
+    QSettings kept = settings();
+    kept.setValue(kFolderKey, QFileInfo(destination.path).absolutePath());
+    kept.setValue(kVariantKey, destination.variant == CsvVariant::Standard
+                                   ? QStringLiteral("estándar")
+                                   : QStringLiteral("español"));
 }
 
 std::optional<Message> exportCsv(const Run& run, const Reduction& reduction,

@@ -35,6 +35,12 @@ using CsvDestinationChooser =
 // Qt's save dialog `dialogoExportarCsv`, one file type for each variant, Spanish first.
 CsvDestinationChooser csvSaveDialog();
 
+// The folder and the variant of the last CSV exported, kept in the settings so that the
+// next export starts there: a surveyor sends every run to the same client the same way.
+// Nothing before the first export.
+std::optional<CsvDestination> lastCsvDestination();
+void rememberCsvDestination(const CsvDestination& destination);
+
 // Writes the book of `run` (`reduction` must be its own) to the destination; the
 // refusal to show when it could not, and then nothing has changed on disk.
 std::optional<Message> exportCsv(const Run& run, const Reduction& reduction,

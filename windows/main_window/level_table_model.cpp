@@ -5,13 +5,19 @@
 #include "run_document.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QCoreApplication>
 #include <QPalette>
 #include <QString>
 
+#include <algorithm>
+
 namespace tarquela {
 namespace {
 
+// A soft red under the record number: seen at a glance, the number still read.
+const QColor kFailMark(240, 150, 150);
 // The headings of LevelTable::heading, for the translators' tools to gather.
 [[maybe_unused]] constexpr const char* kHeadingTexts[] = {
     QT_TRANSLATE_NOOP("LevelTable", "Registro"),
@@ -26,7 +32,8 @@ namespace {
 } // namespace
 
 LevelTableModel::LevelTableModel(DocumentEvents& events, QObject* parent)
-    : QAbstractTableModel(parent), table_(events.document().table()), rows_(table_.rowCount() - 1) {
+    : QAbstractTableModel(parent), document_(events.document()), table_(document_.table()),
+      rows_(table_.rowCount() - 1) {
     connect(&events, &DocumentEvents::changed, this, &LevelTableModel::documentChanged);
 }
 
@@ -39,8 +46,13 @@ int LevelTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant LevelTableModel::alignment(int column) const {
-    if (LevelTable::alignment(column) == Alignment::Centre) {
+    switch (LevelTable::alignment(column)) {
+    case Alignment::Centre:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Alignment::Right:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Alignment::Default:
+        break;
     }
     return {};
 }
@@ -58,9 +70,20 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return alignment(index.column());
     case Qt::BackgroundRole:
-        // The record-number column is fixed, like the heading row, and drawn as it is.
+        // The record-number column is fixed, like the heading row, and drawn as it is;
+        // a record whose set-up fails the run's standard is marked there.
         if (index.column() == LevelTable::Record) {
+            if (marked(index.row() + 1)) {
+                return QBrush(kFailMark);
+            }
             return QApplication::palette().button();
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (index.column() == LevelTable::Record && marked(index.row() + 1)) {
+            return toQString(document_.checks()
+                                 .failureText(document_.run(), document_.reduction(), index.row())
+                                 .value_or(std::string()));
         }
         return {};
     case Qt::ForegroundRole:
@@ -83,7 +106,8 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
         return QCoreApplication::translate("LevelTable", LevelTable::heading(section).data());
     }
     if (role == Qt::TextAlignmentRole) {
-        return alignment(section);
+        // Headings are words: centred over their column.
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     }
     return {};
 }
@@ -127,11 +151,27 @@ void LevelTableModel::documentChanged(const DocumentChange& change) {
         rows_ = rows;
         endRemoveRows();
     }
-    if (!change.rowsChanged.empty()) {
+    if (change.display && rows_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, LevelTable::kColumns - 1),
+                         {Qt::DisplayRole});
+    } else if (!change.rowsChanged.empty()) {
         emit dataChanged(index(change.rowsChanged.first - 1, 0),
                          index(change.rowsChanged.last - 1, LevelTable::kColumns - 1),
                          {Qt::DisplayRole});
     }
+    const int first = std::max(change.checks.first, 1);
+    const int last = std::min(change.checks.last, rows_);
+    if (first <= last) {
+        emit dataChanged(index(first - 1, LevelTable::Record), index(last - 1, LevelTable::Record),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
+}
+
+bool LevelTableModel::marked(int row) const {
+    // The pending row has no record yet.
+    const auto entry = static_cast<std::size_t>(row - 1);
+    return row >= 1 && entry < document_.run().entries.size() &&
+           document_.checks().fails(document_.reduction(), entry);
 }
 
 } // namespace tarquela

@@ -4,7 +4,9 @@
 // table's heading row is the horizontal header; model row r - 1 shows table row r (record
 // r, the pending row last), model column c shows column c. The model follows the
 // document's change event: booking an entry inserts one row, a correction repaints the
-// rows after it, another run resets the model, and a long run stays instant. A booked cell (the
+// rows after it, another run resets the model, and a long run stays instant. A record whose set-up
+// fails a check of the run's standard is marked in the Registro column, with a tooltip
+// naming the checks, and the marks follow the checks as the document re-checks the run. A booked cell (the
 // point, the readings a record has) is editable; what is typed into it is passed, as text, to
 // whoever corrects the book (the main window), and the model shows what the book then holds.
 
@@ -19,6 +21,7 @@
 namespace tarquela {
 
 class DocumentEvents;
+class RunDocument;
 
 class LevelTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -44,7 +47,10 @@ public:
 private:
     void documentChanged(const DocumentChange& change);
     QVariant alignment(int column) const;
+    // A record whose set-up fails a check of the run's standard.
+    bool marked(int row) const;
 
+    const RunDocument& document_;
     const LevelTable& table_;
     CellEditor editor_;
     // The rows the views were last told of: the document has changed already when its

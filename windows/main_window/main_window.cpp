@@ -2,6 +2,7 @@
 
 #include "about/about_window.h"
 #include "closing/closing_window.h"
+#include "control/control_window.h"
 #include "document/document_events.h"
 #include "help/help_window.h"
 #include "main_window/lamp_widget.h"
@@ -112,8 +113,14 @@ void MainWindow::connectCommands() {
     connect(m_.recientes, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connectCorrections();
     connect(m_.calcular, &QAction::triggered, this, &MainWindow::calcular_Click);
+    connect(m_.calidad, &QAction::triggered, this, &MainWindow::calidad_Click);
     connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
     connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
+    connect(m_.cifrasLibro, &QAction::toggled, this, &MainWindow::cifrasLibro_Click);
+    connect(m_.modoCambio, &QAction::triggered, this, &MainWindow::modoCambio_Click);
+    connect(m_.modoIntermedia, &QAction::triggered, this, &MainWindow::modoIntermedia_Click);
+    // Esc on the grid, with no cell being corrected, goes back to the entry panel.
+    c_.Tarqcuadri->installEventFilter(this);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     // The header and bench-mark boxes give the run their text as they lose the focus.
@@ -132,6 +139,7 @@ void MainWindow::connectCommands() {
 
 void MainWindow::Form_Load() {
     document_.Form_Load();
+    document_.setBookDigits(m_.cifrasLibro->isChecked());
     showColumnWidths(*c_.Tarqcuadri, document_.table());
     startNewRun();
 }
@@ -224,6 +232,14 @@ void MainWindow::optVI_Click() {
     selectMode(&RunDocument::optVI_Click);
 }
 
+void MainWindow::modoCambio_Click() {
+    Optcambio_Click();
+}
+
+void MainWindow::modoIntermedia_Click() {
+    optVI_Click();
+}
+
 void MainWindow::selectMode(void (RunDocument::*select)()) {
     readTypedBoxes();
     (document_.*select)();
@@ -275,6 +291,14 @@ void MainWindow::calcular_Click() {
     });
 }
 
+void MainWindow::calidad_Click() {
+    showOne(control_, [this] {
+        auto* window = new ControlWindow(events_, &showRefusal, this);
+        window->setWindowFlag(Qt::Window);
+        return window;
+    });
+}
+
 void MainWindow::info_Click() {
     showOne(help_, [this] {
         auto* window = new HelpWindow(this);
@@ -321,7 +345,7 @@ void MainWindow::documentChanged(const DocumentChange& change) {
 }
 
 void MainWindow::showResults() {
-    const ResultTexts texts = resultTexts(document_.run(), document_.reduction());
+    const ResultTexts texts = resultTexts(document_.run(), document_.reduction(), document_.display());
     showText(*c_.txtDesnivel, texts.difference);
     showText(*c_.TXTSVATRAS, texts.sumBacksights);
     showText(*c_.TXTSVADEL, texts.sumForesights);
@@ -416,10 +440,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             commitRunBox(static_cast<QLineEdit*>(watched), RefusalShown::AfterTheFocusMoves);
         }
     }
+    if (watched == c_.Tarqcuadri && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // An open cell editor takes its own Esc (it cancels the correction) before this.
+        focusFirstEntryControl();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir, m_.nuevo, m_.abrir,
-                                      m_.guardarComo, m_.deshacer, m_.rehacer}) {
+                                      m_.guardarComo, m_.deshacer, m_.rehacer, m_.modoCambio,
+                                      m_.modoIntermedia}) {
             if (action->shortcuts().contains(pressed)) {
                 // Left unaccepted, the key goes on to the menu's shortcut.
                 event->ignore();

@@ -7,12 +7,12 @@
 // state of its own. Each command copies the boxes the surveyor may type into into the
 // document's entry panel, runs the document's command, then shows the panel as the
 // command left it: its texts, and the enabled boxes, lamps and tab order of the mode
-// (panelState). The results come from the run and its reduction (resultTexts). Whoever changes the run
-// (this window, Cierre, an undo), the document tells its one change event
-// (DocumentEvents): the grid's model follows it row by row, and this window shows the
-// results, the next record's caption, the run's header and bench mark, the caption
-// with the run's file and what undo and redo would do. A cell typed over in the grid
-// goes to the document like any command. A refusal is shown in a modal message box.
+// (panelState). The results come from the run and its reduction (resultTexts). Whoever changes the
+// run (this window, Cierre, an undo), the document tells its one change event (DocumentEvents): the
+// grid's model follows it row by row, and this window shows the results, the next record's caption,
+// the run's header and bench mark, the caption with the run's file and what undo and redo would do.
+// A cell typed over in the grid goes to the document like any command. A refusal is shown in a
+// modal message box.
 //
 // The run lives in a file from its first change (a RunKeeper is the document's store,
 // see run_keeper.h), so nothing the window shows is ever unsaved. Every change the
@@ -54,6 +54,7 @@ namespace tarquela {
 
 class AboutWindow;
 class ClosingWindow;
+class ControlWindow;
 class CorrectionsWindow;
 class FrameBox;
 class HelpWindow;
@@ -86,6 +87,10 @@ public:
     void Cmdborrar_Click();
     void Optcambio_Click();
     void optVI_Click();
+    // Edicion, Punto de cambio (F5) and Vista intermedia (F6): the mode selected as a
+    // click on its option selects it, the focus in its point box.
+    void modoCambio_Click();
+    void modoIntermedia_Click();
     void cmdSalir_Click();
     void salir_Click();
     void añadir_Click();
@@ -142,14 +147,22 @@ public:
     // record removed (also the Delete key on the grid), undo and redo of any change to
     // the run, and the window that lists the log of corrections.
     void insertar_Click();
-    void eliminar_Click();
+    // False when the record was not removed (none selected, or the book refused).
+    bool eliminar_Click();
     void deshacer_Click();
     void rehacer_Click();
     void correcciones_Click();
 
+    // Ver, Cifras del libro: numbers as a field book writes them (the run's decimal
+    // places), or the general number text. Remembered for the next start.
+    void cifrasLibro_Click(bool checked);
+    static bool bookDigitsSetting();
+
     // Edicion, Calcular: the closing window; Ayuda, Informacion: the help window.
     void calcular_Click();
     void info_Click();
+    // Edicion, Control de calidad: the run checked against its standard.
+    void calidad_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -226,6 +239,10 @@ private:
         QAction* deshacer = nullptr;
         QAction* rehacer = nullptr;
         QAction* correcciones = nullptr;
+        QAction* calidad = nullptr;
+        QAction* cifrasLibro = nullptr;
+        QAction* modoCambio = nullptr;
+        QAction* modoIntermedia = nullptr;
         QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
     };
 
@@ -242,8 +259,9 @@ private:
     void createIntermediateFrame();
     void createNextRecordFrame();
     void createGridAndTotals();
-    // The grid takes the height the window has beyond its design size; the totals and
-    // the Salir button stay under it. At the design size nothing moves.
+    // The grid takes the height and the width the window has beyond its design size; the
+    // totals and the Salir button stay under it, the column of frames beside it. At the
+    // design size nothing moves.
     void fitGridToHeight();
     void createMenus();
     void connectCommands();
@@ -315,6 +333,8 @@ private:
     // The file the caption and the record show; empty while a new run has none.
     QString shownFile_;
     RunFileRecord record_;
+    // What Abrir reciente was last told of the run shown.
+    std::optional<QString> notedSummary_;
     RunFileChooser chooser_;
     // Gives the run the header or bench mark a second after the last key.
     QTimer* runBoxTimer_ = nullptr;
@@ -324,10 +344,14 @@ private:
     // Where the design puts the grid and the controls under it.
     QRect gridAt_;
     std::vector<std::pair<QWidget*, QPoint>> underGrid_;
+    // The column of frames to the right of the grid, and the Salir button: moved right
+    // as the grid widens with the window.
+    std::vector<std::pair<QWidget*, QPoint>> besideGrid_;
 
     // The one closing window and the one help window while they are open; they
     // destroy themselves when closed, and go with this window.
     QPointer<ClosingWindow> closing_;
+    QPointer<ControlWindow> control_;
     QPointer<HelpWindow> help_;
 };
 

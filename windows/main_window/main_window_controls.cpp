@@ -29,6 +29,8 @@ const QString kTahoma = QStringLiteral("Tahoma");
 constexpr TwipsRect kGrid{0, 2040, 8295, 4935};
 constexpr TwipsRect kSalir{8880, 7080, 1695, 855};
 constexpr int kMarginTwips = 120;
+// The right edge of the column of frames beside the grid.
+constexpr int kPanelRight = 8400 + 3495;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const TwipsRect& where,
               const QFont& font = defaultControlFont(),
@@ -113,8 +115,10 @@ void MainWindow::createHeaderFrame() {
     const std::array<QLabel**, 3> captions{&c_.Label1, &c_.Label2, &c_.Label3};
     const std::array<const char*, 3> names{"Label1", "Label2", "Label3"};
     const std::array<int, 3> widths{1095, 1575, 1455};
-    // The printed book's header captions (kHeaderCaptions), in the interface's language.
-    const std::array<QString, 3> texts{tr("Proyecto :"), tr("Localizacion :"), tr("Tramo :")};
+    // The header's captions, in the interface's language;
+    // Alt and the caption's first letter goes to its box.
+    const std::array<QString, 3> texts{tr("&Proyecto :"), tr("&Localizacion :"),
+                                       tr("&Tramo :")};
     for (std::size_t i = 0; i < 3; ++i) {
         const int top = 240 + static_cast<int>(i) * 360;
         *captions[i] = label(c_.Frame3, QString::fromLatin1(names[i]), texts[i],
@@ -122,6 +126,7 @@ void MainWindow::createHeaderFrame() {
         useHighlightColour(**captions[i]);
         c_.Text1[i] = box(c_.Frame3, QStringLiteral("Text1_%1").arg(i), {1680, top, 5895, 285},
                           defaultControlFont({.bold = true}));
+        (*captions[i])->setBuddy(c_.Text1[i]);
     }
 }
 
@@ -131,6 +136,8 @@ void MainWindow::createBenchMarkFrame() {
     c_.Label4 =
         label(c_.Frame1, QStringLiteral("Label4"), MainWindow::tr("Cota :"), {360, 360, 615, 375});
     c_.TXTCota = box(c_.Frame1, QStringLiteral("TXTCota"), {960, 240, 1215, 375});
+    c_.Label4->setText(MainWindow::tr("&Cota :"));
+    c_.Label4->setBuddy(c_.TXTCota);
     c_.TXTCota->setToolTip(MainWindow::tr("Cota en el  BM  con que se inicia la Tarquela "));
     c_.Label5 =
         label(c_.Frame1, QStringLiteral("Label5"), QStringLiteral("m"), {2280, 360, 495, 255});
@@ -213,6 +220,10 @@ void MainWindow::createGridAndTotals() {
                          {3840, 7080, 1140, 195}, bold);
     sizeToText(*c_.Label9[1]);
     c_.TXTSVADEL = totalBox(client, QStringLiteral("TXTSVADEL"), {5040, 7080, 855, 285});
+    // Results are numbers: right-aligned, as the grid's columns are.
+    for (QLineEdit* result : {c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL}) {
+        result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 
     c_.cmdSalir = button(client, QStringLiteral("cmdSalir"), MainWindow::tr("&Salir"), kSalir);
     c_.cmdSalir->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -225,17 +236,37 @@ void MainWindow::createGridAndTotals() {
           static_cast<QWidget*>(c_.cmdSalir)}) {
         underGrid_.emplace_back(under, under->pos());
     }
+    for (QWidget* beside : {static_cast<QWidget*>(c_.Frame1), static_cast<QWidget*>(c_.NOTALB),
+                            static_cast<QWidget*>(c_.cambio), static_cast<QWidget*>(c_.FrVINTER),
+                            static_cast<QWidget*>(c_.Fregistro),
+                            static_cast<QWidget*>(c_.cmdSalir)}) {
+        besideGrid_.emplace_back(beside, beside->pos());
+    }
     client->installEventFilter(this);
 }
 
 void MainWindow::fitGridToHeight() {
-    // Room under the grid for the totals and the Salir button, with a margin below it.
+    // Room under the grid for the totals and the Salir button, with a margin below it;
+    // room to its right for the column of frames, which keeps its place beside it.
     const int under = twipsToPixels(
         kSalir.top + kSalir.height + kMarginTwips - (kGrid.top + kGrid.height), logicalDpiY());
     const int grow = std::max(0, centralWidget()->height() - under - gridAt_.bottom() - 1);
-    c_.Tarqcuadri->setGeometry(gridAt_.adjusted(0, 0, 0, grow));
+    const int widen = std::max(
+        0, centralWidget()->width() - twipsToPixels(kPanelRight + kMarginTwips, logicalDpiX()));
+    c_.Tarqcuadri->setGeometry(gridAt_.adjusted(0, 0, widen, grow));
     for (const auto& [widget, at] : underGrid_) {
         widget->move(at + QPoint(0, grow));
+    }
+    for (const auto& [widget, at] : besideGrid_) {
+        widget->move(at + QPoint(widen, widget == c_.cmdSalir ? grow : 0));
+    }
+    // The columns share the width in the proportions of the design.
+    const double scale = static_cast<double>(c_.Tarqcuadri->width()) / gridAt_.width();
+    for (int column = 0; column < LevelTable::kColumns; ++column) {
+        if (const auto width = LevelTable::columnWidth(column)) {
+            c_.Tarqcuadri->setColumnWidth(
+                column, static_cast<int>(twipsToPixels(*width, logicalDpiX()) * scale));
+        }
     }
 }
 

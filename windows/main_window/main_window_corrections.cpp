@@ -10,6 +10,7 @@
 #include "main_window/refusal_box.h"
 
 #include <QAction>
+#include <QStatusBar>
 
 namespace tarquela {
 
@@ -27,7 +28,14 @@ void MainWindow::connectCorrections() {
     m_.removeKey->setShortcut(QKeySequence::Delete);
     m_.removeKey->setShortcutContext(Qt::WidgetShortcut);
     c_.Tarqcuadri->addAction(m_.removeKey);
-    connect(m_.removeKey, &QAction::triggered, this, &MainWindow::eliminar_Click);
+    connect(m_.removeKey, &QAction::triggered, this, [this] {
+        // At once, as the key promises; the status bar says how to have it back.
+        const std::optional<int> record = selectedRecord();
+        if (eliminar_Click() && record) {
+            statusBar()->showMessage(
+                QStringLiteral("Se eliminó el registro %1 (Ctrl+Z lo devuelve)").arg(*record));
+        }
+    });
 
     model_->setCellEditor([this](int row, int column, const std::string& text) {
         return editCell(row, column, text);
@@ -67,10 +75,10 @@ void MainWindow::insertar_Click() {
     }
 }
 
-void MainWindow::eliminar_Click() {
+bool MainWindow::eliminar_Click() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
-    changeRun([&] {
+    return changeRun([&] {
         return record ? document_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
     });
 }
@@ -91,7 +99,7 @@ void MainWindow::showUndoItems() {
         item.setEnabled(can);
         item.setText(can ? caption + QLatin1Char(' ') + QString::fromStdString(what) : caption);
     };
-    show(*m_.deshacer, MainWindow::tr("&Deshacer"), document_.canUndo(), document_.undoName());
+    show(*m_.deshacer, MainWindow::tr("Des&hacer"), document_.canUndo(), document_.undoName());
     show(*m_.rehacer, MainWindow::tr("&Rehacer"), document_.canRedo(), document_.redoName());
 }
 

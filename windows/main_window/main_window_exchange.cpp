@@ -24,8 +24,12 @@ namespace {
 // mistake, and is not read into memory whole.
 constexpr qint64 kLargestImport = 64LL * 1024 * 1024;
 
+// In the folder of the last export, or the documents folder before the first.
 QString suggestedCsvPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (const auto last = lastCsvDestination()) {
+        folder = last->path;
+    }
     return QDir(folder.isEmpty() ? QDir::homePath() : folder)
         .filePath(QStringLiteral("libreta.csv"));
 }
@@ -55,7 +59,9 @@ void MainWindow::exportarCsv_Click() {
     }
     if (const auto refusal = exportCsv(document_.run(), document_.reduction(), *destination)) {
         showRefusal(this, *refusal);
+        return;
     }
+    rememberCsvDestination(*destination);
 }
 
 void MainWindow::importar_Click() {
@@ -99,6 +105,7 @@ bool MainWindow::importLevelFile(const QString& path) {
         auto& keeper = std::get<std::unique_ptr<RunKeeper>>(made);
         if (i + 1 < runs.size()) {
             record_.noteRecent(toQString(keeper->file()->path()));
+            record_.noteSummary(toQString(keeper->file()->path()), runSummary(runs[i]));
             keeper->close();
         } else {
             shown = std::move(keeper);

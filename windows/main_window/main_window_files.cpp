@@ -43,7 +43,7 @@ Message runFileRefusal(const StoreFailure& failure) {
             "error", "El archivo no se ha tocado. La libreta que se muestra queda como estaba."};
     }
     return {"No se pudo abrir «" + failure.file + "»", "error",
-            failure.reason + ". La libreta que se muestra queda como estaba."};
+            failure.reason + ". La libreta que se muestra queda como estaba.", failure.technical};
 }
 
 void MainWindow::startNewRun() {
@@ -84,11 +84,18 @@ void MainWindow::showRunFile() {
             record_.noteClosed(shownFile_);
         }
         shownFile_ = path;
+        notedSummary_.reset();
         if (!path.isEmpty()) {
             record_.noteOpen(path);
             record_.noteRecent(path);
         }
         fillRecentMenu();
+    }
+    // The settings are written only when the header Abrir reciente shows has changed.
+    if (const QString summary = runSummary(document_.run());
+        !shownFile_.isEmpty() && notedSummary_ != summary) {
+        record_.noteSummary(shownFile_, summary);
+        notedSummary_ = summary;
     }
     showCaption();
 }
@@ -112,7 +119,11 @@ void MainWindow::fillRecentMenu() {
         const QString& path = paths[i];
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* action = m_.recientes->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        QString summary = record_.summary(path);
+        summary.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = m_.recientes->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(name) +
+            (summary.isEmpty() ? QString() : QStringLiteral("  —  ") + summary));
         action->setData(path);
         action->setStatusTip(path);
         action->setToolTip(path);
@@ -224,7 +235,8 @@ void MainWindow::guardarComo_Click() {
     }
     if (auto failure = kept->saveAs(toPath(path), document_.run())) {
         showRefusal(this, {"No se pudo guardar la libreta como «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba."});
+                           failure->reason + ". La libreta queda como estaba.",
+                           failure->technical});
         return;
     }
     showRunFile();

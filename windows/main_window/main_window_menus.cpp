@@ -4,8 +4,10 @@
 #include "network/network_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 
 namespace tarquela {
 namespace {
@@ -18,6 +20,9 @@ QAction* item(QMenu& menu, const QString& name, const QString& caption,
     return action;
 }
 
+// Where the Ver menu's choices are remembered.
+const QString kBookDigitsKey = QStringLiteral("ver/cifrasLibro");
+
 void separator(QMenu& menu, const QString& name) {
     menu.addSeparator()->setObjectName(name);
 }
@@ -29,6 +34,19 @@ QMenu* menu(QMenuBar& bar, const QString& name, const QString& caption) {
 }
 
 } // namespace
+
+bool MainWindow::bookDigitsSetting() {
+    return QSettings(QSettings::UserScope, QCoreApplication::applicationName())
+        .value(kBookDigitsKey, true)
+        .toBool();
+}
+
+void MainWindow::cifrasLibro_Click(bool checked) {
+    QSettings(QSettings::UserScope, QCoreApplication::applicationName())
+        .setValue(kBookDigitsKey, checked);
+    // The document tells every view, this window's result boxes included.
+    document_.setBookDigits(checked);
+}
 
 void MainWindow::createMenus() {
     QMenuBar& bar = *menuBar();
@@ -54,7 +72,8 @@ void MainWindow::createMenus() {
     m_.imprimir = item(archivo, QStringLiteral("imprimir"), MainWindow::tr("&Imprimir"));
     // Just above Imprimir: runs come in from other programs and leave as a file, then
     // on paper.
-    m_.importar = new QAction(MainWindow::tr("&Importar..."), &archivo);
+    // Mnemonics are one per menu: Imprimir keeps its I.
+    m_.importar = new QAction(MainWindow::tr("Im&portar..."), &archivo);
     m_.importar->setObjectName(QStringLiteral("importar"));
     archivo.insertAction(m_.imprimir, m_.importar);
     connect(m_.importar, &QAction::triggered, this, &MainWindow::importar_Click);
@@ -64,7 +83,7 @@ void MainWindow::createMenus() {
     connect(m_.exportarCsv, &QAction::triggered, this, &MainWindow::exportarCsv_Click);
     // Above Importar: a levelling network of runs and its adjustment, in a window of its
     // own; a residual leads back here, to its run at the section's first record.
-    auto* red = new QAction(MainWindow::tr("&Red de nivelación..."), &archivo);
+    auto* red = new QAction(MainWindow::tr("Re&d de nivelación..."), &archivo);
     red->setObjectName(QStringLiteral("red"));
     archivo.insertAction(m_.importar, red);
     connect(red, &QAction::triggered, this, [this] {
@@ -92,19 +111,34 @@ void MainWindow::createMenus() {
                      QKeySequence(Qt::CTRL | Qt::Key_A));
     m_.Borrar = item(edicion, QStringLiteral("Borrar"), MainWindow::tr("&Borrar"),
                      QKeySequence(Qt::CTRL | Qt::Key_B));
-    // Corrections to records already booked, and the undo of any change.
-    m_.insertar = item(edicion, QStringLiteral("insertar"), MainWindow::tr("&Insertar registro"));
+    // The modes from the keyboard: one key instead of the Tabs to the options and back.
+    separator(edicion, QStringLiteral("sepModos"));
+    m_.modoCambio = item(edicion, QStringLiteral("modoCambio"), MainWindow::tr("Punto de &cambio"),
+                         QKeySequence(Qt::Key_F5));
+    m_.modoIntermedia = item(edicion, QStringLiteral("modoIntermedia"),
+                             MainWindow::tr("Vista &intermedia"), QKeySequence(Qt::Key_F6));
+    // Corrections to records already booked, and the undo of any change. Each item of a
+    // menu has a mnemonic of its own, so that Alt and a letter chooses it at once.
+    separator(edicion, QStringLiteral("sepCorrecciones"));
+    m_.insertar = item(edicion, QStringLiteral("insertar"), MainWindow::tr("I&nsertar registro"));
     m_.eliminar = item(edicion, QStringLiteral("eliminar"), MainWindow::tr("&Eliminar registro"));
     separator(edicion, QStringLiteral("sepDeshacer"));
-    m_.deshacer = item(edicion, QStringLiteral("deshacer"), MainWindow::tr("&Deshacer"),
+    m_.deshacer = item(edicion, QStringLiteral("deshacer"), MainWindow::tr("Des&hacer"),
                        QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_.rehacer = item(edicion, QStringLiteral("rehacer"), MainWindow::tr("&Rehacer"));
     m_.rehacer->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     separator(edicion, QStringLiteral("Sep1"));
-    m_.calcular = item(edicion, QStringLiteral("calcular"), MainWindow::tr("&Calcular"));
+    m_.calcular = item(edicion, QStringLiteral("calcular"), MainWindow::tr("Calc&ular"));
     m_.correcciones =
-        item(edicion, QStringLiteral("correcciones"), MainWindow::tr("Ver &correcciones"));
+        item(edicion, QStringLiteral("correcciones"), MainWindow::tr("Ver c&orrecciones"));
+    m_.calidad = item(edicion, QStringLiteral("calidad"), MainWindow::tr("Control de ca&lidad"));
+
+    // How the book is shown; a surveyor's preference, kept for the next start.
+    QMenu& ver = *menu(bar, QStringLiteral("ver"), MainWindow::tr("&Ver"));
+    m_.cifrasLibro = item(ver, QStringLiteral("cifrasLibro"), MainWindow::tr("&Cifras del libro"));
+    m_.cifrasLibro->setCheckable(true);
+    m_.cifrasLibro->setChecked(bookDigitsSetting());
 
     QMenu& ayuda = *menu(bar, QStringLiteral("Ayuda"), MainWindow::tr("A&yuda"));
     m_.info = item(ayuda, QStringLiteral("info"), MainWindow::tr("&Informacion"));

@@ -10,6 +10,10 @@ void showRefusal(QWidget* parent, const Message& message) {
     box.setObjectName(kRefusalBoxName);
     // The second line says which box or record is wrong and why.
     box.setInformativeText(QString::fromStdString(message.detail));
+    // What the system said, in its own words, only for whoever opens the details.
+    if (!message.technical.empty()) {
+        box.setDetailedText(QString::fromStdString(message.technical));
+    }
     box.exec();
 }
 

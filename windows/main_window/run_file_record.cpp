@@ -1,13 +1,19 @@
 #include "main_window/run_file_record.h"
 
+#include "run.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QVariantMap>
+
+#include <iterator>
 
 namespace tarquela {
 namespace {
 
 const QString kRecentKey = QStringLiteral("libretas/recientes");
 const QString kOpenKey = QStringLiteral("libretas/abiertas");
+const QString kSummariesKey = QStringLiteral("libretas/resumenes");
 
 QStringList existing(const QStringList& paths) {
     QStringList found;
@@ -20,6 +26,18 @@ QStringList existing(const QStringList& paths) {
 }
 
 } // namespace
+
+QString runSummary(const Run& run) {
+    QStringList parts;
+    for (const HeaderField field : {HeaderField::Project, HeaderField::Section}) {
+        const QString text =
+            QString::fromStdString(run.header[static_cast<std::size_t>(field)]).simplified();
+        if (!text.isEmpty()) {
+            parts << text;
+        }
+    }
+    return parts.join(QStringLiteral(" · "));
+}
 
 RunFileRecord::RunFileRecord()
     : settings_(QSettings::UserScope, QCoreApplication::applicationName()) {}
@@ -43,6 +61,27 @@ void RunFileRecord::noteRecent(const QString& path) {
     paths.removeAll(path);
     paths.prepend(path);
     setList(kRecentKey, paths.mid(0, kRecentRuns));
+}
+
+QString RunFileRecord::summary(const QString& path) {
+    settings_.sync();
+    return settings_.value(kSummariesKey).toMap().value(path).toString();
+}
+
+void RunFileRecord::noteSummary(const QString& path, const QString& summary) {
+    settings_.sync();
+    QVariantMap summaries = settings_.value(kSummariesKey).toMap();
+    if (summaries.value(path).toString() == summary) {
+        return;
+    }
+    // Only the recent runs' are kept.
+    const QStringList recent = list(kRecentKey);
+    for (auto it = summaries.begin(); it != summaries.end();) {
+        it = recent.contains(it.key()) ? std::next(it) : summaries.erase(it);
+    }
+    summaries.insert(path, summary);
+    settings_.setValue(kSummariesKey, summaries);
+    settings_.sync();
 }
 
 QStringList RunFileRecord::openRuns() {

@@ -19,6 +19,12 @@
 
 namespace tarquela {
 
+struct Run;
+
+// A run as Abrir reciente names it beside its file: its Proyecto and Tramo, the texts a
+// surveyor tells runs apart by ("Canal Norte · Tramo 3"); empty when both are.
+QString runSummary(const Run& run);
+
 class RunFileRecord {
 public:
     static constexpr int kRecentRuns = 8;
@@ -29,6 +35,10 @@ public:
     // The runs shown last, most recent first, leaving out files no longer there.
     QStringList recentRuns();
     void noteRecent(const QString& path);
+    // What Abrir reciente says of each run beside its file's name ("Canal Norte · Tramo
+    // 3"), as the run's header was when it was last shown; empty when it had none.
+    QString summary(const QString& path);
+    void noteSummary(const QString& path, const QString& summary);
 
     // The runs some Tarquela has open, or left open when it ended without closing them.
     QStringList openRuns();

@@ -11,13 +11,23 @@
 
 namespace tarquela {
 
-// A path in the file system's own encoding, as the run file library takes it.
+// A path in the file system's own encoding, as the run file library takes it: bytes on
+// Linux, UTF-16 on Windows (where a narrow name would pass through the ANSI code page and
+// lose every letter outside it).
 inline std::filesystem::path toPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 inline QString toQString(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.native());
+#else
     return QFile::decodeName(path.c_str());
+#endif
 }
 
 // Whether two paths name one file (a link, another spelling); false when either is

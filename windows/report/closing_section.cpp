@@ -25,8 +25,8 @@ constexpr double kBeforeTableMm = 3;
 
 const QString kNone = QStringLiteral("—");
 
-QString withUnit(const Decimal& value, const char* unit) {
-    return number(value) + QLatin1Char(' ') + QLatin1String(unit);
+QString withUnit(const Decimal& value, const NumberDisplay& display, const char* unit) {
+    return number(value, display) + QLatin1Char(' ') + QLatin1String(unit);
 }
 
 QString closingPoint(const Run& run, const Closure& closure) {
@@ -35,8 +35,8 @@ QString closingPoint(const Run& run, const Closure& closure) {
         .arg(toQString(run.entries[closure.closingIndex].point));
 }
 
-QString known(const Run& run, const Closure& closure) {
-    QString shown = withUnit(closure.known, "m");
+QString known(const Run& run, const Closure& closure, const NumberDisplay& display) {
+    QString shown = withUnit(closure.known, display, "m");
     if (!run.closing.knownElevation) {
         shown += QStringLiteral(", la del BM");
     }
@@ -111,7 +111,7 @@ void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
     }
     fieldPair(canvas, line(kLineMm),
               {{{QStringLiteral("Punto de cierre :"), closingPoint(run, closure)},
-                {QStringLiteral("Cota conocida :"), known(run, closure)}}});
+                {QStringLiteral("Cota conocida :"), known(run, closure, canvas.numbers())}}});
     formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Tolerancia :"),
               tolerance(run, closure));
     if (const TolerancePreset* preset = findTolerancePreset(run.closing.tolerance)) {
@@ -124,11 +124,11 @@ void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
         p.drawText(box, QStringLiteral("Fuente: ") + toQString(preset->source), wrap);
     }
     fieldPair(canvas, line(kLineMm),
-              {{{QStringLiteral("Cota calculada :"), withUnit(closure.computed, "m")},
-                {QStringLiteral("Error de cierre e :"), withUnit(closure.misclosureMm, "mm")}}});
+              {{{QStringLiteral("Cota calculada :"), withUnit(closure.computed, canvas.numbers(), "m")},
+                {QStringLiteral("Error de cierre e :"), withUnit(closure.misclosureMm, millimetreDisplay(canvas.numbers()), "mm")}}});
     fieldPair(canvas, line(kLineMm),
               {{{QStringLiteral("Error admisible :"),
-                 closure.allowableMm ? withUnit(*closure.allowableMm, "mm") : kNone},
+                 closure.allowableMm ? withUnit(*closure.allowableMm, allowableDisplay(canvas.numbers()), "mm") : kNone},
                 {QStringLiteral("Veredicto :"),
                  closure.verdict ? toQString(verdictText(*closure.verdict)) : kNone}}});
     formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Compensación :"),
@@ -144,8 +144,9 @@ void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double 
         QStringLiteral("Registro"), QStringLiteral("Punto"), QStringLiteral("Cota calculada"),
         QStringLiteral("Corrección (mm)"), QStringLiteral("Cota compensada")};
     static constexpr std::array<double, 5> kWeights{800, 1300, 1500, 1500, 1500};
-    const auto shown = [](const std::optional<Decimal>& value) {
-        return value ? number(*value) : QString();
+    const NumberDisplay& display = canvas.numbers();
+    const auto shown = [](const std::optional<Decimal>& value, const NumberDisplay& places) {
+        return value ? number(*value, places) : QString();
     };
     drawTextTable(canvas, content, top, kHeadings, kWeights, first, last,
                   [&](int record, int column) {
@@ -157,13 +158,14 @@ void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double 
                       case 1:
                           return toQString(row.point);
                       case 2:
-                          return number(row.elevation);
+                          return number(row.elevation, display);
                       case 3:
-                          return shown(row.correctionMm);
+                          return shown(row.correctionMm, millimetreDisplay(display));
                       default:
-                          return shown(row.adjusted);
+                          return shown(row.adjusted, display);
                       }
-                  });
+                  },
+                  {}, 2);
 }
 
 } // namespace tarquela::report

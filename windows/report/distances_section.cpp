@@ -12,8 +12,9 @@
 namespace tarquela::report {
 namespace {
 
-QString shown(const std::optional<Decimal>& value) {
-    return value ? number(*value) : QString();
+// Distances as the instrument recorded them, and their sums to the same places.
+QString shown(const std::optional<Decimal>& value, const NumberDisplay& display) {
+    return value ? reading(*value, display) : QString();
 }
 
 QString pointOf(const Run& run, std::optional<std::size_t> entry) {
@@ -33,7 +34,8 @@ QString setUpHeading(int column) {
     return headings.at(static_cast<std::size_t>(column));
 }
 
-QString setUpCell(const Run& run, const SetUpDistances& setUp, int column) {
+QString setUpCell(const Run& run, const SetUpDistances& setUp, int column,
+                  const NumberDisplay& display) {
     switch (column) {
     case 0:
         return QString::number(setUp.setUp);
@@ -42,15 +44,15 @@ QString setUpCell(const Run& run, const SetUpDistances& setUp, int column) {
     case 2:
         return pointOf(run, setUp.closing);
     case 3:
-        return shown(setUp.back);
+        return shown(setUp.back, display);
     case 4:
-        return shown(setUp.fore);
+        return shown(setUp.fore, display);
     case 5:
-        return shown(setUp.balance);
+        return shown(setUp.balance, display);
     default:
         break;
     }
-    return shown(setUp.cumulativeBalance);
+    return shown(setUp.cumulativeBalance, display);
 }
 
 } // namespace
@@ -59,15 +61,15 @@ QString distanceHeading(int column) {
     return column == 0 ? QStringLiteral("Dist. atrás") : QStringLiteral("Dist. adelante");
 }
 
-QString distanceCell(const Run& run, int row, int column) {
+QString distanceCell(const Run& run, int row, int column, const NumberDisplay& display) {
     if (row < 1 || static_cast<std::size_t>(row) > run.entries.size()) {
         return {};
     }
     const Entry& entry = run.entries[static_cast<std::size_t>(row) - 1];
     if (column == 0) {
-        return entry.hasBacksight() ? shown(entry.back.distance) : QString();
+        return entry.hasBacksight() ? shown(entry.back.distance, display) : QString();
     }
-    return entry.kind != EntryKind::BenchMark ? shown(entry.fore.distance) : QString();
+    return entry.kind != EntryKind::BenchMark ? shown(entry.fore.distance, display) : QString();
 }
 
 std::optional<SightDistances> printedDistances(const Run& run) {
@@ -96,10 +98,12 @@ void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, doubl
     drawTextTable(
         canvas, content, titleRow.bottom(), headings, kSetUpWeights, static_cast<int>(first), last,
         [&](int row, int column) {
-            return setUpCell(run, distances->setUps[static_cast<std::size_t>(row)], column);
+            return setUpCell(run, distances->setUps[static_cast<std::size_t>(row)], column,
+                             canvas.numbers());
         },
         distances ? QStringLiteral("Sin estaciones")
-                  : QStringLiteral("Las sumas de distancias salen del rango de cálculo exacto"));
+                  : QStringLiteral("Las sumas de distancias salen del rango de cálculo exacto"),
+        3);
     if (end < setUpCount(distances)) {
         return;
     }
@@ -111,7 +115,7 @@ void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, doubl
     formField(canvas,
               QRectF(content.left(), tableBottom + canvas.mm(1.5), canvas.mm(110), canvas.mm(6)),
               canvas.mm(44), QStringLiteral("Longitud de la línea :"),
-              length ? number(*length) : QStringLiteral("— (falta alguna distancia)"),
+              length ? reading(*length, canvas.numbers()) : QStringLiteral("— (falta alguna distancia)"),
               length ? QStringLiteral("m") : QString());
 }
 

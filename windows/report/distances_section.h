@@ -11,6 +11,7 @@
 //     set-up; then the length of the line.
 // Every figure is sightDistances' (sight_distances.h): this only places texts on paper.
 
+#include "number_display.h"
 #include "sight_distances.h"
 
 #include <QRectF>
@@ -33,7 +34,7 @@ inline constexpr double kLengthMm = 8;               // the line's length under 
 QString distanceHeading(int column);
 // The distance in column 0 (back) or 1 (fore) of the record in table row `row` (the
 // bench mark's is row 1); empty where the record has none.
-QString distanceCell(const Run& run, int row, int column);
+QString distanceCell(const Run& run, int row, int column, const NumberDisplay& display);
 
 // The run's set-ups as the section prints them; nothing when their sums leave the
 // exact range, which the section then says.

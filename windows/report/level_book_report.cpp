@@ -2,7 +2,9 @@
 
 #include "closing.h"
 #include "report/closing_section.h"
+#include "report/corrections_section.h"
 #include "report/distances_section.h"
+#include "report/quality_section.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "report/run_profile_drawing.h"
@@ -38,6 +40,8 @@ struct PagePlan {
     std::optional<QRectF> summary;
     std::optional<QRectF> closingHead;
     std::optional<RowSpan> closingTable;
+    std::optional<QRectF> qualityHead;
+    std::optional<RowSpan> qualityTable;
     std::optional<double> correctionsTop; // log lines firstCorrection..endCorrection − 1
     std::size_t firstCorrection = 0;
     std::size_t endCorrection = 0;
@@ -57,7 +61,10 @@ struct PlannedBook {
     // The closing's head, and whether its table of adjusted elevations follows.
     double closingHeadMm = 0;
     bool closingTable = false;
-    std::size_t corrections = 0; // lines in the log of corrections
+    const report::CorrectionRows* corrections = nullptr; // as they will be printed
+    // The check against the run's standard, when it has one: its head and its failures.
+    double qualityHeadMm = 0;
+    int qualityRows = 0;
 };
 
 // The part of the page the report uses: the device's printable area, drawn in from
@@ -162,27 +169,58 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
         flowRows(lastRecord, &PagePlan::closingTable);
     }
 
-    // The log of corrections after the checks, as many lines to a page as fit under
-    // its headings.
-    for (std::size_t next = 0; next < book.corrections;) {
-        auto fit = static_cast<std::size_t>(
-            std::max(0.0, (bottom - y - canvas.mm(kCorrectionsHeadMm)) / rowHeight));
-        if (fit == 0 && y > pageTop) {
-            newPage();
-            continue;
+    // The check against the standard after the closing, its head kept with a few of its
+    // failures.
+    if (book.qualityHeadMm > 0) {
+        const double quality = canvas.mm(book.qualityHeadMm);
+        const double kept = book.qualityRows > 0 ? canvas.mm(kHeadingRowMm) + rowHeight : 0;
+        pages.back().qualityHead = place(quality + kept);
+        pages.back().qualityHead->setHeight(quality);
+        y = pages.back().qualityHead->bottom();
+        if (book.qualityRows > 0) {
+            flowRows(book.qualityRows, &PagePlan::qualityTable);
         }
-        fit = std::max<std::size_t>(fit, 1); // paper too small for more: one a page
-        PagePlan& page = pages.back();
-        page.correctionsTop = y;
-        page.firstCorrection = next;
-        page.endCorrection = std::min(book.corrections, next + fit);
-        next = page.endCorrection;
-        y += canvas.mm(kCorrectionsHeadMm) +
-             static_cast<double>(page.endCorrection - page.firstCorrection) * rowHeight +
-             canvas.mm(kSectionGapMm);
-        if (next < book.corrections) {
-            newPage();
-        }
+    }
+
+    // The corrections that stand after the closing, a gap above them, as many rows to a
+    // page as fit under their headings; the line of undone ones kept with the last row.
+    const report::CorrectionRows& log = *book.corrections;
+    const std::size_t rows = log.heights.size();
+    if (rows > 0 || log.noteHeight > 0) {
+        y += canvas.mm(kSectionGapMm);
+        std::size_t next = 0;
+        do {
+            double room = bottom - y - log.headHeight;
+            std::size_t end = next;
+            while (end < rows && log.heights[end] <= room) {
+                room -= log.heights[end];
+                ++end;
+            }
+            if (end == rows && room < log.noteHeight && end > next) {
+                room += log.heights[--end];
+            }
+            const bool nothingFits = end == next && (next < rows || room < log.noteHeight);
+            if (nothingFits && y > pageTop) {
+                newPage();
+                continue;
+            }
+            if (nothingFits && next < rows) {
+                end = next + 1; // paper too small for more: one a page
+            }
+            PagePlan& page = pages.back();
+            page.correctionsTop = y;
+            page.firstCorrection = next;
+            page.endCorrection = end;
+            y += log.headHeight;
+            for (; next < end; ++next) {
+                y += log.heights[next];
+            }
+            if (next < rows) {
+                newPage();
+            } else {
+                y += log.noteHeight;
+            }
+        } while (next < rows);
     }
 
     // The profile in the room left, or on a page of its own.
@@ -220,12 +258,14 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const ReportCanvas canvas(painter, device);
+    const ReportCanvas canvas(painter, device, book.display());
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
     const Closure closure = closeRun(book.run(), book.reduction());
-    const std::vector<Correction>& corrections = book.run().corrections;
+    const report::CorrectionRows corrections =
+        report::layOutCorrections(canvas, content, book.run().corrections);
     const bool withDistances = hasSightDistances(book.run());
+    const std::optional<report::QualityReport> quality = report::qualityReport(book.checks());
     const auto distances =
         withDistances ? report::printedDistances(book.run()) : std::optional<SightDistances>();
     const PlannedBook planned{static_cast<int>(book.run().entries.size()),
@@ -234,7 +274,9 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
                               report::setUpCount(distances),
                               report::closingHeadHeightMm(book.run(), closure),
                               !closure.open,
-                              corrections.size()};
+                              &corrections,
+                              quality ? report::qualityHeadHeightMm(*quality) : 0,
+                              quality ? static_cast<int>(quality->failures.size()) : 0};
     const std::vector<PagePlan> pages = planPages(canvas, content, planned, run);
 
     const int count = static_cast<int>(pages.size());
@@ -253,7 +295,8 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
                               page.table->last, withDistances ? &book.run() : nullptr);
         }
         if (page.summary) {
-            report::drawSummary(canvas, *page.summary, resultTexts(book.run(), book.reduction()), run);
+            report::drawSummary(canvas, *page.summary,
+                                resultTexts(book.run(), book.reduction(), book.display()), run);
         }
         if (page.distancesTop) {
             report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,
@@ -266,6 +309,13 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
             report::drawClosingTable(canvas, content, page.closingTable->top, book.run(),
                                      book.reduction(), closure, page.closingTable->first,
                                      page.closingTable->last);
+        }
+        if (page.qualityHead) {
+            report::drawQualityHead(canvas, *page.qualityHead, book.run(), *quality);
+        }
+        if (page.qualityTable) {
+            report::drawQualityTable(canvas, content, page.qualityTable->top, book.run(), *quality,
+                                     page.qualityTable->first, page.qualityTable->last);
         }
         if (page.correctionsTop) {
             report::drawCorrections(canvas, content, *page.correctionsTop, corrections,

@@ -15,8 +15,9 @@ constexpr double kSmallestPoints = 5;
 
 } // namespace
 
-ReportCanvas::ReportCanvas(QPainter& painter, QPaintDevice& device)
-    : painter_(painter), device_(device), pixelsPerMm_(device.logicalDpiY() / kMmPerInch) {}
+ReportCanvas::ReportCanvas(QPainter& painter, QPaintDevice& device, const NumberDisplay& numbers)
+    : painter_(painter), device_(device), pixelsPerMm_(device.logicalDpiY() / kMmPerInch),
+      numbers_(numbers) {}
 
 QFont ReportCanvas::font(double points, bool bold) const {
     QFont face;

@@ -3,6 +3,8 @@
 // The printed report is laid out in millimetres and points, as paper is, and drawn in
 // the pixels of whatever device it goes to: a preview, a printer at 600 dpi, a PDF file.
 
+#include "number_display.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,9 +18,11 @@ namespace tarquela {
 
 class ReportCanvas {
 public:
-    ReportCanvas(QPainter& painter, QPaintDevice& device);
+    // `numbers`: how the book's numbers are written on it, as the window shows them.
+    ReportCanvas(QPainter& painter, QPaintDevice& device, const NumberDisplay& numbers = {});
 
     QPainter& painter() const { return painter_; }
+    const NumberDisplay& numbers() const { return numbers_; }
     double mm(double millimetres) const { return millimetres * pixelsPerMm_; }
 
     // The report's face at `points`, measured on this device.
@@ -36,6 +40,7 @@ private:
     QPainter& painter_;
     QPaintDevice& device_;
     double pixelsPerMm_;
+    NumberDisplay numbers_;
 };
 
 } // namespace tarquela

@@ -19,11 +19,6 @@
 namespace tarquela::report {
 namespace {
 
-const QColor kRuleGrey(128, 128, 128);
-const QColor kHeadingFill(226, 226, 226);
-const QColor kAlternateFill(244, 244, 244);
-const QColor kQuietInk(90, 90, 90);
-
 QString title() {
     return QStringLiteral("Tarquela — Libreta de nivelación");
 }
@@ -51,11 +46,11 @@ struct CheckLines {
     QString rightValue;
 };
 
-QString verdict(const Check& check) {
+QString verdict(const Check& check, const NumberDisplay& display) {
     if (check.holds) {
         return QStringLiteral("correcta");
     }
-    return QStringLiteral("no cumple (diferencia %1 m)").arg(number(check.difference));
+    return QStringLiteral("no cumple (diferencia %1 m)").arg(number(check.difference, display));
 }
 
 constexpr double kTotalsMm = 8;
@@ -70,7 +65,7 @@ void drawCheck(const ReportCanvas& canvas, const QRectF& area, const CheckLines&
     const QRectF titleRow(area.left(), area.top(), area.width(), canvas.mm(6));
     canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, lines.title,
                    canvas.font(10.5, true));
-    canvas.fitText(titleRow, Qt::AlignRight | Qt::AlignVCenter, verdict(check),
+    canvas.fitText(titleRow, Qt::AlignRight | Qt::AlignVCenter, verdict(check, canvas.numbers()),
                    canvas.font(10.5, true));
     const double indent = canvas.mm(6);
     const double valuesAt = canvas.mm(72);
@@ -231,7 +226,7 @@ void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int
 void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
                    std::span<const QString> headings, std::span<const double> weights, int first,
                    int last, const std::function<QString(int row, int column)>& cell,
-                   const QString& empty) {
+                   const QString& empty, int firstNumeric) {
     QPainter& p = canvas.painter();
     const std::vector<double> edges = columnEdges(content, weights);
     const int columns = static_cast<int>(headings.size());
@@ -265,7 +260,9 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
         for (int c = 0; c < columns; ++c) {
             const auto [left, right] = column(c);
             const QRectF box(left + padding, y, right - left - 2 * padding, rowHeight);
-            canvas.fitText(box, Qt::AlignCenter, cell(row, c), cellFont);
+            canvas.fitText(box,
+                           c >= firstNumeric ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter,
+                           cell(row, c), cellFont);
         }
     }
     if (last < first) {
@@ -317,9 +314,10 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
         [&](int row, int column) {
             return column < LevelTable::kColumns
                        ? toQString(table.cell(row, column))
-                       : distanceCell(*distances, row, column - LevelTable::kColumns);
+                       : distanceCell(*distances, row, column - LevelTable::kColumns,
+                                      canvas.numbers());
         },
-        QStringLiteral("Sin registros"));
+        QStringLiteral("Sin registros"), LevelTable::Backsight);
 }
 
 void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTexts& results,
@@ -351,22 +349,23 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTex
         return;
     }
 
+    const NumberDisplay& shown = canvas.numbers();
     const CheckLines arithmetic{
         QStringLiteral("Comprobación aritmética"), QStringLiteral("ΣVA − ΣVAD"),
         QStringLiteral("= %1 − %2 = %3")
-            .arg(number(run.sumBacksights), number(run.sumForesights), number(run.arithmetic.left)),
+            .arg(number(run.sumBacksights, shown), number(run.sumForesights, shown), number(run.arithmetic.left, shown)),
         QStringLiteral("Cota final − Cota inicial"),
         QStringLiteral("= %1 − %2 = %3")
-            .arg(number(run.finalElevation), number(run.initialElevation),
-                 number(run.arithmetic.right))};
+            .arg(number(run.finalElevation, shown), number(run.initialElevation, shown),
+                 number(run.arithmetic.right, shown))};
     const CheckLines intermediate{QStringLiteral("Comprobación de vistas intermedias"),
                                   QStringLiteral("Σ cotas después del BM"),
-                                  QStringLiteral("= %1").arg(number(run.intermediate.left)),
+                                  QStringLiteral("= %1").arg(number(run.intermediate.left, shown)),
                                   QStringLiteral("Σ(AI × vistas) − ΣVI − ΣVAD"),
                                   QStringLiteral("= %1 − %2 − %3 = %4")
-                                      .arg(number(run.sumHeightTimesSights),
-                                           number(run.sumIntermediates), number(run.sumForesights),
-                                           number(run.intermediate.right))};
+                                      .arg(number(run.sumHeightTimesSights, shown),
+                                           number(run.sumIntermediates, shown), number(run.sumForesights, shown),
+                                           number(run.intermediate.right, shown))};
     drawCheck(canvas, QRectF(below.left(), below.top(), below.width(), canvas.mm(kCheckMm)),
               arithmetic, run.arithmetic);
     const double secondTop = below.top() + canvas.mm(kCheckMm);
@@ -396,61 +395,6 @@ QRectF drawSectionTitle(const ReportCanvas& canvas, const QRectF& content, doubl
                    continued ? title + QStringLiteral(" (continuación)") : title,
                    canvas.font(10.5, true));
     return titleRow;
-}
-
-void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double top,
-                     const std::vector<Correction>& corrections, std::size_t first,
-                     std::size_t end) {
-    QPainter& p = canvas.painter();
-    const QRectF titleRow =
-        drawSectionTitle(canvas, content, top, QStringLiteral("Correcciones"), first > 0);
-
-    // Time and change, record and point, then the values before and after, which may
-    // be a whole record's readings.
-    constexpr std::array<double, kCorrectionColumns> kWeights = {30, 42, 13, 18, 42, 42};
-    const double total = std::accumulate(kWeights.begin(), kWeights.end(), 0.0);
-    std::array<double, kCorrectionColumns + 1> edges{content.left()};
-    for (std::size_t c = 0; c < kWeights.size(); ++c) {
-        edges[c + 1] = edges[c] + content.width() * kWeights[c] / total;
-    }
-    const double padding = canvas.mm(1);
-    const auto cell = [&](int c, double y, double height) {
-        return QRectF(edges[c] + padding, y, edges[c + 1] - edges[c] - 2 * padding, height);
-    };
-    const auto alignment = [](int c) {
-        return (c == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-    };
-
-    const double headingTop = titleRow.bottom();
-    const double headingHeight = canvas.mm(kCorrectionsHeadMm) - titleRow.height();
-    const double rowHeight = canvas.mm(kRowMm);
-    const QRectF frame(content.left(), headingTop, content.width(),
-                       headingHeight + static_cast<double>(end - first) * rowHeight);
-    p.fillRect(QRectF(frame.left(), headingTop, frame.width(), headingHeight), kHeadingFill);
-    for (int c = 0; c < kCorrectionColumns; ++c) {
-        canvas.fitText(cell(c, headingTop, headingHeight), alignment(c),
-                       toQString(correctionHeading(c)), canvas.font(8.5, true));
-    }
-    double y = headingTop + headingHeight;
-    for (std::size_t line = first; line < end; ++line, y += rowHeight) {
-        if ((line - first) % 2 == 1) {
-            p.fillRect(QRectF(frame.left(), y, frame.width(), rowHeight), kAlternateFill);
-        }
-        p.setPen(Qt::black);
-        for (int c = 0; c < kCorrectionColumns; ++c) {
-            canvas.fitText(cell(c, y, rowHeight), alignment(c),
-                           toQString(correctionCell(corrections[line], c)), canvas.font(8.5));
-        }
-    }
-    canvas.setPen(0.3, kRuleGrey);
-    for (int c = 1; c < kCorrectionColumns; ++c) {
-        p.drawLine(QPointF(edges[c], frame.top()), QPointF(edges[c], frame.bottom()));
-    }
-    canvas.setPen(0.8);
-    p.drawLine(QPointF(frame.left(), headingTop + headingHeight),
-               QPointF(frame.right(), headingTop + headingHeight));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(frame);
 }
 
 } // namespace tarquela::report

@@ -3,6 +3,7 @@
 // The pieces of a printed page of the level book, each drawn into the place the page
 // plan gives it. Heights are in millimetres on paper.
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -32,7 +33,13 @@ inline constexpr double kFooterMm = 9;           // "Página N de M"
 inline constexpr double kHeadingRowMm = 10;      // two lines of column headings
 inline constexpr double kRowMm = 6;              // one record
 inline constexpr double kSectionGapMm = 7;       // between table, checks and profile
-inline constexpr double kCorrectionsHeadMm = 14; // "Correcciones" and its column headings
+
+// The inks of the printed book: rules, the headings' and every other row's fill, and
+// the quiet grey of what only explains.
+inline const QColor kRuleGrey(128, 128, 128);
+inline const QColor kHeadingFill(226, 226, 226);
+inline const QColor kAlternateFill(244, 244, 244);
+inline const QColor kQuietInk(90, 90, 90);
 
 // The title block, taller by the lines that say where an imported run came from.
 double titleBlockHeightMm(const Run& run);
@@ -50,11 +57,12 @@ QRectF drawSectionTitle(const ReportCanvas& canvas, const QRectF& content, doubl
 
 // A ruled table of text from `top`: the headings over rows `first` to `last`, its columns
 // across `content` in proportion to `weights`, each cell's text from `cell`. Without
-// rows, one line holding `empty`.
+// rows, one line holding `empty`. Columns from `firstNumeric` on hold numbers and are
+// right-aligned, so that their decimal points line up; the others are centred.
 void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
                    std::span<const QString> headings, std::span<const double> weights, int first,
                    int last, const std::function<QString(int row, int column)>& cell,
-                   const QString& empty = {});
+                   const QString& empty = {}, int firstNumeric = 0);
 
 // Label and value on one line of a form, the value ruled beneath and followed by its
 // unit, if it has one.
@@ -70,12 +78,6 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
 // Totals and elevation difference as the window shows them, then the two checks.
 void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTexts& results,
                  const RunSummary& run);
-
-// The log of corrections, lines `first` up to (not including) `end`, from `top`: its
-// title (continued on a later page), the column headings and one row per line.
-void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double top,
-                     const std::vector<Correction>& corrections, std::size_t first,
-                     std::size_t end);
 
 } // namespace report
 } // namespace tarquela

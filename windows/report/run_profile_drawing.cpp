@@ -255,7 +255,7 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     canvas.fitText(QRectF(plot.right() - canvas.mm(50), benchMarkY - canvas.mm(4.5), canvas.mm(49),
                           canvas.mm(4)),
                    Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("BM %1 m").arg(number(run.initialElevation)), canvas.font(7.5));
+                   QStringLiteral("BM %1 m").arg(number(run.initialElevation, canvas.numbers())), canvas.font(7.5));
 
     // The run in book order, then its marks on top.
     QPolygonF line;

@@ -151,6 +151,9 @@ std::optional<Message> runCommand(RunDocument& book, const Command& command) {
     case Command::Kind::Undo:
     case Command::Kind::Redo:
         return std::nullopt;
+    case Command::Kind::BookDigits:
+        book.setBookDigits(command.record != 0);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -184,6 +187,8 @@ std::string describe(const Command& command) {
         return "undo";
     case Command::Kind::Redo:
         return "redo";
+    case Command::Kind::BookDigits:
+        return command.record != 0 ? "ver cifras del libro" : "ver texto general";
     }
     return "?";
 }

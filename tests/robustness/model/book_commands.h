@@ -42,6 +42,9 @@ struct Command {
         Remove, // a record taken out
         Undo,
         Redo,
+        // Ver, Cifras del libro checked (record 1) or not (record 0): how numbers are
+        // shown, not a change to the run.
+        BookDigits,
     };
     Kind kind = Kind::Add;
     Box box = Box::TPunto; // Type and Commit
@@ -53,6 +56,7 @@ struct Command {
     static Command commit(Box box) { return {Kind::Commit, box, {}}; }
     static Command of(Kind kind) { return {kind, Box::TPunto, {}}; }
     static Command at(Kind kind, int record) { return {kind, Box::TPunto, {}, record}; }
+    static Command bookDigits(bool on) { return {Kind::BookDigits, Box::TPunto, {}, on ? 1 : 0}; }
     static Command edit(int record, int column, std::string text) {
         return {Kind::Edit, Box::TPunto, std::move(text), record, column};
     }

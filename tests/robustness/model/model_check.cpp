@@ -112,9 +112,20 @@ ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
     View view;
     const auto bm = typedReading(benchMark).value;
     ExactDecimal height, elevation, backsights, foresights;
-    const auto keep = [&view](const ExactDecimal& value) {
+    // With the field book's digits: readings as typed, results to the run's places.
+    int places = bm ? typedPlaces(benchMark) : 0;
+    for (const Record& r : records) {
+        places = std::max({places, r.backPlaces, r.forePlaces});
+    }
+    const auto shown = [&](const ExactDecimal& value) {
+        return bookDigits_ ? placesText(value, places) : shownText(value);
+    };
+    const auto booked = [&](const ExactDecimal& value, int typed) {
+        return bookDigits_ ? placesText(value, typed) : shownText(value);
+    };
+    const auto keep = [&](const ExactDecimal& value) {
         view.fits = view.fits && fitsTheBook(value);
-        return shownText(value);
+        return shown(value);
     };
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
@@ -123,16 +134,16 @@ ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
         case Kind::BenchMark:
             elevation = bm.value_or(ExactDecimal());
             height = elevation + r.back;
-            row[LevelTable::Backsight] = shownText(r.back);
+            row[LevelTable::Backsight] = booked(r.back, r.backPlaces);
             row[LevelTable::HeightOfInstrument] = keep(height);
-            row[LevelTable::Elevation] = shownText(elevation);
+            row[LevelTable::Elevation] = shown(elevation);
             backsights = backsights + r.back;
             break;
         case Kind::TurningPoint:
             elevation = height - r.fore;
             height = elevation + r.back;
-            row[LevelTable::Backsight] = shownText(r.back);
-            row[LevelTable::Foresight] = shownText(r.fore);
+            row[LevelTable::Backsight] = booked(r.back, r.backPlaces);
+            row[LevelTable::Foresight] = booked(r.fore, r.forePlaces);
             row[LevelTable::HeightOfInstrument] = keep(height);
             row[LevelTable::Elevation] = keep(elevation);
             backsights = backsights + r.back;
@@ -140,7 +151,7 @@ ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
             break;
         case Kind::Intermediate:
             elevation = height - r.fore;
-            row[LevelTable::Intermediate] = shownText(r.fore);
+            row[LevelTable::Intermediate] = booked(r.fore, r.forePlaces);
             row[LevelTable::Elevation] = keep(elevation);
             break;
         }
@@ -154,8 +165,8 @@ ModelCheck::View ModelCheck::reduce(const std::string& benchMark,
     if (!records.empty()) {
         view.results[0] = shownText(height);
         view.results[1] = keep(elevation - bm.value_or(ExactDecimal()));
-        view.results[2] = shownText(backsights);
-        view.results[3] = shownText(foresights);
+        view.results[2] = shown(backsights);
+        view.results[3] = shown(foresights);
     }
     return view;
 }
@@ -210,6 +221,10 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
     case Command::Kind::Redo:
         failure = undoOrRedo(command.kind == Command::Kind::Undo);
         break;
+    case Command::Kind::BookDigits:
+        bookDigits_ = command.record != 0;
+        runCommand(book_, command);
+        break;
     }
     if (!failure && book_.changeCount() - changes != expectedChanges_) {
         failure =
@@ -244,6 +259,7 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
             return readingRefusal("Vista Intermedia (-)", box(Box::TXTVI), reading.outOfRange);
         }
         record.fore = *reading.value;
+        record.forePlaces = typedPlaces(box(Box::TXTVI));
     } else {
         record.kind = first ? Kind::BenchMark : Kind::TurningPoint;
         if (first) {
@@ -261,6 +277,7 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
                 return readingRefusal("Vista Atras (+)", box(Box::TVAT), backsight.outOfRange);
             }
             record.back = *backsight.value;
+            record.backPlaces = typedPlaces(box(Box::TVAT));
         }
         if (!first) {
             if (isBlank(box(Box::VAD))) {
@@ -274,6 +291,7 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
                 return readingRefusal("Vista Adelante (-)", box(Box::VAD), foresight.outOfRange);
             }
             record.fore = *foresight.value;
+            record.forePlaces = typedPlaces(box(Box::VAD));
         }
     }
     // The bench-mark box may hold an elevation the run has not been given yet: a run
@@ -449,12 +467,15 @@ std::optional<Failure> ModelCheck::edit(const Command& command) {
         } else if (column != LevelTable::Backsight) {
             return refused(notNumericMessage(recordNamed(record) + name + " está vacía."), ask());
         }
-        ExactDecimal& sight = column == LevelTable::Backsight ? changed.back : changed.fore;
+        const bool back = column == LevelTable::Backsight;
+        ExactDecimal& sight = back ? changed.back : changed.fore;
         if (sight == value) {
             lastRefusal_ = ask();
             return compareRefusal(std::nullopt); // the same reading: nothing to correct
         }
         sight = value;
+        (back ? changed.backPlaces : changed.forePlaces) =
+            isBlank(command.text) ? 0 : typedPlaces(command.text);
     }
     std::vector<Record> corrected = records_;
     corrected[static_cast<std::size_t>(record - 1)] = changed;
@@ -643,7 +664,7 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
         }
     }
     // The height of instrument the next entry is read from, then what the window shows.
-    const ResultTexts texts = resultTexts(book_.run(), book_.reduction());
+    const ResultTexts texts = resultTexts(book_.run(), book_.reduction(), book_.display());
     const std::array<std::string, 5> shown = {
         book_.reduction().empty() ? "" : book_.reduction().back().height.text(),
         texts.difference, texts.sumBacksights, texts.sumForesights, texts.nextRecord};

@@ -8,7 +8,9 @@
 //   - every cell of the table, the pending row included, digit for digit: readings,
 //     heights of instrument (HI = previous elevation + backsight; at the bench mark,
 //     its elevation + backsight), elevations (HI − foresight, HI − intermediate
-//     reading), all written to 15 significant digits;
+//     reading), all written to 15 significant digits; or, with the field book's
+//     digits, readings as typed and results with the most decimal places typed in the
+//     bench mark or any reading;
 //   - the results: the height of instrument carried, the elevation difference, both
 //     totals and the next-record caption;
 //   - the panel: every box's text and whether it is open to typing, mode, lamps, tab
@@ -78,6 +80,9 @@ private:
         std::string point;
         ExactDecimal back; // bench mark and turning point
         ExactDecimal fore; // foresight, or intermediate reading
+        // Decimal places as typed: the reference's value forgets them for zero.
+        int backPlaces = 0;
+        int forePlaces = 0;
     };
     using Row = std::array<std::string, LevelTable::kColumns>;
     // What the window shows: the table below its headings and the results.
@@ -136,6 +141,7 @@ private:
     std::array<std::string, kHeaderFields> header_;
     std::vector<Record> records_;
     bool pendingNumbered_ = true;
+    bool bookDigits_ = false; // numbers to the run's places, or the general text
     std::size_t corrections_ = 0;
     std::optional<Message> lastRefusal_;
     // Changes made, oldest first; the first `undoable_` of them are done, the rest undone.

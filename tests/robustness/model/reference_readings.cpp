@@ -65,6 +65,31 @@ bool fitsTheBook(const ExactDecimal& value) {
     return places <= 18 && coefficientDigits <= 18;
 }
 
+int typedPlaces(std::string_view text) {
+    const auto mark = text.find_first_of(".,");
+    if (mark == std::string_view::npos) {
+        return 0;
+    }
+    int places = 0;
+    for (std::size_t i = mark + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        ++places;
+    }
+    return places;
+}
+
+std::string placesText(const ExactDecimal& value, int places) {
+    std::string text = value.isZero() ? std::string("0") : value.text();
+    const auto point = text.find('.');
+    const int own = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    if (own < places) {
+        if (point == std::string::npos) {
+            text += '.';
+        }
+        text.append(static_cast<std::size_t>(places - own), '0');
+    }
+    return text;
+}
+
 std::string shownText(const ExactDecimal& value) {
     Digits d = digitsOf(value);
     if (d.digits.empty()) {

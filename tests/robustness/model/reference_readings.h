@@ -25,6 +25,14 @@ TypedReading typedReading(std::string_view text);
 // most 18 significant digits and 18 decimal places.
 bool fitsTheBook(const ExactDecimal& value);
 
+// How many decimal places a reading was typed with: the digits after its mark ("1.250"
+// has 3, "5." and "7" none). `text` is a reading.
+int typedPlaces(std::string_view text);
+
+// An exact value with `places` decimal places, zeros added after its own digits; a value
+// with more of its own keeps them (the book never shows more places than a run has).
+std::string placesText(const ExactDecimal& value, int places);
+
 // The general number text of an exact value: 15 significant digits, rounded half away
 // from zero, no exponent, no trailing zeros, "0" for zero.
 std::string shownText(const ExactDecimal& value);

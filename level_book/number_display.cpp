@@ -1,0 +1,32 @@
+#include "number_display.h"
+
+#include "reduction.h"
+#include "run.h"
+
+#include <algorithm>
+
+namespace tarquela {
+
+std::string shownNumber(Decimal value, const NumberDisplay& display) {
+    return display.bookDigits ? value.fixedText(display.places) : value.text();
+}
+
+std::string shownReading(Decimal reading, const NumberDisplay& display) {
+    return shownNumber(reading, {display.bookDigits, reading.scale()});
+}
+
+NumberDisplay millimetreDisplay(const NumberDisplay& display) {
+    return {display.bookDigits, std::max(display.places - 3, 0)};
+}
+
+NumberDisplay allowableDisplay(const NumberDisplay& display) {
+    return {display.bookDigits, 1};
+}
+
+int runPlaces(const Run& run, const Reduction& reduction) {
+    const std::optional<Decimal> benchMark = benchMarkElevation(run);
+    const int readings = reduction.empty() ? 0 : reduction.back().readingPlaces;
+    return std::max(benchMark ? benchMark->scale() : 0, readings);
+}
+
+} // namespace tarquela

@@ -1,0 +1,79 @@
+// How the book writes a number: to the run's decimal places (a field book's digits) or
+// the general number text. Expected texts are written out by hand.
+
+#include "number_display.h"
+#include "reduction.h"
+#include "run_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace tarquela {
+namespace {
+
+Decimal reading(const char* text) {
+    return *parseReading(text).value;
+}
+
+struct ShownCase {
+    const char* name;
+    const char* value;
+    bool bookDigits;
+    int places;
+    const char* result;  // shownNumber
+    const char* booked;  // shownReading
+};
+
+const ShownCase kShown[] = {
+    {"whole bench mark to millimetres", "100", true, 3, "100.000", "100"},
+    {"trailing zero kept by the book", "29.23", true, 3, "29.230", "29.23"},
+    {"reading as booked", "2.000", true, 3, "2.000", "2.000"},
+    {"zero", "0", true, 3, "0.000", "0"},
+    {"negative difference", "-0.44", true, 3, "-0.440", "-0.44"},
+    {"small negative", "-0.005", true, 3, "-0.005", "-0.005"},
+    {"no places", "12", true, 0, "12", "12"},
+    {"finer than the places rounds half away from zero", "2.0625", true, 3, "2.063", "2.0625"},
+    {"negative rounds away from zero", "-2.0625", true, 3, "-2.063", "-2.0625"},
+    {"rounding to zero has no sign", "-0.0004", true, 3, "0.000", "-0.0004"},
+    {"a hundredth of a millimetre", "1.23456", true, 5, "1.23456", "1.23456"},
+    {"general text drops zeros", "29.230", false, 3, "29.23", "29.23"},
+    {"general text of a whole value", "2.000", false, 3, "2", "2"},
+    {"general text to 15 digits", "0.333333333333333333", false, 18, "0.333333333333333",
+     "0.333333333333333"},
+};
+
+TEST(NumberDisplay, ResultsToTheRunsPlacesReadingsAsBooked) {
+    for (const ShownCase& c : kShown) {
+        const NumberDisplay display{c.bookDigits, c.places};
+        EXPECT_EQ(shownNumber(reading(c.value), display), c.result) << c.name;
+        EXPECT_EQ(shownReading(reading(c.value), display), c.booked) << c.name;
+    }
+}
+
+// The places of a run are the most among its bench mark and every reading, wherever
+// in the run the finest one is, and follow the run as it changes.
+TEST(NumberDisplay, TheRunsPlacesAreTheFinestOfBenchMarkAndReadings) {
+    struct Case {
+        const char* name;
+        tarquela::Run run;
+        int places;
+    };
+    const Case cases[] = {
+        {"empty run, whole bench mark", runFrom("100", {}), 0},
+        {"bench mark finest", runFrom("29.2300", {benchMarkEntry("BM", "1.717")}), 4},
+        {"backsight finest",
+         runFrom("100", {benchMarkEntry("BM", "1.5"), turningPointEntry("C", "1.00005", "1.2")}),
+         5},
+        {"foresight finest",
+         runFrom("100", {benchMarkEntry("BM", "1.5"), turningPointEntry("C", "1", "1.205")}), 3},
+        {"intermediate sight finest, early in the run",
+         runFrom("100", {benchMarkEntry("BM", "1.5"), intermediateEntry("A", "0.0001"),
+                         turningPointEntry("C", "1", "1.2")}),
+         4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runPlaces(c.run, Reduction(c.run)), c.places) << c.name;
+    }
+}
+
+} // namespace
+} // namespace tarquela

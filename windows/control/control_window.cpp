@@ -1,0 +1,276 @@
+#include "control/control_window.h"
+
+#include "control/control_table_model.h"
+#include "controls/legacy_fonts.h"
+#include "controls/utf8_text.h"
+#include "document/document_events.h"
+#include "messages.h"
+#include "run_checker.h"
+#include "run_document.h"
+#include "standards.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarquela {
+namespace {
+
+// The names of the custom limits' boxes, in the order of Limit.
+constexpr std::array<const char*, kLimitCount> kLimitBoxes = {
+    "txtVisual",          "txtDifEstacion",  "txtDifAcumulada", "txtLecturaMinima",
+    "txtLecturaMaxima",   "txtDifDoble",     "txtSeccion",      "txtCircuito"};
+
+// The list: none, the presets, then the custom standard.
+int standardRow(const std::string& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    const auto presets = standardPresets();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (presets[i].name == name) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return name == kCustomStandard ? static_cast<int>(presets.size()) + 1 : -1;
+}
+
+std::string standardAt(int row) {
+    const auto presets = standardPresets();
+    if (row <= 0) {
+        return {};
+    }
+    if (row <= static_cast<int>(presets.size())) {
+        return std::string(presets[static_cast<std::size_t>(row - 1)].name);
+    }
+    return std::string(kCustomStandard);
+}
+
+QString presetSource(const StandardPreset& preset) {
+    return toQString(preset.bounds) + QStringLiteral("\nFuente: ") + toQString(preset.source);
+}
+
+} // namespace
+
+ControlWindow::ControlWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent)
+    : QDialog(parent), document_(events.document()), showRefusal_(showRefusal),
+      table_(new ControlTableModel(document_.run(), document_.checks(), this)) {
+    createControls();
+    connectCommands();
+    connect(&events, &DocumentEvents::changed, this, &ControlWindow::documentChanged);
+}
+
+ControlWindow::~ControlWindow() {
+    // A box losing the focus as the window goes would give what it holds to a window
+    // whose members are gone.
+    for (QLineEdit* box : limits_) {
+        box->disconnect(this);
+    }
+}
+
+void ControlWindow::createControls() {
+    setObjectName(QStringLiteral("Control"));
+    setWindowTitle(QStringLiteral("Control de calidad"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
+    setFont(defaultControlFont());
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(createStandardGroup());
+    left->addWidget(createLimitsGroup());
+    left->addStretch(1);
+
+    tblControl_ = new QTableView;
+    tblControl_->setObjectName(QStringLiteral("tblControl"));
+    tblControl_->setModel(table_);
+    tblControl_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblControl_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblControl_->setWordWrap(false);
+    tblControl_->setAlternatingRowColors(true);
+    tblControl_->verticalHeader()->hide();
+    tblControl_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblControl_->verticalHeader()->setDefaultSectionSize(tblControl_->fontMetrics().height() + 6);
+    tblControl_->horizontalHeader()->setStretchLastSection(true);
+    tblControl_->setColumnWidth(
+        ControlTableModel::CheckName,
+        tblControl_->fontMetrics().horizontalAdvance(
+            QStringLiteral("Diferencia de estación (instrumento)")) + 16);
+
+    lblResumen_ = new QLabel;
+    lblResumen_->setObjectName(QStringLiteral("lblResumen"));
+    lblResumen_->setWordWrap(true);
+    lblResumen_->setFont(defaultControlFont({.bold = true}));
+
+    cmdCerrar_ = new QPushButton(QStringLiteral("&Cerrar"));
+    cmdCerrar_->setObjectName(QStringLiteral("cmdCerrar"));
+    cmdCerrar_->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblResumen_, 1);
+    buttons->addWidget(cmdCerrar_);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(tblControl_, 1);
+    right->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 0);
+    layout->addLayout(right, 1);
+    resize(1050, 620);
+}
+
+QWidget* ControlWindow::createStandardGroup() {
+    auto* box = new QGroupBox(QStringLiteral("Norma"));
+    box->setObjectName(QStringLiteral("fraNorma"));
+    auto* layout = new QVBoxLayout(box);
+    cboNorma_ = new QComboBox;
+    cboNorma_->setObjectName(QStringLiteral("cboNorma"));
+    cboNorma_->addItem(toQString(kNoStandard));
+    for (const StandardPreset& preset : standardPresets()) {
+        cboNorma_->addItem(toQString(preset.name));
+        cboNorma_->setItemData(cboNorma_->count() - 1, presetSource(preset), Qt::ToolTipRole);
+    }
+    cboNorma_->addItem(toQString(kCustomStandard));
+    layout->addWidget(cboNorma_);
+
+    txtFuente_ = new QTextBrowser;
+    txtFuente_->setObjectName(QStringLiteral("txtFuenteNorma"));
+    txtFuente_->setFrameShape(QFrame::NoFrame);
+    txtFuente_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette quiet = txtFuente_->palette();
+    quiet.setColor(QPalette::Base, quiet.color(QPalette::Window));
+    txtFuente_->setPalette(quiet);
+    txtFuente_->setFixedHeight(txtFuente_->fontMetrics().lineSpacing() * 8 + 8);
+    layout->addWidget(txtFuente_);
+    box->setMinimumWidth(txtFuente_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
+    return box;
+}
+
+QWidget* ControlWindow::createLimitsGroup() {
+    auto* box = new QGroupBox(QStringLiteral("Límites"));
+    box->setObjectName(QStringLiteral("fraLimites"));
+    auto* form = new QFormLayout(box);
+    for (std::size_t i = 0; i < kLimitCount; ++i) {
+        const auto limit = static_cast<Limit>(i);
+        auto* edit = new QLineEdit;
+        edit->setObjectName(QString::fromLatin1(kLimitBoxes[i]));
+        limits_.append(edit);
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->addWidget(edit, 1);
+        rowLayout->addWidget(new QLabel(toQString(limitUnit(limit))));
+        form->addRow(toQString(limitName(limit)) + QLatin1Char(':'), row);
+    }
+    return box;
+}
+
+void ControlWindow::connectCommands() {
+    connect(cboNorma_, &QComboBox::activated, this, &ControlWindow::cboNorma_Click);
+    for (std::size_t i = 0; i < kLimitCount; ++i) {
+        connect(limits_[static_cast<qsizetype>(i)], &QLineEdit::editingFinished, this,
+                [this, i] { txtLimite_LostFocus(static_cast<Limit>(i)); });
+    }
+    connect(cmdCerrar_, &QPushButton::clicked, this, &ControlWindow::close);
+}
+
+void ControlWindow::documentChanged(const DocumentChange& change) {
+    if (!change.runOpened && !change.standard && change.checks.empty()) {
+        return;
+    }
+    stale_ = true;
+    if (isVisible()) {
+        refresh();
+    }
+}
+
+void ControlWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (stale_) {
+        refresh();
+    }
+}
+
+void ControlWindow::refresh() {
+    stale_ = false;
+    table_->reload();
+    showStandard();
+    const RunChecker& checks = document_.checks();
+    if (const std::optional<Standard>& standard = checks.standard()) {
+        lblResumen_->setText(toQString(summaryText(checks.check(), *standard)));
+    } else if (document_.run().standard.name == kCustomStandard) {
+        lblResumen_->setText(QStringLiteral("Un límite de la norma personalizada no es un número: "
+                                            "corríjalo para comprobar la libreta."));
+    } else {
+        lblResumen_->setText(QStringLiteral("Elija la norma con que se comprueba la libreta."));
+    }
+}
+
+void ControlWindow::showStandard() {
+    const StandardSettings& settings = document_.run().standard;
+    cboNorma_->setCurrentIndex(standardRow(settings.name));
+    const StandardPreset* preset = findStandardPreset(settings.name);
+    const bool custom = settings.name == kCustomStandard;
+    if (preset) {
+        txtFuente_->setPlainText(presetSource(*preset));
+    } else if (custom) {
+        txtFuente_->setPlainText(
+            QStringLiteral("Escriba los límites de la norma; uno en blanco no se comprueba."));
+    } else {
+        txtFuente_->setPlainText(QStringLiteral("Elija una norma de la lista, o «Personalizada»."));
+    }
+    for (std::size_t i = 0; i < kLimitCount; ++i) {
+        const QString shown =
+            preset ? toQString(preset->limits[i]) : custom ? toQString(settings.custom[i]) : QString();
+        if (limits_[static_cast<qsizetype>(i)]->text() != shown) {
+            limits_[static_cast<qsizetype>(i)]->setText(shown);
+        }
+        limits_[static_cast<qsizetype>(i)]->setReadOnly(!custom);
+        limits_[static_cast<qsizetype>(i)]->setEnabled(custom || (preset && !preset->limits[i].empty()));
+    }
+}
+
+void ControlWindow::change(const std::function<void(StandardSettings&)>& edit) {
+    StandardSettings settings = document_.run().standard;
+    edit(settings);
+    if (auto refusal = document_.setStandard(settings)) {
+        showRefusal_(this, *refusal);
+        // The controls go back to what the run holds.
+        refresh();
+    }
+}
+
+void ControlWindow::cboNorma_Click(int row) {
+    change([&](StandardSettings& settings) {
+        const StandardPreset* was = findStandardPreset(settings.name);
+        settings.name = standardAt(row);
+        // A custom standard not typed yet starts from the preset that was chosen.
+        const bool blank = std::all_of(settings.custom.begin(), settings.custom.end(),
+                                       [](const std::string& text) { return text.empty(); });
+        if (settings.name == kCustomStandard && was && blank) {
+            for (std::size_t i = 0; i < kLimitCount; ++i) {
+                settings.custom[i] = was->limits[i];
+            }
+        }
+    });
+}
+
+void ControlWindow::txtLimite_LostFocus(Limit limit) {
+    if (document_.run().standard.name != kCustomStandard) {
+        return;
+    }
+    const std::string typed = limits_[static_cast<qsizetype>(indexOf(limit))]->text().toStdString();
+    change([&](StandardSettings& settings) { settings.custom[indexOf(limit)] = typed; });
+}
+
+} // namespace tarquela

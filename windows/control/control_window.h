@@ -1,0 +1,83 @@
+#pragma once
+
+// Edicion, "Control de calidad": the window `Control`. The surveyor chooses the standard
+// the job is run to (cboNorma: none, the presets with their sources, or "Personalizada"
+// with its limits typed) and reads every set-up's checks in tblControl, failures first,
+// with a line that says how many set-ups fail.
+//
+// How data flows: the choice changes the run's standard through RunDocument::setStandard,
+// so that the run's file keeps it before it is shown (a refusal is shown, and the
+// controls go back to what the run holds); like any change it is undone from the main
+// window. The checks are the document's (RunDocument::checks), brought up to date with
+// every change before it is told: the window follows the document's change event,
+// whoever made the change, and lists the checks again when they or the standard changed,
+// at once while it is shown, or when it is shown again. One window at a time, not
+// modal: the surveyor books on.
+
+#include "document_change.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTextBrowser;
+
+namespace tarquela {
+
+// Declared here, not included: moc stops at what they include.
+class ControlTableModel;
+class DocumentEvents;
+class RunDocument;
+enum class Limit : std::uint8_t;
+struct StandardSettings;
+struct Message;
+
+class ControlWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    using RefusalBox = void (*)(QWidget* parent, const Message& message);
+
+    // A view of the document `events` follows.
+    ControlWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent = nullptr);
+    ~ControlWindow() override;
+    Q_DISABLE_COPY_MOVE(ControlWindow)
+
+    // Handlers: a standard chosen in the list, a custom limit's box left.
+    void cboNorma_Click(int row);
+    void txtLimite_LostFocus(Limit limit);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    QWidget* createStandardGroup();
+    QWidget* createLimitsGroup();
+    void connectCommands();
+    // A change to the document: shown now, or when the window is shown again.
+    void documentChanged(const DocumentChange& change);
+    void refresh();
+    void showStandard();
+    void change(const std::function<void(StandardSettings&)>& edit);
+
+    RunDocument& document_;
+    RefusalBox showRefusal_;
+    ControlTableModel* table_ = nullptr;
+    QComboBox* cboNorma_ = nullptr;
+    QTextBrowser* txtFuente_ = nullptr;
+    QList<QLineEdit*> limits_; // in the order of Limit
+    QTableView* tblControl_ = nullptr;
+    QLabel* lblResumen_ = nullptr;
+    QPushButton* cmdCerrar_ = nullptr;
+    bool stale_ = true;
+};
+
+} // namespace tarquela

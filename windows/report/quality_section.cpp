@@ -1,0 +1,107 @@
+#include "report/quality_section.h"
+
+#include "controls/utf8_text.h"
+#include "report/report_canvas.h"
+#include "report/report_sections.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+#include <array>
+
+namespace tarquela::report {
+namespace {
+
+constexpr double kTitleMm = 8;
+constexpr double kLineMm = 6.5;
+constexpr double kSourceMm = 11;
+constexpr double kLabelMm = 42;
+constexpr double kBeforeTableMm = 3;
+
+QString withUnit(const Decimal& value, CheckKind check) {
+    // A check's value and limit to their own digits, as the window Control shows them.
+    return QString::fromStdString(value.text()) + QLatin1Char(' ') + toQString(checkUnit(check));
+}
+
+} // namespace
+
+std::optional<QualityReport> qualityReport(const RunChecker& checks) {
+    if (!checks.standard()) {
+        return std::nullopt;
+    }
+    QualityReport quality{checks, *checks.standard(), {}};
+    for (std::size_t s = 0; s < checks.check().setUps.size(); ++s) {
+        const SetUpCheck& setUp = checks.check().setUps[s];
+        for (std::size_t c = 0; c < kCheckCount && setUp.fails(); ++c) {
+            if (setUp.failedCheck(static_cast<CheckKind>(c))) {
+                quality.failures.emplace_back(static_cast<std::uint32_t>(s),
+                                              static_cast<CheckKind>(c));
+            }
+        }
+    }
+    return quality;
+}
+
+double qualityHeadHeightMm(const QualityReport& quality) {
+    const bool preset = findStandardPreset(quality.standard.name) != nullptr;
+    return kTitleMm + 2 * kLineMm + (preset ? kSourceMm : 0) +
+           (quality.failures.empty() ? 0 : kBeforeTableMm);
+}
+
+void drawQualityHead(const ReportCanvas& canvas, const QRectF& area, const Run& run,
+                     const QualityReport& quality) {
+    QPainter& p = canvas.painter();
+    p.setPen(Qt::black);
+    canvas.fitText(QRectF(area.left(), area.top(), area.width(), canvas.mm(7)),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Control de calidad"),
+                   canvas.font(11, true));
+    double y = area.top() + canvas.mm(kTitleMm);
+    const auto line = [&](double heightMm) {
+        const QRectF box(area.left(), y, area.width(), canvas.mm(heightMm));
+        y += box.height();
+        return box;
+    };
+    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Norma :"),
+              toQString(quality.standard.name));
+    if (const StandardPreset* preset = findStandardPreset(run.standard.name)) {
+        // The source is long and holds an address: wrapped anywhere a line is full.
+        const QRectF box = line(kSourceMm).adjusted(canvas.mm(kLabelMm + 1), canvas.mm(0.8), 0, 0);
+        p.setPen(Qt::black);
+        p.setFont(canvas.font(7.5));
+        QTextOption wrap(Qt::AlignLeft | Qt::AlignTop);
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        p.drawText(box, QStringLiteral("Fuente: ") + toQString(preset->source), wrap);
+    }
+    p.setPen(Qt::black);
+    canvas.fitText(line(kLineMm), Qt::AlignLeft | Qt::AlignVCenter,
+                   toQString(summaryText(quality.checks.check(), quality.standard)),
+                   canvas.font(9, true));
+}
+
+void drawQualityTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
+                      const QualityReport& quality, int first, int last) {
+    static const std::array<QString, 5> kHeadings{
+        QStringLiteral("Estación"), QStringLiteral("Comprobación"), QStringLiteral("Valor"),
+        QStringLiteral("Límite"), QStringLiteral("Resultado")};
+    static constexpr std::array<double, 5> kWeights{700, 2600, 1100, 1100, 1000};
+    drawTextTable(canvas, content, top, kHeadings, kWeights, first, last, [&](int row, int column) {
+        const auto& [index, check] = quality.failures[static_cast<std::size_t>(row - 1)];
+        const SetUpCheck& setUp = quality.checks.check().setUps[index];
+        const CheckResult result =
+            resultOf(setUp, check, run, quality.standard, quality.checks.recorded());
+        switch (column) {
+        case 0:
+            return QString::number(setUp.setUp);
+        case 1:
+            return toQString(checkName(check));
+        case 2:
+            return withUnit(result.value, check);
+        case 3:
+            return withUnit(result.limit, check);
+        default:
+            return toQString(resultText(result.met));
+        }
+    });
+}
+
+} // namespace tarquela::report
