@@ -436,8 +436,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // The focus that leaves for a menu or another window comes back to the box; the
         // text is given to the run then, or a second after the last key.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            commitRunBox(static_cast<QLineEdit*>(watched), RefusalShown::AfterTheFocusMoves);
+        // A box being taken apart with its window is no longer a QLineEdit: nothing to give.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            commitRunBox(box, RefusalShown::AfterTheFocusMoves);
         }
     }
     if (watched == c_.Tarqcuadri && event->type() == QEvent::KeyPress &&
