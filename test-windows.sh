@@ -11,8 +11,7 @@
 #                                     Windows' own platform plugin, books the worked run
 #                                     and saves a picture of the main window
 #
-# Qt (from Debian's qt6-base and qt6-svg source packages), SQLite, Expat and Nettle (from
-# theirs) are built once with Debian's MinGW-w64 and kept in
+# Qt (from Debian's qt6-base source package), SQLite, Expat and Nettle (from theirs) are built once with Debian's MinGW-w64 and kept in
 # ${XDG_CACHE_HOME:-~/.cache}/tarquela/windows/ (scripts/windows_deps.sh). Exits non-zero
 # if anything fails.
 set -euo pipefail
@@ -52,7 +51,6 @@ configure_args=(-DTARQUELA_GUI=OFF)
 toolchain="$tarquela_windows_toolchain"
 if [ "$with_qt" = yes ]; then
     qt="$(tarquela_windows_qt)"
-    qt_svg="$(tarquela_windows_qt_svg "$qt")"
     # The windows need the network library, and it needs Expat, Nettle (built), Eigen
     # and Boost.Math (headers only: Debian's, Boost's apart from the build machine's
     # other headers).
@@ -67,7 +65,7 @@ if [ "$with_qt" = yes ]; then
     toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
     configure_args=(-DTARQUELA_GUI=ON -DTARQUELA_MINGW_SHARED_RUNTIMES=ON
         "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$tarquela_windows_toolchain"
-        "-DCMAKE_FIND_ROOT_PATH=$qt_svg;$expat;$nettle"
+        "-DCMAKE_FIND_ROOT_PATH=$expat;$nettle"
         -DEXPAT_INCLUDE_DIR="$expat/include" -DEXPAT_LIBRARY="$expat/lib/libexpat.a"
         -DEigen3_DIR=/usr/share/eigen3/cmake
         -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$boost")
@@ -113,7 +111,7 @@ rm -f "$WINEPREFIX.log"
     "$build/tests/system_info_windows/set_unterminated_string.exe"
 if [ "$with_qt" = yes ]; then
     # Qt's and MinGW's DLLs and Qt's plugins where the test programs find them.
-    WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$qt_svg/bin");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
+    WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
     export WINEPATH
     QT_PLUGIN_PATH="$(winepath -w "$qt/plugins")"
     export QT_PLUGIN_PATH
@@ -125,7 +123,7 @@ ctest --test-dir "$build" --output-on-failure
 
 if [ "$with_qt" = yes ]; then
     echo "== package"
-    zip="$("$tarquela_root/scripts/windows_package.sh" "$build" "$qt" "$qt_svg")"
+    zip="$("$tarquela_root/scripts/windows_package.sh" "$build" "$qt")"
     echo "$zip"
     if [ -n "$screenshot" ]; then
         echo "== screenshot under Wine"

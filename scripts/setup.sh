@@ -10,7 +10,7 @@ tarquela_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tarquela_packages=(
     cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation fonts-dejavu-core
+    qt6-base-dev librsvg2-bin libgl-dev fonts-liberation fonts-dejavu-core
     qt6-translations-l10n shared-mime-info
     libeigen3-dev libboost-math-dev libexpat1-dev nettle-dev qt6-tools-dev qt6-l10n-tools
     locales poppler-utils

@@ -17,7 +17,6 @@ tarquela_windows_source_version() {
     local package="$1"
     case "$package" in
     qt6-base) dpkg-query -W -f='${Source:Version}' qt6-base-dev-tools ;;
-    qt6-svg) dpkg-query -W -f='${Source:Version}' qt6-svg-dev ;;
     sqlite3) dpkg-query -W -f='${Source:Version}' libsqlite3-dev ;;
     # Libraries whose release may differ from the build machine's: the newest that apt
     # offers (a security update of the build machine's may have no source served).
@@ -153,23 +152,6 @@ tarquela_windows_qt() {
     key="$(tarquela_windows_key qtbase "$version" "${tarquela_windows_qt_options[@]}")"
     tarquela_windows_cached "Qt $version" "$key" tarquela_windows_cmake_steps "$source" \
         "${tarquela_windows_qt_options[@]}"
-}
-
-# tarquela_windows_qt_svg QT_PREFIX: prints the prefix of Qt SVG for Windows, built
-# against that qtbase (Qt's toolchain file, ours loaded after it).
-tarquela_windows_qt_svg() {
-    local qt="$1" source version key
-    version="$(tarquela_windows_source_version qt6-svg)"
-    if ! source="$(tarquela_windows_unpack qt6-svg)"; then
-        echo "tarquela: the source of Qt SVG (qt6-svg $version) cannot be fetched from" \
-            "Debian's archive; the windows cannot be built without it" >&2
-        return 1
-    fi
-    key="$(tarquela_windows_key qtsvg "$version" "$qt")"
-    tarquela_windows_cached "Qt SVG $version" "$key" tarquela_windows_cmake_steps "$source" \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$tarquela_windows_toolchain" \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 }
 
 # SQLite as Debian compiles it (the options of its debian/rules), so that a run file

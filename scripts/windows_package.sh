@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packs the Windows build as a portable zip: unzipped anywhere, tarquela.exe runs.
-#   scripts/windows_package.sh BUILD_DIR QT_PREFIX QT_SVG_PREFIX    prints the zip's path
+#   scripts/windows_package.sh BUILD_DIR QT_PREFIX    prints the zip's path
 # The zip holds one folder, Tarquela-<version>-win64/, with tarquela.exe, the DLLs it
 # needs, found by walking the imports of the program and of its plugins (Qt's and
 # MinGW's runtimes; Windows' own DLLs are the system's), the platform, style and image
@@ -8,10 +8,9 @@
 # its own dialogs (Debian's, of the same Qt release). The help pages are compiled into
 # the program.
 set -euo pipefail
-build="$(realpath "${1:?usage: scripts/windows_package.sh BUILD_DIR QT_PREFIX QT_SVG_PREFIX}")"
-usage="usage: scripts/windows_package.sh BUILD_DIR QT_PREFIX QT_SVG_PREFIX"
+usage="usage: scripts/windows_package.sh BUILD_DIR QT_PREFIX"
+build="$(realpath "${1:?$usage}")"
 qt="$(realpath "${2:?$usage}")"
-qt_svg="$(realpath "${3:?$usage}")"
 triplet=x86_64-w64-mingw32
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
@@ -22,9 +21,8 @@ mkdir -p "$stage"
 
 cp "$build/app/tarquela.exe" "$stage/"
 [ -f "$build/app/tarquela-red.exe" ] && cp "$build/app/tarquela-red.exe" "$stage/"
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/*.dll \
-    iconengines/*.dll; do
-    for file in "$qt/plugins/"$plugin "$qt_svg/plugins/"$plugin; do
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/*.dll; do
+    for file in "$qt/plugins/"$plugin; do
         [ -f "$file" ] || continue
         mkdir -p "$stage/plugins/$(dirname "$plugin")"
         cp "$file" "$stage/plugins/$(dirname "$plugin")/"
@@ -44,7 +42,7 @@ for language in es en; do
 done
 
 # Where a DLL named in an import table may come from; any other is Windows' own.
-search=("$qt/bin" "$qt_svg/bin" "$(dirname "$("$triplet-g++-posix" -print-libgcc-file-name)")"
+search=("$qt/bin" "$(dirname "$("$triplet-g++-posix" -print-libgcc-file-name)")"
     "/usr/$triplet/lib")
 imports() { "$triplet-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
 mapfile -t pending < <(find "$stage" -name '*.exe' -o -name '*.dll')

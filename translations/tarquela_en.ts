@@ -339,6 +339,364 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>PrintedBook</name>
+    <message>
+        <source>registro %1 · %2</source>
+        <translation>record %1 · %2</translation>
+    </message>
+    <message>
+        <source>, la del BM</source>
+        <translation>, the BM&apos;s</translation>
+    </message>
+    <message>
+        <source>Cierre y compensación</source>
+        <translation>Closing and adjustment</translation>
+    </message>
+    <message>
+        <source>Punto de cierre :</source>
+        <translation>Closing point :</translation>
+    </message>
+    <message>
+        <source>Cota conocida :</source>
+        <translation>Known elevation :</translation>
+    </message>
+    <message>
+        <source>Tolerancia :</source>
+        <translation>Tolerance :</translation>
+    </message>
+    <message>
+        <source>Fuente: </source>
+        <translation>Source: </translation>
+    </message>
+    <message>
+        <source>Cota calculada :</source>
+        <translation>Computed elevation :</translation>
+    </message>
+    <message>
+        <source>Error de cierre e :</source>
+        <translation>Misclosure e :</translation>
+    </message>
+    <message>
+        <source>Error admisible :</source>
+        <translation>Allowable misclosure :</translation>
+    </message>
+    <message>
+        <source>Veredicto :</source>
+        <translation>Verdict :</translation>
+    </message>
+    <message>
+        <source>Compensación :</source>
+        <translation>Adjustment :</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Cota calculada</source>
+        <translation>Computed elevation</translation>
+    </message>
+    <message>
+        <source>Corrección (mm)</source>
+        <translation>Correction (mm)</translation>
+    </message>
+    <message>
+        <source>Cota compensada</source>
+        <translation>Adjusted elevation</translation>
+    </message>
+    <message>
+        <source>Además, 1 corrección se deshizo y no consta arriba.</source>
+        <translation>Besides, 1 correction was undone and is not listed above.</translation>
+    </message>
+    <message>
+        <source>Además, %1 correcciones se deshicieron y no constan arriba.</source>
+        <translation>Besides, %1 corrections were undone and are not listed above.</translation>
+    </message>
+    <message>
+        <source>Correcciones</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Estación</source>
+        <translation>Set-up</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Hasta</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Dist. atrás</source>
+        <translation>Back dist.</translation>
+    </message>
+    <message>
+        <source>Dist. adelante</source>
+        <translation>Fore dist.</translation>
+    </message>
+    <message>
+        <source>Atrás − adelante</source>
+        <translation>Back − fore</translation>
+    </message>
+    <message>
+        <source>Acumulado</source>
+        <translation>Cumulative</translation>
+    </message>
+    <message>
+        <source>Distancias de visuales</source>
+        <translation>Sight distances</translation>
+    </message>
+    <message>
+        <source>Sin estaciones</source>
+        <translation>No set-ups</translation>
+    </message>
+    <message>
+        <source>Las sumas de distancias salen del rango de cálculo exacto</source>
+        <translation>The sums of the distances fall outside the range of exact arithmetic</translation>
+    </message>
+    <message>
+        <source>Longitud de la línea :</source>
+        <translation>Length of the line :</translation>
+    </message>
+    <message>
+        <source>— (falta alguna distancia)</source>
+        <translation>— (a distance is missing)</translation>
+    </message>
+    <message>
+        <source>Imprimir libreta de nivelación</source>
+        <translation>Print level book</translation>
+    </message>
+    <message>
+        <source>Libreta de nivelación</source>
+        <translation>Level book</translation>
+    </message>
+    <message>
+        <source>Control de calidad</source>
+        <translation>Quality control</translation>
+    </message>
+    <message>
+        <source>Norma :</source>
+        <translation>Standard :</translation>
+    </message>
+    <message>
+        <source>Comprobación</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Límite</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Tarquela — Libreta de nivelación</source>
+        <translation>Tarquela — Level book</translation>
+    </message>
+    <message>
+        <source>correcta</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>no cumple (diferencia %1 m)</source>
+        <translation>not met (difference %1 m)</translation>
+    </message>
+    <message>
+        <source>Importado de %1 · %2 · %3</source>
+        <translation>Imported from %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>SHA-256 del archivo : %1</source>
+        <translation>SHA-256 of the file : %1</translation>
+    </message>
+    <message>
+        <source>n.º </source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <source>Observador :</source>
+        <translation>Observer :</translation>
+    </message>
+    <message>
+        <source>Anotador :</source>
+        <translation>Booker :</translation>
+    </message>
+    <message>
+        <source>Nivel :</source>
+        <translation>Level :</translation>
+    </message>
+    <message>
+        <source>Mira :</source>
+        <translation>Staff :</translation>
+    </message>
+    <message>
+        <source>Tiempo :</source>
+        <translation>Weather :</translation>
+    </message>
+    <message>
+        <source>Temperatura :</source>
+        <translation>Temperature :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Notas :</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Fecha : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Cota del BM :</source>
+        <translation>BM elevation :</translation>
+    </message>
+    <message>
+        <source>Registros :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Fecha </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Observador</source>
+        <translation>Observer</translation>
+    </message>
+    <message>
+        <source>Anotador</source>
+        <translation>Booker</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Mira</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>Impreso el </source>
+        <translation>Printed on </translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Sin registros</source>
+        <translation>No records</translation>
+    </message>
+    <message>
+        <source>ΣVista Atrás :</source>
+        <translation>ΣBacksight :</translation>
+    </message>
+    <message>
+        <source>ΣVista Adelante :</source>
+        <translation>ΣForesight :</translation>
+    </message>
+    <message>
+        <source>Desnivel :</source>
+        <translation>Diff. :</translation>
+    </message>
+    <message>
+        <source>Sin registros: no hay nada que comprobar.</source>
+        <translation>No records: there is nothing to check.</translation>
+    </message>
+    <message>
+        <source>Comprobación aritmética</source>
+        <translation>Arithmetic check</translation>
+    </message>
+    <message>
+        <source>ΣVA − ΣVAD</source>
+        <translation>ΣBS − ΣFS</translation>
+    </message>
+    <message>
+        <source>Cota final − Cota inicial</source>
+        <translation>Final elevation − Initial elevation</translation>
+    </message>
+    <message>
+        <source>Comprobación de vistas intermedias</source>
+        <translation>Intermediate sights check</translation>
+    </message>
+    <message>
+        <source>Σ cotas después del BM</source>
+        <translation>Σ elevations after the BM</translation>
+    </message>
+    <message>
+        <source>Σ(AI × vistas) − ΣVI − ΣVAD</source>
+        <translation>Σ(HI × sights) − ΣIS − ΣFS</translation>
+    </message>
+    <message>
+        <source>Nota: la nivelación está abierta. El último punto de cambio lleva vista atrás, así que la Cota final es su altura instrumental (cota + vista atrás); ciérrela con una vista adelante sin vista atrás.</source>
+        <translation>Note: the run is open. The last turning point carries a backsight, so the Final elevation is its height of instrument (elevation + backsight); close it with a foresight without a backsight.</translation>
+    </message>
+    <message>
+        <source> (continuación)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>Punto de cambio</source>
+        <translation>Turning point</translation>
+    </message>
+    <message>
+        <source>Vista intermedia</source>
+        <translation>Intermediate sight</translation>
+    </message>
+    <message>
+        <source>Cota del BM</source>
+        <translation>BM elevation</translation>
+    </message>
+    <message>
+        <source>Perfil de la nivelación</source>
+        <translation>Profile of the run</translation>
+    </message>
+    <message>
+        <source>Sin cotas que dibujar.</source>
+        <translation>No elevations to draw.</translation>
+    </message>
+    <message>
+        <source>Cota (m)</source>
+        <translation>Elevation (m)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Autor: equipo de Tarquela</source>
+        <translation>Author: the Tarquela team</translation>
+    </message>
+    <message>
+        <source>Advertencia: el Autor no se hace responsable de la utilización que pueda hacer de este programa</source>
+        <translation>Warning: the Author accepts no responsibility for any use that may be made of this program</translation>
+    </message>
+    <message>
+        <source>Proyecto :</source>
+        <translation>Project :</translation>
+    </message>
+    <message>
+        <source>Localizacion :</source>
+        <translation>Location :</translation>
+    </message>
+    <message>
+        <source>Tramo :</source>
+        <translation>Section :</translation>
+    </message>
+</context>
+<context>
     <name>tarquela</name>
     <message>
         <source>dentro de tolerancia</source>
@@ -511,6 +869,70 @@ Source: </translation>
     <message>
         <source>Cierre de un circuito</source>
         <translation>Misclosure of a loop</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Observador</source>
+        <translation>Observer</translation>
+    </message>
+    <message>
+        <source>Anotador</source>
+        <translation>Booker</translation>
+    </message>
+    <message>
+        <source>Nivel: marca</source>
+        <translation>Level: make</translation>
+    </message>
+    <message>
+        <source>Nivel: modelo</source>
+        <translation>Level: model</translation>
+    </message>
+    <message>
+        <source>Nivel: n.º de serie</source>
+        <translation>Level: serial no.</translation>
+    </message>
+    <message>
+        <source>Mira: n.º de serie</source>
+        <translation>Staff: serial no.</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Temperatura (°C)</source>
+        <translation>Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Cambio</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Valor anterior</source>
+        <translation>Old value</translation>
+    </message>
+    <message>
+        <source>Valor nuevo</source>
+        <translation>New value</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1657,28 @@ The file does not give the elevation of %2, the starting point. Type the BM&apos
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::StartupWindow</name>
+    <message>
+        <source> · contacto: tarquela@example.org</source>
+        <translation> · contact: tarquela@example.org</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::SurveyDialog</name>
+    <message>
+        <source>Datos de la nivelación</source>
+        <translation>Survey data</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

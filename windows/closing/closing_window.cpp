@@ -6,6 +6,7 @@
 #include "controls/book_text.h"
 #include "controls/legacy_fonts.h"
 #include "controls/placed_controls.h"
+#include "controls/preset_list.h"
 #include "controls/utf8_text.h"
 #include "document/document_events.h"
 #include "run_document.h"
@@ -119,28 +120,8 @@ void showText(QLineEdit& box, const QString& shown) {
 }
 
 // The list of tolerances: none, the presets with their sources, then the custom one.
-int toleranceRow(const std::string& name) {
-    if (name.empty()) {
-        return 0;
-    }
-    const auto presets = tolerancePresets();
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (presets[i].name == name) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return name == kCustomTolerance ? static_cast<int>(presets.size()) + 1 : -1;
-}
-
-std::string toleranceAt(int row) {
-    const auto presets = tolerancePresets();
-    if (row <= 0) {
-        return {};
-    }
-    if (row <= static_cast<int>(presets.size())) {
-        return std::string(presets[static_cast<std::size_t>(row - 1)].name);
-    }
-    return std::string(kCustomTolerance);
+PresetList<TolerancePreset> tolerances() {
+    return {tolerancePresets(), kNoTolerance, kCustomTolerance};
 }
 
 // What the chosen tolerance says and where it comes from, under its list.
@@ -159,33 +140,16 @@ QString toleranceSource(const ClosingSettings& settings) {
 
 } // namespace
 
-// A box hands over what was typed when it loses the focus, which it also does while the
-// window is being taken apart, when there is no longer a window to take it: its
-// controls are cut off from it first.
-ClosingWindow::~ClosingWindow() {
-    const auto controls = findChildren<QObject*>();
-    for (QObject* control : controls) {
-        control->disconnect(this);
-    }
-}
-
 ClosingWindow::ClosingWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent)
-    : QDialog(parent), document_(events.document()), showRefusal_(showRefusal),
-      points_(new ClosingPointsModel(document_.run(), this)),
-      table_(new ClosureTableModel(document_, this)) {
+    : DocumentWindow(events, QStringLiteral("Cierre"), parent), showRefusal_(showRefusal),
+      points_(new ClosingPointsModel(document().run(), this)),
+      table_(new ClosureTableModel(document(), this)) {
     createControls();
     connectCommands();
-    connect(&events, &DocumentEvents::changed, this, &ClosingWindow::documentChanged);
 }
 
 void ClosingWindow::createControls() {
-    setObjectName(QStringLiteral("Cierre"));
     setWindowTitle(tr("Cierre y compensación de la nivelación"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The program ends with the main window, whether or not this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setModal(false);
-    setFont(defaultControlFont());
 
     auto* settings = new QVBoxLayout;
     settings->addWidget(createClosingPointGroup());
@@ -250,15 +214,11 @@ QWidget* ClosingWindow::createToleranceGroup() {
     QFormLayout* form = nullptr;
     QGroupBox* box = group(QStringLiteral("fraTolerancia"), tr("Tolerancia"), form);
     c_.cboTolerancia = comboBox(QStringLiteral("cboTolerancia"));
-    c_.cboTolerancia->addItem(toQString(kNoTolerance));
-    for (const TolerancePreset& preset : tolerancePresets()) {
+    tolerances().fill(*c_.cboTolerancia, [](const TolerancePreset& preset) {
         ClosingSettings chosen;
         chosen.tolerance = preset.name;
-        c_.cboTolerancia->addItem(toQString(preset.name));
-        c_.cboTolerancia->setItemData(c_.cboTolerancia->count() - 1, toleranceSource(chosen),
-                                      Qt::ToolTipRole);
-    }
-    c_.cboTolerancia->addItem(toQString(kCustomTolerance));
+        return toleranceSource(chosen);
+    });
     form->addRow(tr("Tolerancia:"), c_.cboTolerancia);
 
     // The source is long and holds an address: a read-only text that wraps anywhere.
@@ -371,24 +331,15 @@ void ClosingWindow::connectCommands() {
     connect(c_.cmdCerrar, &QPushButton::clicked, this, &ClosingWindow::close);
 }
 
-void ClosingWindow::documentChanged(const DocumentChange& change) {
+bool ClosingWindow::takeChange(const DocumentChange& change) {
     // The closure and the list of closing points follow the records from the first one
     // reduced again; a change to the settings alone closes the run again from its end.
     const int record = change.firstReducedRecord();
     const std::size_t first =
-        record > 0 ? static_cast<std::size_t>(record - 1) : document_.run().entries.size();
+        record > 0 ? static_cast<std::size_t>(record - 1) : document().run().entries.size();
     table_->bookChanged(first);
     points_->changedFrom(first);
-    if (isVisible()) {
-        refresh();
-    }
-}
-
-void ClosingWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (table_->stale()) {
-        refresh();
-    }
+    return true;
 }
 
 void ClosingWindow::refresh() {
@@ -399,7 +350,7 @@ void ClosingWindow::refresh() {
 }
 
 void ClosingWindow::showSettings() {
-    const Run& run = document_.run();
+    const Run& run = document().run();
     const ClosingSettings& settings = run.closing;
     const Closure& closure = table_->closure();
 
@@ -417,7 +368,7 @@ void ClosingWindow::showSettings() {
         : fromRegister_ ? tr("Del registro: %1.").arg(toQString(fromRegister_->from))
                         : QString());
 
-    c_.cboTolerancia->setCurrentIndex(toleranceRow(settings.tolerance));
+    c_.cboTolerancia->setCurrentIndex(tolerances().rowOf(settings.tolerance));
     c_.txtFuente->setPlainText(toleranceSource(settings));
     const bool custom = settings.tolerance == kCustomTolerance;
     c_.txtConstante->setEnabled(custom);
@@ -456,16 +407,16 @@ void ClosingWindow::showResults() {
         setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
         return;
     }
-    const NumberDisplay display = document_.display();
+    const NumberDisplay display = document().display();
     c_.lblCotaCalculada->setText(text(closure.computed, display, "m"));
     c_.lblConocida->setText(text(closure.known, display, "m"));
     c_.lblError->setText(text(closure.misclosureMm, millimetreDisplay(display), "mm"));
     if (closure.allowableMm) {
         c_.lblAdmisible->setText(
             text(*closure.allowableMm, allowableDisplay(display), "mm") + QStringLiteral("  (") +
-            toQString(toleranceFormula(document_.run().closing).value_or("")) +
+            toQString(toleranceFormula(document().run().closing).value_or("")) +
             QStringLiteral(", ") +
-            toQString(toleranceArgument(document_.run().closing, closure).value_or("")) +
+            toQString(toleranceArgument(document().run().closing, closure).value_or("")) +
             QLatin1Char(')'));
     } else {
         c_.lblAdmisible->setText(kNone);
@@ -481,14 +432,14 @@ void ClosingWindow::showResults() {
 }
 
 void ClosingWindow::change(const std::function<void(ClosingSettings&)>& edit) {
-    ClosingSettings settings = document_.run().closing;
+    ClosingSettings settings = document().run().closing;
     edit(settings);
-    if (auto refusal = document_.setClosing(settings)) {
+    if (auto refusal = document().setClosing(settings)) {
         showRefusal_(this, *refusal);
     }
     // Shown as the run now holds them, whether the change was kept, refused or none
     // (what was typed may say what the run holds already, in other words).
-    table_->bookChanged(document_.run().entries.size());
+    table_->bookChanged(document().run().entries.size());
     refresh();
 }
 
@@ -522,7 +473,7 @@ void ClosingWindow::setRegisterLookup(RegisterLookup lookup) {
 }
 
 void ClosingWindow::cmdCotaRed_Click(bool another) {
-    const Run& run = document_.run();
+    const Run& run = document().run();
     const std::size_t closing = table_->closure().closingIndex;
     if (!lookup_ || closing >= run.entries.size()) {
         return;
@@ -543,7 +494,7 @@ void ClosingWindow::cmdCotaRed_Click(bool another) {
 }
 
 void ClosingWindow::cboTolerancia_Click(int row) {
-    change([&](ClosingSettings& settings) { settings.tolerance = toleranceAt(row); });
+    change([&](ClosingSettings& settings) { settings.tolerance = tolerances().nameAt(row); });
 }
 
 void ClosingWindow::txtConstante_LostFocus() {

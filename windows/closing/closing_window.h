@@ -18,12 +18,10 @@
 // surveyor books on while it is open.
 
 #include "closing_settings.h"
-#include "document_change.h"
 #include "messages.h"
 
 #include "controls/refusal_box.h"
-
-#include <QDialog>
+#include "document/document_window.h"
 
 #include <functional>
 #include <optional>
@@ -59,15 +57,12 @@ using RegisterAnswer = std::variant<std::monostate, RegisterHeight, std::string>
 // yet).
 using RegisterLookup = std::function<RegisterAnswer(const std::string& point, bool another)>;
 
-class ClosingWindow : public QDialog {
+class ClosingWindow : public DocumentWindow {
     Q_OBJECT
 
 public:
-    // How a refusal of the level book is shown (the main window's message box).
-
     // A view of the document `events` follows.
     ClosingWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent = nullptr);
-    ~ClosingWindow() override;
     Q_DISABLE_COPY_MOVE(ClosingWindow)
 
     // Handlers, one per control the surveyor changes: a choice in a list, or a box left
@@ -86,9 +81,6 @@ public:
 
     // Without one, the register's buttons are disabled.
     void setRegisterLookup(RegisterLookup lookup);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Controls {
@@ -123,16 +115,14 @@ private:
     QWidget* createTable();
     void connectCommands();
 
-    // A change to the document: shown now, or when the window is shown again.
-    void documentChanged(const DocumentChange& change);
-    void refresh();
+    bool takeChange(const DocumentChange& change) override;
+    void refresh() override;
     void showSettings();
     void showResults();
 
     // One change to the run's closing settings, made through the book.
     void change(const std::function<void(ClosingSettings&)>& edit);
 
-    RunDocument& document_;
     RefusalBox showRefusal_;
     ClosingPointsModel* points_ = nullptr;
     ClosureTableModel* table_ = nullptr;

@@ -3,6 +3,7 @@
 #include "control/control_table_model.h"
 #include "controls/book_text.h"
 #include "controls/legacy_fonts.h"
+#include "controls/preset_list.h"
 #include "controls/utf8_text.h"
 #include "document/document_events.h"
 #include "messages.h"
@@ -32,29 +33,9 @@ constexpr std::array<const char*, kLimitCount> kLimitBoxes = {
     "txtVisual",        "txtDifEstacion", "txtDifAcumulada", "txtLecturaMinima",
     "txtLecturaMaxima", "txtDifDoble",    "txtSeccion",      "txtCircuito"};
 
-// The list: none, the presets, then the custom standard.
-int standardRow(const std::string& name) {
-    if (name.empty()) {
-        return 0;
-    }
-    const auto presets = standardPresets();
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (presets[i].name == name) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return name == kCustomStandard ? static_cast<int>(presets.size()) + 1 : -1;
-}
-
-std::string standardAt(int row) {
-    const auto presets = standardPresets();
-    if (row <= 0) {
-        return {};
-    }
-    if (row <= static_cast<int>(presets.size())) {
-        return std::string(presets[static_cast<std::size_t>(row - 1)].name);
-    }
-    return std::string(kCustomStandard);
+// The list of standards: none, the presets with their sources, then the custom one.
+PresetList<StandardPreset> standards() {
+    return {standardPresets(), kNoStandard, kCustomStandard};
 }
 
 QString presetSource(const StandardPreset& preset) {
@@ -64,28 +45,14 @@ QString presetSource(const StandardPreset& preset) {
 } // namespace
 
 ControlWindow::ControlWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent)
-    : QDialog(parent), document_(events.document()), showRefusal_(showRefusal),
-      table_(new ControlTableModel(document_.run(), document_.checks(), this)) {
+    : DocumentWindow(events, QStringLiteral("Control"), parent), showRefusal_(showRefusal),
+      table_(new ControlTableModel(document().run(), document().checks(), this)) {
     createControls();
     connectCommands();
-    connect(&events, &DocumentEvents::changed, this, &ControlWindow::documentChanged);
-}
-
-ControlWindow::~ControlWindow() {
-    // A box losing the focus as the window goes would give what it holds to a window
-    // whose members are gone.
-    for (QLineEdit* box : limits_) {
-        box->disconnect(this);
-    }
 }
 
 void ControlWindow::createControls() {
-    setObjectName(QStringLiteral("Control"));
     setWindowTitle(tr("Control de calidad"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setModal(false);
-    setFont(defaultControlFont());
 
     auto* left = new QVBoxLayout;
     left->addWidget(createStandardGroup());
@@ -136,12 +103,7 @@ QWidget* ControlWindow::createStandardGroup() {
     auto* layout = new QVBoxLayout(box);
     cboNorma_ = new QComboBox;
     cboNorma_->setObjectName(QStringLiteral("cboNorma"));
-    cboNorma_->addItem(bookText(kNoStandard));
-    for (const StandardPreset& preset : standardPresets()) {
-        cboNorma_->addItem(toQString(preset.name));
-        cboNorma_->setItemData(cboNorma_->count() - 1, presetSource(preset), Qt::ToolTipRole);
-    }
-    cboNorma_->addItem(bookText(kCustomStandard));
+    standards().fill(*cboNorma_, presetSource);
     layout->addWidget(cboNorma_);
 
     txtFuente_ = new QTextBrowser;
@@ -185,31 +147,17 @@ void ControlWindow::connectCommands() {
     connect(cmdCerrar_, &QPushButton::clicked, this, &ControlWindow::close);
 }
 
-void ControlWindow::documentChanged(const DocumentChange& change) {
-    if (!change.runOpened && !change.standard && change.checks.empty()) {
-        return;
-    }
-    stale_ = true;
-    if (isVisible()) {
-        refresh();
-    }
-}
-
-void ControlWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (stale_) {
-        refresh();
-    }
+bool ControlWindow::takeChange(const DocumentChange& change) {
+    return change.runOpened || change.standard || !change.checks.empty();
 }
 
 void ControlWindow::refresh() {
-    stale_ = false;
     table_->reload();
     showStandard();
-    const RunChecker& checks = document_.checks();
+    const RunChecker& checks = document().checks();
     if (const std::optional<Standard>& standard = checks.standard()) {
         lblResumen_->setText(toQString(summaryText(checks.check(), *standard)));
-    } else if (document_.run().standard.name == kCustomStandard) {
+    } else if (document().run().standard.name == kCustomStandard) {
         lblResumen_->setText(tr("Un límite de la norma personalizada no es un número: "
                                 "corríjalo para comprobar la libreta."));
     } else {
@@ -218,8 +166,8 @@ void ControlWindow::refresh() {
 }
 
 void ControlWindow::showStandard() {
-    const StandardSettings& settings = document_.run().standard;
-    cboNorma_->setCurrentIndex(standardRow(settings.name));
+    const StandardSettings& settings = document().run().standard;
+    cboNorma_->setCurrentIndex(standards().rowOf(settings.name));
     const StandardPreset* preset = findStandardPreset(settings.name);
     const bool custom = settings.name == kCustomStandard;
     if (preset) {
@@ -244,9 +192,9 @@ void ControlWindow::showStandard() {
 }
 
 void ControlWindow::change(const std::function<void(StandardSettings&)>& edit) {
-    StandardSettings settings = document_.run().standard;
+    StandardSettings settings = document().run().standard;
     edit(settings);
-    if (auto refusal = document_.setStandard(settings)) {
+    if (auto refusal = document().setStandard(settings)) {
         showRefusal_(this, *refusal);
         // The controls go back to what the run holds.
         refresh();
@@ -256,7 +204,7 @@ void ControlWindow::change(const std::function<void(StandardSettings&)>& edit) {
 void ControlWindow::cboNorma_Click(int row) {
     change([&](StandardSettings& settings) {
         const StandardPreset* was = findStandardPreset(settings.name);
-        settings.name = standardAt(row);
+        settings.name = standards().nameAt(row);
         // A custom standard not typed yet starts from the preset that was chosen.
         const bool blank = std::all_of(settings.custom.begin(), settings.custom.end(),
                                        [](const std::string& text) { return text.empty(); });
@@ -269,7 +217,7 @@ void ControlWindow::cboNorma_Click(int row) {
 }
 
 void ControlWindow::txtLimite_LostFocus(Limit limit) {
-    if (document_.run().standard.name != kCustomStandard) {
+    if (document().run().standard.name != kCustomStandard) {
         return;
     }
     const std::string typed = limits_[static_cast<qsizetype>(indexOf(limit))]->text().toStdString();

@@ -14,11 +14,9 @@
 // at once while it is shown, or when it is shown again. One window at a time, not
 // modal: the surveyor books on.
 
-#include "document_change.h"
-
 #include "controls/refusal_box.h"
+#include "document/document_window.h"
 
-#include <QDialog>
 #include <QList>
 
 #include <cstdint>
@@ -36,39 +34,32 @@ namespace tarquela {
 // Declared here, not included: moc stops at what they include.
 class ControlTableModel;
 class DocumentEvents;
-class RunDocument;
 enum class Limit : std::uint8_t;
 struct StandardSettings;
 struct Message;
 
-class ControlWindow : public QDialog {
+class ControlWindow : public DocumentWindow {
     Q_OBJECT
 
 public:
     // A view of the document `events` follows.
     ControlWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent = nullptr);
-    ~ControlWindow() override;
     Q_DISABLE_COPY_MOVE(ControlWindow)
 
     // Handlers: a standard chosen in the list, a custom limit's box left.
     void cboNorma_Click(int row);
     void txtLimite_LostFocus(Limit limit);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void createControls();
     QWidget* createStandardGroup();
     QWidget* createLimitsGroup();
     void connectCommands();
-    // A change to the document: shown now, or when the window is shown again.
-    void documentChanged(const DocumentChange& change);
-    void refresh();
+    bool takeChange(const DocumentChange& change) override;
+    void refresh() override;
     void showStandard();
     void change(const std::function<void(StandardSettings&)>& edit);
 
-    RunDocument& document_;
     RefusalBox showRefusal_;
     ControlTableModel* table_ = nullptr;
     QComboBox* cboNorma_ = nullptr;
@@ -77,7 +68,6 @@ private:
     QTableView* tblControl_ = nullptr;
     QLabel* lblResumen_ = nullptr;
     QPushButton* cmdCerrar_ = nullptr;
-    bool stale_ = true;
 };
 
 } // namespace tarquela

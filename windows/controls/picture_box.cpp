@@ -1,19 +1,17 @@
 #include "controls/picture_box.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tarquela {
 
 PictureBox::PictureBox(const QString& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture), renderer_(new QSvgRenderer(picture, this)) {
-    // Stretched, not kept in proportion: the picture fills the control as laid out.
-    renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-}
+    : QWidget(parent), picture_(picture), image_(picture) {}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    renderer_->render(&painter, QRectF(rect()));
+    // Stretched, not kept in proportion: the picture fills the control as laid out.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), image_);
 }
 
 } // namespace tarquela

@@ -3,9 +3,8 @@
 // A picture control: one of the program's drawings stretched to fill the control,
 // whatever the control's proportions.
 
+#include <QImage>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace tarquela {
 
@@ -22,7 +21,7 @@ protected:
 
 private:
     QString picture_;
-    QSvgRenderer* renderer_;
+    QImage image_;
 };
 
 } // namespace tarquela
