@@ -162,7 +162,7 @@ TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     RunDocument book;
-    book.Form_Load();
+    book.reset();
     tarquela::Run run = workedRun();
     run.header = {"Camino Real", "Villa Nueva", "0+000 a 0+500"};
     run.survey[SurveyField::Observer] = "M. Nunez";
