@@ -1,6 +1,7 @@
 #include "correction_log.h"
 
 #include "level_table.h"
+#include "source_text.h"
 
 #include <array>
 
@@ -8,7 +9,12 @@ namespace tarquela {
 namespace {
 
 constexpr std::array<std::string_view, kCorrectionColumns> kHeadings = {
-    "Fecha y hora", "Cambio", "Registro", "Punto", "Valor anterior", "Valor nuevo",
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Fecha y hora"),
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Cambio"),
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Registro"),
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Punto"),
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Valor anterior"),
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Valor nuevo"),
 };
 
 std::string named(int column, const Sight& sight) {

@@ -1,5 +1,7 @@
 #include "survey_record.h"
 
+#include "source_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -33,16 +35,16 @@ bool SurveyRecord::hasDetails() const {
 
 std::string_view surveyLabel(SurveyField field) {
     static constexpr std::array<std::string_view, kSurveyFields> kLabels = {
-        "Fecha",
-        "Observador",
-        "Anotador",
-        "Nivel: marca",
-        "Nivel: modelo",
-        "Nivel: n.º de serie",
-        "Mira: n.º de serie",
-        "Tiempo",
-        "Temperatura (°C)",
-        "Notas",
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Fecha"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Observador"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Anotador"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Nivel: marca"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Nivel: modelo"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Nivel: n.º de serie"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Mira: n.º de serie"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Tiempo"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Temperatura (°C)"),
+        TARQUELA_TRANSLATE_NOOP("tarquela", "Notas"),
     };
     return kLabels[static_cast<std::size_t>(field)];
 }

@@ -120,222 +120,361 @@ Source: </translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>PrintedBook</name>
     <message>
-        <source>Control de ca&amp;lidad</source>
-        <translation>&amp;Quality control</translation>
+        <source>registro %1 · %2</source>
+        <translation>record %1 · %2</translation>
     </message>
     <message>
-        <source>&amp;Datos de la nivelación...</source>
-        <translation>&amp;Survey data...</translation>
+        <source>, la del BM</source>
+        <translation>, the BM&apos;s</translation>
     </message>
     <message>
-        <source>&amp;Proyecto :</source>
-        <translation>&amp;Project :</translation>
+        <source>Cierre y compensación</source>
+        <translation>Closing and adjustment</translation>
     </message>
     <message>
-        <source>&amp;Localizacion :</source>
-        <translation>&amp;Location :</translation>
+        <source>Punto de cierre :</source>
+        <translation>Closing point :</translation>
     </message>
     <message>
-        <source>&amp;Tramo :</source>
-        <translation>&amp;Section :</translation>
+        <source>Cota conocida :</source>
+        <translation>Known elevation :</translation>
     </message>
     <message>
-        <source>&amp;Cota :</source>
-        <translation>Ele&amp;v. :</translation>
+        <source>Tolerancia :</source>
+        <translation>Tolerance :</translation>
     </message>
     <message>
-        <source>Punto de &amp;cambio</source>
-        <translation>&amp;Turning point</translation>
+        <source>Fuente: </source>
+        <translation>Source: </translation>
     </message>
     <message>
-        <source>Vista &amp;intermedia</source>
-        <translation>I&amp;ntermediate sight</translation>
+        <source>Cota calculada :</source>
+        <translation>Computed elevation :</translation>
     </message>
     <message>
-        <source>&amp;Ver</source>
-        <translation>&amp;View</translation>
+        <source>Error de cierre e :</source>
+        <translation>Misclosure e :</translation>
     </message>
     <message>
-        <source>&amp;Cifras del libro</source>
-        <translation>&amp;Digits as booked</translation>
+        <source>Error admisible :</source>
+        <translation>Allowable misclosure :</translation>
     </message>
     <message>
-        <source>&amp;Distancias</source>
-        <translation>Sight d&amp;istances</translation>
+        <source>Veredicto :</source>
+        <translation>Verdict :</translation>
     </message>
     <message>
-        <source>Registro N° %1</source>
-        <translation>Record No. %1</translation>
+        <source>Compensación :</source>
+        <translation>Adjustment :</translation>
     </message>
     <message>
-        <source>Cota  BM</source>
-        <translation>Bench Mark</translation>
-    </message>
-    <message>
-        <source>Cota :</source>
-        <translation>Elev. :</translation>
-    </message>
-    <message>
-        <source>Cota en el  BM  con que se inicia la Tarquela </source>
-        <translation>Elevation of the bench mark the run starts from</translation>
-    </message>
-    <message>
-        <source>Desnivel :</source>
-        <translation>Diff. :</translation>
-    </message>
-    <message>
-        <source>Diferencia entre las cotas final e inicial.</source>
-        <translation>Difference between the final and the starting elevation.</translation>
-    </message>
-    <message>
-        <source>Punto de Cambio</source>
-        <translation>Turning Point</translation>
+        <source>Registro</source>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Punto</source>
         <translation>Point</translation>
     </message>
     <message>
-        <source>Vista Atras (+)</source>
-        <translation>Backsight (+)</translation>
+        <source>Cota calculada</source>
+        <translation>Computed elevation</translation>
     </message>
     <message>
-        <source>Vista Adelante (-)</source>
-        <translation>Foresight (-)</translation>
+        <source>Corrección (mm)</source>
+        <translation>Correction (mm)</translation>
     </message>
     <message>
-        <source>Vista Intermedia</source>
-        <translation>Intermediate Sight</translation>
+        <source>Cota compensada</source>
+        <translation>Adjusted elevation</translation>
     </message>
     <message>
-        <source>Vista Intermedia (-)</source>
-        <translation>Intermediate (-)</translation>
+        <source>Además, 1 corrección se deshizo y no consta arriba.</source>
+        <translation>Besides, 1 correction was undone and is not listed above.</translation>
     </message>
     <message>
-        <source>Siguiente Registro</source>
-        <translation>Next Record</translation>
+        <source>Además, %1 correcciones se deshicieron y no constan arriba.</source>
+        <translation>Besides, %1 corrections were undone and are not listed above.</translation>
     </message>
     <message>
-        <source>&lt;&lt;    &amp;Añadir   </source>
-        <translation>&lt;&lt;    &amp;Add   </translation>
+        <source>Correcciones</source>
+        <translation>Corrections</translation>
     </message>
     <message>
-        <source>&amp;Borrar   &gt;&gt;</source>
-        <translation>&amp;Delete   &gt;&gt;</translation>
+        <source>Estación</source>
+        <translation>Set-up</translation>
     </message>
     <message>
-        <source>Vistas Atras :</source>
-        <translation>Backsights :</translation>
+        <source>Desde</source>
+        <translation>From</translation>
     </message>
     <message>
-        <source>Vistas Adel  :</source>
-        <translation>Foresights :</translation>
+        <source>Hasta</source>
+        <translation>To</translation>
     </message>
     <message>
-        <source>&amp;Salir</source>
-        <translation>E&amp;xit</translation>
+        <source>Dist. atrás</source>
+        <translation>Back dist.</translation>
     </message>
     <message>
-        <source>Des&amp;hacer</source>
-        <translation>&amp;Undo</translation>
+        <source>Dist. adelante</source>
+        <translation>Fore dist.</translation>
     </message>
     <message>
-        <source>&amp;Rehacer</source>
-        <translation>&amp;Redo</translation>
+        <source>Atrás − adelante</source>
+        <translation>Back − fore</translation>
     </message>
     <message>
-        <source> (solo lectura)</source>
-        <translation> (read only)</translation>
+        <source>Acumulado</source>
+        <translation>Cumulative</translation>
     </message>
     <message>
-        <source>Se recuperó la libreta </source>
-        <translation>Recovered the run </translation>
+        <source>Distancias de visuales</source>
+        <translation>Sight distances</translation>
     </message>
     <message>
-        <source>Ya existe %1. ¿Desea reemplazarlo?</source>
-        <translation>%1 already exists. Do you want to replace it?</translation>
+        <source>Sin estaciones</source>
+        <translation>No set-ups</translation>
     </message>
     <message>
-        <source>Lo que ese archivo contiene se perderá.</source>
-        <translation>What that file holds will be lost.</translation>
+        <source>Las sumas de distancias salen del rango de cálculo exacto</source>
+        <translation>The sums of the distances fall outside the range of exact arithmetic</translation>
     </message>
     <message>
-        <source>&amp;Archivo</source>
-        <translation>&amp;File</translation>
+        <source>Longitud de la línea :</source>
+        <translation>Length of the line :</translation>
     </message>
     <message>
-        <source>&amp;Nuevo</source>
-        <translation>&amp;New</translation>
+        <source>— (falta alguna distancia)</source>
+        <translation>— (a distance is missing)</translation>
     </message>
     <message>
-        <source>&amp;Abrir...</source>
-        <translation>&amp;Open...</translation>
+        <source>Imprimir libreta de nivelación</source>
+        <translation>Print level book</translation>
     </message>
     <message>
-        <source>Abrir &amp;reciente</source>
-        <translation>Open &amp;recent</translation>
+        <source>Libreta de nivelación</source>
+        <translation>Level book</translation>
     </message>
     <message>
-        <source>&amp;Guardar como...</source>
-        <translation>Save &amp;as...</translation>
+        <source>Control de calidad</source>
+        <translation>Quality control</translation>
     </message>
     <message>
-        <source>&amp;Imprimir</source>
-        <translation>&amp;Print</translation>
+        <source>Norma :</source>
+        <translation>Standard :</translation>
     </message>
     <message>
-        <source>Im&amp;portar...</source>
-        <translation>&amp;Import...</translation>
+        <source>Comprobación</source>
+        <translation>Check</translation>
     </message>
     <message>
-        <source>&amp;Exportar CSV...</source>
-        <translation>Export &amp;CSV...</translation>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
     <message>
-        <source>Re&amp;d de nivelación...</source>
-        <translation>Levelling &amp;network...</translation>
+        <source>Límite</source>
+        <translation>Limit</translation>
     </message>
     <message>
-        <source>&amp;Edicion</source>
-        <translation>&amp;Edit</translation>
+        <source>Resultado</source>
+        <translation>Result</translation>
     </message>
     <message>
-        <source>&amp;Añadir</source>
-        <translation>&amp;Add</translation>
+        <source>Tarquela — Libreta de nivelación</source>
+        <translation>Tarquela — Level book</translation>
     </message>
     <message>
-        <source>&amp;Borrar</source>
-        <translation>&amp;Delete</translation>
+        <source>correcta</source>
+        <translation>correct</translation>
     </message>
     <message>
-        <source>I&amp;nsertar registro</source>
-        <translation>&amp;Insert record</translation>
+        <source>no cumple (diferencia %1 m)</source>
+        <translation>not met (difference %1 m)</translation>
     </message>
     <message>
-        <source>&amp;Eliminar registro</source>
-        <translation>Re&amp;move record</translation>
+        <source>Importado de %1 · %2 · %3</source>
+        <translation>Imported from %1 · %2 · %3</translation>
     </message>
     <message>
-        <source>Calc&amp;ular</source>
-        <translation>&amp;Compute</translation>
+        <source>SHA-256 del archivo : %1</source>
+        <translation>SHA-256 of the file : %1</translation>
     </message>
     <message>
-        <source>Ver c&amp;orrecciones</source>
-        <translation>View c&amp;orrections</translation>
+        <source>n.º </source>
+        <translation>No. </translation>
     </message>
     <message>
-        <source>A&amp;yuda</source>
-        <translation>&amp;Help</translation>
+        <source>Observador :</source>
+        <translation>Observer :</translation>
     </message>
     <message>
-        <source>&amp;Informacion</source>
-        <translation>&amp;Information</translation>
+        <source>Anotador :</source>
+        <translation>Booker :</translation>
     </message>
     <message>
-        <source>&amp;Acerca De ..</source>
-        <translation>&amp;About ..</translation>
+        <source>Nivel :</source>
+        <translation>Level :</translation>
+    </message>
+    <message>
+        <source>Mira :</source>
+        <translation>Staff :</translation>
+    </message>
+    <message>
+        <source>Tiempo :</source>
+        <translation>Weather :</translation>
+    </message>
+    <message>
+        <source>Temperatura :</source>
+        <translation>Temperature :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Notas :</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Fecha : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Cota del BM :</source>
+        <translation>BM elevation :</translation>
+    </message>
+    <message>
+        <source>Registros :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Fecha </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Observador</source>
+        <translation>Observer</translation>
+    </message>
+    <message>
+        <source>Anotador</source>
+        <translation>Booker</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Mira</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>Impreso el </source>
+        <translation>Printed on </translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Sin registros</source>
+        <translation>No records</translation>
+    </message>
+    <message>
+        <source>ΣVista Atrás :</source>
+        <translation>ΣBacksight :</translation>
+    </message>
+    <message>
+        <source>ΣVista Adelante :</source>
+        <translation>ΣForesight :</translation>
+    </message>
+    <message>
+        <source>Desnivel :</source>
+        <translation>Diff. :</translation>
+    </message>
+    <message>
+        <source>Sin registros: no hay nada que comprobar.</source>
+        <translation>No records: there is nothing to check.</translation>
+    </message>
+    <message>
+        <source>Comprobación aritmética</source>
+        <translation>Arithmetic check</translation>
+    </message>
+    <message>
+        <source>ΣVA − ΣVAD</source>
+        <translation>ΣBS − ΣFS</translation>
+    </message>
+    <message>
+        <source>Cota final − Cota inicial</source>
+        <translation>Final elevation − Initial elevation</translation>
+    </message>
+    <message>
+        <source>Comprobación de vistas intermedias</source>
+        <translation>Intermediate sights check</translation>
+    </message>
+    <message>
+        <source>Σ cotas después del BM</source>
+        <translation>Σ elevations after the BM</translation>
+    </message>
+    <message>
+        <source>Σ(AI × vistas) − ΣVI − ΣVAD</source>
+        <translation>Σ(HI × sights) − ΣIS − ΣFS</translation>
+    </message>
+    <message>
+        <source>Nota: la nivelación está abierta. El último punto de cambio lleva vista atrás, así que la Cota final es su altura instrumental (cota + vista atrás); ciérrela con una vista adelante sin vista atrás.</source>
+        <translation>Note: the run is open. The last turning point carries a backsight, so the Final elevation is its height of instrument (elevation + backsight); close it with a foresight without a backsight.</translation>
+    </message>
+    <message>
+        <source> (continuación)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>Punto de cambio</source>
+        <translation>Turning point</translation>
+    </message>
+    <message>
+        <source>Vista intermedia</source>
+        <translation>Intermediate sight</translation>
+    </message>
+    <message>
+        <source>Cota del BM</source>
+        <translation>BM elevation</translation>
+    </message>
+    <message>
+        <source>Perfil de la nivelación</source>
+        <translation>Profile of the run</translation>
+    </message>
+    <message>
+        <source>Sin cotas que dibujar.</source>
+        <translation>No elevations to draw.</translation>
+    </message>
+    <message>
+        <source>Cota (m)</source>
+        <translation>Elevation (m)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Autor: equipo de Tarquela</source>
+        <translation>Author: the Tarquela team</translation>
+    </message>
+    <message>
+        <source>Advertencia: el Autor no se hace responsable de la utilización que pueda hacer de este programa</source>
+        <translation>Warning: the Author accepts no responsibility for any use that may be made of this program</translation>
+    </message>
+    <message>
+        <source>Proyecto :</source>
+        <translation>Project :</translation>
+    </message>
+    <message>
+        <source>Localizacion :</source>
+        <translation>Location :</translation>
+    </message>
+    <message>
+        <source>Tramo :</source>
+        <translation>Section :</translation>
     </message>
 </context>
 <context>
@@ -511,6 +650,70 @@ Source: </translation>
     <message>
         <source>Cierre de un circuito</source>
         <translation>Misclosure of a loop</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Observador</source>
+        <translation>Observer</translation>
+    </message>
+    <message>
+        <source>Anotador</source>
+        <translation>Booker</translation>
+    </message>
+    <message>
+        <source>Nivel: marca</source>
+        <translation>Level: make</translation>
+    </message>
+    <message>
+        <source>Nivel: modelo</source>
+        <translation>Level: model</translation>
+    </message>
+    <message>
+        <source>Nivel: n.º de serie</source>
+        <translation>Level: serial no.</translation>
+    </message>
+    <message>
+        <source>Mira: n.º de serie</source>
+        <translation>Staff: serial no.</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Temperatura (°C)</source>
+        <translation>Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Cambio</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Valor anterior</source>
+        <translation>Old value</translation>
+    </message>
+    <message>
+        <source>Valor nuevo</source>
+        <translation>New value</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1020,225 @@ Source: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::MainWindow</name>
+    <message>
+        <source>Control de ca&amp;lidad</source>
+        <translation>&amp;Quality control</translation>
+    </message>
+    <message>
+        <source>&amp;Datos de la nivelación...</source>
+        <translation>&amp;Survey data...</translation>
+    </message>
+    <message>
+        <source>&amp;Proyecto :</source>
+        <translation>&amp;Project :</translation>
+    </message>
+    <message>
+        <source>&amp;Localizacion :</source>
+        <translation>&amp;Location :</translation>
+    </message>
+    <message>
+        <source>&amp;Tramo :</source>
+        <translation>&amp;Section :</translation>
+    </message>
+    <message>
+        <source>&amp;Cota :</source>
+        <translation>Ele&amp;v. :</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;cambio</source>
+        <translation>&amp;Turning point</translation>
+    </message>
+    <message>
+        <source>Vista &amp;intermedia</source>
+        <translation>I&amp;ntermediate sight</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Cifras del libro</source>
+        <translation>&amp;Digits as booked</translation>
+    </message>
+    <message>
+        <source>&amp;Distancias</source>
+        <translation>Sight d&amp;istances</translation>
+    </message>
+    <message>
+        <source>Registro N° %1</source>
+        <translation>Record No. %1</translation>
+    </message>
+    <message>
+        <source>Cota  BM</source>
+        <translation>Bench Mark</translation>
+    </message>
+    <message>
+        <source>Cota :</source>
+        <translation>Elev. :</translation>
+    </message>
+    <message>
+        <source>Cota en el  BM  con que se inicia la Tarquela </source>
+        <translation>Elevation of the bench mark the run starts from</translation>
+    </message>
+    <message>
+        <source>Desnivel :</source>
+        <translation>Diff. :</translation>
+    </message>
+    <message>
+        <source>Diferencia entre las cotas final e inicial.</source>
+        <translation>Difference between the final and the starting elevation.</translation>
+    </message>
+    <message>
+        <source>Punto de Cambio</source>
+        <translation>Turning Point</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Vista Atras (+)</source>
+        <translation>Backsight (+)</translation>
+    </message>
+    <message>
+        <source>Vista Adelante (-)</source>
+        <translation>Foresight (-)</translation>
+    </message>
+    <message>
+        <source>Vista Intermedia</source>
+        <translation>Intermediate Sight</translation>
+    </message>
+    <message>
+        <source>Vista Intermedia (-)</source>
+        <translation>Intermediate (-)</translation>
+    </message>
+    <message>
+        <source>Siguiente Registro</source>
+        <translation>Next Record</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;    &amp;Añadir   </source>
+        <translation>&lt;&lt;    &amp;Add   </translation>
+    </message>
+    <message>
+        <source>&amp;Borrar   &gt;&gt;</source>
+        <translation>&amp;Delete   &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Vistas Atras :</source>
+        <translation>Backsights :</translation>
+    </message>
+    <message>
+        <source>Vistas Adel  :</source>
+        <translation>Foresights :</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Des&amp;hacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source> (solo lectura)</source>
+        <translation> (read only)</translation>
+    </message>
+    <message>
+        <source>Se recuperó la libreta </source>
+        <translation>Recovered the run </translation>
+    </message>
+    <message>
+        <source>Ya existe %1. ¿Desea reemplazarlo?</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Lo que ese archivo contiene se perderá.</source>
+        <translation>What that file holds will be lost.</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar como...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Im&amp;portar...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar CSV...</source>
+        <translation>Export &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Re&amp;d de nivelación...</source>
+        <translation>Levelling &amp;network...</translation>
+    </message>
+    <message>
+        <source>&amp;Edicion</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Añadir</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>I&amp;nsertar registro</source>
+        <translation>&amp;Insert record</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminar registro</source>
+        <translation>Re&amp;move record</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ular</source>
+        <translation>&amp;Compute</translation>
+    </message>
+    <message>
+        <source>Ver c&amp;orrecciones</source>
+        <translation>View c&amp;orrections</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Informacion</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca De ..</source>
+        <translation>&amp;About ..</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1657,28 @@ The file does not give the elevation of %2, the starting point. Type the BM&apos
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::StartupWindow</name>
+    <message>
+        <source> · contacto: tarquela@example.org</source>
+        <translation> · contact: tarquela@example.org</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::SurveyDialog</name>
+    <message>
+        <source>Datos de la nivelación</source>
+        <translation>Survey data</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

@@ -8,15 +8,21 @@
 #include "help/help_window.h"
 #include "main_window/main_window.h"
 #include "network/network_window.h"
+#include "report_fixture.h"
 #include "startup/interface_language.h"
+#include "startup/startup_window.h"
+#include "survey/survey_dialog.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -107,8 +113,8 @@ TEST_F(InterfaceLanguageTest, MenusButtonsAndLabelsSpeakTheDesktopsLanguage) {
 // The windows opened from the main one speak the same language.
 TEST_F(InterfaceLanguageTest, TheOtherWindowsSpeakTheDesktopsLanguageToo) {
     MainWindow window;
-    window.calcular_Click();
-    window.correcciones_Click();
+    window.showClosing();
+    window.showCorrections();
     const auto title = [&](const char* name) {
         const auto* shown = window.findChild<QWidget*>(QString::fromUtf8(name));
         return shown ? shown->windowTitle().toStdString() : std::string("(not open)");
@@ -136,7 +142,7 @@ TEST_F(InterfaceLanguageTest, NumbersKeepTheFullStopInEveryLanguage) {
     window.findChild<QLineEdit*>(QStringLiteral("TXTCota"))->setText(QStringLiteral("100,5"));
     window.findChild<QLineEdit*>(QStringLiteral("TPunto"))->setText(QStringLiteral("BM1"));
     window.findChild<QLineEdit*>(QStringLiteral("TVAT"))->setText(QStringLiteral("1,25"));
-    window.Cmdañadir_Click();
+    window.addEntry();
     const QAbstractItemModel& grid =
         *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))->model();
     // 100.5 + 1.25, written with the full stop whatever the desktop speaks.
@@ -149,6 +155,113 @@ TEST_F(InterfaceLanguageTest, TheHelpPageIsInTheInterfacesLanguage) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->documentTitle().toStdString(),
               expectsEnglish() ? "About Tarquela" : "Información de Tarquela");
+}
+
+// The printed book reads as the windows do; its numbers print alike in every language.
+TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    RunDocument book;
+    book.reset();
+    tarquela::Run run = workedRun();
+    run.header = {"Camino Real", "Villa Nueva", "0+000 a 0+500"};
+    run.survey[SurveyField::Observer] = "M. Nunez";
+    ASSERT_EQ(book.open(run), std::nullopt);
+    const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    const std::vector<std::string> pages = printedPages(book, writer, pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& page = pages[0];
+
+    // Each line of the page, its words left to right: in Spanish, and in English.
+    const struct {
+        std::vector<std::string> spanish;
+        std::vector<std::string> english;
+    } lines[] = {
+        {{"Tarquela — Libreta de nivelación", "Fecha : —"}, {"Tarquela — Level book", "Date : —"}},
+        {{"Proyecto :", "Camino Real", "Cota del BM :", "100 m"},
+         {"Project :", "Camino Real", "BM elevation :", "100 m"}},
+        {{"Observador :", "M. Nunez", "Anotador :"}, {"Observer :", "M. Nunez", "Booker :"}},
+        {{"Registro", "Punto", "Vista Atras (+)", "Vista Intermedia (-)", "Vista Adelante (-)"},
+         {"Record", "Point", "Backsight (+)", "Intermediate (-)", "Foresight (-)"}},
+        {{"ΣVista Atrás :", "2.75", "ΣVista Adelante :", "1.75", "Desnivel :", "1 m"},
+         {"ΣBacksight :", "2.75", "ΣForesight :", "1.75", "Diff. :", "1 m"}},
+        {{"Comprobación aritmética", "correcta"}, {"Arithmetic check", "correct"}},
+        {{"ΣVA − ΣVAD", "= 2.75 − 1.75 = 1"}, {"ΣBS − ΣFS", "= 2.75 − 1.75 = 1"}},
+        {{"Σ(AI × vistas) − ΣVI − ΣVAD", "= 305.5 − 2.5 − 1.75 = 301.25"},
+         {"Σ(HI × sights) − ΣIS − ΣFS", "= 305.5 − 2.5 − 1.75 = 301.25"}},
+        {{"Cierre y compensación"}, {"Closing and adjustment"}},
+        {{"Perfil de la nivelación"}, {"Profile of the run"}},
+        {{"Impreso el 14/03/2025", "Página 1 de 1"}, {"Printed on 14/03/2025", "Page 1 of 1"}},
+    };
+    for (const auto& line : lines) {
+        const auto& words = expectsEnglish() ? line.english : line.spanish;
+        EXPECT_NE(lineWith(page, words), "") << words.front();
+    }
+    // No Spanish left over on the English page.
+    if (expectsEnglish()) {
+        for (const char* spanish :
+             {"Cota", "Vista", "Comprobación", "nivelación", "Página", "Registro", "Observador"}) {
+            EXPECT_EQ(page.find(spanish), std::string::npos) << spanish;
+        }
+    }
+}
+
+// The run's own record: every caption in the desktop's language, each with a letter of
+// its own that neither button takes.
+TEST_F(InterfaceLanguageTest, TheSurveyDialogSpeaksTheDesktopsLanguage) {
+    SurveyDialog dialog(SurveyRecord{}, "2026-12-14");
+    EXPECT_EQ(dialog.windowTitle().toStdString(),
+              expectsEnglish() ? "Survey data" : "Datos de la nivelación");
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("aceptar"))->text().toStdString(),
+              expectsEnglish() ? "&OK" : "&Aceptar");
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cancelar"))->text().toStdString(),
+              expectsEnglish() ? "&Cancel" : "&Cancelar");
+    const auto caption = [&](const char* box) {
+        const QWidget* field = dialog.findChild<QWidget*>(QString::fromLatin1(box));
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy() == field) {
+                return label->text().toStdString();
+            }
+        }
+        return std::string("(no caption)");
+    };
+    // Each caption takes its first letter not taken before it: in English O of Observer is
+    // OK's, and T of Temperature is free; in Spanish T went to Tiempo, e to Nivel.
+    EXPECT_EQ(caption("txtObservador"), expectsEnglish() ? "O&bserver:" : "&Observador:");
+    EXPECT_EQ(caption("txtTemperatura"),
+              expectsEnglish() ? "&Temperature (°C):" : "Tem&peratura (°C):");
+
+    QString letters;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        letters += button->text().at(button->text().indexOf(QLatin1Char('&')) + 1).toLower();
+    }
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        const qsizetype mark = label->text().indexOf(QLatin1Char('&'));
+        if (mark >= 0) {
+            const QChar letter = label->text().at(mark + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << label->text().toStdString();
+            letters += letter;
+        }
+    }
+}
+
+TEST_F(InterfaceLanguageTest, TheStartUpCardSpeaksTheDesktopsLanguage) {
+    StartupWindow card([] {});
+    const auto text = [&](const char* name) {
+        return card.findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString();
+    };
+    EXPECT_EQ(text("lblCopyright"),
+              expectsEnglish() ? "Author: the Tarquela team" : "Autor: equipo de Tarquela");
+    EXPECT_EQ(text("Label1"), expectsEnglish()
+                                  ? "Tarquela Topografía · contact: tarquela@example.org"
+                                  : "Tarquela Topografía · contacto: tarquela@example.org");
+    EXPECT_EQ(text("lblWarning"), expectsEnglish()
+                                      ? "Warning: the Author accepts no responsibility for any use "
+                                        "that may be made of this program"
+                                      : "Advertencia: el Autor no se hace responsable de la "
+                                        "utilización que pueda hacer de este programa");
 }
 
 TEST(InterfaceLanguage, EnglishOnlyForADesktopThatReadsEnglishFirst) {

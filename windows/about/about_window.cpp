@@ -57,7 +57,7 @@ void AboutWindow::createControls() {
                         legacyFont(kStylus, 18, {.bold = true}));
     setTextColour(*c_.lblTitle, kNavy);
     c_.lblVersion = label(this, QStringLiteral("lblVersion"),
-                          kCopyrightLine + QLatin1Char('\n') + kAuthorLine, {120, 780, 3765, 825});
+                          kCopyrightLine + QLatin1Char('\n') + authorLine(), {120, 780, 3765, 825});
     c_.lblDescription = label(this, QStringLiteral("lblDescription"),
                               tr("Libreta de campo topográfica para la nivelación compuesta por el "
                                  "método de la altura instrumental."),
@@ -67,7 +67,7 @@ void AboutWindow::createControls() {
     c_.Image2 = placeControl<PictureBox>(this, QStringLiteral("Image2"), {4200, 480, 1440, 1890},
                                          kSceneIllustration);
     c_.lblDisclaimer =
-        label(this, QStringLiteral("lblDisclaimer"), kDisclaimer, {255, 2625, 3390, 825});
+        label(this, QStringLiteral("lblDisclaimer"), disclaimer(), {255, 2625, 3390, 825});
     setTextColour(*c_.lblDisclaimer, Qt::black);
 
     c_.cmdOK = button(this, QStringLiteral("cmdOK"), tr("Aceptar"), {3600, 2520, 2085, 465});

@@ -1,5 +1,6 @@
 #include "corrections/corrections_model.h"
 
+#include "controls/book_text.h"
 #include "correction_log.h"
 
 namespace tarquela {
@@ -28,8 +29,7 @@ QVariant CorrectionsModel::headerData(int section, Qt::Orientation orientation, 
         section >= kCorrectionColumns) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    const std::string_view heading = correctionHeading(section);
-    return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    return bookText(correctionHeading(section));
 }
 
 void CorrectionsModel::showLog() {

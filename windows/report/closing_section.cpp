@@ -4,6 +4,7 @@
 #include "controls/book_text.h"
 #include "controls/utf8_text.h"
 #include "report/printed_number.h"
+#include "report/printed_text.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "tolerance_presets.h"
@@ -31,7 +32,7 @@ QString withUnit(const Decimal& value, const NumberDisplay& display, const char*
 }
 
 QString closingPoint(const Run& run, const Closure& closure) {
-    return QStringLiteral("registro %1 · %2")
+    return PrintedBook::tr("registro %1 · %2")
         .arg(closure.closingIndex + 1)
         .arg(toQString(run.entries[closure.closingIndex].point));
 }
@@ -39,7 +40,7 @@ QString closingPoint(const Run& run, const Closure& closure) {
 QString known(const Run& run, const Closure& closure, const NumberDisplay& display) {
     QString shown = withUnit(closure.known, display, "m");
     if (!run.closing.knownElevation) {
-        shown += QStringLiteral(", la del BM");
+        shown += PrintedBook::tr(", la del BM");
     }
     return shown;
 }
@@ -47,9 +48,9 @@ QString known(const Run& run, const Closure& closure, const NumberDisplay& displ
 QString tolerance(const Run& run, const Closure& closure) {
     const ClosingSettings& settings = run.closing;
     if (settings.tolerance.empty()) {
-        return toQString(kNoTolerance);
+        return bookText(kNoTolerance);
     }
-    QString shown = toQString(settings.tolerance);
+    QString shown = bookText(settings.tolerance);
     if (const auto formula = toleranceFormula(settings)) {
         shown += QStringLiteral(": ") + toQString(*formula);
         if (const auto argument = toleranceArgument(settings, closure)) {
@@ -96,16 +97,16 @@ double closingHeadHeightMm(const Run& run, const Closure& closure) {
 void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& run,
                      const Closure& closure) {
     QPainter& p = canvas.painter();
-    HeadLines head(canvas, area, QStringLiteral("Cierre y compensación"), kTitleMm);
+    HeadLines head(canvas, area, PrintedBook::tr("Cierre y compensación"), kTitleMm);
     const auto line = [&](double heightMm) { return head.next(heightMm); };
     if (closure.open) {
         noteLine(canvas, line(kOpenNoteMm), bookText(openReasonText(*closure.open)));
         return;
     }
     fieldPair(canvas, line(kLineMm),
-              {{{QStringLiteral("Punto de cierre :"), closingPoint(run, closure)},
-                {QStringLiteral("Cota conocida :"), known(run, closure, canvas.numbers())}}});
-    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Tolerancia :"),
+              {{{PrintedBook::tr("Punto de cierre :"), closingPoint(run, closure)},
+                {PrintedBook::tr("Cota conocida :"), known(run, closure, canvas.numbers())}}});
+    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), PrintedBook::tr("Tolerancia :"),
               tolerance(run, closure));
     if (const TolerancePreset* preset = findTolerancePreset(run.closing.tolerance)) {
         // The source is long and holds an address: wrapped anywhere a line is full.
@@ -114,39 +115,39 @@ void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
         p.setFont(canvas.font(7.5));
         QTextOption wrap(Qt::AlignLeft | Qt::AlignTop);
         wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        p.drawText(box, QStringLiteral("Fuente: ") + toQString(preset->source), wrap);
+        p.drawText(box, PrintedBook::tr("Fuente: ") + bookText(preset->source), wrap);
     }
     fieldPair(
         canvas, line(kLineMm),
-        {{{QStringLiteral("Cota calculada :"), withUnit(closure.computed, canvas.numbers(), "m")},
-          {QStringLiteral("Error de cierre e :"),
+        {{{PrintedBook::tr("Cota calculada :"), withUnit(closure.computed, canvas.numbers(), "m")},
+          {PrintedBook::tr("Error de cierre e :"),
            withUnit(closure.misclosureMm, millimetreDisplay(canvas.numbers()), "mm")}}});
     fieldPair(canvas, line(kLineMm),
-              {{{QStringLiteral("Error admisible :"),
+              {{{PrintedBook::tr("Error admisible :"),
                  closure.allowableMm
                      ? withUnit(*closure.allowableMm, allowableDisplay(canvas.numbers()), "mm")
                      : kNone},
-                {QStringLiteral("Veredicto :"),
+                {PrintedBook::tr("Veredicto :"),
                  closure.verdict ? bookText(verdictText(*closure.verdict)) : kNone}}});
-    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Compensación :"),
+    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), PrintedBook::tr("Compensación :"),
               method(run.closing));
     for (std::string_view text : closureNotes(closure)) {
-        noteLine(canvas, line(kNoteMm), toQString(text));
+        noteLine(canvas, line(kNoteMm), bookText(text));
     }
 }
 
 void drawClosingTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
                       const Reduction& reduction, const Closure& closure, int first, int last) {
-    static const std::array<QString, 5> kHeadings{
-        QStringLiteral("Registro"), QStringLiteral("Punto"), QStringLiteral("Cota calculada"),
-        QStringLiteral("Corrección (mm)"), QStringLiteral("Cota compensada")};
+    const std::array<QString, 5> headings{
+        PrintedBook::tr("Registro"), PrintedBook::tr("Punto"), PrintedBook::tr("Cota calculada"),
+        PrintedBook::tr("Corrección (mm)"), PrintedBook::tr("Cota compensada")};
     static constexpr std::array<double, 5> kWeights{800, 1300, 1500, 1500, 1500};
     const NumberDisplay& display = canvas.numbers();
     const auto shown = [](const std::optional<Decimal>& value, const NumberDisplay& places) {
         return value ? number(*value, places) : QString();
     };
     drawTextTable(
-        canvas, content, top, kHeadings, kWeights, first, last,
+        canvas, content, top, headings, kWeights, first, last,
         [&](int record, int column) {
             const ClosureRow row =
                 closureRow(closure, run, reduction, static_cast<std::size_t>(record - 1));

@@ -1,6 +1,8 @@
 #include "report/corrections_section.h"
 
+#include "controls/book_text.h"
 #include "controls/utf8_text.h"
+#include "report/printed_text.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 
@@ -76,9 +78,9 @@ void drawLines(const ReportCanvas& canvas, const QRectF& box, Qt::Alignment alig
 }
 
 QString undoneLine(std::size_t undone) {
-    return undone == 1 ? QStringLiteral("Además, 1 corrección se deshizo y no consta arriba.")
-                       : QStringLiteral("Además, %1 correcciones se deshicieron y no constan "
-                                        "arriba.")
+    return undone == 1 ? PrintedBook::tr("Además, 1 corrección se deshizo y no consta arriba.")
+                       : PrintedBook::tr("Además, %1 correcciones se deshicieron y no constan "
+                                         "arriba.")
                              .arg(undone);
 }
 
@@ -100,7 +102,7 @@ CorrectionRows layOutCorrections(const ReportCanvas& canvas, const QRectF& conte
     const QFont heading = canvas.font(kBodyPoints, true);
     double headings = canvas.mm(kRowMm);
     for (int c = 0; c < kCorrectionColumns; ++c) {
-        headings = std::max(headings, wrap(canvas, toQString(correctionHeading(c)), heading,
+        headings = std::max(headings, wrap(canvas, bookText(correctionHeading(c)), heading,
                                            cellWidth(edges, c, padding))
                                               .height() +
                                           2 * padding);
@@ -124,14 +126,14 @@ void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double t
                      const CorrectionRows& rows, std::size_t first, std::size_t end) {
     QPainter& p = canvas.painter();
     const QRectF titleRow =
-        drawSectionTitle(canvas, content, top, QStringLiteral("Correcciones"), first > 0);
+        drawSectionTitle(canvas, content, top, PrintedBook::tr("Correcciones"), first > 0);
     const auto edges = columnEdges(content);
     const double padding = canvas.mm(kPaddingMm);
     const QFont body = canvas.font(kBodyPoints);
     const QFont heading = canvas.font(kBodyPoints, true);
     const auto cell = [&](int c, double y, double height) {
-        return QRectF(edges[static_cast<std::size_t>(c)] + padding, y,
-                      cellWidth(edges, c, padding), height);
+        return QRectF(edges[static_cast<std::size_t>(c)] + padding, y, cellWidth(edges, c, padding),
+                      height);
     };
 
     const double headingTop = titleRow.bottom();
@@ -146,7 +148,7 @@ void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double t
     for (int c = 0; c < kCorrectionColumns; ++c) {
         const QRectF box = cell(c, headingTop, headingHeight);
         drawLines(canvas, box, alignment(c),
-                  wrap(canvas, toQString(correctionHeading(c)), heading, box.width()), heading);
+                  wrap(canvas, bookText(correctionHeading(c)), heading, box.width()), heading);
     }
     double y = headingTop + headingHeight;
     for (std::size_t line = first; line < end; ++line) {

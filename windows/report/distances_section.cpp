@@ -2,6 +2,7 @@
 
 #include "controls/utf8_text.h"
 #include "report/printed_number.h"
+#include "report/printed_text.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 
@@ -26,11 +27,11 @@ constexpr int kSetUpColumns = 7;
 constexpr std::array<double, kSetUpColumns> kSetUpWeights = {14, 18, 18, 18, 18, 20, 20};
 
 QString setUpHeading(int column) {
-    static const std::array<QString, kSetUpColumns> headings{
-        QStringLiteral("Estación"),       QStringLiteral("Desde"),
-        QStringLiteral("Hasta"),          QStringLiteral("Dist. atrás"),
-        QStringLiteral("Dist. adelante"), QStringLiteral("Atrás − adelante"),
-        QStringLiteral("Acumulado")};
+    const std::array<QString, kSetUpColumns> headings{
+        PrintedBook::tr("Estación"),       PrintedBook::tr("Desde"),
+        PrintedBook::tr("Hasta"),          PrintedBook::tr("Dist. atrás"),
+        PrintedBook::tr("Dist. adelante"), PrintedBook::tr("Atrás − adelante"),
+        PrintedBook::tr("Acumulado")};
     return headings.at(static_cast<std::size_t>(column));
 }
 
@@ -72,8 +73,8 @@ std::size_t setUpCount(const std::optional<SightDistances>& distances) {
 void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, double top,
                         const Run& run, const std::optional<SightDistances>& distances,
                         std::size_t first, std::size_t end) {
-    const QRectF titleRow =
-        drawSectionTitle(canvas, content, top, QStringLiteral("Distancias de visuales"), first > 0);
+    const QRectF titleRow = drawSectionTitle(canvas, content, top,
+                                             PrintedBook::tr("Distancias de visuales"), first > 0);
 
     std::array<QString, kSetUpColumns> headings;
     for (int c = 0; c < kSetUpColumns; ++c) {
@@ -86,8 +87,8 @@ void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, doubl
             return setUpCell(run, distances->setUps[static_cast<std::size_t>(row)], column,
                              canvas.numbers());
         },
-        distances ? QStringLiteral("Sin estaciones")
-                  : QStringLiteral("Las sumas de distancias salen del rango de cálculo exacto"),
+        distances ? PrintedBook::tr("Sin estaciones")
+                  : PrintedBook::tr("Las sumas de distancias salen del rango de cálculo exacto"),
         3);
     if (end < setUpCount(distances)) {
         return;
@@ -97,11 +98,11 @@ void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, doubl
     const double tableBottom =
         titleRow.bottom() + canvas.mm(kHeadingRowMm) + rows * canvas.mm(kRowMm);
     const std::optional<Decimal> length = distances ? distances->length : std::nullopt;
-    formField(canvas,
-              QRectF(content.left(), tableBottom + canvas.mm(1.5), canvas.mm(110), canvas.mm(6)),
-              canvas.mm(44), QStringLiteral("Longitud de la línea :"),
-              length ? reading(*length, canvas.numbers()) : QStringLiteral("— (falta alguna distancia)"),
-              length ? QStringLiteral("m") : QString());
+    formField(
+        canvas, QRectF(content.left(), tableBottom + canvas.mm(1.5), canvas.mm(110), canvas.mm(6)),
+        canvas.mm(44), PrintedBook::tr("Longitud de la línea :"),
+        length ? reading(*length, canvas.numbers()) : PrintedBook::tr("— (falta alguna distancia)"),
+        length ? QStringLiteral("m") : QString());
 }
 
 } // namespace tarquela::report

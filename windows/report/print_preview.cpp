@@ -1,6 +1,7 @@
 #include "report/print_preview.h"
 
 #include "report/level_book_report.h"
+#include "report/printed_text.h"
 
 #include <QDate>
 #include <QPrintPreviewDialog>
@@ -11,9 +12,9 @@ namespace tarquela {
 QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book) {
     auto* preview = new QPrintPreviewDialog(&parent);
     preview->setObjectName(QString::fromLatin1(kPrintPreviewName));
-    preview->setWindowTitle(QStringLiteral("Imprimir libreta de nivelación"));
+    preview->setWindowTitle(report::PrintedBook::tr("Imprimir libreta de nivelación"));
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->printer()->setDocName(QStringLiteral("Libreta de nivelación"));
+    preview->printer()->setDocName(report::PrintedBook::tr("Libreta de nivelación"));
     // The preview asks for the pages again whenever the paper changes, and once more
     // for the printer or PDF file the surveyor picks.
     QObject::connect(

@@ -1,6 +1,8 @@
 #include "report/quality_section.h"
 
+#include "controls/book_text.h"
 #include "controls/utf8_text.h"
+#include "report/printed_text.h"
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 
@@ -51,10 +53,10 @@ double qualityHeadHeightMm(const QualityReport& quality) {
 void drawQualityHead(const ReportCanvas& canvas, const QRectF& area, const Run& run,
                      const QualityReport& quality) {
     QPainter& p = canvas.painter();
-    HeadLines head(canvas, area, QStringLiteral("Control de calidad"), kTitleMm);
+    HeadLines head(canvas, area, PrintedBook::tr("Control de calidad"), kTitleMm);
     const auto line = [&](double heightMm) { return head.next(heightMm); };
-    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), QStringLiteral("Norma :"),
-              toQString(quality.standard.name));
+    formField(canvas, line(kLineMm), canvas.mm(kLabelMm), PrintedBook::tr("Norma :"),
+              bookText(quality.standard.name));
     if (const StandardPreset* preset = findStandardPreset(run.standard.name)) {
         // The source is long and holds an address: wrapped anywhere a line is full.
         const QRectF box = line(kSourceMm).adjusted(canvas.mm(kLabelMm + 1), canvas.mm(0.8), 0, 0);
@@ -62,7 +64,7 @@ void drawQualityHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
         p.setFont(canvas.font(7.5));
         QTextOption wrap(Qt::AlignLeft | Qt::AlignTop);
         wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        p.drawText(box, QStringLiteral("Fuente: ") + toQString(preset->source), wrap);
+        p.drawText(box, PrintedBook::tr("Fuente: ") + bookText(preset->source), wrap);
     }
     p.setPen(Qt::black);
     canvas.fitText(line(kLineMm), Qt::AlignLeft | Qt::AlignVCenter,
@@ -72,12 +74,12 @@ void drawQualityHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
 
 void drawQualityTable(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run,
                       const QualityReport& quality, int first, int last) {
-    static const std::array<QString, 5> kHeadings{
-        QStringLiteral("Estación"), QStringLiteral("Comprobación"), QStringLiteral("Valor"),
-        QStringLiteral("Límite"), QStringLiteral("Resultado")};
+    const std::array<QString, 5> headings{PrintedBook::tr("Estación"),
+                                          PrintedBook::tr("Comprobación"), PrintedBook::tr("Valor"),
+                                          PrintedBook::tr("Límite"), PrintedBook::tr("Resultado")};
     static constexpr std::array<double, 5> kWeights{700, 2600, 1100, 1100, 1000};
     drawTextTable(
-        canvas, content, top, kHeadings, kWeights, first, last,
+        canvas, content, top, headings, kWeights, first, last,
         [&](int row, int column) {
             const auto& [index, check] = quality.failures[static_cast<std::size_t>(row - 1)];
             const SetUpCheck& setUp = quality.checks.check().setUps[index];
@@ -87,13 +89,13 @@ void drawQualityTable(const ReportCanvas& canvas, const QRectF& content, double 
             case 0:
                 return QString::number(setUp.setUp);
             case 1:
-                return toQString(checkName(check));
+                return bookText(checkName(check));
             case 2:
                 return withUnit(result.value, check);
             case 3:
                 return withUnit(result.limit, check);
             default:
-                return toQString(resultText(result.met));
+                return bookText(resultText(result.met));
             }
         },
         // The set-up and the check's name read as words, the figures from Valor on line up.

@@ -6,6 +6,7 @@
 #include "curvature_note.h"
 #include "report/distances_section.h"
 #include "report/printed_number.h"
+#include "report/printed_text.h"
 #include "report/report_canvas.h"
 #include "run_document.h"
 #include "run_summary.h"
@@ -22,7 +23,7 @@ namespace tarquela::report {
 namespace {
 
 QString title() {
-    return QStringLiteral("Tarquela — Libreta de nivelación");
+    return PrintedBook::tr("Tarquela — Libreta de nivelación");
 }
 
 // A text of the run, or a dash where it is empty, so a blank is seen to be blank.
@@ -50,9 +51,9 @@ struct CheckLines {
 
 QString verdict(const Check& check, const NumberDisplay& display) {
     if (check.holds) {
-        return QStringLiteral("correcta");
+        return PrintedBook::tr("correcta");
     }
-    return QStringLiteral("no cumple (diferencia %1 m)").arg(number(check.difference, display));
+    return PrintedBook::tr("no cumple (diferencia %1 m)").arg(number(check.difference, display));
 }
 
 constexpr double kTotalsMm = 8;
@@ -119,13 +120,13 @@ void drawSource(const ReportCanvas& canvas, const QRectF& content, double top,
     canvas.fitText(
         QRectF(content.left(), top, content.width(), canvas.mm(5)),
         Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Importado de %1 · %2 · %3")
+        PrintedBook::tr("Importado de %1 · %2 · %3")
             .arg(toQString(source.fileName), toQString(source.format), toQString(source.line)),
         canvas.font(9));
     p.setPen(kQuietInk);
     canvas.fitText(QRectF(content.left(), top + canvas.mm(5), content.width(), canvas.mm(4.5)),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("SHA-256 del archivo : %1").arg(toQString(source.sha256)),
+                   PrintedBook::tr("SHA-256 del archivo : %1").arg(toQString(source.sha256)),
                    canvas.font(8));
 }
 
@@ -139,7 +140,7 @@ QString instrumentText(const SurveyRecord& survey) {
     }
     QString text = parts.join(QLatin1Char(' '));
     if (!survey[SurveyField::InstrumentSerial].empty()) {
-        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("n.º ") +
+        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + PrintedBook::tr("n.º ") +
                 toQString(survey[SurveyField::InstrumentSerial]);
     }
     return text;
@@ -147,7 +148,7 @@ QString instrumentText(const SurveyRecord& survey) {
 
 QString staffText(const SurveyRecord& survey) {
     const std::string& serial = survey[SurveyField::StaffSerial];
-    return serial.empty() ? QString() : QStringLiteral("n.º ") + toQString(serial);
+    return serial.empty() ? QString() : PrintedBook::tr("n.º ") + toQString(serial);
 }
 
 QString surveyDay(const SurveyRecord& survey) {
@@ -183,12 +184,12 @@ void drawSurvey(const ReportCanvas& canvas, const QRectF& content, double top,
     const double right = content.left() + half + gutter;
     const auto value = [&](SurveyField field) { return toQString(survey[field]); };
     const std::array<std::array<std::pair<QString, QString>, 2>, 3> lines{{
-        {{{QStringLiteral("Observador :"), value(SurveyField::Observer)},
-          {QStringLiteral("Anotador :"), value(SurveyField::Booker)}}},
-        {{{QStringLiteral("Nivel :"), instrumentText(survey)},
-          {QStringLiteral("Mira :"), staffText(survey)}}},
-        {{{QStringLiteral("Tiempo :"), value(SurveyField::Weather)},
-          {QStringLiteral("Temperatura :"), value(SurveyField::Temperature)}}},
+        {{{PrintedBook::tr("Observador :"), value(SurveyField::Observer)},
+          {PrintedBook::tr("Anotador :"), value(SurveyField::Booker)}}},
+        {{{PrintedBook::tr("Nivel :"), instrumentText(survey)},
+          {PrintedBook::tr("Mira :"), staffText(survey)}}},
+        {{{PrintedBook::tr("Tiempo :"), value(SurveyField::Weather)},
+          {PrintedBook::tr("Temperatura :"), value(SurveyField::Temperature)}}},
     }};
     double y = top;
     for (const auto& line : lines) {
@@ -196,7 +197,7 @@ void drawSurvey(const ReportCanvas& canvas, const QRectF& content, double top,
                   line[0].first, line[0].second);
         formField(canvas, QRectF(right, y, content.right() - right, canvas.mm(6)), canvas.mm(27),
                   line[1].first, line[1].second,
-                  &line == &lines.back() && !line[1].second.isEmpty() ? QStringLiteral("°C")
+                  &line == &lines.back() && !line[1].second.isEmpty() ? PrintedBook::tr("°C")
                                                                       : QString());
         y += canvas.mm(kFormLineMm);
     }
@@ -208,7 +209,7 @@ void drawSurvey(const ReportCanvas& canvas, const QRectF& content, double top,
     p.setPen(Qt::black);
     // Label and first line of the notes share a baseline: both hang from the top.
     canvas.fitText(QRectF(content.left(), y, canvas.mm(28), canvas.mm(kNotesLineMm)),
-                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Notas :"), canvas.font(10, true));
+                   Qt::AlignLeft | Qt::AlignTop, PrintedBook::tr("Notas :"), canvas.font(10, true));
     p.setFont(notesFont(canvas));
     p.drawText(notes, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                toQString(survey[SurveyField::Notes]));
@@ -269,7 +270,7 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Run
     p.setPen(Qt::black);
     canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, title(), canvas.font(16, true));
     canvas.fitText(titleRow, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Fecha : ") + surveyDay(run.survey), canvas.font(10));
+                   PrintedBook::tr("Fecha : ") + surveyDay(run.survey), canvas.font(10));
     canvas.setPen(0.8);
     p.drawLine(QPointF(content.left(), content.top() + canvas.mm(10.5)),
                QPointF(content.right(), content.top() + canvas.mm(10.5)));
@@ -279,17 +280,17 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Run
     const double gutter = canvas.mm(8);
     const double rightWidth = canvas.mm(58);
     const double leftWidth = content.width() - rightWidth - gutter;
-    for (std::size_t i = 0; i < kHeaderCaptions.size(); ++i) {
+    for (std::size_t i = 0; i < kHeaderBoxes; ++i) {
         const QRectF line(content.left(), content.top() + canvas.mm(13 + 6.5 * double(i)),
                           leftWidth, canvas.mm(6));
-        formField(canvas, line, canvas.mm(28), kHeaderCaptions[i], toQString(run.header[i]));
+        formField(canvas, line, canvas.mm(28), headerCaption(i), toQString(run.header[i]));
     }
     const double right = content.right() - rightWidth;
     formField(canvas, QRectF(right, content.top() + canvas.mm(13), rightWidth, canvas.mm(6)),
-              canvas.mm(27), QStringLiteral("Cota del BM :"), shownOrDash(run.benchMark),
+              canvas.mm(27), PrintedBook::tr("Cota del BM :"), shownOrDash(run.benchMark),
               run.benchMark.empty() ? QString() : QStringLiteral("m"));
     formField(canvas, QRectF(right, content.top() + canvas.mm(19.5), rightWidth, canvas.mm(6)),
-              canvas.mm(27), QStringLiteral("Registros :"), QString::number(run.entries.size()));
+              canvas.mm(27), PrintedBook::tr("Registros :"), QString::number(run.entries.size()));
     // The run's own record, then where an imported run came from, then the level's
     // curvature correction, each under the one before.
     double below = content.top() + canvas.mm(kTitleBlockMm - 2.5);
@@ -320,22 +321,22 @@ void drawRunningHead(const ReportCanvas& canvas, const QRectF& content, const Ru
         p.setPen(kQuietInk);
         canvas.fitText(QRectF(row.center().x(), row.top(), row.width() / 2, row.height()),
                        Qt::AlignRight | Qt::AlignVCenter,
-                       kHeaderCaptions[0] + QLatin1Char(' ') + toQString(project), canvas.font(9));
+                       headerCaption(0) + QLatin1Char(' ') + toQString(project), canvas.font(9));
     }
     // Every later page says when, by whom and with what the run was levelled.
     const SurveyRecord& survey = book.run().survey;
     double rule = content.top() + canvas.mm(7);
     if (survey.hasDetails()) {
-        QStringList parts{QStringLiteral("Fecha ") + surveyDay(survey)};
+        QStringList parts{PrintedBook::tr("Fecha ") + surveyDay(survey)};
         const auto add = [&](const QString& label, const QString& value) {
             if (!value.isEmpty()) {
                 parts << label + QLatin1Char(' ') + value;
             }
         };
-        add(QStringLiteral("Observador"), toQString(survey[SurveyField::Observer]));
-        add(QStringLiteral("Anotador"), toQString(survey[SurveyField::Booker]));
-        add(QStringLiteral("Nivel"), instrumentText(survey));
-        add(QStringLiteral("Mira"), staffText(survey));
+        add(PrintedBook::tr("Observador"), toQString(survey[SurveyField::Observer]));
+        add(PrintedBook::tr("Anotador"), toQString(survey[SurveyField::Booker]));
+        add(PrintedBook::tr("Nivel"), instrumentText(survey));
+        add(PrintedBook::tr("Mira"), staffText(survey));
         p.setPen(kQuietInk);
         canvas.fitText(QRectF(content.left(), row.bottom(), content.width(), canvas.mm(5)),
                        Qt::AlignLeft | Qt::AlignVCenter, parts.join(QStringLiteral(" · ")),
@@ -356,11 +357,11 @@ void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int
     p.setPen(kQuietInk);
     canvas.fitText(row, Qt::AlignLeft | Qt::AlignVCenter, title(), canvas.font(8));
     canvas.fitText(row, Qt::AlignHCenter | Qt::AlignVCenter,
-                   QStringLiteral("Impreso el ") + printed.toString(QStringLiteral("dd/MM/yyyy")),
+                   PrintedBook::tr("Impreso el ") + printed.toString(QStringLiteral("dd/MM/yyyy")),
                    canvas.font(8));
     p.setPen(Qt::black);
     canvas.fitText(row, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Página %1 de %2").arg(page).arg(pages), canvas.font(9));
+                   PrintedBook::tr("Página %1 de %2").arg(page).arg(pages), canvas.font(9));
 }
 
 void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
@@ -441,13 +442,15 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
     std::vector<QString> headings;
     std::vector<double> weights;
     for (int c = 0; c < columns; ++c) {
-        headings.push_back(toQString(LevelTable::heading(c)));
+        // Headed as the window's grid heads its columns.
+        headings.push_back(
+            QCoreApplication::translate("LevelTable", LevelTable::heading(c).data()));
         weights.push_back(table.columnWidth(c).value_or(kDefaultTwips));
     }
     drawTextTable(
         canvas, content, top, headings, weights, first, last,
         [&](int row, int column) { return toQString(table.cell(row, column)); },
-        QStringLiteral("Sin registros"), LevelTable::Backsight);
+        PrintedBook::tr("Sin registros"), LevelTable::Backsight);
 }
 
 void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTexts& results,
@@ -456,9 +459,9 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTex
     // The results exactly as the window's boxes show them.
     const std::array<const std::string*, 3> boxes{&results.sumBacksights, &results.sumForesights,
                                                   &results.difference};
-    const std::array<QString, 3> labels{QStringLiteral("ΣVista Atrás :"),
-                                        QStringLiteral("ΣVista Adelante :"),
-                                        QStringLiteral("Desnivel :")};
+    const std::array<QString, 3> labels{PrintedBook::tr("ΣVista Atrás :"),
+                                        PrintedBook::tr("ΣVista Adelante :"),
+                                        PrintedBook::tr("Desnivel :")};
     const double third = area.width() / 3;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRectF field(area.left() + third * double(i), area.top(), third - canvas.mm(4),
@@ -475,25 +478,25 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTex
         canvas.fitText(
             QRectF(below.left(), below.top() + canvas.mm(2), below.width(), canvas.mm(6)),
             Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Sin registros: no hay nada que comprobar."), canvas.font(9.5));
+            PrintedBook::tr("Sin registros: no hay nada que comprobar."), canvas.font(9.5));
         return;
     }
 
     const NumberDisplay& shown = canvas.numbers();
     const CheckLines arithmetic{
-        QStringLiteral("Comprobación aritmética"), QStringLiteral("ΣVA − ΣVAD"),
+        PrintedBook::tr("Comprobación aritmética"), PrintedBook::tr("ΣVA − ΣVAD"),
         QStringLiteral("= %1 − %2 = %3")
             .arg(number(run.sumBacksights, shown), number(run.sumForesights, shown),
                  number(run.arithmetic.left, shown)),
-        QStringLiteral("Cota final − Cota inicial"),
+        PrintedBook::tr("Cota final − Cota inicial"),
         QStringLiteral("= %1 − %2 = %3")
             .arg(number(run.finalElevation, shown), number(run.initialElevation, shown),
                  number(run.arithmetic.right, shown))};
     const CheckLines intermediate{
-        QStringLiteral("Comprobación de vistas intermedias"),
-        QStringLiteral("Σ cotas después del BM"),
+        PrintedBook::tr("Comprobación de vistas intermedias"),
+        PrintedBook::tr("Σ cotas después del BM"),
         QStringLiteral("= %1").arg(number(run.intermediate.left, shown)),
-        QStringLiteral("Σ(AI × vistas) − ΣVI − ΣVAD"),
+        PrintedBook::tr("Σ(AI × vistas) − ΣVI − ΣVAD"),
         QStringLiteral("= %1 − %2 − %3 = %4")
             .arg(number(run.sumHeightTimesSights, shown), number(run.sumIntermediates, shown),
                  number(run.sumForesights, shown), number(run.intermediate.right, shown))};
@@ -511,10 +514,10 @@ void drawSummary(const ReportCanvas& canvas, const QRectF& area, const ResultTex
         p.drawText(QRectF(below.left(), secondTop + canvas.mm(kCheckMm), below.width(),
                           canvas.mm(kNoteMm)),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Nota: la nivelación está abierta. El último punto de cambio "
-                                  "lleva vista atrás, así que la Cota final es su altura "
-                                  "instrumental (cota + vista atrás); ciérrela con una vista "
-                                  "adelante sin vista atrás."));
+                   PrintedBook::tr("Nota: la nivelación está abierta. El último punto de cambio "
+                                   "lleva vista atrás, así que la Cota final es su altura "
+                                   "instrumental (cota + vista atrás); ciérrela con una vista "
+                                   "adelante sin vista atrás."));
     }
 }
 
@@ -537,7 +540,7 @@ QRectF drawSectionTitle(const ReportCanvas& canvas, const QRectF& content, doubl
     canvas.painter().setPen(Qt::black);
     const QRectF titleRow(content.left(), top, content.width(), canvas.mm(7));
     canvas.fitText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                   continued ? title + QStringLiteral(" (continuación)") : title,
+                   continued ? title + PrintedBook::tr(" (continuación)") : title,
                    canvas.font(10.5, true));
     return titleRow;
 }

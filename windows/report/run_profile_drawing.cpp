@@ -2,6 +2,7 @@
 
 #include "profile_scale.h"
 #include "report/printed_number.h"
+#include "report/printed_text.h"
 #include "report/report_canvas.h"
 #include "run_summary.h"
 
@@ -171,8 +172,8 @@ void drawKey(const ReportCanvas& canvas, const QRectF& row, double markerSize, b
     const double entryWidth = row.width() / (adjusted ? 5 : 4);
     const std::array<std::pair<EntryKind, QString>, 3> marks{
         {{EntryKind::BenchMark, QStringLiteral("BM")},
-         {EntryKind::TurningPoint, QStringLiteral("Punto de cambio")},
-         {EntryKind::IntermediateSight, QStringLiteral("Vista intermedia")}}};
+         {EntryKind::TurningPoint, PrintedBook::tr("Punto de cambio")},
+         {EntryKind::IntermediateSight, PrintedBook::tr("Vista intermedia")}}};
     double x = row.left();
     for (const auto& [kind, label] : marks) {
         drawMarker(canvas, kind, QPointF(x + markerSize, row.center().y()), markerSize);
@@ -182,10 +183,10 @@ void drawKey(const ReportCanvas& canvas, const QRectF& row, double markerSize, b
         x += entryWidth;
     }
     x = keyLine(canvas, row, x, entryWidth, kBenchMarkBlue, Qt::DashLine,
-                QStringLiteral("Cota del BM"));
+                PrintedBook::tr("Cota del BM"));
     if (adjusted) {
         keyLine(canvas, row, x, entryWidth, kAdjustedRed, Qt::DashDotLine,
-                QStringLiteral("Cota compensada"));
+                PrintedBook::tr("Cota compensada"));
     }
 }
 
@@ -208,7 +209,7 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     QPainter& p = canvas.painter();
     p.setPen(Qt::black);
     canvas.fitText(QRectF(area.left(), area.top(), area.width(), canvas.mm(7)),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Perfil de la nivelación"),
+                   Qt::AlignLeft | Qt::AlignVCenter, PrintedBook::tr("Perfil de la nivelación"),
                    canvas.font(11, true));
 
     double low = run.initialElevation.toDouble();
@@ -227,7 +228,7 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     if (run.profile.empty() || elevations.ticks.empty()) {
         p.setPen(Qt::black);
         canvas.fitText(QRectF(area.left(), area.top() + canvas.mm(8), area.width(), canvas.mm(6)),
-                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Sin cotas que dibujar."),
+                       Qt::AlignLeft | Qt::AlignVCenter, PrintedBook::tr("Sin cotas que dibujar."),
                        canvas.font(9.5));
         return;
     }
@@ -243,9 +244,9 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     p.setPen(Qt::black);
     canvas.fitText(
         QRectF(plot.left() - canvas.mm(24), area.top() + canvas.mm(8), canvas.mm(22), canvas.mm(5)),
-        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Cota (m)"), axisFont);
+        Qt::AlignRight | Qt::AlignVCenter, PrintedBook::tr("Cota (m)"), axisFont);
     canvas.fitText(QRectF(plot.left(), plot.bottom() + canvas.mm(5.5), plot.width(), canvas.mm(5)),
-                   Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Registro"), axisFont);
+                   Qt::AlignHCenter | Qt::AlignVCenter, PrintedBook::tr("Registro"), axisFont);
 
     // The bench mark's level, labelled at the right end.
     const double benchMarkY = map.y(run.initialElevation.toDouble());
@@ -255,7 +256,8 @@ void drawRunProfile(const ReportCanvas& canvas, const QRectF& area, const RunSum
     canvas.fitText(QRectF(plot.right() - canvas.mm(50), benchMarkY - canvas.mm(4.5), canvas.mm(49),
                           canvas.mm(4)),
                    Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("BM %1 m").arg(number(run.initialElevation, canvas.numbers())), canvas.font(7.5));
+                   QStringLiteral("BM %1 m").arg(number(run.initialElevation, canvas.numbers())),
+                   canvas.font(7.5));
 
     // The run in book order, then its marks on top.
     QPolygonF line;

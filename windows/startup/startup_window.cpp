@@ -102,15 +102,15 @@ void StartupWindow::createLabels() {
     }
 
     const QFont small = legacyFont(kArial, 8.25);
-    c_.lblCopyright = placeLabel(frame, QStringLiteral("lblCopyright"), kAuthorLine,
+    c_.lblCopyright = placeLabel(frame, QStringLiteral("lblCopyright"), authorLine(),
                                  {2400, 2640, 2775, 255}, small);
     c_.lblCompany = placeLabel(frame, QStringLiteral("lblCompany"), kCopyrightLine,
                                {2520, 2880, 2415, 255}, small);
     c_.Label1 = placeLabel(frame, QStringLiteral("Label1"),
-                           kMakerName + QStringLiteral(" · contacto: tarquela@example.org"),
+                           kMakerName + tr(" · contacto: tarquela@example.org"),
                            {960, 3120, 5760, 435}, defaultControlFont());
-    c_.lblWarning =
-        placeLabel(frame, QStringLiteral("lblWarning"), kDisclaimer, {240, 3600, 6615, 435}, small);
+    c_.lblWarning = placeLabel(frame, QStringLiteral("lblWarning"), disclaimer(),
+                               {240, 3600, 6615, 435}, small);
 
     c_.Image1 = placeControl<PictureBox>(frame, QStringLiteral("Image1"), {360, 3000, 495, 495},
                                          kIconPicture);

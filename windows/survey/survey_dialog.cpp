@@ -1,5 +1,6 @@
 #include "survey/survey_dialog.h"
 
+#include "controls/book_text.h"
 #include "controls/utf8_text.h"
 
 #include <QDate>
@@ -62,13 +63,21 @@ SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaul
                            QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("Datos"));
-    setWindowTitle(QStringLiteral("Datos de la nivelación"));
+    setWindowTitle(tr("Datos de la nivelación"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
-    // Aceptar and Cancelar keep their own letters.
-    QString taken = QStringLiteral("ac");
+    // Aceptar and Cancelar keep their own letters, in whichever language they are read.
+    const QString acceptText = tr("&Aceptar");
+    const QString cancelText = tr("&Cancelar");
+    QString taken;
+    for (const QString& button : {acceptText, cancelText}) {
+        const qsizetype mark = button.indexOf(QLatin1Char('&'));
+        if (mark >= 0 && mark + 1 < button.size()) {
+            taken += button[mark + 1].toLower();
+        }
+    }
     for (int f = 0; f < kSurveyFields; ++f) {
         const auto field = static_cast<SurveyField>(f);
         QWidget* box = nullptr;
@@ -90,18 +99,17 @@ SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaul
             box = line;
         }
         box->setObjectName(boxName(field));
-        auto* label = new QLabel(withMnemonic(toQString(surveyLabel(field)), taken) +
-                                     QLatin1Char(':'),
-                                 this);
+        auto* label =
+            new QLabel(withMnemonic(bookText(surveyLabel(field)), taken) + QLatin1Char(':'), this);
         label->setBuddy(box);
         form->addRow(label, box);
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* accept = buttons->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
+    auto* accept = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(QStringLiteral("aceptar"));
     accept->setDefault(true);
-    auto* cancel = buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton(cancelText, QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelar"));
     connect(accept, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

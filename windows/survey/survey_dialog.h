@@ -18,8 +18,9 @@ class QPlainTextEdit;
 
 namespace tarquela {
 
-// No Q_OBJECT: the dialog declares no signals, slots or properties.
 class SurveyDialog : public QDialog {
+    Q_OBJECT
+
 public:
     // `record` as the run holds it; a record without a date shows `defaultDay`
     // ("2026-12-14").
