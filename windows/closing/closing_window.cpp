@@ -160,13 +160,13 @@ void ClosingWindow::createControls() {
 
     auto* right = new QVBoxLayout;
     right->addWidget(createTable(), 1);
-    c_.cmdCerrar = new QPushButton(tr("&Cerrar"));
-    c_.cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    c_.closeButton = new QPushButton(tr("&Cerrar"));
+    c_.closeButton->setObjectName(QStringLiteral("cmdCerrar"));
     // Enter in a box only finishes what was typed there; it never closes the window.
-    c_.cmdCerrar->setAutoDefault(false);
+    c_.closeButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(c_.cmdCerrar);
+    buttons->addWidget(c_.closeButton);
     right->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
@@ -178,31 +178,31 @@ void ClosingWindow::createControls() {
 QWidget* ClosingWindow::createClosingPointGroup() {
     QFormLayout* form = nullptr;
     QGroupBox* box = group(QStringLiteral("fraPuntoCierre"), tr("Punto de cierre"), form);
-    c_.cboPuntoCierre = comboBox(QStringLiteral("cboPuntoCierre"));
-    c_.cboPuntoCierre->setModel(points_);
-    c_.cboPuntoCierre->setToolTip(
+    c_.closingPoint = comboBox(QStringLiteral("cboPuntoCierre"));
+    c_.closingPoint->setModel(points_);
+    c_.closingPoint->setToolTip(
         tr("El punto de cambio de cota conocida en que termina la nivelación: su BM "
            "de partida (circuito) o un segundo BM."));
-    form->addRow(tr("Punto:"), c_.cboPuntoCierre);
-    c_.txtCotaConocida = lineEdit(QStringLiteral("txtCotaConocida"));
-    c_.lblCotaOrigen = addBoxWithNote(*form, tr("Cota conocida:"), c_.txtCotaConocida,
-                                      QStringLiteral("m"), QStringLiteral("lblCotaOrigen"));
+    form->addRow(tr("Punto:"), c_.closingPoint);
+    c_.knownElevation = lineEdit(QStringLiteral("txtCotaConocida"));
+    c_.knownFrom = addBoxWithNote(*form, tr("Cota conocida:"), c_.knownElevation,
+                                  QStringLiteral("m"), QStringLiteral("lblCotaOrigen"));
     // A second bench mark's height is in the network's register: taken from there by the
     // closing point's name instead of typed again.
-    c_.cmdCotaRed = new QPushButton(tr("Cota de la red"));
-    c_.cmdCotaRed->setObjectName(QStringLiteral("cmdCotaRed"));
-    c_.cmdCotaRed->setToolTip(
+    c_.lastNetworkHeight = new QPushButton(tr("Cota de la red"));
+    c_.lastNetworkHeight->setObjectName(QStringLiteral("cmdCotaRed"));
+    c_.lastNetworkHeight->setToolTip(
         tr("La cota del punto de cierre en el registro de la última red de nivelación abierta."));
-    c_.cmdOtraRed = new QPushButton(tr("Otra red..."));
-    c_.cmdOtraRed->setObjectName(QStringLiteral("cmdOtraRed"));
-    c_.cmdOtraRed->setToolTip(
+    c_.otherNetworkHeight = new QPushButton(tr("Otra red..."));
+    c_.otherNetworkHeight->setObjectName(QStringLiteral("cmdOtraRed"));
+    c_.otherNetworkHeight->setToolTip(
         tr("La cota del punto de cierre en el registro de otra red de nivelación."));
     auto* fromRegister = new QHBoxLayout;
-    fromRegister->addWidget(c_.cmdCotaRed);
-    fromRegister->addWidget(c_.cmdOtraRed);
+    fromRegister->addWidget(c_.lastNetworkHeight);
+    fromRegister->addWidget(c_.otherNetworkHeight);
     fromRegister->addStretch(1);
     form->addRow(QString(), fromRegister);
-    for (QPushButton* button : {c_.cmdCotaRed, c_.cmdOtraRed}) {
+    for (QPushButton* button : {c_.lastNetworkHeight, c_.otherNetworkHeight}) {
         button->setEnabled(false);
         // Enter in a box takes what was typed; it never asks a register.
         button->setAutoDefault(false);
@@ -213,87 +213,86 @@ QWidget* ClosingWindow::createClosingPointGroup() {
 QWidget* ClosingWindow::createToleranceGroup() {
     QFormLayout* form = nullptr;
     QGroupBox* box = group(QStringLiteral("fraTolerancia"), tr("Tolerancia"), form);
-    c_.cboTolerancia = comboBox(QStringLiteral("cboTolerancia"));
-    tolerances().fill(*c_.cboTolerancia, [](const TolerancePreset& preset) {
+    c_.tolerance = comboBox(QStringLiteral("cboTolerancia"));
+    tolerances().fill(*c_.tolerance, [](const TolerancePreset& preset) {
         ClosingSettings chosen;
         chosen.tolerance = preset.name;
         return toleranceSource(chosen);
     });
-    form->addRow(tr("Tolerancia:"), c_.cboTolerancia);
+    form->addRow(tr("Tolerancia:"), c_.tolerance);
 
     // The source is long and holds an address: a read-only text that wraps anywhere.
-    c_.txtFuente = new QTextBrowser;
-    c_.txtFuente->setObjectName(QStringLiteral("txtFuente"));
-    c_.txtFuente->setFrameShape(QFrame::NoFrame);
-    c_.txtFuente->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QPalette quiet = c_.txtFuente->palette();
+    c_.sourceText = new QTextBrowser;
+    c_.sourceText->setObjectName(QStringLiteral("txtFuente"));
+    c_.sourceText->setFrameShape(QFrame::NoFrame);
+    c_.sourceText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette quiet = c_.sourceText->palette();
     quiet.setColor(QPalette::Base, quiet.color(QPalette::Window));
-    c_.txtFuente->setPalette(quiet);
-    c_.txtFuente->setFixedHeight(c_.txtFuente->fontMetrics().lineSpacing() * 7 + 8);
-    form->addRow(c_.txtFuente);
+    c_.sourceText->setPalette(quiet);
+    c_.sourceText->setFixedHeight(c_.sourceText->fontMetrics().lineSpacing() * 7 + 8);
+    form->addRow(c_.sourceText);
 
-    c_.txtConstante = lineEdit(QStringLiteral("txtConstante"));
-    c_.cboBase = new QComboBox;
-    c_.cboBase->setObjectName(QStringLiteral("cboBase"));
+    c_.constant = lineEdit(QStringLiteral("txtConstante"));
+    c_.basis = new QComboBox;
+    c_.basis->setObjectName(QStringLiteral("cboBase"));
     for (ToleranceBasis basis : {ToleranceBasis::Kilometres, ToleranceBasis::SetUps}) {
-        c_.cboBase->addItem(bookText(basisText(basis)));
+        c_.basis->addItem(bookText(basisText(basis)));
     }
-    form->addRow(tr("Constante C:"), withUnit(c_.txtConstante, QStringLiteral("mm"), c_.cboBase));
+    form->addRow(tr("Constante C:"), withUnit(c_.constant, QStringLiteral("mm"), c_.basis));
 
-    c_.txtLongitud = lineEdit(QStringLiteral("txtLongitud"));
-    c_.txtLongitud->setToolTip(
+    c_.length = lineEdit(QStringLiteral("txtLongitud"));
+    c_.length->setToolTip(
         tr("La longitud nivelada hasta el punto de cierre. En blanco: la suma de las distancias "
            "registradas, cuando todas las estaciones las tienen."));
-    c_.lblLongitudOrigen =
-        addBoxWithNote(*form, tr("Longitud K:"), c_.txtLongitud, QStringLiteral("km"),
-                       QStringLiteral("lblLongitudOrigen"));
+    c_.lengthFrom = addBoxWithNote(*form, tr("Longitud K:"), c_.length, QStringLiteral("km"),
+                                   QStringLiteral("lblLongitudOrigen"));
     return box;
 }
 
 QWidget* ClosingWindow::createAdjustmentGroup() {
     QFormLayout* form = nullptr;
     QGroupBox* box = group(QStringLiteral("fraCompensacion"), tr("Compensación"), form);
-    c_.cboMetodo = new QComboBox;
-    c_.cboMetodo->setObjectName(QStringLiteral("cboMetodo"));
+    c_.method = new QComboBox;
+    c_.method->setObjectName(QStringLiteral("cboMetodo"));
     for (AdjustmentMethod method : {AdjustmentMethod::BySetUps, AdjustmentMethod::ByDistance}) {
-        c_.cboMetodo->addItem(bookText(methodText(method)));
+        c_.method->addItem(bookText(methodText(method)));
     }
-    form->addRow(tr("Método:"), c_.cboMetodo);
-    c_.cboPuntos = new QComboBox;
-    c_.cboPuntos->setObjectName(QStringLiteral("cboPuntos"));
+    form->addRow(tr("Método:"), c_.method);
+    c_.adjustedPoints = new QComboBox;
+    c_.adjustedPoints->setObjectName(QStringLiteral("cboPuntos"));
     for (AdjustedPoints points :
          {AdjustedPoints::TurningPoints, AdjustedPoints::TurningPointsAndIntermediates}) {
-        c_.cboPuntos->addItem(bookText(pointsText(points)));
+        c_.adjustedPoints->addItem(bookText(pointsText(points)));
     }
-    form->addRow(tr("Puntos:"), c_.cboPuntos);
+    form->addRow(tr("Puntos:"), c_.adjustedPoints);
     return box;
 }
 
 QWidget* ClosingWindow::createResultGroup() {
     QFormLayout* form = nullptr;
     QGroupBox* box = group(QStringLiteral("fraResultado"), tr("Resultado"), form);
-    c_.lblCotaCalculada = label(QStringLiteral("lblCotaCalculada"));
-    form->addRow(tr("Cota calculada:"), c_.lblCotaCalculada);
-    c_.lblConocida = label(QStringLiteral("lblConocida"));
-    form->addRow(tr("Cota conocida:"), c_.lblConocida);
-    c_.lblError = label(QStringLiteral("lblError"));
-    c_.lblError->setToolTip(tr("e = cota calculada − cota conocida"));
-    form->addRow(tr("Error de cierre e:"), c_.lblError);
-    c_.lblAdmisible = label(QStringLiteral("lblAdmisible"));
-    form->addRow(tr("Error admisible:"), c_.lblAdmisible);
-    c_.lblVeredicto = label(QStringLiteral("lblVeredicto"));
-    c_.lblVeredicto->setFont(defaultControlFont({.bold = true}));
-    form->addRow(tr("Veredicto:"), c_.lblVeredicto);
-    c_.lblAviso = label(QStringLiteral("lblAviso"));
+    c_.computedElevation = label(QStringLiteral("lblCotaCalculada"));
+    form->addRow(tr("Cota calculada:"), c_.computedElevation);
+    c_.knownShown = label(QStringLiteral("lblConocida"));
+    form->addRow(tr("Cota conocida:"), c_.knownShown);
+    c_.misclosure = label(QStringLiteral("lblError"));
+    c_.misclosure->setToolTip(tr("e = cota calculada − cota conocida"));
+    form->addRow(tr("Error de cierre e:"), c_.misclosure);
+    c_.allowed = label(QStringLiteral("lblAdmisible"));
+    form->addRow(tr("Error admisible:"), c_.allowed);
+    c_.verdict = label(QStringLiteral("lblVeredicto"));
+    c_.verdict->setFont(defaultControlFont({.bold = true}));
+    form->addRow(tr("Veredicto:"), c_.verdict);
+    c_.warning = label(QStringLiteral("lblAviso"));
     // A note of the run as it stands (an open run, a missing distance) wraps to the group.
-    c_.lblAviso->setWordWrap(true);
-    form->addRow(c_.lblAviso);
+    c_.warning->setWordWrap(true);
+    form->addRow(c_.warning);
     return box;
 }
 
 QWidget* ClosingWindow::createTable() {
-    c_.tblCompensacion = new QTableView;
-    QTableView& table = *c_.tblCompensacion;
+    c_.adjustmentTable = new QTableView;
+    QTableView& table = *c_.adjustmentTable;
     table.setObjectName(QStringLiteral("tblCompensacion"));
     table.setModel(table_);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -311,24 +310,24 @@ QWidget* ClosingWindow::createTable() {
         table.fontMetrics().horizontalAdvance(tr("Corrección (mm)")) + 20);
     table.setColumnWidth(ClosureTableModel::Record,
                          table.fontMetrics().horizontalAdvance(tr("Registro")) + 20);
-    return c_.tblCompensacion;
+    return c_.adjustmentTable;
 }
 
 void ClosingWindow::connectCommands() {
-    connect(c_.cboPuntoCierre, &QComboBox::activated, this, &ClosingWindow::cboPuntoCierre_Click);
-    connect(c_.txtCotaConocida, &QLineEdit::editingFinished, this,
-            &ClosingWindow::txtCotaConocida_LostFocus);
-    connect(c_.cboTolerancia, &QComboBox::activated, this, &ClosingWindow::cboTolerancia_Click);
-    connect(c_.txtConstante, &QLineEdit::editingFinished, this,
-            &ClosingWindow::txtConstante_LostFocus);
-    connect(c_.cboBase, &QComboBox::activated, this, &ClosingWindow::cboBase_Click);
-    connect(c_.txtLongitud, &QLineEdit::editingFinished, this,
-            &ClosingWindow::txtLongitud_LostFocus);
-    connect(c_.cboMetodo, &QComboBox::activated, this, &ClosingWindow::cboMetodo_Click);
-    connect(c_.cboPuntos, &QComboBox::activated, this, &ClosingWindow::cboPuntos_Click);
-    connect(c_.cmdCotaRed, &QPushButton::clicked, this, [this] { cmdCotaRed_Click(false); });
-    connect(c_.cmdOtraRed, &QPushButton::clicked, this, [this] { cmdCotaRed_Click(true); });
-    connect(c_.cmdCerrar, &QPushButton::clicked, this, &ClosingWindow::close);
+    connect(c_.closingPoint, &QComboBox::activated, this, &ClosingWindow::chooseClosingPoint);
+    connect(c_.knownElevation, &QLineEdit::editingFinished, this,
+            &ClosingWindow::takeKnownElevation);
+    connect(c_.tolerance, &QComboBox::activated, this, &ClosingWindow::chooseTolerance);
+    connect(c_.constant, &QLineEdit::editingFinished, this, &ClosingWindow::takeConstant);
+    connect(c_.basis, &QComboBox::activated, this, &ClosingWindow::chooseBasis);
+    connect(c_.length, &QLineEdit::editingFinished, this, &ClosingWindow::takeLength);
+    connect(c_.method, &QComboBox::activated, this, &ClosingWindow::chooseMethod);
+    connect(c_.adjustedPoints, &QComboBox::activated, this, &ClosingWindow::choosePoints);
+    connect(c_.lastNetworkHeight, &QPushButton::clicked, this,
+            [this] { takeRegisterHeight(false); });
+    connect(c_.otherNetworkHeight, &QPushButton::clicked, this,
+            [this] { takeRegisterHeight(true); });
+    connect(c_.closeButton, &QPushButton::clicked, this, &ClosingWindow::close);
 }
 
 bool ClosingWindow::takeChange(const DocumentChange& change) {
@@ -354,42 +353,42 @@ void ClosingWindow::showSettings() {
     const ClosingSettings& settings = run.closing;
     const Closure& closure = table_->closure();
 
-    c_.cboPuntoCierre->setCurrentIndex(points_->rowOf(settings.closingRecord));
+    c_.closingPoint->setCurrentIndex(points_->rowOf(settings.closingRecord));
     defaultKnown_ =
         settings.knownElevation ? std::nullopt : defaultKnownElevation(run, closure.closingIndex);
-    showText(*c_.txtCotaConocida,
+    showText(*c_.knownElevation,
              toQString(settings.knownElevation.value_or(defaultKnown_.value_or(""))));
     if (fromRegister_ && settings.knownElevation != fromRegister_->height) {
         fromRegister_.reset();
     }
-    c_.lblCotaOrigen->setText(
-        defaultKnown_   ? tr("La cota del BM: el punto de cierre lleva su nombre "
-                               "(circuito).")
-        : fromRegister_ ? tr("Del registro: %1.").arg(toQString(fromRegister_->from))
-                        : QString());
+    c_.knownFrom->setText(defaultKnown_ ? tr("La cota del BM: el punto de cierre lleva su nombre "
+                                             "(circuito).")
+                          : fromRegister_
+                              ? tr("Del registro: %1.").arg(toQString(fromRegister_->from))
+                              : QString());
 
-    c_.cboTolerancia->setCurrentIndex(tolerances().rowOf(settings.tolerance));
-    c_.txtFuente->setPlainText(toleranceSource(settings));
+    c_.tolerance->setCurrentIndex(tolerances().rowOf(settings.tolerance));
+    c_.sourceText->setPlainText(toleranceSource(settings));
     const bool custom = settings.tolerance == kCustomTolerance;
-    c_.txtConstante->setEnabled(custom);
-    c_.cboBase->setEnabled(custom);
-    showText(*c_.txtConstante, toQString(settings.customConstant));
-    c_.cboBase->setCurrentIndex(static_cast<int>(settings.customBasis));
+    c_.constant->setEnabled(custom);
+    c_.basis->setEnabled(custom);
+    showText(*c_.constant, toQString(settings.customConstant));
+    c_.basis->setCurrentIndex(static_cast<int>(settings.customBasis));
 
     // K is wanted for a tolerance in √K; from the sight distances unless typed.
-    c_.txtLongitud->setEnabled(chosenBasis(settings) != ToleranceBasis::SetUps);
-    showText(*c_.txtLongitud, toQString(settings.lengthKm.value_or("")));
-    c_.txtLongitud->setPlaceholderText(
+    c_.length->setEnabled(chosenBasis(settings) != ToleranceBasis::SetUps);
+    showText(*c_.length, toQString(settings.lengthKm.value_or("")));
+    c_.length->setPlaceholderText(
         closure.lengthFromDistances ? QString::fromStdString(closure.lengthKm->text()) : QString());
-    c_.lblLongitudOrigen->setText(
+    c_.lengthFrom->setText(
         closure.lengthFromDistances ? tr("La suma de las distancias registradas.") : QString());
 
-    enableItem(*c_.cboMetodo, static_cast<int>(AdjustmentMethod::ByDistance),
+    enableItem(*c_.method, static_cast<int>(AdjustmentMethod::ByDistance),
                closure.distancesRecorded,
                tr("Necesita las distancias de todas las visuales hasta el punto de "
                   "cierre."));
-    c_.cboMetodo->setCurrentIndex(static_cast<int>(settings.method));
-    c_.cboPuntos->setCurrentIndex(static_cast<int>(settings.points));
+    c_.method->setCurrentIndex(static_cast<int>(settings.method));
+    c_.adjustedPoints->setCurrentIndex(static_cast<int>(settings.points));
 }
 
 void ClosingWindow::showResults() {
@@ -398,36 +397,36 @@ void ClosingWindow::showResults() {
     for (std::string_view line : closureNotes(closure)) {
         notes << bookText(line);
     }
-    c_.lblAviso->setText(notes.join(QLatin1Char('\n')));
+    c_.warning->setText(notes.join(QLatin1Char('\n')));
     if (closure.open) {
         for (QLabel* result :
-             {c_.lblCotaCalculada, c_.lblConocida, c_.lblError, c_.lblAdmisible, c_.lblVeredicto}) {
+             {c_.computedElevation, c_.knownShown, c_.misclosure, c_.allowed, c_.verdict}) {
             result->setText(kNone);
         }
-        setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
+        setTextColour(*c_.verdict, palette().color(QPalette::WindowText));
         return;
     }
     const NumberDisplay display = document().display();
-    c_.lblCotaCalculada->setText(text(closure.computed, display, "m"));
-    c_.lblConocida->setText(text(closure.known, display, "m"));
-    c_.lblError->setText(text(closure.misclosureMm, millimetreDisplay(display), "mm"));
+    c_.computedElevation->setText(text(closure.computed, display, "m"));
+    c_.knownShown->setText(text(closure.known, display, "m"));
+    c_.misclosure->setText(text(closure.misclosureMm, millimetreDisplay(display), "mm"));
     if (closure.allowableMm) {
-        c_.lblAdmisible->setText(
+        c_.allowed->setText(
             text(*closure.allowableMm, allowableDisplay(display), "mm") + QStringLiteral("  (") +
             toQString(toleranceFormula(document().run().closing).value_or("")) +
             QStringLiteral(", ") +
             toQString(toleranceArgument(document().run().closing, closure).value_or("")) +
             QLatin1Char(')'));
     } else {
-        c_.lblAdmisible->setText(kNone);
+        c_.allowed->setText(kNone);
     }
     if (closure.verdict) {
-        c_.lblVeredicto->setText(bookText(verdictText(*closure.verdict)));
-        setTextColour(*c_.lblVeredicto,
+        c_.verdict->setText(bookText(verdictText(*closure.verdict)));
+        setTextColour(*c_.verdict,
                       *closure.verdict == Verdict::Within ? kWithinGreen : kOutsideRed);
     } else {
-        c_.lblVeredicto->setText(kNone);
-        setTextColour(*c_.lblVeredicto, palette().color(QPalette::WindowText));
+        c_.verdict->setText(kNone);
+        setTextColour(*c_.verdict, palette().color(QPalette::WindowText));
     }
 }
 
@@ -443,7 +442,7 @@ void ClosingWindow::change(const std::function<void(ClosingSettings&)>& edit) {
     refresh();
 }
 
-void ClosingWindow::cboPuntoCierre_Click(int row) {
+void ClosingWindow::chooseClosingPoint(int row) {
     change([&](ClosingSettings& settings) {
         const std::optional<int> record = points_->recordAt(row);
         // A known elevation belongs to its point: another point starts from its own.
@@ -454,8 +453,8 @@ void ClosingWindow::cboPuntoCierre_Click(int row) {
     });
 }
 
-void ClosingWindow::txtCotaConocida_LostFocus() {
-    const std::string typed = c_.txtCotaConocida->text().toStdString();
+void ClosingWindow::takeKnownElevation() {
+    const std::string typed = c_.knownElevation->text().toStdString();
     change([&](ClosingSettings& settings) {
         // Left as shown, the bench mark's elevation stays the default it is.
         if (!settings.knownElevation && typed == defaultKnown_.value_or("")) {
@@ -467,12 +466,12 @@ void ClosingWindow::txtCotaConocida_LostFocus() {
 
 void ClosingWindow::setRegisterLookup(RegisterLookup lookup) {
     lookup_ = std::move(lookup);
-    for (QPushButton* button : {c_.cmdCotaRed, c_.cmdOtraRed}) {
+    for (QPushButton* button : {c_.lastNetworkHeight, c_.otherNetworkHeight}) {
         button->setEnabled(static_cast<bool>(lookup_));
     }
 }
 
-void ClosingWindow::cmdCotaRed_Click(bool another) {
+void ClosingWindow::takeRegisterHeight(bool another) {
     const Run& run = document().run();
     const std::size_t closing = table_->closure().closingIndex;
     if (!lookup_ || closing >= run.entries.size()) {
@@ -493,37 +492,37 @@ void ClosingWindow::cmdCotaRed_Click(bool another) {
     change([&](ClosingSettings& settings) { settings.knownElevation = height; });
 }
 
-void ClosingWindow::cboTolerancia_Click(int row) {
+void ClosingWindow::chooseTolerance(int row) {
     change([&](ClosingSettings& settings) { settings.tolerance = tolerances().nameAt(row); });
 }
 
-void ClosingWindow::txtConstante_LostFocus() {
-    const std::string typed = c_.txtConstante->text().toStdString();
+void ClosingWindow::takeConstant() {
+    const std::string typed = c_.constant->text().toStdString();
     change([&](ClosingSettings& settings) { settings.customConstant = typed; });
 }
 
-void ClosingWindow::cboBase_Click(int row) {
+void ClosingWindow::chooseBasis(int row) {
     change([&](ClosingSettings& settings) {
         settings.customBasis = static_cast<ToleranceBasis>(row);
     });
 }
 
-void ClosingWindow::txtLongitud_LostFocus() {
-    const std::string typed = c_.txtLongitud->text().toStdString();
+void ClosingWindow::takeLength() {
+    const std::string typed = c_.length->text().toStdString();
     change([&](ClosingSettings& settings) {
         // Blank: the sum of the sight distances.
-        settings.lengthKm = c_.txtLongitud->text().trimmed().isEmpty()
+        settings.lengthKm = c_.length->text().trimmed().isEmpty()
                                 ? std::nullopt
                                 : std::optional<std::string>(typed);
     });
 }
 
-void ClosingWindow::cboMetodo_Click(int row) {
+void ClosingWindow::chooseMethod(int row) {
     change(
         [&](ClosingSettings& settings) { settings.method = static_cast<AdjustmentMethod>(row); });
 }
 
-void ClosingWindow::cboPuntos_Click(int row) {
+void ClosingWindow::choosePoints(int row) {
     change([&](ClosingSettings& settings) { settings.points = static_cast<AdjustedPoints>(row); });
 }
 

@@ -67,44 +67,45 @@ public:
 
     // Handlers, one per control the surveyor changes: a choice in a list, or a box left
     // (Enter, Tab or a click elsewhere) after typing in it.
-    void cboPuntoCierre_Click(int row);
-    void txtCotaConocida_LostFocus();
-    void cboTolerancia_Click(int row);
-    void txtConstante_LostFocus();
-    void cboBase_Click(int row);
-    void txtLongitud_LostFocus();
-    void cboMetodo_Click(int row);
-    void cboPuntos_Click(int row);
+    void chooseClosingPoint(int row);
+    void takeKnownElevation();
+    void chooseTolerance(int row);
+    void takeConstant();
+    void chooseBasis(int row);
+    void takeLength();
+    void chooseMethod(int row);
+    void choosePoints(int row);
     // The known elevation taken from a network's register (cmdCotaRed: the network last
     // opened; cmdOtraRed: another): a change to the run's closing like a typed one.
-    void cmdCotaRed_Click(bool another);
+    void takeRegisterHeight(bool another);
 
     // Without one, the register's buttons are disabled.
     void setRegisterLookup(RegisterLookup lookup);
 
 private:
+    // Each control by its role; its objectName in the comment.
     struct Controls {
-        QComboBox* cboPuntoCierre = nullptr;
-        QLineEdit* txtCotaConocida = nullptr;
-        QLabel* lblCotaOrigen = nullptr;
-        QPushButton* cmdCotaRed = nullptr;
-        QPushButton* cmdOtraRed = nullptr;
-        QComboBox* cboTolerancia = nullptr;
-        QTextBrowser* txtFuente = nullptr;
-        QLineEdit* txtConstante = nullptr;
-        QComboBox* cboBase = nullptr;
-        QLineEdit* txtLongitud = nullptr;
-        QLabel* lblLongitudOrigen = nullptr;
-        QComboBox* cboMetodo = nullptr;
-        QComboBox* cboPuntos = nullptr;
-        QLabel* lblCotaCalculada = nullptr;
-        QLabel* lblConocida = nullptr;
-        QLabel* lblError = nullptr;
-        QLabel* lblAdmisible = nullptr;
-        QLabel* lblVeredicto = nullptr;
-        QLabel* lblAviso = nullptr;
-        QTableView* tblCompensacion = nullptr;
-        QPushButton* cmdCerrar = nullptr;
+        QComboBox* closingPoint = nullptr;         // cboPuntoCierre
+        QLineEdit* knownElevation = nullptr;       // txtCotaConocida
+        QLabel* knownFrom = nullptr;               // lblCotaOrigen
+        QPushButton* lastNetworkHeight = nullptr;  // cmdCotaRed
+        QPushButton* otherNetworkHeight = nullptr; // cmdOtraRed
+        QComboBox* tolerance = nullptr;            // cboTolerancia
+        QTextBrowser* sourceText = nullptr;        // txtFuente
+        QLineEdit* constant = nullptr;             // txtConstante
+        QComboBox* basis = nullptr;                // cboBase
+        QLineEdit* length = nullptr;               // txtLongitud
+        QLabel* lengthFrom = nullptr;              // lblLongitudOrigen
+        QComboBox* method = nullptr;               // cboMetodo
+        QComboBox* adjustedPoints = nullptr;       // cboPuntos
+        QLabel* computedElevation = nullptr;       // lblCotaCalculada
+        QLabel* knownShown = nullptr;              // lblConocida
+        QLabel* misclosure = nullptr;              // lblError
+        QLabel* allowed = nullptr;                 // lblAdmisible
+        QLabel* verdict = nullptr;                 // lblVeredicto
+        QLabel* warning = nullptr;                 // lblAviso
+        QTableView* adjustmentTable = nullptr;     // tblCompensacion
+        QPushButton* closeButton = nullptr;        // cmdCerrar
     };
 
     void createControls();

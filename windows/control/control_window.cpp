@@ -59,36 +59,36 @@ void ControlWindow::createControls() {
     left->addWidget(createLimitsGroup());
     left->addStretch(1);
 
-    tblControl_ = new QTableView;
-    tblControl_->setObjectName(QStringLiteral("tblControl"));
-    tblControl_->setModel(table_);
-    tblControl_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblControl_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblControl_->setWordWrap(false);
-    tblControl_->setAlternatingRowColors(true);
-    tblControl_->verticalHeader()->hide();
-    tblControl_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tblControl_->verticalHeader()->setDefaultSectionSize(tblControl_->fontMetrics().height() + 6);
-    tblControl_->horizontalHeader()->setStretchLastSection(true);
-    tblControl_->setColumnWidth(
+    checksTable_ = new QTableView;
+    checksTable_->setObjectName(QStringLiteral("tblControl"));
+    checksTable_->setModel(table_);
+    checksTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    checksTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    checksTable_->setWordWrap(false);
+    checksTable_->setAlternatingRowColors(true);
+    checksTable_->verticalHeader()->hide();
+    checksTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    checksTable_->verticalHeader()->setDefaultSectionSize(checksTable_->fontMetrics().height() + 6);
+    checksTable_->horizontalHeader()->setStretchLastSection(true);
+    checksTable_->setColumnWidth(
         ControlTableModel::CheckName,
-        tblControl_->fontMetrics().horizontalAdvance(tr("Diferencia de estación (instrumento)")) +
+        checksTable_->fontMetrics().horizontalAdvance(tr("Diferencia de estación (instrumento)")) +
             16);
 
-    lblResumen_ = new QLabel;
-    lblResumen_->setObjectName(QStringLiteral("lblResumen"));
-    lblResumen_->setWordWrap(true);
-    lblResumen_->setFont(defaultControlFont({.bold = true}));
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("lblResumen"));
+    summary_->setWordWrap(true);
+    summary_->setFont(defaultControlFont({.bold = true}));
 
-    cmdCerrar_ = new QPushButton(tr("&Cerrar"));
-    cmdCerrar_->setObjectName(QStringLiteral("cmdCerrar"));
-    cmdCerrar_->setAutoDefault(false);
+    closeButton_ = new QPushButton(tr("&Cerrar"));
+    closeButton_->setObjectName(QStringLiteral("cmdCerrar"));
+    closeButton_->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblResumen_, 1);
-    buttons->addWidget(cmdCerrar_);
+    buttons->addWidget(summary_, 1);
+    buttons->addWidget(closeButton_);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(tblControl_, 1);
+    right->addWidget(checksTable_, 1);
     right->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
@@ -101,21 +101,21 @@ QWidget* ControlWindow::createStandardGroup() {
     auto* box = new QGroupBox(tr("Norma"));
     box->setObjectName(QStringLiteral("fraNorma"));
     auto* layout = new QVBoxLayout(box);
-    cboNorma_ = new QComboBox;
-    cboNorma_->setObjectName(QStringLiteral("cboNorma"));
-    standards().fill(*cboNorma_, presetSource);
-    layout->addWidget(cboNorma_);
+    standardList_ = new QComboBox;
+    standardList_->setObjectName(QStringLiteral("cboNorma"));
+    standards().fill(*standardList_, presetSource);
+    layout->addWidget(standardList_);
 
-    txtFuente_ = new QTextBrowser;
-    txtFuente_->setObjectName(QStringLiteral("txtFuenteNorma"));
-    txtFuente_->setFrameShape(QFrame::NoFrame);
-    txtFuente_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QPalette quiet = txtFuente_->palette();
+    sourceText_ = new QTextBrowser;
+    sourceText_->setObjectName(QStringLiteral("txtFuenteNorma"));
+    sourceText_->setFrameShape(QFrame::NoFrame);
+    sourceText_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette quiet = sourceText_->palette();
     quiet.setColor(QPalette::Base, quiet.color(QPalette::Window));
-    txtFuente_->setPalette(quiet);
-    txtFuente_->setFixedHeight(txtFuente_->fontMetrics().lineSpacing() * 8 + 8);
-    layout->addWidget(txtFuente_);
-    box->setMinimumWidth(txtFuente_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
+    sourceText_->setPalette(quiet);
+    sourceText_->setFixedHeight(sourceText_->fontMetrics().lineSpacing() * 8 + 8);
+    layout->addWidget(sourceText_);
+    box->setMinimumWidth(sourceText_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     return box;
 }
 
@@ -139,12 +139,12 @@ QWidget* ControlWindow::createLimitsGroup() {
 }
 
 void ControlWindow::connectCommands() {
-    connect(cboNorma_, &QComboBox::activated, this, &ControlWindow::cboNorma_Click);
+    connect(standardList_, &QComboBox::activated, this, &ControlWindow::chooseStandard);
     for (std::size_t i = 0; i < kLimitCount; ++i) {
         connect(limits_[static_cast<qsizetype>(i)], &QLineEdit::editingFinished, this,
-                [this, i] { txtLimite_LostFocus(static_cast<Limit>(i)); });
+                [this, i] { takeLimit(static_cast<Limit>(i)); });
     }
-    connect(cmdCerrar_, &QPushButton::clicked, this, &ControlWindow::close);
+    connect(closeButton_, &QPushButton::clicked, this, &ControlWindow::close);
 }
 
 bool ControlWindow::takeChange(const DocumentChange& change) {
@@ -156,27 +156,27 @@ void ControlWindow::refresh() {
     showStandard();
     const RunChecker& checks = document().checks();
     if (const std::optional<Standard>& standard = checks.standard()) {
-        lblResumen_->setText(toQString(summaryText(checks.check(), *standard)));
+        summary_->setText(toQString(summaryText(checks.check(), *standard)));
     } else if (document().run().standard.name == kCustomStandard) {
-        lblResumen_->setText(tr("Un límite de la norma personalizada no es un número: "
-                                "corríjalo para comprobar la libreta."));
+        summary_->setText(tr("Un límite de la norma personalizada no es un número: "
+                             "corríjalo para comprobar la libreta."));
     } else {
-        lblResumen_->setText(tr("Elija la norma con que se comprueba la libreta."));
+        summary_->setText(tr("Elija la norma con que se comprueba la libreta."));
     }
 }
 
 void ControlWindow::showStandard() {
     const StandardSettings& settings = document().run().standard;
-    cboNorma_->setCurrentIndex(standards().rowOf(settings.name));
+    standardList_->setCurrentIndex(standards().rowOf(settings.name));
     const StandardPreset* preset = findStandardPreset(settings.name);
     const bool custom = settings.name == kCustomStandard;
     if (preset) {
-        txtFuente_->setPlainText(presetSource(*preset));
+        sourceText_->setPlainText(presetSource(*preset));
     } else if (custom) {
-        txtFuente_->setPlainText(
+        sourceText_->setPlainText(
             tr("Escriba los límites de la norma; uno en blanco no se comprueba."));
     } else {
-        txtFuente_->setPlainText(tr("Elija una norma de la lista, o «Personalizada»."));
+        sourceText_->setPlainText(tr("Elija una norma de la lista, o «Personalizada»."));
     }
     for (std::size_t i = 0; i < kLimitCount; ++i) {
         const QString shown = preset   ? toQString(preset->limits[i])
@@ -201,7 +201,7 @@ void ControlWindow::change(const std::function<void(StandardSettings&)>& edit) {
     }
 }
 
-void ControlWindow::cboNorma_Click(int row) {
+void ControlWindow::chooseStandard(int row) {
     change([&](StandardSettings& settings) {
         const StandardPreset* was = findStandardPreset(settings.name);
         settings.name = standards().nameAt(row);
@@ -216,7 +216,7 @@ void ControlWindow::cboNorma_Click(int row) {
     });
 }
 
-void ControlWindow::txtLimite_LostFocus(Limit limit) {
+void ControlWindow::takeLimit(Limit limit) {
     if (document().run().standard.name != kCustomStandard) {
         return;
     }

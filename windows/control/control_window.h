@@ -47,8 +47,8 @@ public:
     Q_DISABLE_COPY_MOVE(ControlWindow)
 
     // Handlers: a standard chosen in the list, a custom limit's box left.
-    void cboNorma_Click(int row);
-    void txtLimite_LostFocus(Limit limit);
+    void chooseStandard(int row);
+    void takeLimit(Limit limit);
 
 private:
     void createControls();
@@ -62,12 +62,12 @@ private:
 
     RefusalBox showRefusal_;
     ControlTableModel* table_ = nullptr;
-    QComboBox* cboNorma_ = nullptr;
-    QTextBrowser* txtFuente_ = nullptr;
-    QList<QLineEdit*> limits_; // in the order of Limit
-    QTableView* tblControl_ = nullptr;
-    QLabel* lblResumen_ = nullptr;
-    QPushButton* cmdCerrar_ = nullptr;
+    QComboBox* standardList_ = nullptr;  // cboNorma
+    QTextBrowser* sourceText_ = nullptr; // txtFuenteNorma
+    QList<QLineEdit*> limits_;           // in the order of Limit
+    QTableView* checksTable_ = nullptr;  // tblControl
+    QLabel* summary_ = nullptr;          // lblResumen
+    QPushButton* closeButton_ = nullptr; // cmdCerrar
 };
 
 } // namespace tarquela

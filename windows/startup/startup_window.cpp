@@ -58,7 +58,6 @@ StartupWindow::StartupWindow(OpenMainWindow openMainWindow, QWidget* parent)
       openMainWindow_(std::move(openMainWindow)) {
     createControls();
     watchClicks();
-    Form_Load();
 }
 
 void StartupWindow::createControls() {
@@ -75,47 +74,45 @@ void StartupWindow::createControls() {
     c_.client->setObjectName(QStringLiteral("client"));
     c_.client->setGeometry(
         rect().adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels));
-    c_.Frame1 = placeControl<FrameBox>(c_.client, QStringLiteral("Frame1"), {120, 0, 7080, 4050},
-                                       QString());
-    c_.sketch = new LevellingSketch(c_.Frame1);
+    c_.frame = placeControl<FrameBox>(c_.client, QStringLiteral("Frame1"), {120, 0, 7080, 4050},
+                                      QString());
+    c_.sketch = new LevellingSketch(c_.frame);
     createLabels();
     placeOnScreen();
 }
 
 void StartupWindow::createLabels() {
-    QWidget* frame = c_.Frame1;
-    c_.lblProductName =
-        placeLabel(frame, QStringLiteral("lblProductName"), kProgramTitle, {1920, 480, 3210, 765},
-                   legacyFont(kArial, 32.25, {.bold = true}));
-    setTextColour(*c_.lblProductName, kNavy);
+    QWidget* frame = c_.frame;
+    c_.title = placeLabel(frame, QStringLiteral("lblProductName"), kProgramTitle,
+                          {1920, 480, 3210, 765}, legacyFont(kArial, 32.25, {.bold = true}));
+    setTextColour(*c_.title, kNavy);
 
     // The maker's name on two lines, clear of the illustration to its right.
-    c_.lblCompanyProduct =
-        placeLabel(frame, QStringLiteral("lblCompanyProduct"),
-                   QString(kMakerName).replace(QLatin1Char(' '), QLatin1Char('\n')),
-                   {1920, 1680, 1815, 435}, legacyFont(kArial, 18, {.bold = true}));
+    c_.maker = placeLabel(frame, QStringLiteral("lblCompanyProduct"),
+                          QString(kMakerName).replace(QLatin1Char(' '), QLatin1Char('\n')),
+                          {1920, 1680, 1815, 435}, legacyFont(kArial, 18, {.bold = true}));
     // The name and the maker take the size of their text, unwrapped: the maker's name
     // breaks where it says.
-    for (QLabel* caption : {c_.lblProductName, c_.lblCompanyProduct}) {
+    for (QLabel* caption : {c_.title, c_.maker}) {
         caption->setWordWrap(false);
         sizeToText(*caption);
     }
 
     const QFont small = legacyFont(kArial, 8.25);
-    c_.lblCopyright = placeLabel(frame, QStringLiteral("lblCopyright"), authorLine(),
-                                 {2400, 2640, 2775, 255}, small);
-    c_.lblCompany = placeLabel(frame, QStringLiteral("lblCompany"), kCopyrightLine,
-                               {2520, 2880, 2415, 255}, small);
-    c_.Label1 = placeLabel(frame, QStringLiteral("Label1"),
-                           kMakerName + tr(" · contacto: tarquela@example.org"),
-                           {960, 3120, 5760, 435}, defaultControlFont());
-    c_.lblWarning = placeLabel(frame, QStringLiteral("lblWarning"), disclaimer(),
-                               {240, 3600, 6615, 435}, small);
+    c_.copyright = placeLabel(frame, QStringLiteral("lblCopyright"), authorLine(),
+                              {2400, 2640, 2775, 255}, small);
+    c_.company = placeLabel(frame, QStringLiteral("lblCompany"), kCopyrightLine,
+                            {2520, 2880, 2415, 255}, small);
+    c_.contact = placeLabel(frame, QStringLiteral("Label1"),
+                            kMakerName + tr(" · contacto: tarquela@example.org"),
+                            {960, 3120, 5760, 435}, defaultControlFont());
+    c_.warning = placeLabel(frame, QStringLiteral("lblWarning"), disclaimer(),
+                            {240, 3600, 6615, 435}, small);
 
-    c_.Image1 = placeControl<PictureBox>(frame, QStringLiteral("Image1"), {360, 3000, 495, 495},
-                                         kIconPicture);
-    c_.Image2 = placeControl<PictureBox>(frame, QStringLiteral("Image2"), {5160, 1320, 1710, 1680},
-                                         kSceneIllustration);
+    c_.icon = placeControl<PictureBox>(frame, QStringLiteral("Image1"), {360, 3000, 495, 495},
+                                       kIconPicture);
+    c_.scene = placeControl<PictureBox>(frame, QStringLiteral("Image2"), {5160, 1320, 1710, 1680},
+                                        kSceneIllustration);
 }
 
 void StartupWindow::placeOnScreen() {
@@ -129,26 +126,12 @@ void StartupWindow::placeOnScreen() {
 void StartupWindow::watchClicks() {
     // The labels and pictures keep their clicks, so that only a click on the frame's
     // own background reaches the frame.
-    c_.Frame1->installEventFilter(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             c_.lblProductName, c_.lblCompanyProduct, c_.lblCopyright, c_.lblCompany, c_.Label1,
-             c_.lblWarning, c_.Image1, c_.Image2}) {
+    c_.frame->installEventFilter(this);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{c_.title, c_.maker, c_.copyright, c_.company, c_.contact,
+                                         c_.warning, c_.icon, c_.scene}) {
         control->installEventFilter(this);
     }
-}
-
-void StartupWindow::Form_Load() {}
-
-void StartupWindow::Form_KeyPress(QChar) {
-    handOver();
-}
-
-void StartupWindow::Frame1_Click() {
-    handOver();
-}
-
-void StartupWindow::lblCompany_Click() {
-    handOver();
 }
 
 void StartupWindow::handOver() {
@@ -166,10 +149,11 @@ bool StartupWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!isClick(*event)) {
         return QWidget::eventFilter(watched, event);
     }
-    if (watched == c_.Frame1 && completesClick(*event, *c_.Frame1)) {
-        Frame1_Click();
-    } else if (watched == c_.lblCompany && completesClick(*event, *c_.lblCompany)) {
-        lblCompany_Click();
+    // A click on the frame or on the maker's name hands over; the other labels take the
+    // click and do nothing.
+    if ((watched == c_.frame && completesClick(*event, *c_.frame)) ||
+        (watched == c_.company && completesClick(*event, *c_.company))) {
+        handOver();
     }
     return true;
 }
@@ -181,7 +165,7 @@ void StartupWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    Form_KeyPress(typed.front());
+    handOver();
 }
 
 void StartupWindow::paintEvent(QPaintEvent*) {

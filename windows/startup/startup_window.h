@@ -28,11 +28,6 @@ public:
     explicit StartupWindow(OpenMainWindow openMainWindow, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(StartupWindow)
 
-    void Form_Load();
-    void Form_KeyPress(QChar key);
-    void Frame1_Click();
-    void lblCompany_Click();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,16 +37,16 @@ protected:
 private:
     struct Controls {
         QWidget* client = nullptr;
-        FrameBox* Frame1 = nullptr;
+        FrameBox* frame = nullptr; // Frame1
         LevellingSketch* sketch = nullptr;
-        QLabel* lblProductName = nullptr;
-        QLabel* lblCompanyProduct = nullptr;
-        QLabel* lblCopyright = nullptr;
-        QLabel* lblCompany = nullptr;
-        QLabel* Label1 = nullptr;
-        QLabel* lblWarning = nullptr;
-        PictureBox* Image1 = nullptr;
-        PictureBox* Image2 = nullptr;
+        QLabel* title = nullptr;     // lblProductName
+        QLabel* maker = nullptr;     // lblCompanyProduct
+        QLabel* copyright = nullptr; // lblCopyright
+        QLabel* company = nullptr;   // lblCompany
+        QLabel* contact = nullptr;   // Label1
+        QLabel* warning = nullptr;   // lblWarning
+        PictureBox* icon = nullptr;  // Image1
+        PictureBox* scene = nullptr; // Image2
     };
 
     void createControls();
