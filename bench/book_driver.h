@@ -36,7 +36,7 @@ inline Run benchmarkRun(int records) {
 
 // A loaded book showing that run.
 inline void fillBook(RunDocument& book, int records) {
-    book.Form_Load();
+    book.reset();
     book.open(benchmarkRun(records));
 }
 
@@ -49,17 +49,17 @@ inline std::string pointName(char prefix, int i) {
 // Types and books one turning point; the mode must already be selected.
 inline void addTurningPoint(RunDocument& book, int i) {
     EntryPanel& panel = book.panel();
-    panel.TPunto.text = pointName('C', i);
-    panel.TVAT.text = reading(i, 1);
-    panel.VAD.text = reading(i, 2);
-    book.Cmdañadir_Click();
+    panel.point.text = pointName('C', i);
+    panel.backsight.text = reading(i, 1);
+    panel.foresight.text = reading(i, 2);
+    book.addEntry();
 }
 
 inline void addIntermediateSight(RunDocument& book, int i) {
     EntryPanel& panel = book.panel();
-    panel.TXTPUNTO.text = pointName('P', i);
-    panel.TXTVI.text = reading(i, 3);
-    book.Cmdañadir_Click();
+    panel.intermediatePoint.text = pointName('P', i);
+    panel.intermediateReading.text = reading(i, 3);
+    book.addEntry();
 }
 
 } // namespace tarquela::bench

@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < entries; ++i) {
         if (i % kBatch == 0) {
             if (turningPointBatch(i)) {
-                book.Optcambio_Click();
+                book.selectMode(tarquela::EntryMode::TurningPoint);
             } else {
-                book.optVI_Click();
+                book.selectMode(tarquela::EntryMode::IntermediateSight);
             }
         }
         if (turningPointBatch(i)) {
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         }
         if (i % kBatch == kBatch - 1) {
             for (int j = 0; j < kBatch; ++j) {
-                book.Cmdborrar_Click();
+                book.deleteLast();
             }
         }
     }

@@ -21,9 +21,9 @@ constexpr int kBatch = 16; // entries of one kind timed together
 
 void selectMode(RunDocument& book, bool turningPoints) {
     if (turningPoints) {
-        book.Optcambio_Click();
+        book.selectMode(EntryMode::TurningPoint);
     } else {
-        book.optVI_Click();
+        book.selectMode(EntryMode::IntermediateSight);
     }
 }
 
@@ -56,7 +56,7 @@ void BM_AddEntry(benchmark::State& state) {
         addBatch(book, batch, turningPoints);
         state.SetIterationTime(secondsSince(start) / kBatch);
         for (int i = 0; i < kBatch; ++i) {
-            book.Cmdborrar_Click();
+            book.deleteLast();
         }
     }
     state.SetItemsProcessed(state.iterations());
@@ -80,7 +80,7 @@ void BM_DeleteEntry(benchmark::State& state) {
         addBatch(book, batch, turningPoints);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kBatch; ++i) {
-            book.Cmdborrar_Click();
+            book.deleteLast();
         }
         state.SetIterationTime(secondsSince(start) / kBatch);
     }

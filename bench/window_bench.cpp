@@ -68,7 +68,7 @@ Figures measure(int records, int rounds, bool closingOpen = false) {
     tarquela::bench::fillWindow(window, records);
     QApplication::processEvents();
     if (closingOpen) {
-        window.calcular_Click();
+        window.showClosing();
         tarquela::ClosingSettings settings;
         settings.knownElevation = "100.000";
         settings.tolerance = std::string(tarquela::kCustomTolerance);
@@ -83,9 +83,9 @@ Figures measure(int records, int rounds, bool closingOpen = false) {
     for (int round = 0; round < rounds; ++round) {
         const bool turningPoints = round % 2 == 0;
         if (turningPoints) {
-            window.Optcambio_Click();
+            window.selectMode(tarquela::EntryMode::TurningPoint);
         } else {
-            window.optVI_Click();
+            window.selectMode(tarquela::EntryMode::IntermediateSight);
         }
         for (int i = 0; i < 16; ++i) {
             const int n = records + round * 16 + i;
@@ -98,7 +98,7 @@ Figures measure(int records, int rounds, bool closingOpen = false) {
             }));
         }
         for (int i = 0; i < 16; ++i) {
-            deletes.push_back(timeOnce([&] { window.Cmdborrar_Click(); }));
+            deletes.push_back(timeOnce([&] { window.deleteLast(); }));
         }
     }
 
@@ -111,7 +111,7 @@ Figures measure(int records, int rounds, bool closingOpen = false) {
     for (int round = 0; round < rounds; ++round) {
         const QString reading = QStringLiteral("1.5%1").arg(round % 9 + 1);
         corrections.push_back(timeOnce([&] { grid->model()->setData(backsight, reading); }));
-        undos.push_back(timeOnce([&] { window.deshacer_Click(); }));
+        undos.push_back(timeOnce([&] { window.undo(); }));
     }
     return {spread(adds), spread(deletes), spread(corrections), spread(undos)};
 }
@@ -125,7 +125,7 @@ Spread measureOpening(int times) {
     QApplication::processEvents();
     std::vector<double> openings;
     for (int i = 0; i < times; ++i) {
-        window.nuevo_Click();
+        window.newRun();
         QApplication::processEvents();
         openings.push_back(timeOnce([&] { window.openRunFile(path); }));
     }

@@ -26,13 +26,13 @@ inline void addTurningPoint(MainWindow& window, int i) {
     type(window, "TPunto", "C" + std::to_string(i));
     type(window, "TVAT", reading(i, 1));
     type(window, "VAD", reading(i, 2));
-    window.Cmdañadir_Click();
+    window.addEntry();
 }
 
 inline void addIntermediateSight(MainWindow& window, int i) {
     type(window, "TXTPUNTO", "P" + std::to_string(i));
     type(window, "TXTVI", reading(i, 3));
-    window.Cmdañadir_Click();
+    window.addEntry();
 }
 
 // Where the window benchmarks keep their run files: under the working folder (run them

@@ -76,7 +76,7 @@ std::vector<Command> decode(const std::uint8_t* data, std::size_t size) {
             commands.push_back(Command::at(Command::Kind::Remove, static_cast<int>(next())));
             break;
         case 8:
-            commands.push_back(Command::commit(Box::TXTCota));
+            commands.push_back(Command::commit(Box::BenchMark));
             break;
         case 9:
             commands.push_back(Command::of(Command::Kind::Undo));

@@ -38,12 +38,12 @@ BoxReading readBox(const TextBox& box, std::string_view name, std::string_view e
 RunDocument::TypedEntry RunDocument::readEntry() const {
     const bool benchMarkEntry = run_.entries.empty();
     Entry entry;
-    entry.point = panel_.TPunto.text + panel_.TXTPUNTO.text;
+    entry.point = panel_.point.text + panel_.intermediatePoint.text;
     if (mode_ == EntryMode::IntermediateSight) {
         if (benchMarkEntry) {
             return {std::nullopt, benchMarkFirstMessage()}; // no set-up, so no height of instrument
         }
-        BoxReading reading = readBox(panel_.TXTVI, kIntermediateBox);
+        BoxReading reading = readBox(panel_.intermediateReading, kIntermediateBox);
         if (!reading.value) {
             return {std::nullopt, reading.refusal};
         }
@@ -53,14 +53,14 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
     }
     if (benchMarkEntry) {
         // The run starts from the bench mark's elevation: it must be a reading.
-        BoxReading benchMark = readBox(panel_.TXTCota, kBenchMarkBox);
+        BoxReading benchMark = readBox(panel_.benchMark, kBenchMarkBox);
         if (!benchMark.value) {
             return {std::nullopt, benchMark.refusal};
         }
     }
     // An empty backsight is booked as 0: that is how the last point of a run is booked.
-    if (!isBlankText(panel_.TVAT.text)) {
-        BoxReading backsight = readBox(panel_.TVAT, kBacksightBox);
+    if (!isBlankText(panel_.backsight.text)) {
+        BoxReading backsight = readBox(panel_.backsight, kBacksightBox);
         if (!backsight.value) {
             return {std::nullopt, backsight.refusal};
         }
@@ -73,9 +73,9 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
         return {entry, std::nullopt};
     }
     // After the bench mark the foresight box waits for the next selection of a mode.
-    BoxReading foresight = readBox(
-        panel_.VAD, kForesightBox,
-        !foresightHeld_ ? std::string_view{} : "seleccione Punto de Cambio para escribirla.");
+    BoxReading foresight = readBox(panel_.foresight, kForesightBox,
+                                   !foresightHeld_ ? std::string_view{}
+                                                   : "seleccione Punto de Cambio para escribirla.");
     if (!foresight.value) {
         return {std::nullopt, foresight.refusal};
     }
@@ -84,7 +84,7 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
     return {entry, std::nullopt};
 }
 
-std::optional<Message> RunDocument::Cmdañadir_Click() {
+std::optional<Message> RunDocument::addEntry() {
     const bool benchMarkEntry = run_.entries.empty();
     if (auto refusal = bookTypedEntry(run_.entries.size())) {
         return refusal;
@@ -104,7 +104,7 @@ std::optional<Message> RunDocument::insertBefore(int record) {
     }
     const auto index = static_cast<std::size_t>(record - 1);
     if (index == size) {
-        return Cmdañadir_Click();
+        return addEntry();
     }
     // Before the bench mark, or past the end, nothing typed could be booked soundly.
     if (auto refusal = checkChange(InsertEntry{index, Entry{}})) {
@@ -123,8 +123,8 @@ std::optional<Message> RunDocument::bookTypedEntry(std::size_t index) {
     // The bench-mark box may hold an elevation not yet given to the run: it is given
     // with the entry, in one change, so that both are kept or neither.
     std::vector<RunStep> steps;
-    if (panel_.TXTCota.text != run_.benchMark) {
-        steps.push_back(benchMarkStep(panel_.TXTCota.text));
+    if (panel_.benchMark.text != run_.benchMark) {
+        steps.push_back(benchMarkStep(panel_.benchMark.text));
     }
     const bool inserted = index < run_.entries.size();
     std::optional<Correction> correction;

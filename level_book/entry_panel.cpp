@@ -7,7 +7,8 @@
 namespace tarquela {
 
 void EntryPanel::clearEntryBoxes() {
-    for (TextBox* box : {&TPunto, &TXTPUNTO, &TVAT, &TXTVI, &VAD}) {
+    for (TextBox* box :
+         {&point, &intermediatePoint, &backsight, &intermediateReading, &foresight}) {
         box->text.clear();
     }
 }
@@ -21,8 +22,14 @@ PanelState panelState(EntryMode mode, bool foresightHeld) {
     state.intermediateBoxes = !turningPoint;
     state.turningPointLamp = turningPoint ? kLampOn : kLampOff;
     state.intermediateLamp = turningPoint ? kLampOff : kLampOn;
-    state.tabOrder = turningPoint ? std::vector{TPunto, TVAT, VAD, Cmdañadir, TXTPUNTO, TXTVI}
-                                  : std::vector{TXTPUNTO, TXTVI, Cmdañadir, TPunto, TVAT, VAD};
+    // The mode's own boxes and the add button first, then the other mode's boxes.
+    if (turningPoint) {
+        state.tabOrder = {Point,     Backsight,         Foresight,
+                          AddButton, IntermediatePoint, IntermediateReading};
+    } else {
+        state.tabOrder = {IntermediatePoint, IntermediateReading, AddButton, Point, Backsight,
+                          Foresight};
+    }
     return state;
 }
 

@@ -36,21 +36,28 @@ enum class EntryMode {
 };
 
 // The controls that take part in the entry tab order.
-enum class EntryControl { TPunto, TVAT, VAD, TXTPUNTO, TXTVI, Cmdañadir };
+enum class EntryControl {
+    Point,               // a turning point's point
+    Backsight,           // its backsight
+    Foresight,           // its foresight
+    IntermediatePoint,   // an intermediate sight's point
+    IntermediateReading, // its reading
+    AddButton,           // the button that books the entry
+};
 
 // What the surveyor has typed and not yet booked.
 struct EntryPanel {
     // Turning point.
-    TextBox TPunto;
-    TextBox TVAT;
-    TextBox VAD;
+    TextBox point;
+    TextBox backsight;
+    TextBox foresight;
     // Intermediate sight.
-    TextBox TXTPUNTO;
-    TextBox TXTVI;
+    TextBox intermediatePoint;
+    TextBox intermediateReading;
     // Bench mark at which the run starts, in metres.
-    TextBox TXTCota;
+    TextBox benchMark;
     // Run header: project, location, section. Free text that no computation reads.
-    std::array<TextBox, 3> Text1;
+    std::array<TextBox, 3> header;
 
     // Empties the five entry boxes of both modes.
     void clearEntryBoxes();

@@ -53,20 +53,12 @@ void RunDocument::notify(const DocumentChange& change) {
     observers_.notify(&DocumentObserver::documentChanged, change);
 }
 
-void RunDocument::Form_Load() {
+void RunDocument::reset() {
     // The run opens on the bench mark, which is booked as a turning point with its
     // backsight only.
-    Optcambio_Click();
+    selectMode(EntryMode::TurningPoint);
     // A true reset: nothing of an earlier run survives, results included.
     open(Run{});
-}
-
-void RunDocument::Optcambio_Click() {
-    selectMode(EntryMode::TurningPoint);
-}
-
-void RunDocument::optVI_Click() {
-    selectMode(EntryMode::IntermediateSight);
 }
 
 void RunDocument::selectMode(EntryMode mode) {
@@ -98,10 +90,10 @@ std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> stor
     history_.clear();
     done_ = 0;
     for (int field = 0; field < kHeaderFields; ++field) {
-        panel_.Text1[static_cast<std::size_t>(field)].text =
+        panel_.header[static_cast<std::size_t>(field)].text =
             run_.header[static_cast<std::size_t>(field)];
     }
-    panel_.TXTCota.text = run_.benchMark;
+    panel_.benchMark.text = run_.benchMark;
     // Everything is new.
     DocumentChange change;
     change.header = change.benchMark = change.closing = change.log = true;
@@ -113,7 +105,7 @@ std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> stor
     return std::nullopt;
 }
 
-std::optional<Message> RunDocument::Cmdborrar_Click() {
+std::optional<Message> RunDocument::deleteLast() {
     // Deleting takes the last record out completely, results included, so that the
     // corrected entry is reduced from the height of instrument it was really read
     // from and its readings are not counted twice in the totals. The pending row then
@@ -398,11 +390,11 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
                        [](const RemoveEntry&) {},
                        [](const ReplaceEntry&) {},
                        [&](const SetHeader& header) {
-                           panel_.Text1[static_cast<std::size_t>(header.field)].text = header.text;
+                           panel_.header[static_cast<std::size_t>(header.field)].text = header.text;
                            change.header = true;
                        },
                        [&](const SetBenchMark& benchMark) {
-                           panel_.TXTCota.text = benchMark.text;
+                           panel_.benchMark.text = benchMark.text;
                            change.benchMark = true;
                        },
                        [](const SetClosing&) {},

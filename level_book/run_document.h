@@ -13,10 +13,10 @@
 // told once, with one DocumentChange naming what changed (document_change.h). A change
 // that fails any of these steps is refused with the message to show; nothing has
 // changed and nobody is told.
-//   - Form_Load       start state: turning-point mode, empty boxes, an empty run.
-//   - Cmdañadir_Click reads the panel's entry and books it at the end of the run.
-//   - Cmdborrar_Click removes the last record.
-//   - Optcambio_Click / optVI_Click select a mode, which empties the entry boxes.
+//   - reset       start state: turning-point mode, empty boxes, an empty run.
+//   - addEntry    reads the panel's entry and books it at the end of the run.
+//   - deleteLast  removes the last record.
+//   - selectMode  chooses the mode of the next entry, which empties the entry boxes.
 //   - editCell, insertBefore, removeRecord correct records already booked, and log
 //     each correction in the run (correction_log.h).
 //   - setHeader, setBenchMark, setClosing, setStandard, setSurvey change what the run
@@ -94,7 +94,8 @@ public:
     // Where the run is kept; none for a run kept in memory only.
     RunStore* store() const { return store_.get(); }
 
-    void Form_Load();
+    // The start state: turning-point mode, empty entry boxes, an empty run kept nowhere.
+    void reset();
 
     // How the table and the result boxes write numbers (number_display.h): the field
     // book's digits, or the general number text (the default). Every row and box is
@@ -103,12 +104,12 @@ public:
     NumberDisplay display() const { return table_.display(); }
 
     // The add command. Nothing when the entry was booked, or the refusal to show.
-    std::optional<Message> Cmdañadir_Click();
+    std::optional<Message> addEntry();
     // Removes the last record. Refused only when its store cannot keep the change.
-    std::optional<Message> Cmdborrar_Click();
+    std::optional<Message> deleteLast();
 
-    void Optcambio_Click();
-    void optVI_Click();
+    // Choosing a mode, even the one selected, empties the entry boxes and frees the
+    // foresight box.
     void selectMode(EntryMode mode);
     // The mode the next entry is typed in, and whether the foresight box waits for a mode
     // to be chosen (panelState shows both).

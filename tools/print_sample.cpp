@@ -51,10 +51,10 @@ bool book(tarquela::RunDocument& levelBook) {
     bool corrected = !levelBook.editCell(2, tarquela::LevelTable::Foresight, "0.752");
     corrected = corrected && !levelBook.removeRecord(3);
     corrected = corrected && !levelBook.undo();
-    levelBook.Optcambio_Click();
-    levelBook.panel().TPunto.text = "C1a (estaca de madera junto al canal)";
-    levelBook.panel().TVAT.text = "1.104";
-    levelBook.panel().VAD.text = "1.093";
+    levelBook.selectMode(tarquela::EntryMode::TurningPoint);
+    levelBook.panel().point.text = "C1a (estaca de madera junto al canal)";
+    levelBook.panel().backsight.text = "1.104";
+    levelBook.panel().foresight.text = "1.093";
     corrected = corrected && !levelBook.insertBefore(3);
     if (!corrected) {
         std::fprintf(stderr, "print_sample: a correction was refused\n");
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication app(argc, argv);
     tarquela::RunDocument levelBook;
-    levelBook.Form_Load();
+    levelBook.reset();
     if (!book(levelBook)) {
         return 1;
     }

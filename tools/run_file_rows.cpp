@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tarquela::RunDocument book;
-    book.Form_Load();
+    book.reset();
     if (const auto refusal = book.open(std::get<tarquela::RunFile::Opened>(opened).run)) {
         std::fprintf(stderr, "run_file_rows: %s\n", refusal->detail.c_str());
         return 1;

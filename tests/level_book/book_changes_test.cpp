@@ -29,7 +29,7 @@ TEST_F(BookChangesTest, OpeningShowsTheWholeRunAndItsTexts) {
     EXPECT_EQ(row(4), (Row{"4", "BM2", "0", "", "1", "101", "101"}));
     EXPECT_EQ(row(5), (Row{"5", "", "", "", "", "", ""}));
     EXPECT_EQ(results(), (std::vector<std::string>{"101", "1", "2.75", "1.75", "Registro N° 5"}));
-    EXPECT_EQ(panel().TXTCota.text, "100");
+    EXPECT_EQ(panel().benchMark.text, "100");
     // A run that does not start on its bench mark is not shown.
     const Snapshot before = snapshot();
     EXPECT_NE(book.open(runFrom("100", {intermediateEntry("A", "1")})), std::nullopt);
@@ -108,17 +108,17 @@ INSTANTIATE_TEST_SUITE_P(Changes, UnsoundChangeTest, ::testing::ValuesIn(kUnsoun
 TEST_F(BookChangesTest, AChangeTheStoreCannotKeepIsRefusedAndNotShown) {
     store.fails = true;
     const Snapshot before = snapshot();
-    book.Optcambio_Click();
-    panel().TPunto.text = "C2";
-    panel().TVAT.text = "1";
-    panel().VAD.text = "1";
-    const auto refusal = book.Cmdañadir_Click();
+    book.selectMode(EntryMode::TurningPoint);
+    panel().point.text = "C2";
+    panel().backsight.text = "1";
+    panel().foresight.text = "1";
+    const auto refusal = book.addEntry();
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->text, "No se pudo guardar el cambio en «Libreta.tarquela»");
     EXPECT_EQ(refusal->detail, "el disco está lleno. La libreta queda como estaba.");
     EXPECT_EQ(snapshot().rows, before.rows);
-    EXPECT_EQ(panel().TPunto.text, "C2"); // still there to book again
-    EXPECT_NE(book.Cmdborrar_Click(), std::nullopt);
+    EXPECT_EQ(panel().point.text, "C2"); // still there to book again
+    EXPECT_NE(book.deleteLast(), std::nullopt);
     EXPECT_NE(book.setBenchMark("90"), std::nullopt);
     EXPECT_NE(book.setHeader(HeaderField::Project, "Canal"), std::nullopt);
     EXPECT_EQ(snapshot().rows, before.rows);
@@ -138,28 +138,28 @@ TEST_F(BookChangesTest, BenchMarkChangeIsLoggedAsACorrectionHeaderIsNot) {
 }
 
 TEST_F(BookChangesTest, ANewBenchMarkTypedWithAnEntryIsKeptWithItInOneCommit) {
-    book.Optcambio_Click();
-    panel().TXTCota.text = "101";
-    panel().TPunto.text = "C2";
-    panel().VAD.text = "0.5";
-    ASSERT_EQ(book.Cmdañadir_Click(), std::nullopt);
+    book.selectMode(EntryMode::TurningPoint);
+    panel().benchMark.text = "101";
+    panel().point.text = "C2";
+    panel().foresight.text = "0.5";
+    ASSERT_EQ(book.addEntry(), std::nullopt);
     EXPECT_EQ(store.commits, std::vector<std::size_t>{2});
     EXPECT_EQ(row(5), (Row{"5", "C2", "0", "", "0.5", "101.5", "101.5"}));
     EXPECT_EQ(book.run().corrections.size(), 1u);
     // Refused whole: a failed commit keeps neither the bench mark nor the entry.
     store.fails = true;
-    book.Optcambio_Click();
-    panel().TXTCota.text = "102";
-    panel().TPunto.text = "C3";
-    panel().VAD.text = "0.5";
-    EXPECT_NE(book.Cmdañadir_Click(), std::nullopt);
+    book.selectMode(EntryMode::TurningPoint);
+    panel().benchMark.text = "102";
+    panel().point.text = "C3";
+    panel().foresight.text = "0.5";
+    EXPECT_NE(book.addEntry(), std::nullopt);
     EXPECT_EQ(book.run().benchMark, "101");
     EXPECT_EQ(book.run().entries.size(), 5u);
     EXPECT_EQ(book.run().corrections.size(), 1u);
 }
 
 TEST_F(BookChangesTest, FormLoadIsATrueReset) {
-    book.Form_Load();
+    book.reset();
     EXPECT_EQ(table().rowCount(), 2);
     EXPECT_EQ(row(1), (Row{"1", "", "", "", "", "", ""}));
     EXPECT_EQ(results(), (std::vector<std::string>{"", "", "", "", "Registro N° 1"}));
@@ -171,11 +171,11 @@ TEST_F(BookChangesTest, FormLoadIsATrueReset) {
 
 TEST_F(BookChangesTest, AnEntryBookedWithANewBenchMarkIsOneChangeToUndo) {
     const std::uint64_t before = book.changeCount();
-    book.Optcambio_Click();
-    panel().TXTCota.text = "101";
-    panel().TPunto.text = "C2";
-    panel().VAD.text = "0.5";
-    ASSERT_EQ(book.Cmdañadir_Click(), std::nullopt);
+    book.selectMode(EntryMode::TurningPoint);
+    panel().benchMark.text = "101";
+    panel().point.text = "C2";
+    panel().foresight.text = "0.5";
+    ASSERT_EQ(book.addEntry(), std::nullopt);
     ASSERT_EQ(book.changeCount(), before + 1);
     EXPECT_EQ(book.undoName(), "añadir C2");
     ASSERT_EQ(store.committed.size(), 2u);

@@ -19,7 +19,7 @@ using Row = std::array<std::string, LevelTable::kColumns>;
 
 class BookTest : public ::testing::Test {
 protected:
-    BookTest() { book.Form_Load(); }
+    BookTest() { book.reset(); }
 
     EntryPanel& panel() { return book.panel(); }
     const LevelTable& table() const { return book.table(); }
@@ -27,23 +27,23 @@ protected:
     // A turning point typed after selecting its mode (which enables the foresight box).
     std::optional<Message> turningPoint(const std::string& point, const std::string& backsight,
                                         const std::string& foresight) {
-        book.Optcambio_Click();
-        panel().TPunto.text = point;
-        panel().TVAT.text = backsight;
-        panel().VAD.text = foresight;
-        return book.Cmdañadir_Click();
+        book.selectMode(EntryMode::TurningPoint);
+        panel().point.text = point;
+        panel().backsight.text = backsight;
+        panel().foresight.text = foresight;
+        return book.addEntry();
     }
 
     std::optional<Message> intermediateSight(const std::string& point, const std::string& reading) {
-        book.optVI_Click();
-        panel().TXTPUNTO.text = point;
-        panel().TXTVI.text = reading;
-        return book.Cmdañadir_Click();
+        book.selectMode(EntryMode::IntermediateSight);
+        panel().intermediatePoint.text = point;
+        panel().intermediateReading.text = reading;
+        return book.addEntry();
     }
 
     // The bench mark BM1 of the worked run: elevation 100, backsight 1.5.
     void benchMark(const std::string& elevation = "100", const std::string& backsight = "1.5") {
-        panel().TXTCota.text = elevation;
+        panel().benchMark.text = elevation;
         ASSERT_EQ(turningPoint("BM1", backsight, ""), std::nullopt);
     }
 
@@ -90,8 +90,9 @@ protected:
             EXPECT_EQ(row(r), before.rows[static_cast<std::size_t>(r)]) << "row " << r;
         }
         const EntryPanel& was = before.panel;
-        for (auto box : {&EntryPanel::TPunto, &EntryPanel::TVAT, &EntryPanel::VAD,
-                         &EntryPanel::TXTPUNTO, &EntryPanel::TXTVI, &EntryPanel::TXTCota}) {
+        for (auto box : {&EntryPanel::point, &EntryPanel::backsight, &EntryPanel::foresight,
+                         &EntryPanel::intermediatePoint, &EntryPanel::intermediateReading,
+                         &EntryPanel::benchMark}) {
             EXPECT_EQ((panel().*box).text, (was.*box).text);
         }
         EXPECT_EQ(results(), before.results);

@@ -119,10 +119,10 @@ class RefusedCorrectionTest : public CorrectionsTest,
 TEST_P(RefusedCorrectionTest, SaysWhyAndChangesNothing) {
     // A typed entry for the insertions, its foresight mistyped; it must still be there
     // after a refusal. Where it would go is checked before what it holds.
-    book.Optcambio_Click();
-    panel().TPunto.text = "C9";
-    panel().TVAT.text = "1";
-    panel().VAD.text = "0.5m";
+    book.selectMode(EntryMode::TurningPoint);
+    panel().point.text = "C9";
+    panel().backsight.text = "1";
+    panel().foresight.text = "0.5m";
     const Snapshot before = snapshot();
     const std::uint64_t changes = book.changeCount();
 
@@ -194,22 +194,22 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- inserting and removing
 
 TEST_F(CorrectionsTest, InsertedEntryIsBookedBeforeTheSelectedRecordAndLogged) {
-    book.optVI_Click();
-    panel().TXTPUNTO.text = "X";
-    panel().TXTVI.text = "0.5";
+    book.selectMode(EntryMode::IntermediateSight);
+    panel().intermediatePoint.text = "X";
+    panel().intermediateReading.text = "0.5";
     ASSERT_EQ(book.insertBefore(3), std::nullopt);
     EXPECT_EQ(row(3), (Row{"3", "X", "", "0.5", "", "", "101.5"}));
     EXPECT_EQ(row(4), (Row{"4", "A", "", "2.5", "", "", "99.5"}));
     EXPECT_EQ(shown().nextRecord, "Registro N° 6");
-    EXPECT_EQ(panel().TXTPUNTO.text, ""); // ready for the next one
+    EXPECT_EQ(panel().intermediatePoint.text, ""); // ready for the next one
     EXPECT_EQ(book.run().corrections, (std::vector<Correction>{{kTime, "Insertar registro", 3, "X",
                                                                 "", "Vista Intermedia (-) 0.5"}}));
 
     // Before the pending row it is the add command: booked at the end, not a correction.
-    book.Optcambio_Click();
-    panel().TPunto.text = "C3";
-    panel().TVAT.text = "1.1";
-    panel().VAD.text = "0.9";
+    book.selectMode(EntryMode::TurningPoint);
+    panel().point.text = "C3";
+    panel().backsight.text = "1.1";
+    panel().foresight.text = "0.9";
     ASSERT_EQ(book.insertBefore(6), std::nullopt);
     EXPECT_EQ(row(6), (Row{"6", "C3", "1.1", "", "0.9", "101.2", "100.1"}));
     EXPECT_EQ(book.run().corrections.size(), 1u);
@@ -265,8 +265,8 @@ TEST_P(UndoTest, PutsTheRunBackAndRedoMakesTheChangeAgainEachLogged) {
         for (int r = 1; r < table().rowCount() - 1; ++r) {
             s.records.push_back(row(r));
         }
-        s.shown.push_back(panel().TXTCota.text);
-        for (const TextBox& box : panel().Text1) {
+        s.shown.push_back(panel().benchMark.text);
+        for (const TextBox& box : panel().header) {
             s.shown.push_back(box.text);
         }
         return s;
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "añadir C2", 0},
         UndoCase{"AddWithANewBenchMark",
                  [](CorrectionsTest& t, RunDocument& b) {
-                     b.panel().TXTCota.text = "101";
+                     b.panel().benchMark.text = "101";
                      static_cast<UndoTest&>(t).typeTurningPoint("C2");
                  },
                  "añadir C2", 1},
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                      static_cast<UndoTest&>(t).typeTurningPoint("");
                  },
                  "añadir el registro 5", 0},
-        UndoCase{"DeleteTheLast", [](CorrectionsTest&, RunDocument& b) { b.Cmdborrar_Click(); },
+        UndoCase{"DeleteTheLast", [](CorrectionsTest&, RunDocument& b) { b.deleteLast(); },
                  "borrar BM2", 0},
         UndoCase{"CellEdit",
                  [](CorrectionsTest&, RunDocument& b) { b.editCell(2, L::Foresight, "0.7"); },
@@ -331,9 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "corregir Punto de A", 1},
         UndoCase{"Insert",
                  [](CorrectionsTest&, RunDocument& b) {
-                     b.optVI_Click();
-                     b.panel().TXTPUNTO.text = "X";
-                     b.panel().TXTVI.text = "0.5";
+                     b.selectMode(EntryMode::IntermediateSight);
+                     b.panel().intermediatePoint.text = "X";
+                     b.panel().intermediateReading.text = "0.5";
                      b.insertBefore(3);
                  },
                  "insertar X", 1},

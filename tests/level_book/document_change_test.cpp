@@ -68,7 +68,7 @@ TEST_F(DocumentChangeTest, EachCommandTellsOnceWhatItChanged) {
 
     EXPECT_EQ(eventsOf([&] { return turningPoint("C2", "1", "0.5"); }),
               std::vector{rows({4, 4}, kNone, {4, 5})});
-    EXPECT_EQ(eventsOf([&] { return book.Cmdborrar_Click(); }),
+    EXPECT_EQ(eventsOf([&] { return book.deleteLast(); }),
               std::vector{rows(kNone, {4, 4}, {4, 4})});
     // A reading of record 2 corrected: rows 2 and 3 reduced again; the log grows.
     DocumentChange corrected = rows(kNone, kNone, {2, 3});
@@ -127,7 +127,7 @@ TEST_F(DocumentChangeTest, ARefusedCommandOrOneThatChangesNothingTellsNobody) {
     EXPECT_TRUE(eventsOf([&] { return book.setBenchMark("9999999999999999.99"); }, true).empty());
     store.fails = true;
     EXPECT_TRUE(eventsOf([&] { return book.setHeader(HeaderField::Section, "2"); }, true).empty());
-    EXPECT_TRUE(eventsOf([&] { return book.Cmdborrar_Click(); }, true).empty());
+    EXPECT_TRUE(eventsOf([&] { return book.deleteLast(); }, true).empty());
     // Nothing to change: the same text, nothing to undo.
     store.fails = false;
     EXPECT_TRUE(eventsOf([&] { return book.setHeader(HeaderField::Section, ""); }).empty());

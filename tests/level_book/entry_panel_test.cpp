@@ -16,13 +16,15 @@ Enabled enabledBoxes(const PanelState& state) {
 }
 
 void typeIntoEveryEntryBox(EntryPanel& p) {
-    for (TextBox* box : {&p.TPunto, &p.TVAT, &p.VAD, &p.TXTPUNTO, &p.TXTVI}) {
+    for (TextBox* box :
+         {&p.point, &p.backsight, &p.foresight, &p.intermediatePoint, &p.intermediateReading}) {
         box->text = "typed";
     }
 }
 
 void expectEntryBoxesEmpty(const EntryPanel& p) {
-    for (const TextBox* box : {&p.TPunto, &p.TVAT, &p.VAD, &p.TXTPUNTO, &p.TXTVI}) {
+    for (const TextBox* box :
+         {&p.point, &p.backsight, &p.foresight, &p.intermediatePoint, &p.intermediateReading}) {
         EXPECT_EQ(box->text, "");
     }
 }
@@ -32,37 +34,37 @@ TEST_F(EntryPanelTest, StartsInTurningPointMode) {
     EXPECT_EQ(enabledBoxes(state()), (Enabled{true, true, false}));
     EXPECT_EQ(state().turningPointLamp, kLampOn);
     EXPECT_EQ(state().intermediateLamp, kLampOff);
-    EXPECT_EQ(state().tabOrder[0], C::TPunto);
+    EXPECT_EQ(state().tabOrder[0], C::Point);
     EXPECT_EQ(shown().nextRecord, "Registro N° 1");
     expectEntryBoxesEmpty(panel());
 }
 
 TEST_F(EntryPanelTest, ModeSwitchSetsBoxesLampsTabOrderAndEmptiesTheEntryBoxes) {
-    panel().TXTCota.text = "100";
-    panel().Text1[0].text = "Camino";
+    panel().benchMark.text = "100";
+    panel().header[0].text = "Camino";
 
     typeIntoEveryEntryBox(panel());
-    book.optVI_Click();
+    book.selectMode(EntryMode::IntermediateSight);
     EXPECT_EQ(book.mode(), EntryMode::IntermediateSight);
     EXPECT_EQ(enabledBoxes(state()), (Enabled{false, false, true}));
     EXPECT_EQ(state().intermediateLamp, kLampOn);
     EXPECT_EQ(state().turningPointLamp, kLampOff);
-    EXPECT_EQ(state().tabOrder, (std::vector{C::TXTPUNTO, C::TXTVI, C::Cmdañadir, C::TPunto,
-                                             C::TVAT, C::VAD}));
+    EXPECT_EQ(state().tabOrder, (std::vector{C::IntermediatePoint, C::IntermediateReading,
+                                             C::AddButton, C::Point, C::Backsight, C::Foresight}));
     expectEntryBoxesEmpty(panel());
 
     typeIntoEveryEntryBox(panel());
-    book.Optcambio_Click();
+    book.selectMode(EntryMode::TurningPoint);
     EXPECT_EQ(enabledBoxes(state()), (Enabled{true, true, false}));
     EXPECT_EQ(state().turningPointLamp, kLampOn);
     EXPECT_EQ(state().intermediateLamp, kLampOff);
-    EXPECT_EQ(state().tabOrder, (std::vector{C::TPunto, C::TVAT, C::VAD, C::Cmdañadir,
-                                             C::TXTPUNTO, C::TXTVI}));
+    EXPECT_EQ(state().tabOrder, (std::vector{C::Point, C::Backsight, C::Foresight, C::AddButton,
+                                             C::IntermediatePoint, C::IntermediateReading}));
     expectEntryBoxesEmpty(panel());
 
     // The bench mark and header are not the mode's business.
-    EXPECT_EQ(panel().TXTCota.text, "100");
-    EXPECT_EQ(panel().Text1[0].text, "Camino");
+    EXPECT_EQ(panel().benchMark.text, "100");
+    EXPECT_EQ(panel().header[0].text, "Camino");
 }
 
 TEST_F(EntryPanelTest, ForesightBoxWaitsForTheNextModeSelectionAfterTheBenchMark) {
@@ -70,8 +72,8 @@ TEST_F(EntryPanelTest, ForesightBoxWaitsForTheNextModeSelectionAfterTheBenchMark
     EXPECT_FALSE(state().foresightBox);
     EXPECT_TRUE(state().turningPointBoxes);
     EXPECT_EQ(book.mode(), EntryMode::TurningPoint);
-    book.optVI_Click();
-    book.Optcambio_Click();
+    book.selectMode(EntryMode::IntermediateSight);
+    book.selectMode(EntryMode::TurningPoint);
     EXPECT_TRUE(state().foresightBox);
     expectEntryBoxesEmpty(panel());
 }

@@ -32,7 +32,7 @@ TEST_F(ReductionTest, WorkedRun) {
     EXPECT_EQ(table().rowCount(), 6);
 
     // Each accepted entry empties the entry boxes.
-    for (const TextBox* box : {&panel().TPunto, &panel().TVAT, &panel().VAD}) {
+    for (const TextBox* box : {&panel().point, &panel().backsight, &panel().foresight}) {
         EXPECT_EQ(box->text, "");
     }
 }
@@ -60,7 +60,7 @@ TEST_F(ReductionTest, DecimalCommaReadsAsAFullStop) {
 }
 
 TEST_F(ReductionTest, BenchMarkEntryBooksNoForesight) {
-    panel().TXTCota.text = "100";
+    panel().benchMark.text = "100";
     ASSERT_EQ(turningPoint("BM1", "1.5", "0.4"), std::nullopt);
     EXPECT_EQ(row(1), (Row{"1", "BM1", "1.5", "", "", "101.5", "100"}));
     EXPECT_EQ(shown().sumForesights, "0");
@@ -68,9 +68,9 @@ TEST_F(ReductionTest, BenchMarkEntryBooksNoForesight) {
 
 TEST_F(ReductionTest, SecondEntryWithoutReselectingTheModeHasNoForesightAndIsRefused) {
     benchMark();
-    panel().TPunto.text = "C1";
-    panel().TVAT.text = "1.25";
-    EXPECT_EQ(book.Cmdañadir_Click(),
+    panel().point.text = "C1";
+    panel().backsight.text = "1.25";
+    EXPECT_EQ(book.addEntry(),
               notNumericMessage(
                   "Vista Adelante (-) está vacía: seleccione Punto de Cambio para escribirla."));
 }
@@ -78,7 +78,7 @@ TEST_F(ReductionTest, SecondEntryWithoutReselectingTheModeHasNoForesightAndIsRef
 TEST_F(ReductionTest, EditedBenchMarkReducesTheWholeRunAgain) {
     benchMark();
     ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
-    panel().TXTCota.text = "200";
+    panel().benchMark.text = "200";
     ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt);
     // Every height and elevation comes from the new bench mark, so the book agrees
     // with itself: the grid, the difference and the totals.
@@ -94,7 +94,7 @@ TEST_F(ReductionTest, EditedBenchMarkReducesTheWholeRunAgain) {
 TEST_F(ReductionTest, EntryOverARowLeftByDeleteWritesAFreshRecord) {
     benchMark();
     ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
-    ASSERT_EQ(book.Cmdborrar_Click(), std::nullopt);
+    ASSERT_EQ(book.deleteLast(), std::nullopt);
     ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt);
     EXPECT_EQ(row(2), (Row{"2", "A", "", "2.5", "", "", "99"}));
 }
@@ -166,20 +166,20 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
         benchMark();
     }
     if (c.intermediate) {
-        book.optVI_Click();
-        panel().TXTPUNTO.text = "A";
-        panel().TXTVI.text = c.reading;
+        book.selectMode(EntryMode::IntermediateSight);
+        panel().intermediatePoint.text = "A";
+        panel().intermediateReading.text = c.reading;
     } else {
-        book.Optcambio_Click();
-        panel().TPunto.text = "C1";
-        panel().TVAT.text = c.backsight;
-        panel().VAD.text = c.reading;
+        book.selectMode(EntryMode::TurningPoint);
+        panel().point.text = "C1";
+        panel().backsight.text = c.backsight;
+        panel().foresight.text = c.reading;
     }
-    panel().TXTCota.text = c.benchMark;
+    panel().benchMark.text = c.benchMark;
     const Snapshot before = snapshot();
     const tarquela::Run runBefore = book.run();
 
-    EXPECT_EQ(book.Cmdañadir_Click(), c.expected);
+    EXPECT_EQ(book.addEntry(), c.expected);
 
     expectUnchangedSince(before);
     EXPECT_EQ(book.run(), runBefore);
@@ -203,8 +203,8 @@ TEST_F(ReductionTest, ResultsBeyondTheExactRangeAreRefusedWhereverTheyArise) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        book.Form_Load();
-        panel().TXTCota.text = c.benchMark;
+        book.reset();
+        panel().benchMark.text = c.benchMark;
         const auto first = turningPoint("BM1", c.backsight, "");
         if (first) {
             EXPECT_EQ(first->detail.substr(0, 17), "Los resultados sa");
@@ -219,7 +219,7 @@ TEST_F(ReductionTest, ResultsBeyondTheExactRangeAreRefusedWhereverTheyArise) {
         EXPECT_EQ(snapshot().rows, tableBefore.rows);
     }
     // A new bench mark that would carry the run beyond the range is refused too.
-    book.Form_Load();
+    book.reset();
     benchMark("100", "1.5");
     EXPECT_NE(book.setBenchMark(k18), std::nullopt);
     EXPECT_EQ(book.run().benchMark, "100");

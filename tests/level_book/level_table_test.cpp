@@ -56,7 +56,7 @@ TEST_F(LevelTableTest, OnlyWhatWasBookedIsABookedCell) {
 using DeleteTest = BookTest;
 
 TEST_F(DeleteTest, OnAFreshBookEmptiesRowOneAndKeepsItsNumber) {
-    EXPECT_EQ(book.Cmdborrar_Click(), std::nullopt);
+    EXPECT_EQ(book.deleteLast(), std::nullopt);
     EXPECT_EQ(table().rowCount(), 2);
     EXPECT_EQ(row(1), (Row{"1", "", "", "", "", "", ""}));
     EXPECT_EQ(shown().nextRecord, "Registro N° 1");
@@ -69,29 +69,29 @@ TEST_F(DeleteTest, RemovesTheLastRecordAndTheResultsItBrought) {
     ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt);
     ASSERT_EQ(table().rowCount(), 5);
 
-    book.optVI_Click();
-    panel().TXTPUNTO.text = "typed";
-    book.Cmdborrar_Click();
+    book.selectMode(EntryMode::IntermediateSight);
+    panel().intermediatePoint.text = "typed";
+    book.deleteLast();
     EXPECT_EQ(table().rowCount(), 4);
     // Row 3 is the pending row again, emptied but for its number.
     EXPECT_EQ(row(3), (Row{"3", "", "", "", "", "", ""}));
     EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102", "100.75"}));
     EXPECT_EQ(results(), afterC1);
     // The entry boxes, mode and flags are the surveyor's, not the record's.
-    EXPECT_EQ(panel().TXTPUNTO.text, "typed");
+    EXPECT_EQ(panel().intermediatePoint.text, "typed");
     EXPECT_EQ(book.mode(), EntryMode::IntermediateSight);
 
     // Re-entering the same sight gives the same record, not one reduced twice.
-    panel().TXTPUNTO.text = "A";
-    panel().TXTVI.text = "2.5";
-    ASSERT_EQ(book.Cmdañadir_Click(), std::nullopt);
+    panel().intermediatePoint.text = "A";
+    panel().intermediateReading.text = "2.5";
+    ASSERT_EQ(book.addEntry(), std::nullopt);
     EXPECT_EQ(row(3), (Row{"3", "A", "", "2.5", "", "", "99.5"}));
 }
 
 TEST_F(DeleteTest, CorrectedTurningPointIsReducedFromTheRightHeightAndCountedOnce) {
     benchMark();
     ASSERT_EQ(turningPoint("C1", "1.3", "0.9"), std::nullopt); // misread
-    book.Cmdborrar_Click();
+    book.deleteLast();
     ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
     EXPECT_EQ(row(2), (Row{"2", "C1", "1.25", "", "0.75", "102", "100.75"}));
     EXPECT_EQ(results(),
@@ -100,14 +100,14 @@ TEST_F(DeleteTest, CorrectedTurningPointIsReducedFromTheRightHeightAndCountedOnc
 
 TEST_F(DeleteTest, OneEntryThenTwoDeletesReturnsToTheStartState) {
     benchMark();
-    book.Cmdborrar_Click();
+    book.deleteLast();
     EXPECT_EQ(table().rowCount(), 2);
     EXPECT_EQ(row(1), (Row{"1", "", "", "", "", "", ""}));
     EXPECT_EQ(results(), (std::vector<std::string>{"", "", "", "", "Registro N° 1"}));
-    book.Cmdborrar_Click();
+    book.deleteLast();
     EXPECT_EQ(table().rowCount(), 2);
     EXPECT_EQ(row(1), (Row{"1", "", "", "", "", "", ""}));
-    EXPECT_EQ(panel().TXTCota.text, "100");
+    EXPECT_EQ(panel().benchMark.text, "100");
 
     // The run starts again from the bench mark.
     benchMark("200", "2");

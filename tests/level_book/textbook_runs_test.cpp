@@ -47,7 +47,7 @@ TEST_F(TextbookRunTest, LoopOfTurningPointsClosingOnTheBenchMark) {
 class UkurArasRunTest : public TextbookRunTest {
 protected:
     void bookRun() {
-        panel().TXTCota.text = "29.23";
+        panel().benchMark.text = "29.23";
         ASSERT_EQ(turningPoint("OBM 1", "1.717", ""), std::nullopt);
         ASSERT_EQ(intermediateSight("A", "1.432"), std::nullopt);
         ASSERT_EQ(turningPoint("B", "2.918", "1.716"), std::nullopt);

@@ -8,7 +8,7 @@ namespace tarquela::check {
 std::vector<Command> CommandGenerator::session(std::size_t count) {
     std::vector<Command> commands;
     // Every run opens on a bench mark.
-    commands.push_back(Command::type(Box::TXTCota, benchMark()));
+    commands.push_back(Command::type(Box::BenchMark, benchMark()));
     while (commands.size() < count) {
         gesture(commands);
     }
@@ -58,9 +58,9 @@ void CommandGenerator::gesture(std::vector<Command>& out) {
     case 5:
         // A new elevation, given to the run at once (the box loses the focus) or with
         // the next entry.
-        out.push_back(Command::type(Box::TXTCota, benchMark()));
+        out.push_back(Command::type(Box::BenchMark, benchMark()));
         if (chance(0.7)) {
-            out.push_back(Command::commit(Box::TXTCota));
+            out.push_back(Command::commit(Box::BenchMark));
         }
         break;
     default: {
@@ -78,9 +78,9 @@ void CommandGenerator::turningPoint(std::vector<Command>& out, const Command& bo
     if (!chance(0.15)) {
         out.push_back(Command::of(Command::Kind::TurningPointMode));
     }
-    out.push_back(Command::type(Box::TPunto, pointName()));
-    out.push_back(Command::type(Box::TVAT, chance(0.1) ? "" : reading()));
-    out.push_back(Command::type(Box::VAD, reading()));
+    out.push_back(Command::type(Box::Point, pointName()));
+    out.push_back(Command::type(Box::Backsight, chance(0.1) ? "" : reading()));
+    out.push_back(Command::type(Box::Foresight, reading()));
     out.push_back(book);
     ++records_;
 }
@@ -89,8 +89,8 @@ void CommandGenerator::intermediateSight(std::vector<Command>& out, const Comman
     if (!chance(0.15)) {
         out.push_back(Command::of(Command::Kind::IntermediateMode));
     }
-    out.push_back(Command::type(Box::TXTPUNTO, pointName()));
-    out.push_back(Command::type(Box::TXTVI, reading()));
+    out.push_back(Command::type(Box::IntermediatePoint, pointName()));
+    out.push_back(Command::type(Box::IntermediateReading, reading()));
     out.push_back(book);
     ++records_;
 }
@@ -130,8 +130,8 @@ void CommandGenerator::correction(std::vector<Command>& out) {
         records_ = std::max(0, records_ - 1);
         break;
     case 6:
-        out.push_back(Command::type(Box::TXTCota, benchMark()));
-        out.push_back(Command::commit(Box::TXTCota));
+        out.push_back(Command::type(Box::BenchMark, benchMark()));
+        out.push_back(Command::commit(Box::BenchMark));
         break;
     case 7:
     case 8: // a few steps back, and now and then forward again

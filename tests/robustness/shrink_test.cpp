@@ -11,7 +11,7 @@ namespace {
 // A planted fault: a run fails once it types "x" into the bench-mark box and later
 // adds. Of a long run only those two commands must remain.
 TEST(Shrink, KeepsOnlyTheCommandsTheFailureNeeds) {
-    const Command marker = Command::type(Box::TXTCota, "x");
+    const Command marker = Command::type(Box::BenchMark, "x");
     const auto fails = [&](const std::vector<Command>& commands) {
         const auto typed = std::find_if(commands.begin(), commands.end(), [&](const Command& c) {
             return c.kind == marker.kind && c.text == marker.text;
@@ -21,7 +21,7 @@ TEST(Shrink, KeepsOnlyTheCommandsTheFailureNeeds) {
     };
     std::vector<Command> commands;
     for (int i = 0; i < 300; ++i) {
-        commands.push_back(i == 120 ? marker : Command::type(Box::TVAT, std::to_string(i)));
+        commands.push_back(i == 120 ? marker : Command::type(Box::Backsight, std::to_string(i)));
         commands.push_back(
             Command::of(i % 7 == 3 && i > 200 ? Command::Kind::Add : Command::Kind::Delete));
     }
@@ -33,9 +33,9 @@ TEST(Shrink, KeepsOnlyTheCommandsTheFailureNeeds) {
 }
 
 TEST(Describe, FoldsLongRunsAndEscapesControlCharacters) {
-    EXPECT_EQ(describe(Command::type(Box::VAD, "1" + std::string(308, '0') + ".5")),
+    EXPECT_EQ(describe(Command::type(Box::Foresight, "1" + std::string(308, '0') + ".5")),
               "type VAD \"1\" \"0\"x308 \".5\"");
-    EXPECT_EQ(describe(Command::type(Box::TPunto, std::string("a\0\n\"\xc3\xb1", 6))),
+    EXPECT_EQ(describe(Command::type(Box::Point, std::string("a\0\n\"\xc3\xb1", 6))),
               "type TPunto \"a\\x00\\x0a\\\"\\xc3\\xb1\"");
     EXPECT_EQ(describe(Command::of(Command::Kind::IntermediateMode)), "mode Vista Intermedia");
 }

@@ -90,25 +90,25 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
         c_.boxes[static_cast<std::size_t>(i)] =
             find<QLineEdit>(w, kBoxNames[static_cast<std::size_t>(i)]);
     }
-    c_.txtDesnivel = find<QLineEdit>(w, "txtDesnivel");
-    c_.TXTSVATRAS = find<QLineEdit>(w, "TXTSVATRAS");
-    c_.TXTSVADEL = find<QLineEdit>(w, "TXTSVADEL");
-    c_.NOTALB = find<QLabel>(w, "NOTALB");
-    c_.Optcambio = find<QRadioButton>(w, "Optcambio");
-    c_.optVI = find<QRadioButton>(w, "optVI");
-    c_.Cmdañadir = find<QPushButton>(w, "Cmdañadir");
-    c_.Cmdborrar = find<QPushButton>(w, "Cmdborrar");
-    c_.añadir = find<QAction>(w, "añadir");
-    c_.Borrar = find<QAction>(w, "Borrar");
-    c_.nuevo = find<QAction>(w, "nuevo");
-    c_.abrir = find<QAction>(w, "abrir");
-    c_.recientes = find<QMenu>(w, "recientes");
+    c_.differenceBox = find<QLineEdit>(w, "txtDesnivel");
+    c_.backsightTotal = find<QLineEdit>(w, "TXTSVATRAS");
+    c_.foresightTotal = find<QLineEdit>(w, "TXTSVADEL");
+    c_.nextRecordCaption = find<QLabel>(w, "NOTALB");
+    c_.turningPointOption = find<QRadioButton>(w, "Optcambio");
+    c_.intermediateOption = find<QRadioButton>(w, "optVI");
+    c_.addButton = find<QPushButton>(w, "Cmdañadir");
+    c_.deleteButton = find<QPushButton>(w, "Cmdborrar");
+    c_.addEntry = find<QAction>(w, "añadir");
+    c_.deleteLast = find<QAction>(w, "Borrar");
+    c_.newRun = find<QAction>(w, "nuevo");
+    c_.openRun = find<QAction>(w, "abrir");
+    c_.recentRuns = find<QMenu>(w, "recientes");
     c_.runBoxTimer = find<QTimer>(w, "runBoxTimer");
-    c_.insertar = find<QAction>(w, "insertar");
-    c_.eliminar = find<QAction>(w, "eliminar");
-    c_.deshacer = find<QAction>(w, "deshacer");
-    c_.rehacer = find<QAction>(w, "rehacer");
-    c_.cifrasLibro = find<QAction>(w, "cifrasLibro");
+    c_.insertRecord = find<QAction>(w, "insertar");
+    c_.removeRecord = find<QAction>(w, "eliminar");
+    c_.undo = find<QAction>(w, "deshacer");
+    c_.redo = find<QAction>(w, "rehacer");
+    c_.bookDigits = find<QAction>(w, "cifrasLibro");
     c_.view = find<QTableView>(w, "Tarqcuadri");
     c_.grid = c_.view ? c_.view->model() : nullptr;
     if (c_.runBoxTimer) {
@@ -132,10 +132,10 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
     }
     lastFocus_ = w.focusWidget();
     const auto controls = std::make_tuple(
-        c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL, c_.NOTALB, c_.Optcambio, c_.optVI,
-        c_.Cmdañadir, c_.Cmdborrar, c_.añadir, c_.Borrar, c_.nuevo, c_.abrir, c_.recientes,
-        c_.runBoxTimer, c_.insertar, c_.eliminar, c_.deshacer, c_.rehacer, c_.cifrasLibro,
-        c_.view, c_.grid);
+        c_.differenceBox, c_.backsightTotal, c_.foresightTotal, c_.nextRecordCaption,
+        c_.turningPointOption, c_.intermediateOption, c_.addButton, c_.deleteButton, c_.addEntry,
+        c_.deleteLast, c_.newRun, c_.openRun, c_.recentRuns, c_.runBoxTimer, c_.insertRecord,
+        c_.removeRecord, c_.undo, c_.redo, c_.bookDigits, c_.view, c_.grid);
     const bool allFound =
         std::apply([](auto*... control) { return ((control != nullptr) && ...); }, controls) &&
         std::all_of(c_.boxes.begin(), c_.boxes.end(), [](QLineEdit* b) { return b != nullptr; });
@@ -144,7 +144,7 @@ WindowRun::WindowRun() : window_(std::make_unique<MainWindow>()) {
     }
     if (!startFailure_) {
         // The window starts showing numbers as the surveyor's setting says.
-        startFailure_ = model_.apply(Command::bookDigits(c_.cifrasLibro->isChecked()));
+        startFailure_ = model_.apply(Command::bookDigits(c_.bookDigits->isChecked()));
     }
     if (!startFailure_) {
         startFailure_ = compareView();
@@ -169,9 +169,9 @@ std::optional<Failure> WindowRun::apply(const WindowStep& step) {
     case Command::Kind::Delete:
         return remove(step.way);
     case Command::Kind::TurningPointMode:
-        return click(c_.Optcambio, {command});
+        return click(c_.turningPointOption, {command});
     case Command::Kind::IntermediateMode:
-        return click(c_.optVI, {command});
+        return click(c_.intermediateOption, {command});
     case Command::Kind::Commit:
         return pause();
     case Command::Kind::Edit:
@@ -202,8 +202,8 @@ std::optional<Failure> WindowRun::click(QWidget* control, const std::vector<Comm
 
 std::optional<Failure> WindowRun::showBookDigits(const Command& command) {
     // Ver, Cifras del libro: chosen from the menu when it is not already as asked.
-    if (c_.cifrasLibro->isChecked() != (command.record != 0)) {
-        c_.cifrasLibro->trigger();
+    if (c_.bookDigits->isChecked() != (command.record != 0)) {
+        c_.bookDigits->trigger();
     }
     return settle({command});
 }
@@ -332,11 +332,11 @@ std::optional<Failure> WindowRun::insertOrRemove(const Command& command, Way way
         return failure;
     }
     if (command.kind == Command::Kind::Insert) {
-        c_.insertar->trigger();
+        c_.insertRecord->trigger();
     } else if (way == Way::DeleteKey) {
         QTest::keyClick(c_.view, Qt::Key_Delete);
     } else {
-        c_.eliminar->trigger();
+        c_.removeRecord->trigger();
     }
     return reached(command);
 }
@@ -346,10 +346,10 @@ std::optional<Failure> WindowRun::undoOrRedo(const Command& command, Way way) {
     // With nothing of the run to undo or redo the item is greyed, and the keys are the
     // focused box's own: its typing is undone or redone.
     QLineEdit* box =
-        (undo ? c_.deshacer : c_.rehacer)->isEnabled() || way == Way::Menu ? nullptr : focusedBox();
+        (undo ? c_.undo : c_.redo)->isEnabled() || way == Way::Menu ? nullptr : focusedBox();
     const QString boxText = box ? box->text() : QString();
     if (way == Way::Menu) {
-        (undo ? c_.deshacer : c_.rehacer)->trigger();
+        (undo ? c_.undo : c_.redo)->trigger();
     } else {
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
         const Qt::KeyboardModifiers modifiers = way == Way::ShiftShortcut
@@ -463,7 +463,7 @@ std::optional<Failure> WindowRun::typed(QLineEdit* box) {
 std::optional<Failure> WindowRun::add(Way way) {
     switch (way) {
     case Way::Menu:
-        c_.añadir->trigger();
+        c_.addEntry->trigger();
         break;
     case Way::Shortcut:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -471,7 +471,7 @@ std::optional<Failure> WindowRun::add(Way way) {
     case Way::Enter: {
         // In the box being typed into, or else in the bench mark's, which is always open.
         QLineEdit* box =
-            focusedBox() ? focusedBox() : c_.boxes[static_cast<std::size_t>(Box::TXTCota)];
+            focusedBox() ? focusedBox() : c_.boxes[static_cast<std::size_t>(Box::BenchMark)];
         if (auto failure = click(box, {})) {
             return failure;
         }
@@ -479,7 +479,7 @@ std::optional<Failure> WindowRun::add(Way way) {
         break;
     }
     default:
-        return click(c_.Cmdañadir, {Command::of(Command::Kind::Add)});
+        return click(c_.addButton, {Command::of(Command::Kind::Add)});
     }
     return reached(Command::of(Command::Kind::Add));
 }
@@ -487,13 +487,13 @@ std::optional<Failure> WindowRun::add(Way way) {
 std::optional<Failure> WindowRun::remove(Way way) {
     switch (way) {
     case Way::Menu:
-        c_.Borrar->trigger();
+        c_.deleteLast->trigger();
         break;
     case Way::Shortcut:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
         break;
     default:
-        return click(c_.Cmdborrar, {Command::of(Command::Kind::Delete)});
+        return click(c_.deleteButton, {Command::of(Command::Kind::Delete)});
     }
     return reached(Command::of(Command::Kind::Delete));
 }
@@ -593,7 +593,7 @@ std::optional<Failure> WindowRun::fileStep(const WindowStep& step) {
             if (step.way == Way::Shortcut) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
             } else {
-                c_.nuevo->trigger();
+                c_.newRun->trigger();
             }
         };
         break;
@@ -612,14 +612,14 @@ std::optional<Failure> WindowRun::fileStep(const WindowStep& step) {
             if (step.way == Way::Shortcut) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
             } else {
-                c_.abrir->trigger();
+                c_.openRun->trigger();
             }
         };
         break;
     }
     case FileStep::Recent: {
-        emit c_.recientes->aboutToShow();
-        const QList<QAction*> items = c_.recientes->actions();
+        emit c_.recentRuns->aboutToShow();
+        const QList<QAction*> items = c_.recentRuns->actions();
         if (items.isEmpty()) {
             return std::nullopt; // nothing to choose from
         }
@@ -692,9 +692,9 @@ void WindowRun::noteShown() {
 }
 
 std::optional<Failure> WindowRun::compareRecent() {
-    emit c_.recientes->aboutToShow();
+    emit c_.recentRuns->aboutToShow();
     std::vector<std::string> listed;
-    for (const QAction* item : c_.recientes->actions()) {
+    for (const QAction* item : c_.recentRuns->actions()) {
         listed.push_back(item->data().toString().toStdString());
     }
     if (listed != recent_) {
@@ -736,22 +736,23 @@ std::optional<Failure> WindowRun::compareView() const {
     }
     const ResultTexts results = resultTexts(model_.book().run(), model_.book().reduction(),
                                               model_.book().display());
-    for (const auto& [box, text] :
-         {std::pair{c_.txtDesnivel, &results.difference},
-          std::pair{c_.TXTSVATRAS, &results.sumBacksights},
-          std::pair{c_.TXTSVADEL, &results.sumForesights}}) {
+    for (const auto& [box, text] : {std::pair{c_.differenceBox, &results.difference},
+                                    std::pair{c_.backsightTotal, &results.sumBacksights},
+                                    std::pair{c_.foresightTotal, &results.sumForesights}}) {
         if (box->text().toStdString() != *text) {
             return fail("result shown", box->objectName().toStdString() + " shows " +
                                             quoted(box->text().toStdString()) + ", the book " +
                                             quoted(*text));
         }
     }
-    if (c_.NOTALB->text().toStdString() != results.nextRecord) {
-        return fail("caption shown", "NOTALB shows " + quoted(c_.NOTALB->text().toStdString()) +
+    if (c_.nextRecordCaption->text().toStdString() != results.nextRecord) {
+        return fail("caption shown", "NOTALB shows " +
+                                         quoted(c_.nextRecordCaption->text().toStdString()) +
                                          ", the book " + quoted(results.nextRecord));
     }
     const bool turningPoint = model_.book().mode() == EntryMode::TurningPoint;
-    if (c_.Optcambio->isChecked() != turningPoint || c_.optVI->isChecked() == turningPoint) {
+    if (c_.turningPointOption->isChecked() != turningPoint ||
+        c_.intermediateOption->isChecked() == turningPoint) {
         return fail("mode shown", "the option buttons do not show the book's mode");
     }
 

@@ -128,13 +128,13 @@ private:
     // The window's controls, found by name once.
     struct Controls {
         std::array<QLineEdit*, kBoxCount> boxes{}; // in the order of Box
-        QLineEdit *txtDesnivel, *TXTSVATRAS, *TXTSVADEL;
-        QLabel* NOTALB;
-        QRadioButton *Optcambio, *optVI;
-        QPushButton *Cmdañadir, *Cmdborrar;
-        QAction *añadir, *Borrar, *nuevo, *abrir, *insertar, *eliminar, *deshacer, *rehacer,
-            *cifrasLibro;
-        QMenu* recientes;
+        QLineEdit *differenceBox, *backsightTotal, *foresightTotal;
+        QLabel* nextRecordCaption;
+        QRadioButton *turningPointOption, *intermediateOption;
+        QPushButton *addButton, *deleteButton;
+        QAction *addEntry, *deleteLast, *newRun, *openRun, *insertRecord, *removeRecord, *undo,
+            *redo, *bookDigits;
+        QMenu* recentRuns;
         QTimer* runBoxTimer;
         QTableView* view;
         QAbstractItemModel* grid;

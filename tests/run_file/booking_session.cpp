@@ -119,7 +119,7 @@ void bookStep(RunDocument& book, std::uint64_t seed, int step) {
                          typedReading(random), ""});
         return;
     case 10:
-        book.Cmdborrar_Click();
+        book.deleteLast();
         return;
     case 11:
     case 12:

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     auto& [file, run] = std::get<RunFile::Opened>(opened);
     RunDocument book;
-    book.Form_Load();
+    book.reset();
     book.setClock([] { return std::string(kSessionTime); });
     if (book.open(std::move(run), lent(*file))) {
         return 4;

@@ -21,7 +21,7 @@ namespace {
 class ReferenceSession {
 public:
     explicit ReferenceSession(std::uint64_t seed) : seed_(seed) {
-        book_.Form_Load();
+        book_.reset();
         book_.setClock([] { return std::string(kSessionTime); });
         runs_.push_back(book_.run());
     }

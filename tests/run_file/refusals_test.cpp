@@ -309,7 +309,7 @@ void expectRefusedWithNothingChanged(RunDocument& book, const TypedEntry& entry,
 TEST_F(HeldFileTest, AReadOnlyFileOpensAndRefusesEveryChange) {
     withReadOnlyFile(path, [&](RunFile::Opened& opened) {
         RunDocument book;
-        book.Form_Load();
+        book.reset();
         ASSERT_EQ(book.open(opened.run, lent(*opened.file)), std::nullopt);
         expectRefusedWithNothingChanged(book, {EntryMode::IntermediateSight, "B", "1", ""},
                                         reasons::kReadOnlyFile);
@@ -405,7 +405,7 @@ TEST_P(NoRoomTest, RefusesTheCommandAndTheBookEqualsTheFile) {
         RunFile::Opened opened = openRun(path);
         ASSERT_TRUE(opened.file);
         RunDocument book;
-        book.Form_Load();
+        book.reset();
         ASSERT_EQ(book.open(opened.run, lent(*opened.file)), std::nullopt);
         // Long names fill pages fast.
         const std::string longName(300, 'n');

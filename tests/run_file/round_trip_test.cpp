@@ -89,7 +89,7 @@ class BookedRunFileTest : public RunFileTest {
 protected:
     BookedRunFileTest() {
         createRunFile(path, tarquela::Run{});
-        book.Form_Load();
+        book.reset();
         book.setClock([] { return std::string(kSessionTime); });
         reopen();
     }
@@ -127,7 +127,7 @@ TEST_F(BookedRunFileTest, EachCommandIsInTheFileWhenItReturns) {
     ASSERT_EQ(book.apply(ReplaceEntry{1, corrected}, logged), std::nullopt);
     ASSERT_EQ(book.apply(InsertEntry{1, intermediateEntry("X", "0.5")}), std::nullopt);
     ASSERT_EQ(book.apply(RemoveEntry{3}), std::nullopt);
-    ASSERT_EQ(book.Cmdborrar_Click(), std::nullopt);
+    ASSERT_EQ(book.deleteLast(), std::nullopt);
     ASSERT_EQ(book.setBenchMark("100.250"), std::nullopt);
     expectFileHoldsTheBook();
     EXPECT_EQ(book.run().corrections.size(), 2u);
@@ -135,7 +135,7 @@ TEST_F(BookedRunFileTest, EachCommandIsInTheFileWhenItReturns) {
 
     // Down to an empty run and up again.
     while (!book.run().entries.empty()) {
-        ASSERT_EQ(book.Cmdborrar_Click(), std::nullopt);
+        ASSERT_EQ(book.deleteLast(), std::nullopt);
     }
     expectFileHoldsTheBook();
     ASSERT_EQ(typeEntry(book, typedWorkedRun().front()), std::nullopt);

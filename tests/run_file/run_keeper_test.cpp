@@ -33,17 +33,17 @@ TEST_F(RunKeeperTest, ANewRunIsAFileFromItsFirstChangeUnderAFreeName) {
     createRunFile(runs / "Libreta 2026-12-13 22-40.tarquela", tarquela::Run{});
     createRunFile(runs / "Libreta 2026-12-13 22-40 (2).tarquela", tarquela::Run{});
     RunDocument book;
-    book.Form_Load();
+    book.reset();
     const auto keeper = newRun();
     ASSERT_EQ(book.open(tarquela::Run{}, lent(*keeper)), std::nullopt);
     EXPECT_EQ(keeper->file(), nullptr);
     EXPECT_EQ(filesIn(runs), 2u);
 
     // The first change: a bench mark and its entry, in one command.
-    book.panel().TXTCota.text = "100";
-    book.panel().TPunto.text = "BM1";
-    book.panel().TVAT.text = "1.5";
-    ASSERT_EQ(book.Cmdañadir_Click(), std::nullopt);
+    book.panel().benchMark.text = "100";
+    book.panel().point.text = "BM1";
+    book.panel().backsight.text = "1.5";
+    ASSERT_EQ(book.addEntry(), std::nullopt);
     ASSERT_NE(keeper->file(), nullptr);
     EXPECT_EQ(keeper->file()->path(), runs / "Libreta 2026-12-13 22-40 (3).tarquela");
     // A correction, logged in the file with the change.

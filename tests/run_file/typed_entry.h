@@ -24,16 +24,16 @@ struct TypedEntry {
 inline std::optional<Message> typeEntry(RunDocument& book, const TypedEntry& entry) {
     EntryPanel& panel = book.panel();
     if (entry.mode == EntryMode::TurningPoint) {
-        book.Optcambio_Click();
-        panel.TPunto.text = entry.point;
-        panel.TVAT.text = entry.reading;
-        panel.VAD.text = entry.foresight;
+        book.selectMode(EntryMode::TurningPoint);
+        panel.point.text = entry.point;
+        panel.backsight.text = entry.reading;
+        panel.foresight.text = entry.foresight;
     } else {
-        book.optVI_Click();
-        panel.TXTPUNTO.text = entry.point;
-        panel.TXTVI.text = entry.reading;
+        book.selectMode(EntryMode::IntermediateSight);
+        panel.intermediatePoint.text = entry.point;
+        panel.intermediateReading.text = entry.reading;
     }
-    return book.Cmdañadir_Click();
+    return book.addEntry();
 }
 
 // The worked run as the surveyor types it: BM1, C1, A, BM2.

@@ -287,7 +287,7 @@ TEST_F(ClosingWindowTest, FollowsTheBookAsEntriesAreBookedAndOnlyWhileShown) {
 
     // Hidden, it waits: nothing is closed until it is shown again.
     cierre->hide();
-    ASSERT_EQ(book.Cmdborrar_Click(), std::nullopt);
+    ASSERT_EQ(book.deleteLast(), std::nullopt);
     QCoreApplication::processEvents();
     EXPECT_EQ(table(), std::vector<Cells>(6, Cells(5)));
     cierre->show();

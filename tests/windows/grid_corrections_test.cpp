@@ -140,20 +140,20 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
     box("TXTCota")->setText(QStringLiteral("100"));
     box("TPunto")->setText(QStringLiteral("BM1"));
     box("TVAT")->setText(QStringLiteral("1.5"));
-    window.Cmdañadir_Click();
+    window.addEntry();
     for (int record = 2; record <= 60; ++record) {
         const std::string n = std::to_string(record);
         if (record % 2 == 1) {
-            window.Optcambio_Click();
+            window.selectMode(EntryMode::TurningPoint);
             box("TPunto")->setText(QString::fromStdString("C" + n));
             box("TVAT")->setText(QString::fromStdString("1." + n));
             box("VAD")->setText(QString::fromStdString("0." + n));
         } else {
-            window.optVI_Click();
+            window.selectMode(EntryMode::IntermediateSight);
             box("TXTPUNTO")->setText(QString::fromStdString("P" + n));
             box("TXTVI")->setText(QString::fromStdString("2." + n));
         }
-        window.Cmdañadir_Click();
+        window.addEntry();
     }
     const std::vector<Cells> booked = records();
     ASSERT_EQ(booked.size(), 60u);

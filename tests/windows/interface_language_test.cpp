@@ -115,8 +115,8 @@ TEST_F(InterfaceLanguageTest, MenusButtonsAndLabelsSpeakTheDesktopsLanguage) {
 // The windows opened from the main one speak the same language.
 TEST_F(InterfaceLanguageTest, TheOtherWindowsSpeakTheDesktopsLanguageToo) {
     MainWindow window;
-    window.calcular_Click();
-    window.correcciones_Click();
+    window.showClosing();
+    window.showCorrections();
     const auto title = [&](const char* name) {
         const auto* shown = window.findChild<QWidget*>(QString::fromUtf8(name));
         return shown ? shown->windowTitle().toStdString() : std::string("(not open)");
@@ -144,7 +144,7 @@ TEST_F(InterfaceLanguageTest, NumbersKeepTheFullStopInEveryLanguage) {
     window.findChild<QLineEdit*>(QStringLiteral("TXTCota"))->setText(QStringLiteral("100,5"));
     window.findChild<QLineEdit*>(QStringLiteral("TPunto"))->setText(QStringLiteral("BM1"));
     window.findChild<QLineEdit*>(QStringLiteral("TVAT"))->setText(QStringLiteral("1,25"));
-    window.Cmdañadir_Click();
+    window.addEntry();
     const QAbstractItemModel& grid =
         *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))->model();
     // 100.5 + 1.25, written with the full stop whatever the desktop speaks.
@@ -193,7 +193,7 @@ TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     RunDocument book;
-    book.Form_Load();
+    book.reset();
     tarquela::Run run = workedRun();
     run.header = {"Camino Real", "Villa Nueva", "0+000 a 0+500"};
     run.survey[SurveyField::Observer] = "M. Nunez";

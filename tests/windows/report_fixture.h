@@ -56,7 +56,7 @@ class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        book.Form_Load();
+        book.reset();
     }
 
     void bookEntries(const std::string& benchMark, const std::vector<Entry>& entries) {

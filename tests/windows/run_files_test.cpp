@@ -79,7 +79,7 @@ Run runInFile(const fs::path& path) {
 // The cells of every record of a book showing `run`, as the window's grid must show them.
 std::vector<Cells> recordsOf(const Run& run) {
     RunDocument book;
-    book.Form_Load();
+    book.reset();
     EXPECT_EQ(book.open(run), std::nullopt);
     std::vector<Cells> rows;
     for (int row = 1; row < book.table().rowCount() - 1; ++row) {
@@ -793,10 +793,10 @@ TEST_F(RunFilesTest, AChangeTheDiskCannotTakeIsRefusedAndTheGridEqualsTheFile) {
         // Long names fill pages fast.
         for (int i = 0; i < 400 && !refusal; ++i) {
             rows = allGridRows();
-            window.optVI_Click();
+            window.selectMode(EntryMode::IntermediateSight);
             box("TXTPUNTO")->setText(QString(300, QLatin1Char('n')) + QString::number(i));
             box("TXTVI")->setText(QStringLiteral("1.5"));
-            refusal = closeMessageBoxDuring([&] { window.Cmdañadir_Click(); });
+            refusal = closeMessageBoxDuring([&] { window.addEntry(); });
         }
     }
     ASSERT_TRUE(refusal.has_value()) << "the file never filled up";

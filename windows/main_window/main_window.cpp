@@ -73,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     createControls();
     createMenus();
     connectCommands();
-    Form_Load();
+    reset();
 }
 
 MainWindow::~MainWindow() {
@@ -93,37 +93,41 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::connectCommands() {
-    connect(c_.Cmdañadir, &QPushButton::clicked, this, &MainWindow::Cmdañadir_Click);
-    connect(c_.Cmdborrar, &QPushButton::clicked, this, &MainWindow::Cmdborrar_Click);
+    connect(c_.addButton, &QPushButton::clicked, this, &MainWindow::addEntry);
+    connect(c_.deleteButton, &QPushButton::clicked, this, &MainWindow::deleteLast);
     // `clicked`, not `toggled`: a click on the mode already selected selects it again,
     // which is how the surveyor re-enables the foresight box after the bench mark.
-    connect(c_.Optcambio, &QRadioButton::clicked, this, &MainWindow::Optcambio_Click);
-    connect(c_.optVI, &QRadioButton::clicked, this, &MainWindow::optVI_Click);
-    connect(c_.cmdSalir, &QPushButton::clicked, this, &MainWindow::cmdSalir_Click);
+    connect(c_.turningPointOption, &QRadioButton::clicked, this,
+            [this] { selectMode(EntryMode::TurningPoint); });
+    connect(c_.intermediateOption, &QRadioButton::clicked, this,
+            [this] { selectMode(EntryMode::IntermediateSight); });
+    connect(c_.exitButton, &QPushButton::clicked, this, &MainWindow::closeWindow);
 
-    connect(m_.Acerca1, &QAction::triggered, this, &MainWindow::Acerca1_Click);
-    connect(m_.imprimir, &QAction::triggered, this, &MainWindow::imprimir_Click);
-    connect(m_.salir, &QAction::triggered, this, &MainWindow::salir_Click);
-    connect(m_.añadir, &QAction::triggered, this, &MainWindow::añadir_Click);
-    connect(m_.Borrar, &QAction::triggered, this, &MainWindow::Borrar_Click);
-    connect(m_.Acerca, &QAction::triggered, this, &MainWindow::Acerca_Click);
-    connect(m_.nuevo, &QAction::triggered, this, &MainWindow::nuevo_Click);
-    connect(m_.abrir, &QAction::triggered, this, &MainWindow::abrir_Click);
-    connect(m_.guardarComo, &QAction::triggered, this, &MainWindow::guardarComo_Click);
+    connect(m_.aboutBarItem, &QAction::triggered, this, &MainWindow::showAboutWindow);
+    connect(m_.print, &QAction::triggered, this, &MainWindow::printBook);
+    connect(m_.quit, &QAction::triggered, this, &MainWindow::quit);
+    connect(m_.addEntry, &QAction::triggered, this, &MainWindow::addEntry);
+    connect(m_.deleteLast, &QAction::triggered, this, &MainWindow::deleteLast);
+    connect(m_.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
+    connect(m_.newRun, &QAction::triggered, this, &MainWindow::newRun);
+    connect(m_.openRun, &QAction::triggered, this, &MainWindow::openRun);
+    connect(m_.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
     // The list is read again as it opens: a file removed meanwhile is left out.
-    connect(m_.recientes, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connect(m_.recentRuns, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connectCorrections();
-    connect(m_.calcular, &QAction::triggered, this, &MainWindow::calcular_Click);
-    connect(m_.calidad, &QAction::triggered, this, &MainWindow::calidad_Click);
-    connect(m_.datos, &QAction::triggered, this, &MainWindow::datos_Click);
-    connect(m_.info, &QAction::triggered, this, &MainWindow::info_Click);
+    connect(m_.closing, &QAction::triggered, this, &MainWindow::showClosing);
+    connect(m_.qualityControl, &QAction::triggered, this, &MainWindow::showQualityControl);
+    connect(m_.surveyRecord, &QAction::triggered, this, &MainWindow::editSurvey);
+    connect(m_.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
-    connect(m_.cifrasLibro, &QAction::toggled, this, &MainWindow::cifrasLibro_Click);
-    connect(m_.distancias, &QAction::toggled, this, &MainWindow::distancias_Click);
-    connect(m_.modoCambio, &QAction::triggered, this, &MainWindow::modoCambio_Click);
-    connect(m_.modoIntermedia, &QAction::triggered, this, &MainWindow::modoIntermedia_Click);
+    connect(m_.bookDigits, &QAction::toggled, this, &MainWindow::showBookDigits);
+    connect(m_.distances, &QAction::toggled, this, &MainWindow::showDistances);
+    connect(m_.turningPointMode, &QAction::triggered, this,
+            [this] { selectMode(EntryMode::TurningPoint); });
+    connect(m_.intermediateMode, &QAction::triggered, this,
+            [this] { selectMode(EntryMode::IntermediateSight); });
     // Esc on the grid, with no cell being corrected, goes back to the entry panel.
-    c_.Tarqcuadri->installEventFilter(this);
+    c_.grid->installEventFilter(this);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
     // The header and bench-mark boxes give the run their text as they lose the focus.
@@ -135,31 +139,32 @@ void MainWindow::connectCommands() {
     runBoxTimer_->setSingleShot(true);
     runBoxTimer_->setInterval(kRunBoxPauseMs);
     connect(runBoxTimer_, &QTimer::timeout, this, &MainWindow::commitRunBoxes);
-    for (QLineEdit* box : {c_.Text1[0], c_.Text1[1], c_.Text1[2], c_.TXTCota}) {
+    for (QLineEdit* box :
+         {c_.headerBoxes[0], c_.headerBoxes[1], c_.headerBoxes[2], c_.benchMarkBox}) {
         connect(box, &QLineEdit::textEdited, runBoxTimer_, qOverload<>(&QTimer::start));
     }
 }
 
-void MainWindow::Form_Load() {
-    document_.Form_Load();
-    document_.setBookDigits(m_.cifrasLibro->isChecked());
-    showDistanceColumns(*c_.Tarqcuadri, m_.distancias->isChecked());
+void MainWindow::reset() {
+    document_.reset();
+    document_.setBookDigits(m_.bookDigits->isChecked());
+    showDistanceColumns(*c_.grid, m_.distances->isChecked());
     fitGridToHeight();
     startNewRun();
 }
 
-void MainWindow::Cmdañadir_Click() {
+void MainWindow::addEntry() {
     readTypedBoxes();
-    if (!changeRun([this] { return document_.Cmdañadir_Click(); })) {
+    if (!changeRun([this] { return document_.addEntry(); })) {
         return;
     }
-    c_.Tarqcuadri->scrollToBottom();
+    c_.grid->scrollToBottom();
     focusFirstEntryControl();
 }
 
-void MainWindow::Cmdborrar_Click() {
+void MainWindow::deleteLast() {
     readTypedBoxes();
-    if (!changeRun([this] { return document_.Cmdborrar_Click(); })) {
+    if (!changeRun([this] { return document_.deleteLast(); })) {
         return;
     }
     focusFirstEntryControl();
@@ -181,14 +186,14 @@ bool MainWindow::changeRun(const std::function<std::optional<Message>()>& comman
 }
 
 bool MainWindow::isRunBox(const QObject* object) const {
-    return object == c_.TXTCota || object == c_.Text1[0] || object == c_.Text1[1] ||
-           object == c_.Text1[2];
+    return object == c_.benchMarkBox || object == c_.headerBoxes[0] ||
+           object == c_.headerBoxes[1] || object == c_.headerBoxes[2];
 }
 
 void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
     readTypedBoxes();
     const std::string text = box->text().toStdString();
-    if (box == c_.TXTCota) {
+    if (box == c_.benchMarkBox) {
         if (text == document_.run().benchMark) {
             return;
         }
@@ -198,15 +203,15 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
                 if (refusal) {
                     // The box shows the run's elevation again: the records are reduced
                     // from it.
-                    document_.panel().TXTCota.text = document_.run().benchMark;
+                    document_.panel().benchMark.text = document_.run().benchMark;
                 }
                 return refusal;
             },
             shown);
         return;
     }
-    const auto field = static_cast<std::size_t>(std::find(c_.Text1.begin(), c_.Text1.end(), box) -
-                                                c_.Text1.begin());
+    const auto field = static_cast<std::size_t>(
+        std::find(c_.headerBoxes.begin(), c_.headerBoxes.end(), box) - c_.headerBoxes.begin());
     if (text == document_.run().header[field]) {
         return;
     }
@@ -214,7 +219,7 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
         [&] {
             auto refusal = document_.setHeader(static_cast<HeaderField>(field), text);
             if (refusal) {
-                document_.panel().Text1[field].text = document_.run().header[field];
+                document_.panel().header[field].text = document_.run().header[field];
             }
             return refusal;
         },
@@ -223,60 +228,29 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
 
 void MainWindow::commitRunBoxes() {
     runBoxTimer_->stop();
-    for (QLineEdit* box : {c_.Text1[0], c_.Text1[1], c_.Text1[2], c_.TXTCota}) {
+    for (QLineEdit* box :
+         {c_.headerBoxes[0], c_.headerBoxes[1], c_.headerBoxes[2], c_.benchMarkBox}) {
         commitRunBox(box, RefusalShown::AtOnce);
     }
 }
 
-void MainWindow::Optcambio_Click() {
-    selectMode(&RunDocument::Optcambio_Click);
-}
-
-void MainWindow::optVI_Click() {
-    selectMode(&RunDocument::optVI_Click);
-}
-
-void MainWindow::modoCambio_Click() {
-    Optcambio_Click();
-}
-
-void MainWindow::modoIntermedia_Click() {
-    optVI_Click();
-}
-
-void MainWindow::selectMode(void (RunDocument::*select)()) {
+void MainWindow::selectMode(EntryMode mode) {
     readTypedBoxes();
-    (document_.*select)();
+    document_.selectMode(mode);
     showPanel();
     focusFirstEntryControl();
 }
 
-void MainWindow::cmdSalir_Click() {
+void MainWindow::closeWindow() {
     // Only this window: an open About window stays, and the program ends with the last
     // window.
     close();
 }
 
-void MainWindow::salir_Click() {
+void MainWindow::quit() {
     close();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
-}
-
-void MainWindow::añadir_Click() {
-    Cmdañadir_Click();
-}
-
-void MainWindow::Borrar_Click() {
-    Cmdborrar_Click();
-}
-
-void MainWindow::Acerca1_Click() {
-    showAboutWindow();
-}
-
-void MainWindow::Acerca_Click() {
-    showAboutWindow();
 }
 
 void MainWindow::showAboutWindow() {
@@ -285,7 +259,7 @@ void MainWindow::showAboutWindow() {
     showOne(about_, [] { return new AboutWindow(); });
 }
 
-void MainWindow::calcular_Click() {
+void MainWindow::showClosing() {
     // Beside the book, which stays usable: the closing follows what is booked.
     showOne(closing_, [this] {
         auto* window = new ClosingWindow(events_, &showRefusal, this);
@@ -295,7 +269,7 @@ void MainWindow::calcular_Click() {
     });
 }
 
-void MainWindow::calidad_Click() {
+void MainWindow::showQualityControl() {
     showOne(control_, [this] {
         auto* window = new ControlWindow(events_, &showRefusal, this);
         window->setWindowFlag(Qt::Window);
@@ -303,7 +277,7 @@ void MainWindow::calidad_Click() {
     });
 }
 
-void MainWindow::datos_Click() {
+void MainWindow::editSurvey() {
     commitRunBoxes();
     const SurveyRecord& survey = document_.run().survey;
     // A run not yet booked, or kept before its day was recorded, is offered today.
@@ -317,7 +291,7 @@ void MainWindow::datos_Click() {
     changeRun([&] { return document_.setSurvey(given); });
 }
 
-void MainWindow::info_Click() {
+void MainWindow::showHelp() {
     showOne(help_, [this] {
         auto* window = new HelpWindow(this);
         window->setWindowFlag(Qt::Window);
@@ -325,7 +299,7 @@ void MainWindow::info_Click() {
     });
 }
 
-void MainWindow::imprimir_Click() {
+void MainWindow::printBook() {
     // The printed header is the run's: what is still being typed goes with it.
     commitRunBoxes();
     openPrintPreview(*this, document_);
@@ -333,15 +307,15 @@ void MainWindow::imprimir_Click() {
 
 std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
     EntryPanel& p = document_.panel();
-    return {{{&p.TPunto, c_.TPunto},
-             {&p.TVAT, c_.TVAT},
-             {&p.VAD, c_.VAD},
-             {&p.TXTPUNTO, c_.TXTPUNTO},
-             {&p.TXTVI, c_.TXTVI},
-             {&p.TXTCota, c_.TXTCota},
-             {&p.Text1[0], c_.Text1[0]},
-             {&p.Text1[1], c_.Text1[1]},
-             {&p.Text1[2], c_.Text1[2]}}};
+    return {{{&p.point, c_.pointBox},
+             {&p.backsight, c_.backsightBox},
+             {&p.foresight, c_.foresightBox},
+             {&p.intermediatePoint, c_.intermediatePointBox},
+             {&p.intermediateReading, c_.intermediateReadingBox},
+             {&p.benchMark, c_.benchMarkBox},
+             {&p.header[0], c_.headerBoxes[0]},
+             {&p.header[1], c_.headerBoxes[1]},
+             {&p.header[2], c_.headerBoxes[2]}}};
 }
 
 void MainWindow::documentChanged(const DocumentChange& change) {
@@ -364,31 +338,31 @@ void MainWindow::documentChanged(const DocumentChange& change) {
 
 void MainWindow::showResults() {
     const ResultTexts texts = resultTexts(document_.run(), document_.reduction(), document_.display());
-    showText(*c_.txtDesnivel, texts.difference);
-    showText(*c_.TXTSVATRAS, texts.sumBacksights);
-    showText(*c_.TXTSVADEL, texts.sumForesights);
+    showText(*c_.differenceBox, texts.difference);
+    showText(*c_.backsightTotal, texts.sumBacksights);
+    showText(*c_.foresightTotal, texts.sumForesights);
     const QString caption =
         tr("Registro N° %1").arg(static_cast<int>(document_.run().entries.size()) + 1);
-    if (c_.NOTALB->text() != caption) {
-        c_.NOTALB->setText(caption);
-        c_.NOTALB->adjustSize(); // the caption is sized to its text
+    if (c_.nextRecordCaption->text() != caption) {
+        c_.nextRecordCaption->setText(caption);
+        c_.nextRecordCaption->adjustSize(); // the caption is sized to its text
     }
 }
 
 QWidget* MainWindow::entryControl(EntryControl control) const {
     switch (control) {
-    case EntryControl::TPunto:
-        return c_.TPunto;
-    case EntryControl::TVAT:
-        return c_.TVAT;
-    case EntryControl::VAD:
-        return c_.VAD;
-    case EntryControl::TXTPUNTO:
-        return c_.TXTPUNTO;
-    case EntryControl::TXTVI:
-        return c_.TXTVI;
-    case EntryControl::Cmdañadir:
-        return c_.Cmdañadir;
+    case EntryControl::Point:
+        return c_.pointBox;
+    case EntryControl::Backsight:
+        return c_.backsightBox;
+    case EntryControl::Foresight:
+        return c_.foresightBox;
+    case EntryControl::IntermediatePoint:
+        return c_.intermediatePointBox;
+    case EntryControl::IntermediateReading:
+        return c_.intermediateReadingBox;
+    case EntryControl::AddButton:
+        return c_.addButton;
     }
     return nullptr;
 }
@@ -406,17 +380,17 @@ void MainWindow::showPanel() {
     showResults();
     // Which boxes take typing, the lamps and the tab order follow from the mode.
     const PanelState state = panelState(document_.mode(), document_.foresightHeld());
-    for (QLineEdit* box : {c_.TPunto, c_.TVAT}) {
+    for (QLineEdit* box : {c_.pointBox, c_.backsightBox}) {
         box->setEnabled(state.turningPointBoxes);
     }
-    c_.VAD->setEnabled(state.foresightBox);
-    for (QLineEdit* box : {c_.TXTPUNTO, c_.TXTVI}) {
+    c_.foresightBox->setEnabled(state.foresightBox);
+    for (QLineEdit* box : {c_.intermediatePointBox, c_.intermediateReadingBox}) {
         box->setEnabled(state.intermediateBoxes);
     }
-    showLamp(*c_.Shape1, state.turningPointLamp);
-    showLamp(*c_.Shape2, state.intermediateLamp);
-    c_.Optcambio->setChecked(document_.mode() == EntryMode::TurningPoint);
-    c_.optVI->setChecked(document_.mode() == EntryMode::IntermediateSight);
+    showLamp(*c_.turningPointLamp, state.turningPointLamp);
+    showLamp(*c_.intermediateLamp, state.intermediateLamp);
+    c_.turningPointOption->setChecked(document_.mode() == EntryMode::TurningPoint);
+    c_.intermediateOption->setChecked(document_.mode() == EntryMode::IntermediateSight);
     showTabOrder(state.tabOrder);
 }
 
@@ -427,9 +401,10 @@ void MainWindow::showTabOrder(const std::vector<EntryControl>& entryOrder) {
     for (EntryControl control : entryOrder) {
         chain.push_back(entryControl(control));
     }
-    chain.insert(chain.end(), {c_.Cmdborrar, c_.Optcambio, c_.optVI, c_.TXTCota, c_.Text1[0],
-                               c_.Text1[1], c_.Text1[2], c_.Tarqcuadri, c_.cmdSalir, c_.txtDesnivel,
-                               c_.TXTSVATRAS, c_.TXTSVADEL});
+    chain.insert(chain.end(),
+                 {c_.deleteButton, c_.turningPointOption, c_.intermediateOption, c_.benchMarkBox,
+                  c_.headerBoxes[0], c_.headerBoxes[1], c_.headerBoxes[2], c_.grid, c_.exitButton,
+                  c_.differenceBox, c_.backsightTotal, c_.foresightTotal});
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
@@ -460,7 +435,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             commitRunBox(box, RefusalShown::AfterTheFocusMoves);
         }
     }
-    if (watched == c_.Tarqcuadri && event->type() == QEvent::KeyPress &&
+    if (watched == c_.grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         // An open cell editor takes its own Esc (it cancels the correction) before this.
         focusFirstEntryControl();
@@ -468,9 +443,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : {m_.añadir, m_.Borrar, m_.salir, m_.nuevo, m_.abrir,
-                                      m_.guardarComo, m_.deshacer, m_.rehacer, m_.modoCambio,
-                                      m_.modoIntermedia}) {
+        for (const QAction* action :
+             {m_.addEntry, m_.deleteLast, m_.quit, m_.newRun, m_.openRun, m_.saveAs, m_.undo,
+              m_.redo, m_.turningPointMode, m_.intermediateMode}) {
             if (action->shortcuts().contains(pressed)) {
                 // Left unaccepted, the key goes on to the menu's shortcut.
                 event->ignore();
@@ -485,7 +460,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // The add button is the window's default button: Enter in any box books the entry.
     // A box passes Enter on to its window; a focused button takes it for itself.
     if (isEnterKey(*event)) {
-        Cmdañadir_Click();
+        addEntry();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -80,33 +80,32 @@ public:
     ~MainWindow() override;
     Q_DISABLE_COPY_MOVE(MainWindow)
 
-    // Handlers, one per command of the window. The menu items' handlers call the
-    // buttons'.
-    void Form_Load();
-    void Cmdañadir_Click();
-    void Cmdborrar_Click();
-    void Optcambio_Click();
-    void optVI_Click();
-    // Edicion, Punto de cambio (F5) and Vista intermedia (F6): the mode selected as a
-    // click on its option selects it, the focus in its point box.
-    void modoCambio_Click();
-    void modoIntermedia_Click();
-    void cmdSalir_Click();
-    void salir_Click();
-    void añadir_Click();
-    void Borrar_Click();
-    void Acerca1_Click();
-    void Acerca_Click();
+    // The commands of the window. Each is one action, shared by its button, its menu
+    // item and its shortcut (actions()).
+    // The start state: a new run, a turning point next, the boxes empty.
+    void reset();
+    // Añadir (the button, Edicion's item, Ctrl+A, Enter in any box): books the entry
+    // typed into the panel at the end of the run.
+    void addEntry();
+    // Borrar (the button, Edicion's item, Ctrl+B): removes the last record.
+    void deleteLast();
+    // The options Punto de Cambio and Vista Intermedia, and Edicion's items of the same
+    // names (F5 and F6): the mode of the next entry, the focus in its point box.
+    void selectMode(EntryMode mode);
+    // The Salir button closes this window only (an About window left open stays, and
+    // the program ends with its last window); Archivo, Salir ends the program.
+    void closeWindow();
+    void quit();
     // Archivo, Exportar CSV: the book as a CSV file (exchange/csv_export.h). Tests answer
     // its save dialog through setCsvDestinationChooser.
-    void exportarCsv_Click();
+    void exportAsCsv();
     void setCsvDestinationChooser(CsvDestinationChooser chooser) {
         csvDestination_ = std::move(chooser);
     }
     // Archivo, Importar: a digital level's file (Leica GSI, Trimble M5) or a CSV read
     // into runs of their own (exchange/imported_runs.h). Tests answer its questions
     // through setImportQuestions.
-    void importar_Click();
+    void importFile();
     void setImportQuestions(ImportQuestions questions) { importQuestions_ = std::move(questions); }
     // The file at `path` into new run files, each holding the file's bytes too; the last
     // one is shown. False when the file was refused or the surveyor cancelled, and the
@@ -117,12 +116,12 @@ public:
     // damaged or foreign when it is none); other names are told by their content
     // (isRunFilePath).
     bool openOrImport(const QString& path);
-    void imprimir_Click();
-    void nuevo_Click();
-    void abrir_Click();
-    void guardarComo_Click();
+    void printBook();
+    void newRun();
+    void openRun();
+    void saveAs();
     // An item of Abrir reciente, which names the file at `path`.
-    void recientes_Click(const QString& path);
+    void openRecent(const QString& path);
 
     // Shows the run of the file at `path` in place of the current run, or says why it
     // cannot be opened and leaves the current run as it was.
@@ -146,32 +145,34 @@ public:
     // Corrections: the typed entry booked before the selected record, the selected
     // record removed (also the Delete key on the grid), undo and redo of any change to
     // the run, and the window that lists the log of corrections.
-    void insertar_Click();
+    void insertRecord();
     // False when the record was not removed (none selected, or the book refused).
-    bool eliminar_Click();
-    void deshacer_Click();
-    void rehacer_Click();
-    void correcciones_Click();
+    bool removeRecord();
+    void undo();
+    void redo();
+    void showCorrections();
 
     // Ver, Cifras del libro: numbers as a field book writes them (the run's decimal
     // places), or the general number text. Remembered for the next start.
-    void cifrasLibro_Click(bool checked);
+    void showBookDigits(bool checked);
     static bool bookDigitsSetting();
     // Ver, Distancias: the grid shows each record's sight distances in two more columns,
     // "Dist. atrás" and "Dist. adelante", corrected in place like the readings (a run
     // booked by hand gets them typed). Remembered for the next start.
-    void distancias_Click(bool checked);
+    void showDistances(bool checked);
     static bool distancesSetting();
 
+    // "@" and Ayuda, Acerca De: the About window, one at a time.
+    void showAboutWindow();
     // Edicion, Calcular: the closing window; Ayuda, Informacion: the help window.
-    void calcular_Click();
-    void info_Click();
+    void showClosing();
+    void showHelp();
     // Edicion, Control de calidad: the run checked against its standard.
-    void calidad_Click();
+    void showQualityControl();
     // Edicion, Datos de la nivelación: the run's own record (date, observer, booker,
     // level, staff, weather, notes) in a small dialog; what it gives back is one change
     // to the run, undone like the header.
-    void datos_Click();
+    void editSurvey();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -180,80 +181,80 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The controls, named as the surveyor's window names them.
+    // The controls, by role. Each carries the objectName the surveyor's window gives it
+    // (in brackets), by which tests and accessibility tools find it.
     struct Controls {
-        FrameBox* Frame3 = nullptr;
-        QLabel* Label1 = nullptr;
-        QLabel* Label2 = nullptr;
-        QLabel* Label3 = nullptr;
-        std::array<QLineEdit*, 3> Text1{};
+        FrameBox* headerFrame = nullptr;         // Frame3
+        std::array<QLabel*, 3> headerCaptions{}; // Label1..Label3
+        std::array<QLineEdit*, 3> headerBoxes{}; // Text1_0..Text1_2
 
-        FrameBox* Frame1 = nullptr;
-        QLabel* Label4 = nullptr;
-        QLineEdit* TXTCota = nullptr;
-        QLabel* Label5 = nullptr;
-        QLabel* Label10 = nullptr;
-        QLineEdit* txtDesnivel = nullptr;
-        QLabel* Label11 = nullptr;
+        FrameBox* benchMarkFrame = nullptr;  // Frame1
+        QLabel* benchMarkCaption = nullptr;  // Label4
+        QLineEdit* benchMarkBox = nullptr;   // TXTCota
+        QLabel* benchMarkUnit = nullptr;     // Label5
+        QLabel* differenceCaption = nullptr; // Label10
+        QLineEdit* differenceBox = nullptr;  // txtDesnivel
+        QLabel* differenceUnit = nullptr;    // Label11
 
-        QLabel* NOTALB = nullptr;
+        QLabel* nextRecordCaption = nullptr; // NOTALB
 
-        FrameBox* cambio = nullptr;
-        LampWidget* Shape1 = nullptr;
-        QLabel* Ounto = nullptr;
-        QLineEdit* TPunto = nullptr;
-        QLabel* VA = nullptr;
-        QLineEdit* TVAT = nullptr;
-        QLabel* VADE = nullptr;
-        QLineEdit* VAD = nullptr;
+        FrameBox* turningPointFrame = nullptr;  // cambio
+        LampWidget* turningPointLamp = nullptr; // Shape1
+        QLabel* pointCaption = nullptr;         // Ounto
+        QLineEdit* pointBox = nullptr;          // TPunto
+        QLabel* backsightCaption = nullptr;     // VA
+        QLineEdit* backsightBox = nullptr;      // TVAT
+        QLabel* foresightCaption = nullptr;     // VADE
+        QLineEdit* foresightBox = nullptr;      // VAD
 
-        FrameBox* FrVINTER = nullptr;
-        LampWidget* Shape2 = nullptr;
-        QLabel* Label7 = nullptr;
-        QLineEdit* TXTPUNTO = nullptr;
-        QLabel* Label8 = nullptr;
-        QLineEdit* TXTVI = nullptr;
+        FrameBox* intermediateFrame = nullptr;        // FrVINTER
+        LampWidget* intermediateLamp = nullptr;       // Shape2
+        QLabel* intermediatePointCaption = nullptr;   // Label7
+        QLineEdit* intermediatePointBox = nullptr;    // TXTPUNTO
+        QLabel* intermediateReadingCaption = nullptr; // Label8
+        QLineEdit* intermediateReadingBox = nullptr;  // TXTVI
 
-        FrameBox* Fregistro = nullptr;
-        QRadioButton* Optcambio = nullptr;
-        QRadioButton* optVI = nullptr;
-        QPushButton* Cmdañadir = nullptr;
-        QPushButton* Cmdborrar = nullptr;
+        FrameBox* nextRecordFrame = nullptr;        // Fregistro
+        QRadioButton* turningPointOption = nullptr; // Optcambio
+        QRadioButton* intermediateOption = nullptr; // optVI
+        QPushButton* addButton = nullptr;           // Cmdañadir
+        QPushButton* deleteButton = nullptr;        // Cmdborrar
 
-        LevelGrid* Tarqcuadri = nullptr;
-        std::array<QLabel*, 2> Label6{};
-        std::array<QLabel*, 2> Label9{};
-        QLineEdit* TXTSVATRAS = nullptr;
-        QLineEdit* TXTSVADEL = nullptr;
-        QPushButton* cmdSalir = nullptr;
+        LevelGrid* grid = nullptr;              // Tarqcuadri
+        std::array<QLabel*, 2> totalSigns{};    // Label6_0, Label6_1
+        std::array<QLabel*, 2> totalCaptions{}; // Label9_0, Label9_1
+        QLineEdit* backsightTotal = nullptr;    // TXTSVATRAS
+        QLineEdit* foresightTotal = nullptr;    // TXTSVADEL
+        QPushButton* exitButton = nullptr;      // cmdSalir
     };
 
+    // The menus' items (objectNames in brackets).
     struct Menus {
-        QAction* Acerca1 = nullptr;
-        QAction* nuevo = nullptr;
-        QAction* abrir = nullptr;
-        QMenu* recientes = nullptr;
-        QAction* guardarComo = nullptr;
-        QAction* imprimir = nullptr;
-        QAction* importar = nullptr;
-        QAction* exportarCsv = nullptr;
-        QAction* salir = nullptr;
-        QAction* añadir = nullptr;
-        QAction* Borrar = nullptr;
-        QAction* calcular = nullptr;
-        QAction* info = nullptr;
-        QAction* Acerca = nullptr;
-        QAction* insertar = nullptr;
-        QAction* eliminar = nullptr;
-        QAction* deshacer = nullptr;
-        QAction* rehacer = nullptr;
-        QAction* correcciones = nullptr;
-        QAction* calidad = nullptr;
-        QAction* datos = nullptr;
-        QAction* cifrasLibro = nullptr;
-        QAction* distancias = nullptr;
-        QAction* modoCambio = nullptr;
-        QAction* modoIntermedia = nullptr;
+        QAction* aboutBarItem = nullptr;     // Acerca1, "@" on the menu bar
+        QAction* newRun = nullptr;           // nuevo
+        QAction* openRun = nullptr;          // abrir
+        QMenu* recentRuns = nullptr;         // recientes
+        QAction* saveAs = nullptr;           // guardarComo
+        QAction* print = nullptr;            // imprimir
+        QAction* importFile = nullptr;       // importar
+        QAction* exportCsv = nullptr;        // exportarCsv
+        QAction* quit = nullptr;             // salir
+        QAction* addEntry = nullptr;         // añadir
+        QAction* deleteLast = nullptr;       // Borrar
+        QAction* closing = nullptr;          // calcular
+        QAction* help = nullptr;             // info
+        QAction* about = nullptr;            // Acerca
+        QAction* insertRecord = nullptr;     // insertar
+        QAction* removeRecord = nullptr;     // eliminar
+        QAction* undo = nullptr;             // deshacer
+        QAction* redo = nullptr;             // rehacer
+        QAction* corrections = nullptr;      // correcciones
+        QAction* qualityControl = nullptr;   // calidad
+        QAction* surveyRecord = nullptr;     // datos
+        QAction* bookDigits = nullptr;       // cifrasLibro
+        QAction* distances = nullptr;        // distancias
+        QAction* turningPointMode = nullptr; // modoCambio
+        QAction* intermediateMode = nullptr; // modoIntermedia
         QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
     };
 
@@ -282,13 +283,10 @@ private:
     std::array<BoxView, 9> typableBoxes();
     QWidget* entryControl(EntryControl control) const;
 
-    // A mode selection: read the boxes, select, show the panel.
-    void selectMode(void (RunDocument::*select)());
     void readTypedBoxes();
     void showPanel();
     void showTabOrder(const std::vector<EntryControl>& entryOrder);
     void focusFirstEntryControl();
-    void showAboutWindow();
 
     // The one way the window changes the run: runs `command` on the document, shows the
     // panel as it left it, and its refusal, if any (at once, or once the focus change

@@ -99,10 +99,11 @@ void MainWindow::createControls() {
 
     createHeaderFrame();
     createBenchMarkFrame();
-    c_.NOTALB = label(client, QStringLiteral("NOTALB"), QString(), {9300, 1680, 1335, 210},
-                      legacyFont(QStringLiteral("Stylus BT"), 9, {.bold = true, .underline = true}),
-                      Qt::AlignCenter);
-    useHighlightColour(*c_.NOTALB);
+    c_.nextRecordCaption =
+        label(client, QStringLiteral("NOTALB"), QString(), {9300, 1680, 1335, 210},
+              legacyFont(QStringLiteral("Stylus BT"), 9, {.bold = true, .underline = true}),
+              Qt::AlignCenter);
+    useHighlightColour(*c_.nextRecordCaption);
     createTurningPointFrame();
     createIntermediateFrame();
     createNextRecordFrame();
@@ -110,9 +111,9 @@ void MainWindow::createControls() {
 }
 
 void MainWindow::createHeaderFrame() {
-    c_.Frame3 = frame(centralWidget(), QStringLiteral("Frame3"), QString(), {120, 360, 7935, 1455});
+    c_.headerFrame =
+        frame(centralWidget(), QStringLiteral("Frame3"), QString(), {120, 360, 7935, 1455});
     const QFont captionFont = legacyFont(kTahoma, 9.75, {.bold = true});
-    const std::array<QLabel**, 3> captions{&c_.Label1, &c_.Label2, &c_.Label3};
     const std::array<const char*, 3> names{"Label1", "Label2", "Label3"};
     const std::array<int, 3> widths{1095, 1575, 1455};
     // The header's captions, in the interface's language;
@@ -121,125 +122,134 @@ void MainWindow::createHeaderFrame() {
                                        tr("&Tramo :")};
     for (std::size_t i = 0; i < 3; ++i) {
         const int top = 240 + static_cast<int>(i) * 360;
-        *captions[i] = label(c_.Frame3, QString::fromLatin1(names[i]), texts[i],
-                             {120, top, widths[i], 255}, captionFont);
-        useHighlightColour(**captions[i]);
-        c_.Text1[i] = box(c_.Frame3, QStringLiteral("Text1_%1").arg(i), {1680, top, 5895, 285},
-                          defaultControlFont({.bold = true}));
-        (*captions[i])->setBuddy(c_.Text1[i]);
+        QLabel*& caption = c_.headerCaptions[i];
+        caption = label(c_.headerFrame, QString::fromLatin1(names[i]), texts[i],
+                        {120, top, widths[i], 255}, captionFont);
+        useHighlightColour(*caption);
+        c_.headerBoxes[i] = box(c_.headerFrame, QStringLiteral("Text1_%1").arg(i),
+                                {1680, top, 5895, 285}, defaultControlFont({.bold = true}));
+        caption->setBuddy(c_.headerBoxes[i]);
     }
 }
 
 void MainWindow::createBenchMarkFrame() {
-    c_.Frame1 = frame(centralWidget(), QStringLiteral("Frame1"), MainWindow::tr("Cota  BM"),
-                      {8640, 480, 3135, 1095});
-    c_.Label4 =
-        label(c_.Frame1, QStringLiteral("Label4"), MainWindow::tr("Cota :"), {360, 360, 615, 375});
-    c_.TXTCota = box(c_.Frame1, QStringLiteral("TXTCota"), {960, 240, 1215, 375});
-    c_.Label4->setText(MainWindow::tr("&Cota :"));
-    c_.Label4->setBuddy(c_.TXTCota);
-    c_.TXTCota->setToolTip(MainWindow::tr("Cota en el  BM  con que se inicia la Tarquela "));
-    c_.Label5 =
-        label(c_.Frame1, QStringLiteral("Label5"), QStringLiteral("m"), {2280, 360, 495, 255});
-    c_.Label10 = label(c_.Frame1, QStringLiteral("Label10"), MainWindow::tr("Desnivel :"),
-                       {120, 720, 735, 255});
+    c_.benchMarkFrame = frame(centralWidget(), QStringLiteral("Frame1"), MainWindow::tr("Cota  BM"),
+                              {8640, 480, 3135, 1095});
+    c_.benchMarkCaption = label(c_.benchMarkFrame, QStringLiteral("Label4"),
+                                MainWindow::tr("Cota :"), {360, 360, 615, 375});
+    c_.benchMarkBox = box(c_.benchMarkFrame, QStringLiteral("TXTCota"), {960, 240, 1215, 375});
+    c_.benchMarkCaption->setText(MainWindow::tr("&Cota :"));
+    c_.benchMarkCaption->setBuddy(c_.benchMarkBox);
+    c_.benchMarkBox->setToolTip(MainWindow::tr("Cota en el  BM  con que se inicia la Tarquela "));
+    c_.benchMarkUnit = label(c_.benchMarkFrame, QStringLiteral("Label5"), QStringLiteral("m"),
+                             {2280, 360, 495, 255});
+    c_.differenceCaption = label(c_.benchMarkFrame, QStringLiteral("Label10"),
+                                 MainWindow::tr("Desnivel :"), {120, 720, 735, 255});
     // Read-only: only the reduction writes the difference, and nothing it writes may be
     // cut, so the box carries no length limit.
-    c_.txtDesnivel = box(c_.Frame1, QStringLiteral("txtDesnivel"), {960, 720, 1215, 285});
-    c_.txtDesnivel->setReadOnly(true);
-    c_.txtDesnivel->setToolTip(MainWindow::tr("Diferencia entre las cotas final e inicial."));
-    c_.Label11 =
-        label(c_.Frame1, QStringLiteral("Label11"), QStringLiteral("m"), {2280, 720, 255, 255});
+    c_.differenceBox = box(c_.benchMarkFrame, QStringLiteral("txtDesnivel"), {960, 720, 1215, 285});
+    c_.differenceBox->setReadOnly(true);
+    c_.differenceBox->setToolTip(MainWindow::tr("Diferencia entre las cotas final e inicial."));
+    c_.differenceUnit = label(c_.benchMarkFrame, QStringLiteral("Label11"), QStringLiteral("m"),
+                              {2280, 720, 255, 255});
 }
 
 void MainWindow::createTurningPointFrame() {
-    c_.cambio = frame(centralWidget(), QStringLiteral("cambio"), MainWindow::tr("Punto de Cambio"),
-                      {8400, 1920, 3495, 2175});
-    c_.Shape1 = lamp(c_.cambio, QStringLiteral("Shape1"), LampWidget::Shape::Circle);
-    c_.Ounto = label(c_.cambio, QStringLiteral("Ounto"), MainWindow::tr("Punto"),
-                     {120, 480, 975, 255}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
-    c_.TPunto = box(c_.cambio, QStringLiteral("TPunto"), {1440, 360, 1000, 375});
-    c_.TPunto->setToolTip(QStringLiteral(
+    c_.turningPointFrame = frame(centralWidget(), QStringLiteral("cambio"),
+                                 MainWindow::tr("Punto de Cambio"), {8400, 1920, 3495, 2175});
+    c_.turningPointLamp =
+        lamp(c_.turningPointFrame, QStringLiteral("Shape1"), LampWidget::Shape::Circle);
+    c_.pointCaption =
+        label(c_.turningPointFrame, QStringLiteral("Ounto"), MainWindow::tr("Punto"),
+              {120, 480, 975, 255}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
+    c_.pointBox = box(c_.turningPointFrame, QStringLiteral("TPunto"), {1440, 360, 1000, 375});
+    c_.pointBox->setToolTip(QStringLiteral(
         "Escriba  la referencia del  punto donde tomo la lectura Ej. BM. C#1, 1, Etc"));
-    c_.VA = label(c_.cambio, QStringLiteral("VA"), MainWindow::tr("Vista Atras (+)"),
-                  {120, 960, 1095, 195}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
-    c_.VA->setWordWrap(true);
-    sizeToText(*c_.VA);
-    c_.TVAT = box(c_.cambio, QStringLiteral("TVAT"), {1440, 840, 1000, 375});
-    c_.VADE = label(c_.cambio, QStringLiteral("VADE"), MainWindow::tr("Vista Adelante (-)"),
-                    {120, 1440, 1200, 195}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
-    sizeToText(*c_.VADE);
-    c_.VAD = box(c_.cambio, QStringLiteral("VAD"), {1440, 1320, 1000, 375});
+    c_.backsightCaption =
+        label(c_.turningPointFrame, QStringLiteral("VA"), MainWindow::tr("Vista Atras (+)"),
+              {120, 960, 1095, 195}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
+    c_.backsightCaption->setWordWrap(true);
+    sizeToText(*c_.backsightCaption);
+    c_.backsightBox = box(c_.turningPointFrame, QStringLiteral("TVAT"), {1440, 840, 1000, 375});
+    c_.foresightCaption =
+        label(c_.turningPointFrame, QStringLiteral("VADE"), MainWindow::tr("Vista Adelante (-)"),
+              {120, 1440, 1200, 195}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
+    sizeToText(*c_.foresightCaption);
+    c_.foresightBox = box(c_.turningPointFrame, QStringLiteral("VAD"), {1440, 1320, 1000, 375});
 }
 
 void MainWindow::createIntermediateFrame() {
-    c_.FrVINTER = frame(centralWidget(), QStringLiteral("FrVINTER"),
-                        MainWindow::tr("Vista Intermedia"), {8400, 4200, 3495, 1215});
-    c_.Shape2 = lamp(c_.FrVINTER, QStringLiteral("Shape2"), LampWidget::Shape::Oval);
-    c_.Label7 = label(c_.FrVINTER, QStringLiteral("Label7"), MainWindow::tr("Punto"),
-                      {240, 360, 975, 255}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
-    c_.TXTPUNTO = box(c_.FrVINTER, QStringLiteral("TXTPUNTO"), {120, 600, 1215, 375});
-    c_.TXTPUNTO->setToolTip(QStringLiteral(
+    c_.intermediateFrame = frame(centralWidget(), QStringLiteral("FrVINTER"),
+                                 MainWindow::tr("Vista Intermedia"), {8400, 4200, 3495, 1215});
+    c_.intermediateLamp =
+        lamp(c_.intermediateFrame, QStringLiteral("Shape2"), LampWidget::Shape::Oval);
+    c_.intermediatePointCaption =
+        label(c_.intermediateFrame, QStringLiteral("Label7"), MainWindow::tr("Punto"),
+              {240, 360, 975, 255}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
+    c_.intermediatePointBox =
+        box(c_.intermediateFrame, QStringLiteral("TXTPUNTO"), {120, 600, 1215, 375});
+    c_.intermediatePointBox->setToolTip(QStringLiteral(
         "Escriba  la referencia del  punto donde tomo la lectura Ej.  C#1, BM, 1, Etc"));
-    c_.Label8 =
-        label(c_.FrVINTER, QStringLiteral("Label8"), MainWindow::tr("Vista Intermedia (-)"),
-              {1440, 360, 1305, 195}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
-    sizeToText(*c_.Label8);
-    c_.TXTVI = box(c_.FrVINTER, QStringLiteral("TXTVI"), {1440, 600, 1200, 375});
+    c_.intermediateReadingCaption = label(
+        c_.intermediateFrame, QStringLiteral("Label8"), MainWindow::tr("Vista Intermedia (-)"),
+        {1440, 360, 1305, 195}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
+    sizeToText(*c_.intermediateReadingCaption);
+    c_.intermediateReadingBox =
+        box(c_.intermediateFrame, QStringLiteral("TXTVI"), {1440, 600, 1200, 375});
 }
 
 void MainWindow::createNextRecordFrame() {
-    c_.Fregistro = frame(centralWidget(), QStringLiteral("Fregistro"),
-                         MainWindow::tr("Siguiente Registro"), {8400, 5520, 3495, 1335});
-    c_.Optcambio = placeControlInFace<QRadioButton>(c_.Fregistro, QStringLiteral("Optcambio"),
-                                                    {120, 240, 1815, 255}, defaultControlFont(),
-                                                    MainWindow::tr("Punto de Cambio"));
-    c_.optVI = placeControlInFace<QRadioButton>(c_.Fregistro, QStringLiteral("optVI"),
-                                                {120, 600, 1815, 255}, defaultControlFont(),
-                                                MainWindow::tr("Vista Intermedia"));
-    c_.Cmdañadir = button(c_.Fregistro, QStringLiteral("Cmdañadir"),
+    c_.nextRecordFrame = frame(centralWidget(), QStringLiteral("Fregistro"),
+                               MainWindow::tr("Siguiente Registro"), {8400, 5520, 3495, 1335});
+    c_.turningPointOption = placeControlInFace<QRadioButton>(
+        c_.nextRecordFrame, QStringLiteral("Optcambio"), {120, 240, 1815, 255},
+        defaultControlFont(), MainWindow::tr("Punto de Cambio"));
+    c_.intermediateOption = placeControlInFace<QRadioButton>(
+        c_.nextRecordFrame, QStringLiteral("optVI"), {120, 600, 1815, 255}, defaultControlFont(),
+        MainWindow::tr("Vista Intermedia"));
+    c_.addButton = button(c_.nextRecordFrame, QStringLiteral("Cmdañadir"),
                           MainWindow::tr("<<    &Añadir   "), {1920, 240, 1455, 375});
-    c_.Cmdañadir->setDefault(true);
-    c_.Cmdborrar = button(c_.Fregistro, QStringLiteral("Cmdborrar"), MainWindow::tr("&Borrar   >>"),
-                          {1920, 720, 1455, 375});
+    c_.addButton->setDefault(true);
+    c_.deleteButton = button(c_.nextRecordFrame, QStringLiteral("Cmdborrar"),
+                             MainWindow::tr("&Borrar   >>"), {1920, 720, 1455, 375});
 }
 
 void MainWindow::createGridAndTotals() {
     QWidget* client = centralWidget();
-    c_.Tarqcuadri = placeControlInFace<LevelGrid>(client, QStringLiteral("Tarqcuadri"), kGrid,
-                                                  defaultControlFont());
-    setUpLevelGrid(*c_.Tarqcuadri, *model_);
+    c_.grid = placeControlInFace<LevelGrid>(client, QStringLiteral("Tarqcuadri"), kGrid,
+                                            defaultControlFont());
+    setUpLevelGrid(*c_.grid, *model_);
 
     const QFont bold = defaultControlFont({.bold = true});
-    c_.Label6[0] = sigma(client, QStringLiteral("Label6_0"), {600, 7080, 255, 375});
-    c_.Label9[0] = label(client, QStringLiteral("Label9_0"), MainWindow::tr("Vistas Atras :"),
-                         {960, 7080, 1215, 255}, bold);
-    c_.TXTSVATRAS = totalBox(client, QStringLiteral("TXTSVATRAS"), {2280, 7080, 975, 285});
-    c_.Label6[1] = sigma(client, QStringLiteral("Label6_1"), {3480, 7080, 255, 375});
-    c_.Label9[1] = label(client, QStringLiteral("Label9_1"), MainWindow::tr("Vistas Adel  :"),
-                         {3840, 7080, 1140, 195}, bold);
-    sizeToText(*c_.Label9[1]);
-    c_.TXTSVADEL = totalBox(client, QStringLiteral("TXTSVADEL"), {5040, 7080, 855, 285});
+    c_.totalSigns[0] = sigma(client, QStringLiteral("Label6_0"), {600, 7080, 255, 375});
+    c_.totalCaptions[0] = label(client, QStringLiteral("Label9_0"),
+                                MainWindow::tr("Vistas Atras :"), {960, 7080, 1215, 255}, bold);
+    c_.backsightTotal = totalBox(client, QStringLiteral("TXTSVATRAS"), {2280, 7080, 975, 285});
+    c_.totalSigns[1] = sigma(client, QStringLiteral("Label6_1"), {3480, 7080, 255, 375});
+    c_.totalCaptions[1] = label(client, QStringLiteral("Label9_1"),
+                                MainWindow::tr("Vistas Adel  :"), {3840, 7080, 1140, 195}, bold);
+    sizeToText(*c_.totalCaptions[1]);
+    c_.foresightTotal = totalBox(client, QStringLiteral("TXTSVADEL"), {5040, 7080, 855, 285});
     // Results are numbers: right-aligned, as the grid's columns are.
-    for (QLineEdit* result : {c_.txtDesnivel, c_.TXTSVATRAS, c_.TXTSVADEL}) {
+    for (QLineEdit* result : {c_.differenceBox, c_.backsightTotal, c_.foresightTotal}) {
         result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    c_.cmdSalir = button(client, QStringLiteral("cmdSalir"), MainWindow::tr("&Salir"), kSalir);
-    c_.cmdSalir->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    c_.exitButton = button(client, QStringLiteral("cmdSalir"), MainWindow::tr("&Salir"), kSalir);
+    c_.exitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    gridAt_ = c_.Tarqcuadri->geometry();
+    gridAt_ = c_.grid->geometry();
     for (QWidget* under :
-         {static_cast<QWidget*>(c_.Label6[0]), static_cast<QWidget*>(c_.Label9[0]),
-          static_cast<QWidget*>(c_.TXTSVATRAS), static_cast<QWidget*>(c_.Label6[1]),
-          static_cast<QWidget*>(c_.Label9[1]), static_cast<QWidget*>(c_.TXTSVADEL),
-          static_cast<QWidget*>(c_.cmdSalir)}) {
+         {static_cast<QWidget*>(c_.totalSigns[0]), static_cast<QWidget*>(c_.totalCaptions[0]),
+          static_cast<QWidget*>(c_.backsightTotal), static_cast<QWidget*>(c_.totalSigns[1]),
+          static_cast<QWidget*>(c_.totalCaptions[1]), static_cast<QWidget*>(c_.foresightTotal),
+          static_cast<QWidget*>(c_.exitButton)}) {
         underGrid_.emplace_back(under, under->pos());
     }
-    for (QWidget* beside : {static_cast<QWidget*>(c_.Frame1), static_cast<QWidget*>(c_.NOTALB),
-                            static_cast<QWidget*>(c_.cambio), static_cast<QWidget*>(c_.FrVINTER),
-                            static_cast<QWidget*>(c_.Fregistro),
-                            static_cast<QWidget*>(c_.cmdSalir)}) {
+    for (QWidget* beside :
+         {static_cast<QWidget*>(c_.benchMarkFrame), static_cast<QWidget*>(c_.nextRecordCaption),
+          static_cast<QWidget*>(c_.turningPointFrame), static_cast<QWidget*>(c_.intermediateFrame),
+          static_cast<QWidget*>(c_.nextRecordFrame), static_cast<QWidget*>(c_.exitButton)}) {
         besideGrid_.emplace_back(beside, beside->pos());
     }
     client->installEventFilter(this);
@@ -253,15 +263,15 @@ void MainWindow::fitGridToHeight() {
     const int grow = std::max(0, centralWidget()->height() - under - gridAt_.bottom() - 1);
     const int widen = std::max(
         0, centralWidget()->width() - twipsToPixels(kPanelRight + kMarginTwips, logicalDpiX()));
-    c_.Tarqcuadri->setGeometry(gridAt_.adjusted(0, 0, widen, grow));
+    c_.grid->setGeometry(gridAt_.adjusted(0, 0, widen, grow));
     for (const auto& [widget, at] : underGrid_) {
         widget->move(at + QPoint(0, grow));
     }
     for (const auto& [widget, at] : besideGrid_) {
-        widget->move(at + QPoint(widen, widget == c_.cmdSalir ? grow : 0));
+        widget->move(at + QPoint(widen, widget == c_.exitButton ? grow : 0));
     }
     // The columns share the width in the proportions of the design.
-    showColumnWidths(*c_.Tarqcuadri, static_cast<double>(c_.Tarqcuadri->width()) / gridAt_.width());
+    showColumnWidths(*c_.grid, static_cast<double>(c_.grid->width()) / gridAt_.width());
 }
 
 } // namespace tarquela

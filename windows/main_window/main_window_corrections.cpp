@@ -15,23 +15,23 @@
 namespace tarquela {
 
 void MainWindow::connectCorrections() {
-    connect(m_.insertar, &QAction::triggered, this, &MainWindow::insertar_Click);
-    connect(m_.eliminar, &QAction::triggered, this, &MainWindow::eliminar_Click);
-    connect(m_.deshacer, &QAction::triggered, this, &MainWindow::deshacer_Click);
-    connect(m_.rehacer, &QAction::triggered, this, &MainWindow::rehacer_Click);
-    connect(m_.correcciones, &QAction::triggered, this, &MainWindow::correcciones_Click);
+    connect(m_.insertRecord, &QAction::triggered, this, &MainWindow::insertRecord);
+    connect(m_.removeRecord, &QAction::triggered, this, &MainWindow::removeRecord);
+    connect(m_.undo, &QAction::triggered, this, &MainWindow::undo);
+    connect(m_.redo, &QAction::triggered, this, &MainWindow::redo);
+    connect(m_.corrections, &QAction::triggered, this, &MainWindow::showCorrections);
 
     // Delete removes the selected record while the grid, not a box or a cell being
     // typed into, has the focus.
-    m_.removeKey = new QAction(c_.Tarqcuadri);
+    m_.removeKey = new QAction(c_.grid);
     m_.removeKey->setObjectName(QStringLiteral("eliminarConSuprimir"));
     m_.removeKey->setShortcut(QKeySequence::Delete);
     m_.removeKey->setShortcutContext(Qt::WidgetShortcut);
-    c_.Tarqcuadri->addAction(m_.removeKey);
+    c_.grid->addAction(m_.removeKey);
     connect(m_.removeKey, &QAction::triggered, this, [this] {
         // At once, as the key promises; the status bar says how to have it back.
         const std::optional<int> record = selectedRecord();
-        if (eliminar_Click() && record) {
+        if (removeRecord() && record) {
             statusBar()->showMessage(
                 QStringLiteral("Se eliminó el registro %1 (Ctrl+Z lo devuelve)").arg(*record));
         }
@@ -40,7 +40,7 @@ void MainWindow::connectCorrections() {
     model_->setCellEditor([this](int row, int column, const std::string& text) {
         return editCell(row, column, text);
     });
-    c_.Tarqcuadri->setEditClosed([this] { showEditRefusal(); });
+    c_.grid->setEditClosed([this] { showEditRefusal(); });
 }
 
 bool MainWindow::editCell(int row, int column, const std::string& text) {
@@ -57,14 +57,14 @@ void MainWindow::showEditRefusal() {
 }
 
 std::optional<int> MainWindow::selectedRecord() const {
-    const QModelIndex current = c_.Tarqcuadri->currentIndex();
+    const QModelIndex current = c_.grid->currentIndex();
     if (!current.isValid()) {
         return std::nullopt;
     }
     return current.row() + 1;
 }
 
-void MainWindow::insertar_Click() {
+void MainWindow::insertRecord() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     if (changeRun([&] {
@@ -75,7 +75,7 @@ void MainWindow::insertar_Click() {
     }
 }
 
-bool MainWindow::eliminar_Click() {
+bool MainWindow::removeRecord() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     return changeRun([&] {
@@ -83,12 +83,12 @@ bool MainWindow::eliminar_Click() {
     });
 }
 
-void MainWindow::deshacer_Click() {
+void MainWindow::undo() {
     readTypedBoxes();
     changeRun([this] { return document_.undo(); });
 }
 
-void MainWindow::rehacer_Click() {
+void MainWindow::redo() {
     readTypedBoxes();
     changeRun([this] { return document_.redo(); });
 }
@@ -99,11 +99,11 @@ void MainWindow::showUndoItems() {
         item.setEnabled(can);
         item.setText(can ? caption + QLatin1Char(' ') + QString::fromStdString(what) : caption);
     };
-    show(*m_.deshacer, MainWindow::tr("Des&hacer"), document_.canUndo(), document_.undoName());
-    show(*m_.rehacer, MainWindow::tr("&Rehacer"), document_.canRedo(), document_.redoName());
+    show(*m_.undo, MainWindow::tr("Des&hacer"), document_.canUndo(), document_.undoName());
+    show(*m_.redo, MainWindow::tr("&Rehacer"), document_.canRedo(), document_.redoName());
 }
 
-void MainWindow::correcciones_Click() {
+void MainWindow::showCorrections() {
     // One list at a time, beside the book, following every change while it is open.
     if (!corrections_) {
         corrections_ = new CorrectionsWindow(events_, this);

@@ -51,7 +51,7 @@ std::string importedRunName(const QString& path, std::size_t index, std::size_t 
 
 } // namespace
 
-void MainWindow::exportarCsv_Click() {
+void MainWindow::exportAsCsv() {
     commitRunBoxes();
     const std::optional<CsvDestination> destination = csvDestination_(this, suggestedCsvPath());
     if (!destination) {
@@ -64,7 +64,7 @@ void MainWindow::exportarCsv_Click() {
     rememberCsvDestination(*destination);
 }
 
-void MainWindow::importar_Click() {
+void MainWindow::importFile() {
     commitRunBoxes();
     QString folder = shownFile_.isEmpty() ? QDir::homePath() : QFileInfo(shownFile_).absolutePath();
     const QString path = chooser_.fileToImport ? chooser_.fileToImport(this, folder) : QString();

@@ -76,11 +76,11 @@ bool MainWindow::showRun(std::unique_ptr<RunKeeper> keeper, Run run) {
         return false;
     }
     // The run starts as a program start shows it: a turning point next, boxes empty.
-    document_.Optcambio_Click();
+    document_.selectMode(EntryMode::TurningPoint);
     showRunFile();
     showPanel();
     // A run is continued at its end.
-    c_.Tarqcuadri->scrollToBottom();
+    c_.grid->scrollToBottom();
     focusFirstEntryControl();
     return true;
 }
@@ -122,7 +122,7 @@ void MainWindow::showCaption() {
 }
 
 void MainWindow::fillRecentMenu() {
-    m_.recientes->clear();
+    m_.recentRuns->clear();
     const QStringList paths = record_.recentRuns();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString& path = paths[i];
@@ -130,15 +130,15 @@ void MainWindow::fillRecentMenu() {
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
         QString summary = record_.summary(path);
         summary.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* action = m_.recientes->addAction(
+        QAction* action = m_.recentRuns->addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(name) +
             (summary.isEmpty() ? QString() : QStringLiteral("  —  ") + summary));
         action->setData(path);
         action->setStatusTip(path);
         action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] { recientes_Click(path); });
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
-    m_.recientes->menuAction()->setEnabled(!paths.isEmpty());
+    m_.recentRuns->menuAction()->setEnabled(!paths.isEmpty());
 }
 
 void MainWindow::letRunFileGo() {
@@ -150,12 +150,12 @@ void MainWindow::letRunFileGo() {
     }
 }
 
-void MainWindow::nuevo_Click() {
+void MainWindow::newRun() {
     commitRunBoxes();
     startNewRun();
 }
 
-void MainWindow::abrir_Click() {
+void MainWindow::openRun() {
     commitRunBoxes();
     // The shown file's folder, else the program's runs, else (no run kept yet) home.
     QString folder = shownFile_.isEmpty() ? runFolder() : QFileInfo(shownFile_).absolutePath();
@@ -168,7 +168,7 @@ void MainWindow::abrir_Click() {
     }
 }
 
-void MainWindow::recientes_Click(const QString& path) {
+void MainWindow::openRecent(const QString& path) {
     commitRunBoxes();
     openRunFile(path);
     fillRecentMenu();
@@ -216,7 +216,7 @@ bool MainWindow::reopenUnclosedRun() {
     return false;
 }
 
-void MainWindow::guardarComo_Click() {
+void MainWindow::saveAs() {
     commitRunBoxes();
     // A run without a file yet is offered to the surveyor's documents, under the name
     // it would have had.

@@ -58,38 +58,38 @@ TextBox& boxIn(EntryPanel& panel, Box box) {
 
 const TextBox& boxIn(const EntryPanel& panel, Box box) {
     switch (box) {
-    case Box::TPunto:
-        return panel.TPunto;
-    case Box::TVAT:
-        return panel.TVAT;
-    case Box::VAD:
-        return panel.VAD;
-    case Box::TXTPUNTO:
-        return panel.TXTPUNTO;
-    case Box::TXTVI:
-        return panel.TXTVI;
-    case Box::TXTCota:
-        return panel.TXTCota;
+    case Box::Point:
+        return panel.point;
+    case Box::Backsight:
+        return panel.backsight;
+    case Box::Foresight:
+        return panel.foresight;
+    case Box::IntermediatePoint:
+        return panel.intermediatePoint;
+    case Box::IntermediateReading:
+        return panel.intermediateReading;
+    case Box::BenchMark:
+        return panel.benchMark;
     case Box::Project:
-        return panel.Text1[0];
+        return panel.header[0];
     case Box::Location:
-        return panel.Text1[1];
+        return panel.header[1];
     case Box::Section:
-        return panel.Text1[2];
+        return panel.header[2];
     }
-    return panel.TPunto;
+    return panel.point;
 }
 
 bool enabledIn(const RunDocument& book, Box box) {
     const PanelState state = panelState(book.mode(), book.foresightHeld());
     switch (box) {
-    case Box::TPunto:
-    case Box::TVAT:
+    case Box::Point:
+    case Box::Backsight:
         return state.turningPointBoxes;
-    case Box::VAD:
+    case Box::Foresight:
         return state.foresightBox;
-    case Box::TXTPUNTO:
-    case Box::TXTVI:
+    case Box::IntermediatePoint:
+    case Box::IntermediateReading:
         return state.intermediateBoxes;
     default:
         return true;
@@ -113,20 +113,20 @@ std::optional<Message> runCommand(RunDocument& book, const Command& command) {
         return std::nullopt;
     }
     case Command::Kind::Add:
-        return book.Cmdañadir_Click();
+        return book.addEntry();
     case Command::Kind::Delete:
-        book.Cmdborrar_Click();
+        book.deleteLast();
         return std::nullopt;
     case Command::Kind::TurningPointMode:
-        book.Optcambio_Click();
+        book.selectMode(EntryMode::TurningPoint);
         return std::nullopt;
     case Command::Kind::IntermediateMode:
-        book.optVI_Click();
+        book.selectMode(EntryMode::IntermediateSight);
         return std::nullopt;
     case Command::Kind::Commit: {
         TextBox& box = boxIn(book.panel(), command.box);
         std::optional<Message> refusal;
-        if (command.box == Box::TXTCota) {
+        if (command.box == Box::BenchMark) {
             refusal = book.setBenchMark(box.text);
             if (refusal) {
                 box.text = book.run().benchMark;

@@ -16,10 +16,20 @@
 namespace tarquela::check {
 
 // The boxes a surveyor can type into: the entry boxes, the bench mark, the header.
-enum class Box { TPunto, TVAT, VAD, TXTPUNTO, TXTVI, TXTCota, Project, Location, Section };
+enum class Box {
+    Point,
+    Backsight,
+    Foresight,
+    IntermediatePoint,
+    IntermediateReading,
+    BenchMark,
+    Project,
+    Location,
+    Section,
+};
 inline constexpr int kBoxCount = 9;
-inline constexpr std::array<Box, 5> kEntryBoxes = {Box::TPunto, Box::TVAT, Box::VAD, Box::TXTPUNTO,
-                                                   Box::TXTVI};
+inline constexpr std::array<Box, 5> kEntryBoxes = {
+    Box::Point, Box::Backsight, Box::Foresight, Box::IntermediatePoint, Box::IntermediateReading};
 
 TextBox& boxIn(EntryPanel& panel, Box box);
 const TextBox& boxIn(const EntryPanel& panel, Box box);
@@ -47,24 +57,24 @@ struct Command {
         BookDigits,
     };
     Kind kind = Kind::Add;
-    Box box = Box::TPunto; // Type and Commit
+    Box box = Box::Point;  // Type and Commit
     std::string text;      // Type: the box's whole text afterwards; Edit: the cell's
     int record = 0;        // Edit, Insert, Remove: the record's number (its row)
     int column = 0;        // Edit: the table's column
 
     static Command type(Box box, std::string text) { return {Kind::Type, box, std::move(text)}; }
     static Command commit(Box box) { return {Kind::Commit, box, {}}; }
-    static Command of(Kind kind) { return {kind, Box::TPunto, {}}; }
-    static Command at(Kind kind, int record) { return {kind, Box::TPunto, {}, record}; }
-    static Command bookDigits(bool on) { return {Kind::BookDigits, Box::TPunto, {}, on ? 1 : 0}; }
+    static Command of(Kind kind) { return {kind, Box::Point, {}}; }
+    static Command at(Kind kind, int record) { return {kind, Box::Point, {}, record}; }
+    static Command bookDigits(bool on) { return {Kind::BookDigits, Box::Point, {}, on ? 1 : 0}; }
     static Command edit(int record, int column, std::string text) {
-        return {Kind::Edit, Box::TPunto, std::move(text), record, column};
+        return {Kind::Edit, Box::Point, std::move(text), record, column};
     }
 };
 
 // The boxes whose text is the run's own, in the order the window gives them to it.
 inline constexpr std::array<Box, 4> kRunBoxes = {Box::Project, Box::Location, Box::Section,
-                                                 Box::TXTCota};
+                                                 Box::BenchMark};
 
 // Runs the command as the main window would. Typing into a disabled box does nothing,
 // since the window does not let the surveyor type there; a header or bench-mark text the

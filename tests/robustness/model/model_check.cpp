@@ -66,10 +66,10 @@ constexpr std::array<const char*, LevelTable::kColumns> kColumnNames = {
 } // namespace
 
 ModelCheck::ModelCheck() {
-    book_.Form_Load();
+    book_.reset();
     enabled_.fill(true);
-    enabled_[static_cast<std::size_t>(Box::TXTPUNTO)] = false;
-    enabled_[static_cast<std::size_t>(Box::TXTVI)] = false;
+    enabled_[static_cast<std::size_t>(Box::IntermediatePoint)] = false;
+    enabled_[static_cast<std::size_t>(Box::IntermediateReading)] = false;
 }
 
 ModelCheck::SavedRun ModelCheck::saved() const {
@@ -81,7 +81,7 @@ std::optional<Failure> ModelCheck::showRun(const SavedRun& run) {
     if (lastRefusal_) {
         return fail("run shown", "the book refused a run it kept: " + show(lastRefusal_->detail));
     }
-    book_.Optcambio_Click();
+    book_.selectMode(EntryMode::TurningPoint);
     benchMark_ = run.benchMark;
     header_ = run.header;
     records_ = run.records;
@@ -93,11 +93,11 @@ std::optional<Failure> ModelCheck::showRun(const SavedRun& run) {
     mode_ = EntryMode::TurningPoint;
     for (Box entryBox : kEntryBoxes) {
         const bool turningPointBox =
-            entryBox == Box::TPunto || entryBox == Box::TVAT || entryBox == Box::VAD;
+            entryBox == Box::Point || entryBox == Box::Backsight || entryBox == Box::Foresight;
         enabled_[static_cast<std::size_t>(entryBox)] = turningPointBox;
         boxes_[static_cast<std::size_t>(entryBox)].clear();
     }
-    boxes_[static_cast<std::size_t>(Box::TXTCota)] = benchMark_;
+    boxes_[static_cast<std::size_t>(Box::BenchMark)] = benchMark_;
     for (std::size_t field = 0; field < header_.size(); ++field) {
         boxes_[static_cast<std::size_t>(Box::Project) + field] = header_[field];
     }
@@ -201,7 +201,7 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
         const bool turningPoint = mode_ == EntryMode::TurningPoint;
         for (Box entryBox : kEntryBoxes) {
             const bool turningPointBox =
-                entryBox == Box::TPunto || entryBox == Box::TVAT || entryBox == Box::VAD;
+                entryBox == Box::Point || entryBox == Box::Backsight || entryBox == Box::Foresight;
             enabled_[static_cast<std::size_t>(entryBox)] = turningPointBox == turningPoint;
             boxes_[static_cast<std::size_t>(entryBox)].clear();
         }
@@ -244,65 +244,67 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
                                                       bool& benchMarkChanges) const {
     const bool turningPoint = mode_ == EntryMode::TurningPoint;
     const bool first = records_.empty();
-    record.point = box(Box::TPunto) + box(Box::TXTPUNTO);
+    record.point = box(Box::Point) + box(Box::IntermediatePoint);
     // The boxes, in the order the surveyor reads them.
     if (!turningPoint) {
         if (first) {
             return benchMarkFirstMessage();
         }
         record.kind = Kind::Intermediate;
-        if (isBlank(box(Box::TXTVI))) {
+        if (isBlank(box(Box::IntermediateReading))) {
             return notNumericMessage("Vista Intermedia (-) está vacía.");
         }
-        const TypedReading reading = typedReading(box(Box::TXTVI));
+        const TypedReading reading = typedReading(box(Box::IntermediateReading));
         if (!reading.value) {
-            return readingRefusal("Vista Intermedia (-)", box(Box::TXTVI), reading.outOfRange);
+            return readingRefusal("Vista Intermedia (-)", box(Box::IntermediateReading),
+                                  reading.outOfRange);
         }
         record.fore = *reading.value;
-        record.forePlaces = typedPlaces(box(Box::TXTVI));
+        record.forePlaces = typedPlaces(box(Box::IntermediateReading));
     } else {
         record.kind = first ? Kind::BenchMark : Kind::TurningPoint;
         if (first) {
-            if (isBlank(box(Box::TXTCota))) {
+            if (isBlank(box(Box::BenchMark))) {
                 return notNumericMessage("Cota del BM está vacía.");
             }
-            const TypedReading benchMark = typedReading(box(Box::TXTCota));
+            const TypedReading benchMark = typedReading(box(Box::BenchMark));
             if (!benchMark.value) {
-                return readingRefusal(kBenchMarkBox, box(Box::TXTCota), benchMark.outOfRange);
+                return readingRefusal(kBenchMarkBox, box(Box::BenchMark), benchMark.outOfRange);
             }
         }
-        if (!isBlank(box(Box::TVAT))) {
-            const TypedReading backsight = typedReading(box(Box::TVAT));
+        if (!isBlank(box(Box::Backsight))) {
+            const TypedReading backsight = typedReading(box(Box::Backsight));
             if (!backsight.value) {
-                return readingRefusal("Vista Atras (+)", box(Box::TVAT), backsight.outOfRange);
+                return readingRefusal("Vista Atras (+)", box(Box::Backsight), backsight.outOfRange);
             }
             record.back = *backsight.value;
-            record.backPlaces = typedPlaces(box(Box::TVAT));
+            record.backPlaces = typedPlaces(box(Box::Backsight));
         }
         if (!first) {
-            if (isBlank(box(Box::VAD))) {
-                return notNumericMessage(enabled_[static_cast<std::size_t>(Box::VAD)]
+            if (isBlank(box(Box::Foresight))) {
+                return notNumericMessage(enabled_[static_cast<std::size_t>(Box::Foresight)]
                                              ? "Vista Adelante (-) está vacía."
                                              : "Vista Adelante (-) está vacía: seleccione Punto de "
                                                "Cambio para escribirla.");
             }
-            const TypedReading foresight = typedReading(box(Box::VAD));
+            const TypedReading foresight = typedReading(box(Box::Foresight));
             if (!foresight.value) {
-                return readingRefusal("Vista Adelante (-)", box(Box::VAD), foresight.outOfRange);
+                return readingRefusal("Vista Adelante (-)", box(Box::Foresight),
+                                      foresight.outOfRange);
             }
             record.fore = *foresight.value;
-            record.forePlaces = typedPlaces(box(Box::VAD));
+            record.forePlaces = typedPlaces(box(Box::Foresight));
         }
     }
     // The bench-mark box may hold an elevation the run has not been given yet: a run
     // with records takes it only as a reading, and is reduced again from it.
-    benchMarkChanges = box(Box::TXTCota) != benchMark_;
+    benchMarkChanges = box(Box::BenchMark) != benchMark_;
     if (benchMarkChanges && !first) {
-        const TypedReading benchMark = typedReading(box(Box::TXTCota));
+        const TypedReading benchMark = typedReading(box(Box::BenchMark));
         if (!benchMark.value) {
-            return readingRefusal(kBenchMarkBox, box(Box::TXTCota), benchMark.outOfRange);
+            return readingRefusal(kBenchMarkBox, box(Box::BenchMark), benchMark.outOfRange);
         }
-        if (!reduce(box(Box::TXTCota), records_).fits) {
+        if (!reduce(box(Box::BenchMark), records_).fits) {
             return rangeRefusal();
         }
     }
@@ -310,7 +312,7 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
 }
 
 std::optional<Failure> ModelCheck::add() {
-    return bookAt(records_.size(), [this] { return book_.Cmdañadir_Click(); });
+    return bookAt(records_.size(), [this] { return book_.addEntry(); });
 }
 
 std::optional<Failure> ModelCheck::bookAt(std::size_t index,
@@ -322,7 +324,7 @@ std::optional<Failure> ModelCheck::bookAt(std::size_t index,
     // The book takes a new bench mark with the entry: both, or neither.
     std::string benchMark = benchMark_;
     if (!expected && benchMarkChanges) {
-        benchMark = box(Box::TXTCota);
+        benchMark = box(Box::BenchMark);
     }
     std::vector<Record> booked = records_;
     booked.insert(booked.begin() + static_cast<std::ptrdiff_t>(index), record);
@@ -354,7 +356,7 @@ std::optional<Failure> ModelCheck::bookAt(std::size_t index,
     }
     if (record.kind == Kind::BenchMark) {
         // The foresight box waits for the next selection of a mode.
-        enabled_[static_cast<std::size_t>(Box::VAD)] = false;
+        enabled_[static_cast<std::size_t>(Box::Foresight)] = false;
     }
     remember(before, logged, newBenchMark);
     return std::nullopt;
@@ -383,7 +385,7 @@ std::optional<Failure> ModelCheck::remove() {
             expected = rangeRefusal();
         }
     }
-    lastRefusal_ = book_.Cmdborrar_Click();
+    lastRefusal_ = book_.deleteLast();
     if (auto failure = compareRefusal(expected)) {
         return failure;
     }
@@ -489,7 +491,7 @@ std::optional<Failure> ModelCheck::commit(Box which) {
     const std::string text = box(which);
     const auto ask = [&] { return runCommand(book_, Command::commit(which)); };
     RunState after = state();
-    if (which == Box::TXTCota) {
+    if (which == Box::BenchMark) {
         if (text == benchMark_) {
             lastRefusal_ = ask();
             return compareRefusal(std::nullopt);
@@ -553,7 +555,7 @@ std::optional<Failure> ModelCheck::undoOrRedo(bool undo) {
     header_ = now.header;
     corrections_ += done.logged;
     if (done.benchMark) {
-        boxes_[static_cast<std::size_t>(Box::TXTCota)] = benchMark_;
+        boxes_[static_cast<std::size_t>(Box::BenchMark)] = benchMark_;
     }
     undo ? --undoable_ : ++undoable_;
     expectedChanges_ = 1;
@@ -634,10 +636,10 @@ std::optional<Failure> ModelCheck::checkPanel() const {
         return fail("lamps", "the lamps do not show the mode");
     }
     const std::vector<EntryControl> first =
-        turningPoint
-            ? std::vector{EntryControl::TPunto, EntryControl::TVAT, EntryControl::VAD,
-                          EntryControl::Cmdañadir}
-            : std::vector{EntryControl::TXTPUNTO, EntryControl::TXTVI, EntryControl::Cmdañadir};
+        turningPoint ? std::vector{EntryControl::Point, EntryControl::Backsight,
+                                   EntryControl::Foresight, EntryControl::AddButton}
+                     : std::vector{EntryControl::IntermediatePoint,
+                                   EntryControl::IntermediateReading, EntryControl::AddButton};
     if (state.tabOrder.size() < first.size() ||
         !std::equal(first.begin(), first.end(), state.tabOrder.begin())) {
         return fail("tab order", "the mode's boxes do not come first");
