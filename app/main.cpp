@@ -7,7 +7,6 @@ int main(int argc, char* argv[]) {
     // `tarquela PATH` opens the run file at PATH: the desktop starts it so (Exec=tarquela %f).
     const QStringList arguments = QCoreApplication::arguments();
     const QString runPath = arguments.size() > 1 ? arguments.at(1) : QString();
-    std::unique_ptr<tarquela::MainWindow> window;
-    const auto startup = tarquela::openStartupWindow(window, runPath);
+    const auto windows = tarquela::openStartupWindow(runPath);
     return QApplication::exec();
 }

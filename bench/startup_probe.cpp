@@ -8,11 +8,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    std::unique_ptr<tarquela::MainWindow> window;
     // Watches the card from before it is shown, through the application, which sees
     // every event first.
     tarquela::bench::LeaveOnFirstPaint leave(QStringLiteral("Tarqinicial"));
     app.installEventFilter(&leave);
-    const auto startup = tarquela::openStartupWindow(window);
+    const auto windows = tarquela::openStartupWindow();
     return QApplication::exec();
 }

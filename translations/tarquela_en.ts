@@ -120,225 +120,6 @@ Source: </translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Control de ca&amp;lidad</source>
-        <translation>&amp;Quality control</translation>
-    </message>
-    <message>
-        <source>&amp;Datos de la nivelación...</source>
-        <translation>&amp;Survey data...</translation>
-    </message>
-    <message>
-        <source>&amp;Proyecto :</source>
-        <translation>&amp;Project :</translation>
-    </message>
-    <message>
-        <source>&amp;Localizacion :</source>
-        <translation>&amp;Location :</translation>
-    </message>
-    <message>
-        <source>&amp;Tramo :</source>
-        <translation>&amp;Section :</translation>
-    </message>
-    <message>
-        <source>&amp;Cota :</source>
-        <translation>Ele&amp;v. :</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;cambio</source>
-        <translation>&amp;Turning point</translation>
-    </message>
-    <message>
-        <source>Vista &amp;intermedia</source>
-        <translation>I&amp;ntermediate sight</translation>
-    </message>
-    <message>
-        <source>&amp;Ver</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>&amp;Cifras del libro</source>
-        <translation>&amp;Digits as booked</translation>
-    </message>
-    <message>
-        <source>&amp;Distancias</source>
-        <translation>Sight d&amp;istances</translation>
-    </message>
-    <message>
-        <source>Registro N° %1</source>
-        <translation>Record No. %1</translation>
-    </message>
-    <message>
-        <source>Cota  BM</source>
-        <translation>Bench Mark</translation>
-    </message>
-    <message>
-        <source>Cota :</source>
-        <translation>Elev. :</translation>
-    </message>
-    <message>
-        <source>Cota en el  BM  con que se inicia la Tarquela </source>
-        <translation>Elevation of the bench mark the run starts from</translation>
-    </message>
-    <message>
-        <source>Desnivel :</source>
-        <translation>Diff. :</translation>
-    </message>
-    <message>
-        <source>Diferencia entre las cotas final e inicial.</source>
-        <translation>Difference between the final and the starting elevation.</translation>
-    </message>
-    <message>
-        <source>Punto de Cambio</source>
-        <translation>Turning Point</translation>
-    </message>
-    <message>
-        <source>Punto</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>Vista Atras (+)</source>
-        <translation>Backsight (+)</translation>
-    </message>
-    <message>
-        <source>Vista Adelante (-)</source>
-        <translation>Foresight (-)</translation>
-    </message>
-    <message>
-        <source>Vista Intermedia</source>
-        <translation>Intermediate Sight</translation>
-    </message>
-    <message>
-        <source>Vista Intermedia (-)</source>
-        <translation>Intermediate (-)</translation>
-    </message>
-    <message>
-        <source>Siguiente Registro</source>
-        <translation>Next Record</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;    &amp;Añadir   </source>
-        <translation>&lt;&lt;    &amp;Add   </translation>
-    </message>
-    <message>
-        <source>&amp;Borrar   &gt;&gt;</source>
-        <translation>&amp;Delete   &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>Vistas Atras :</source>
-        <translation>Backsights :</translation>
-    </message>
-    <message>
-        <source>Vistas Adel  :</source>
-        <translation>Foresights :</translation>
-    </message>
-    <message>
-        <source>&amp;Salir</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Des&amp;hacer</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Rehacer</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source> (solo lectura)</source>
-        <translation> (read only)</translation>
-    </message>
-    <message>
-        <source>Se recuperó la libreta </source>
-        <translation>Recovered the run </translation>
-    </message>
-    <message>
-        <source>Ya existe %1. ¿Desea reemplazarlo?</source>
-        <translation>%1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>Lo que ese archivo contiene se perderá.</source>
-        <translation>What that file holds will be lost.</translation>
-    </message>
-    <message>
-        <source>&amp;Archivo</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Nuevo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Abrir...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>Abrir &amp;reciente</source>
-        <translation>Open &amp;recent</translation>
-    </message>
-    <message>
-        <source>&amp;Guardar como...</source>
-        <translation>Save &amp;as...</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimir</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Im&amp;portar...</source>
-        <translation>&amp;Import...</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar CSV...</source>
-        <translation>Export &amp;CSV...</translation>
-    </message>
-    <message>
-        <source>Re&amp;d de nivelación...</source>
-        <translation>Levelling &amp;network...</translation>
-    </message>
-    <message>
-        <source>&amp;Edicion</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Añadir</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Borrar</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>I&amp;nsertar registro</source>
-        <translation>&amp;Insert record</translation>
-    </message>
-    <message>
-        <source>&amp;Eliminar registro</source>
-        <translation>Re&amp;move record</translation>
-    </message>
-    <message>
-        <source>Calc&amp;ular</source>
-        <translation>&amp;Compute</translation>
-    </message>
-    <message>
-        <source>Ver c&amp;orrecciones</source>
-        <translation>View c&amp;orrections</translation>
-    </message>
-    <message>
-        <source>A&amp;yuda</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;Informacion</source>
-        <translation>&amp;Information</translation>
-    </message>
-    <message>
-        <source>&amp;Acerca De ..</source>
-        <translation>&amp;About ..</translation>
-    </message>
-</context>
-<context>
     <name>PrintedBook</name>
     <message>
         <source>registro %1 · %2</source>
@@ -1459,6 +1240,225 @@ Source: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::MainWindow</name>
+    <message>
+        <source>Control de ca&amp;lidad</source>
+        <translation>&amp;Quality control</translation>
+    </message>
+    <message>
+        <source>&amp;Datos de la nivelación...</source>
+        <translation>&amp;Survey data...</translation>
+    </message>
+    <message>
+        <source>&amp;Proyecto :</source>
+        <translation>&amp;Project :</translation>
+    </message>
+    <message>
+        <source>&amp;Localizacion :</source>
+        <translation>&amp;Location :</translation>
+    </message>
+    <message>
+        <source>&amp;Tramo :</source>
+        <translation>&amp;Section :</translation>
+    </message>
+    <message>
+        <source>&amp;Cota :</source>
+        <translation>Ele&amp;v. :</translation>
+    </message>
+    <message>
+        <source>Punto de &amp;cambio</source>
+        <translation>&amp;Turning point</translation>
+    </message>
+    <message>
+        <source>Vista &amp;intermedia</source>
+        <translation>I&amp;ntermediate sight</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Cifras del libro</source>
+        <translation>&amp;Digits as booked</translation>
+    </message>
+    <message>
+        <source>&amp;Distancias</source>
+        <translation>Sight d&amp;istances</translation>
+    </message>
+    <message>
+        <source>Registro N° %1</source>
+        <translation>Record No. %1</translation>
+    </message>
+    <message>
+        <source>Cota  BM</source>
+        <translation>Bench Mark</translation>
+    </message>
+    <message>
+        <source>Cota :</source>
+        <translation>Elev. :</translation>
+    </message>
+    <message>
+        <source>Cota en el  BM  con que se inicia la Tarquela </source>
+        <translation>Elevation of the bench mark the run starts from</translation>
+    </message>
+    <message>
+        <source>Desnivel :</source>
+        <translation>Diff. :</translation>
+    </message>
+    <message>
+        <source>Diferencia entre las cotas final e inicial.</source>
+        <translation>Difference between the final and the starting elevation.</translation>
+    </message>
+    <message>
+        <source>Punto de Cambio</source>
+        <translation>Turning Point</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Vista Atras (+)</source>
+        <translation>Backsight (+)</translation>
+    </message>
+    <message>
+        <source>Vista Adelante (-)</source>
+        <translation>Foresight (-)</translation>
+    </message>
+    <message>
+        <source>Vista Intermedia</source>
+        <translation>Intermediate Sight</translation>
+    </message>
+    <message>
+        <source>Vista Intermedia (-)</source>
+        <translation>Intermediate (-)</translation>
+    </message>
+    <message>
+        <source>Siguiente Registro</source>
+        <translation>Next Record</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;    &amp;Añadir   </source>
+        <translation>&lt;&lt;    &amp;Add   </translation>
+    </message>
+    <message>
+        <source>&amp;Borrar   &gt;&gt;</source>
+        <translation>&amp;Delete   &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Vistas Atras :</source>
+        <translation>Backsights :</translation>
+    </message>
+    <message>
+        <source>Vistas Adel  :</source>
+        <translation>Foresights :</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Des&amp;hacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source> (solo lectura)</source>
+        <translation> (read only)</translation>
+    </message>
+    <message>
+        <source>Se recuperó la libreta </source>
+        <translation>Recovered the run </translation>
+    </message>
+    <message>
+        <source>Ya existe %1. ¿Desea reemplazarlo?</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Lo que ese archivo contiene se perderá.</source>
+        <translation>What that file holds will be lost.</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar como...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Im&amp;portar...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar CSV...</source>
+        <translation>Export &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Re&amp;d de nivelación...</source>
+        <translation>Levelling &amp;network...</translation>
+    </message>
+    <message>
+        <source>&amp;Edicion</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Añadir</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>I&amp;nsertar registro</source>
+        <translation>&amp;Insert record</translation>
+    </message>
+    <message>
+        <source>&amp;Eliminar registro</source>
+        <translation>Re&amp;move record</translation>
+    </message>
+    <message>
+        <source>Calc&amp;ular</source>
+        <translation>&amp;Compute</translation>
+    </message>
+    <message>
+        <source>Ver c&amp;orrecciones</source>
+        <translation>View c&amp;orrections</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Informacion</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca De ..</source>
+        <translation>&amp;About ..</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,38 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirNamesCaptionsAndShortcuts) {
     EXPECT_FALSE(child<QAction>("rehacer")->isEnabled());
 }
 
+// A command given by a button and by a menu item is one action: the button triggers
+// the item's action, and takes clicks only while the action is enabled.
+TEST_F(MainWindowTest, EachButtonGivesTheCommandOfItsMenuItem) {
+    // The bench mark's entry, so that Añadir books it rather than refusing.
+    box("TXTCota")->setText(QStringLiteral("100"));
+    box("TPunto")->setText(QStringLiteral("BM1"));
+    box("TVAT")->setText(QStringLiteral("1.5"));
+    const struct {
+        const char* button;
+        const char* item;
+    } commands[] = {{"Cmdañadir", "añadir"},
+                    {"Cmdborrar", "Borrar"},
+                    {"optVI", "modoIntermedia"},
+                    {"Optcambio", "modoCambio"}};
+    for (const auto& [button, item] : commands) {
+        SCOPED_TRACE(button);
+        auto* action = child<QAction>(item);
+        QSignalSpy triggered(action, &QAction::triggered);
+        clickOn(button);
+        EXPECT_EQ(triggered.count(), 1);
+        action->setEnabled(false);
+        EXPECT_FALSE(child(button)->isEnabled());
+        clickOn(button);
+        EXPECT_EQ(triggered.count(), 1);
+        action->setEnabled(true);
+        EXPECT_TRUE(child(button)->isEnabled());
+    }
+    // Booked by the button, then taken back by the other.
+    EXPECT_EQ(allGridRows(), (std::vector<Cells>{{"1", "", "", "", "", "", ""}}));
+    EXPECT_EQ(text("TXTCota"), "100");
+}
+
 TEST_F(MainWindowTest, MenuAddBooksTheEntryAndCalcularAndInformacionLeaveTheBookAsItWas) {
     typeBenchMark("100");
     clickOn("Optcambio");

@@ -30,33 +30,35 @@ protected:
 
     // Starts as the program does, passes the card with a key, and waits for the run.
     void start(const QString& runPath) {
-        card = openStartupWindow(window, runPath);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
-        QTest::keyClick(card.get(), Qt::Key_A);
+        windows = openStartupWindow(runPath);
+        StartupWindow* card = windows->startup.get();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        QTest::keyClick(card, Qt::Key_A);
         ASSERT_TRUE(QTest::qWaitFor([this] {
-            return window && window->windowTitle() == "Tarquela - obra.tarquela";
-        })) << (window ? window->windowTitle().toStdString() : std::string("no main window"));
+            return window() && window()->windowTitle() == "Tarquela - obra.tarquela";
+        })) << (window() ? window()->windowTitle().toStdString() : std::string("no main window"));
     }
+    // The main window the card handed over to; none before.
+    MainWindow* window() const { return windows ? windows->main.get() : nullptr; }
     std::string statusMessage() const {
-        return window->statusBar()->currentMessage().toStdString();
+        return window()->statusBar()->currentMessage().toStdString();
     }
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("obra.tarquela"));
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<StartupWindow> card;
+    std::unique_ptr<ProgramWindows> windows;
 };
 
 TEST_F(ProgramStartTest, ShowsTheRunFileNamedOnTheCommandLine) {
     start(path);
-    EXPECT_EQ(window->document().run(), workedRun());
+    EXPECT_EQ(window()->document().run(), workedRun());
     EXPECT_EQ(statusMessage(), "");
 }
 
 TEST_F(ProgramStartTest, WithoutOneReopensTheRunACrashLeftOpenAndSaysSo) {
     RunFileRecord().noteOpen(path);
     start({});
-    EXPECT_EQ(window->document().run(), workedRun());
+    EXPECT_EQ(window()->document().run(), workedRun());
     EXPECT_EQ(statusMessage(), "Se recuperó la libreta obra.tarquela");
 }
 

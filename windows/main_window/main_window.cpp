@@ -52,6 +52,15 @@ bool isEnterKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// A button that gives the command of `action`: a click triggers the action, and the
+// button takes typing and clicks while the action is enabled.
+void triggerFrom(QAbstractButton& button, QAction& action) {
+    QObject::connect(&button, &QAbstractButton::clicked, &action, &QAction::trigger);
+    const auto followEnabled = [&button, &action] { button.setEnabled(action.isEnabled()); };
+    QObject::connect(&action, &QAction::changed, &button, followEnabled);
+    followEnabled();
+}
+
 // How long after the last key a header or bench-mark text is given to the run.
 constexpr int kRunBoxPauseMs = 1000;
 
@@ -93,22 +102,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::connectCommands() {
-    connect(c_.addButton, &QPushButton::clicked, this, &MainWindow::addEntry);
-    connect(c_.deleteButton, &QPushButton::clicked, this, &MainWindow::deleteLast);
-    // `clicked`, not `toggled`: a click on the mode already selected selects it again,
-    // which is how the surveyor re-enables the foresight box after the bench mark.
-    connect(c_.turningPointOption, &QRadioButton::clicked, this,
-            [this] { selectMode(EntryMode::TurningPoint); });
-    connect(c_.intermediateOption, &QRadioButton::clicked, this,
-            [this] { selectMode(EntryMode::IntermediateSight); });
-    connect(c_.exitButton, &QPushButton::clicked, this, &MainWindow::closeWindow);
-
-    connect(m_.aboutBarItem, &QAction::triggered, this, &MainWindow::showAboutWindow);
-    connect(m_.print, &QAction::triggered, this, &MainWindow::printBook);
-    connect(m_.quit, &QAction::triggered, this, &MainWindow::quit);
+    // A command given by a button and a menu item is one action: the button triggers it.
     connect(m_.addEntry, &QAction::triggered, this, &MainWindow::addEntry);
     connect(m_.deleteLast, &QAction::triggered, this, &MainWindow::deleteLast);
+    connect(m_.turningPointMode, &QAction::triggered, this,
+            [this] { selectMode(EntryMode::TurningPoint); });
+    connect(m_.intermediateMode, &QAction::triggered, this,
+            [this] { selectMode(EntryMode::IntermediateSight); });
+    triggerFrom(*c_.addButton, *m_.addEntry);
+    triggerFrom(*c_.deleteButton, *m_.deleteLast);
+    // `clicked`, not `toggled`: a click on the mode already selected selects it again,
+    // which is how the surveyor re-enables the foresight box after the bench mark.
+    triggerFrom(*c_.turningPointOption, *m_.turningPointMode);
+    triggerFrom(*c_.intermediateOption, *m_.intermediateMode);
+    // "@" on the menu bar is Ayuda's Acerca De.
+    connect(m_.aboutBarItem, &QAction::triggered, m_.about, &QAction::trigger);
     connect(m_.about, &QAction::triggered, this, &MainWindow::showAboutWindow);
+    // Not Archivo's Salir: the button closes this window only.
+    connect(c_.exitButton, &QPushButton::clicked, this, &MainWindow::closeWindow);
+
+    connect(m_.print, &QAction::triggered, this, &MainWindow::printBook);
+    connect(m_.quit, &QAction::triggered, this, &MainWindow::quit);
     connect(m_.newRun, &QAction::triggered, this, &MainWindow::newRun);
     connect(m_.openRun, &QAction::triggered, this, &MainWindow::openRun);
     connect(m_.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
@@ -122,10 +136,6 @@ void MainWindow::connectCommands() {
     connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
     connect(m_.bookDigits, &QAction::toggled, this, &MainWindow::showBookDigits);
     connect(m_.distances, &QAction::toggled, this, &MainWindow::showDistances);
-    connect(m_.turningPointMode, &QAction::triggered, this,
-            [this] { selectMode(EntryMode::TurningPoint); });
-    connect(m_.intermediateMode, &QAction::triggered, this,
-            [this] { selectMode(EntryMode::IntermediateSight); });
     // Esc on the grid, with no cell being corrected, goes back to the entry panel.
     c_.grid->installEventFilter(this);
 
@@ -460,7 +470,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // The add button is the window's default button: Enter in any box books the entry.
     // A box passes Enter on to its window; a focused button takes it for itself.
     if (isEnterKey(*event)) {
-        addEntry();
+        m_.addEntry->trigger();
         return;
     }
     QMainWindow::keyPressEvent(event);

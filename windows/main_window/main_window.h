@@ -29,7 +29,6 @@
 #include "run_document.h"
 #include "run_file.h"
 
-#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -69,19 +68,16 @@ class RunKeeper;
 // anything else "No se pudo abrir «…»" with the reason.
 Message runFileRefusal(const StoreFailure& failure);
 
-// No Q_OBJECT: moc cannot read the handlers' names (ñ), so the window declares no
-// signals, slots or properties; its handlers are connected as member functions, and its
-// texts are translated in the context MainWindow.
 class MainWindow : public QMainWindow {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+    Q_OBJECT
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
     Q_DISABLE_COPY_MOVE(MainWindow)
 
-    // The commands of the window. Each is one action, shared by its button, its menu
-    // item and its shortcut (actions()).
+    // The commands of the window. Each is one action (Actions below), shared by its menu
+    // item, its shortcut and its button, which triggers the action and is enabled with it.
     // The start state: a new run, a turning point next, the boxes empty.
     void reset();
     // Añadir (the button, Edicion's item, Ctrl+A, Enter in any box): books the entry
@@ -228,9 +224,10 @@ private:
         QPushButton* exitButton = nullptr;      // cmdSalir
     };
 
-    // The menus' items (objectNames in brackets).
-    struct Menus {
-        QAction* aboutBarItem = nullptr;     // Acerca1, "@" on the menu bar
+    // The window's actions, one per command: a menu item, with its shortcut, and the
+    // button that gives the same command (objectNames in brackets).
+    struct Actions {
+        QAction* aboutBarItem = nullptr;     // Acerca1, "@" on the menu bar: triggers about
         QAction* newRun = nullptr;           // nuevo
         QAction* openRun = nullptr;          // abrir
         QMenu* recentRuns = nullptr;         // recientes
@@ -239,8 +236,8 @@ private:
         QAction* importFile = nullptr;       // importar
         QAction* exportCsv = nullptr;        // exportarCsv
         QAction* quit = nullptr;             // salir
-        QAction* addEntry = nullptr;         // añadir
-        QAction* deleteLast = nullptr;       // Borrar
+        QAction* addEntry = nullptr;         // añadir, and the button Cmdañadir
+        QAction* deleteLast = nullptr;       // Borrar, and the button Cmdborrar
         QAction* closing = nullptr;          // calcular
         QAction* help = nullptr;             // info
         QAction* about = nullptr;            // Acerca
@@ -253,8 +250,8 @@ private:
         QAction* surveyRecord = nullptr;     // datos
         QAction* bookDigits = nullptr;       // cifrasLibro
         QAction* distances = nullptr;        // distancias
-        QAction* turningPointMode = nullptr; // modoCambio
-        QAction* intermediateMode = nullptr; // modoIntermedia
+        QAction* turningPointMode = nullptr; // modoCambio, and the option Optcambio
+        QAction* intermediateMode = nullptr; // modoIntermedia, and the option optVI
         QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
     };
 
@@ -333,7 +330,7 @@ private:
     DocumentEvents events_{document_};
     LevelTableModel* model_ = nullptr;
     Controls c_;
-    Menus m_;
+    Actions m_;
     CsvDestinationChooser csvDestination_ = csvSaveDialog();
     ImportQuestions importQuestions_;
     // The one About window while it is open; it destroys itself when closed.

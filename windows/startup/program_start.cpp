@@ -22,8 +22,7 @@ bool speakSpanishInQtDialogs() {
     return installInterfaceLanguage(InterfaceLanguage::Spanish);
 }
 
-std::unique_ptr<StartupWindow> openStartupWindow(std::unique_ptr<MainWindow>& mainWindow,
-                                                 const QString& runPath) {
+std::unique_ptr<ProgramWindows> openStartupWindow(const QString& runPath) {
     // The name under which the runs' folder and the settings are kept.
     QCoreApplication::setApplicationName(QStringLiteral("tarquela"));
     QApplication::setWindowIcon(programIcon());
@@ -45,28 +44,31 @@ std::unique_ptr<StartupWindow> openStartupWindow(std::unique_ptr<MainWindow>& ma
             std::fprintf(stderr, "tarquela: %s\n", line.c_str());
         }
     }
-    auto startup = std::make_unique<StartupWindow>([&mainWindow, runPath, commandLineRun] {
-        mainWindow = std::make_unique<MainWindow>();
-        mainWindow->show();
-        // The card had the keyboard; the book takes it over.
-        mainWindow->activateWindow();
-        // Once the card is gone: a file that cannot be opened is explained over the
-        // main window.
-        QTimer::singleShot(0, mainWindow.get(),
-                           [window = mainWindow.get(), runPath, commandLineRun] {
-                               if (commandLineRun->has_value()) {
-                                   window->showOpenedRunFile(std::move(**commandLineRun));
-                                   commandLineRun->reset();
-                               } else if (!runPath.isEmpty()) {
-                                   window->openOrImport(runPath);
-                               } else {
-                                   window->reopenUnclosedRun();
-                               }
-                           });
-    });
-    startup->show();
-    startup->activateWindow();
-    return startup;
+    auto windows = std::make_unique<ProgramWindows>();
+    // The card lives inside `windows`, so the hand-over never outlives what it fills.
+    windows->startup =
+        std::make_unique<StartupWindow>([&owner = *windows, runPath, commandLineRun] {
+            owner.main = std::make_unique<MainWindow>();
+            MainWindow& mainWindow = *owner.main;
+            mainWindow.show();
+            // The card had the keyboard; the book takes it over.
+            mainWindow.activateWindow();
+            // Once the card is gone: a file that cannot be opened is explained over the
+            // main window.
+            QTimer::singleShot(0, &mainWindow, [window = &mainWindow, runPath, commandLineRun] {
+                if (commandLineRun->has_value()) {
+                    window->showOpenedRunFile(std::move(**commandLineRun));
+                    commandLineRun->reset();
+                } else if (!runPath.isEmpty()) {
+                    window->openOrImport(runPath);
+                } else {
+                    window->reopenUnclosedRun();
+                }
+            });
+        });
+    windows->startup->show();
+    windows->startup->activateWindow();
+    return windows;
 }
 
 } // namespace tarquela

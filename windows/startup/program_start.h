@@ -4,7 +4,7 @@
 // user's language (interface_language.h: English on an English desktop, Spanish on any
 // other, Qt's own dialogs alike), then the start-up card,
 // which waits for a key or a click and hands over to the main window, which owns its
-// run document. The main window is created at the hand-over into `mainWindow` and
+// run document. The main window is created at the hand-over, owned beside the card, and
 // shows the run file at `runPath` (the command line's, as the desktop passes a file
 // opened with Tarquela; a digital level's file there is imported into a run of its
 // own), or else the run a Tarquela left open when it ended without closing it, or a new
@@ -20,8 +20,14 @@
 
 namespace tarquela {
 
-std::unique_ptr<StartupWindow> openStartupWindow(std::unique_ptr<MainWindow>& mainWindow,
-                                                 const QString& runPath = {});
+// The program's windows, owned here: the start-up card, and the main window it hands
+// over to (none until then). The card goes before the main window.
+struct ProgramWindows {
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<StartupWindow> startup;
+};
+
+std::unique_ptr<ProgramWindows> openStartupWindow(const QString& runPath = {});
 
 // Loads Qt's Spanish texts (Debian's qt6-translations-l10n) into the application; false
 // when they are not installed, and Qt's dialogs then speak English.
