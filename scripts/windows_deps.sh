@@ -140,6 +140,9 @@ tarquela_windows_qt_options=(
     -DFEATURE_pkg_config=OFF -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
     -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_zstd=OFF
+    # Qt 6.4 builds its DirectWrite font engine only with Direct2D, yet its print support
+    # uses the engine whenever DirectWrite is on: without Direct2D, fonts through GDI.
+    -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
     -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
 )

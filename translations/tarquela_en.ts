@@ -478,6 +478,33 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>RunFileChooser</name>
+    <message>
+        <source>Libretas de Tarquela (*.tarquela)</source>
+        <translation>Tarquela runs (*.tarquela)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Archivos de niveles digitales y CSV (*.gsi *.GSI *.m5 *.M5 *.dat *.DAT *.csv *.CSV *.txt *.TXT)</source>
+        <translation>Digital level and CSV files (*.gsi *.GSI *.m5 *.M5 *.dat *.DAT *.csv *.CSV *.txt *.TXT)</translation>
+    </message>
+    <message>
+        <source>Abrir libreta</source>
+        <translation>Open run</translation>
+    </message>
+    <message>
+        <source>Guardar libreta como</source>
+        <translation>Save run as</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
     <name>tarquela</name>
     <message>
         <source>dentro de tolerancia</source>
@@ -1459,6 +1486,18 @@ Source: </translation>
     <message>
         <source>&amp;Acerca De ..</source>
         <translation>&amp;About ..</translation>
+    </message>
+    <message>
+        <source>Se eliminó el registro %1 (Ctrl+Z lo devuelve)</source>
+        <translation>Record %1 removed (Ctrl+Z brings it back)</translation>
+    </message>
+    <message>
+        <source>Se importó «%1» en la libreta %2</source>
+        <translation>Imported «%1» into the run %2</translation>
+    </message>
+    <message>
+        <source>Se importaron %1 líneas de «%2»: se muestra %3; las demás están en Abrir reciente</source>
+        <translation>Imported %1 lines of «%2»: %3 is shown; the others are in Open recent</translation>
     </message>
 </context>
 <context>

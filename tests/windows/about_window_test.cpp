@@ -146,7 +146,7 @@ TEST_F(AboutTest, TheRegistrysToolComesBeforeThePath) {
                        "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe");
     installOnPath("hardinfo");
     open();
-    about->StartSysInfo();
+    about->startSystemInformation();
     EXPECT_EQ(started,
               std::vector<std::string>{
                   "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe"});
@@ -156,7 +156,7 @@ TEST_F(AboutTest, AToolThatFailsToStartGivesTheSameMessage) {
     installOnPath("hardinfo");
     startSucceeds = false;
     open();
-    const auto seen = closeMessageBoxDuring(about, [&] { about->StartSysInfo(); });
+    const auto seen = closeMessageBoxDuring(about, [&] { about->startSystemInformation(); });
     EXPECT_EQ(seen, std::optional(kUnavailable));
     EXPECT_EQ(started, std::vector<std::string>{toolPath("hardinfo")});
     EXPECT_TRUE(about->isVisible());

@@ -26,6 +26,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -149,6 +150,29 @@ TEST_F(InterfaceLanguageTest, NumbersKeepTheFullStopInEveryLanguage) {
         *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))->model();
     // 100.5 + 1.25, written with the full stop whatever the desktop speaks.
     EXPECT_EQ(grid.index(0, 5).data().toString().toStdString(), "101.75");
+}
+
+// The main window's own messages too: the status bar after the grid's Delete.
+TEST_F(InterfaceLanguageTest, TheStatusBarSpeaksTheDesktopsLanguage) {
+    MainWindow window;
+    const auto type = [&](const char* box, const char* text) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(box))->setText(QString::fromUtf8(text));
+    };
+    type("TXTCota", "100");
+    type("TPunto", "BM1");
+    type("TVAT", "1.5");
+    window.addEntry();
+    window.selectMode(EntryMode::TurningPoint);
+    type("TPunto", "C1");
+    type("TVAT", "1");
+    type("VAD", "0.5");
+    window.addEntry();
+    auto* grid = window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"));
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    window.findChild<QAction*>(QStringLiteral("eliminarConSuprimir"))->trigger();
+    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(),
+              expectsEnglish() ? "Record 2 removed (Ctrl+Z brings it back)"
+                               : "Se eliminó el registro 2 (Ctrl+Z lo devuelve)");
 }
 
 TEST_F(InterfaceLanguageTest, TheHelpPageIsInTheInterfacesLanguage) {

@@ -37,7 +37,7 @@ AboutWindow::AboutWindow(SystemInfoLauncher launcher, QWidget* parent)
       launcher_(std::move(launcher)) {
     createControls();
     connectCommands();
-    Form_Load();
+    showTitle();
 }
 
 void AboutWindow::createControls() {
@@ -79,32 +79,24 @@ void AboutWindow::createControls() {
 }
 
 void AboutWindow::connectCommands() {
-    connect(c_.cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
-    connect(c_.cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::cmdSysInfo_Click);
+    connect(c_.cmdOK, &QPushButton::clicked, this, &AboutWindow::close);
+    connect(c_.cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::startSystemInformation);
     // Esc needs no connection: a dialog's cancel key closes it, as "Aceptar" does.
 }
 
-void AboutWindow::Form_Load() {
+void AboutWindow::showTitle() {
     setWindowTitle(tr("Acerca de ") + kProgramTitle);
     c_.lblTitle->setText(kProgramTitle);
 }
 
-void AboutWindow::cmdOK_Click() {
-    close();
-}
-
-void AboutWindow::cmdSysInfo_Click() {
-    StartSysInfo();
-}
-
-void AboutWindow::StartSysInfo() {
+void AboutWindow::startSystemInformation() {
     const std::optional<std::string> tool = launcher_.findTool();
     if (!tool || !launcher_.start(*tool)) {
-        showSysInfoUnavailable();
+        showSystemInformationUnavailable();
     }
 }
 
-void AboutWindow::showSysInfoUnavailable() {
+void AboutWindow::showSystemInformationUnavailable() {
     QMessageBox box(QMessageBox::NoIcon, kProgramTitle,
                     tr("System Information Is Unavailable At This Time"), QMessageBox::Ok, this);
     box.setObjectName(kSysInfoUnavailableBoxName);

@@ -27,10 +27,9 @@ public:
                          QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(AboutWindow)
 
-    void Form_Load();
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-    void StartSysInfo();
+    // The system-information button: starts the operating system's tool, or says that
+    // it is unavailable.
+    void startSystemInformation();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +48,9 @@ private:
 
     void createControls();
     void connectCommands();
-    void showSysInfoUnavailable();
+    // The caption and the title line: the program's title.
+    void showTitle();
+    void showSystemInformationUnavailable();
 
     SystemInfoLauncher launcher_;
     Controls c_;

@@ -33,7 +33,7 @@ void MainWindow::connectCorrections() {
         const std::optional<int> record = selectedRecord();
         if (removeRecord() && record) {
             statusBar()->showMessage(
-                QStringLiteral("Se eliminó el registro %1 (Ctrl+Z lo devuelve)").arg(*record));
+                MainWindow::tr("Se eliminó el registro %1 (Ctrl+Z lo devuelve)").arg(*record));
         }
     });
 

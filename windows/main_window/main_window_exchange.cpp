@@ -117,9 +117,9 @@ bool MainWindow::importLevelFile(const QString& path) {
     }
     statusBar()->showMessage(
         runs.size() == 1
-            ? QStringLiteral("Se importó «%1» en la libreta %2")
+            ? MainWindow::tr("Se importó «%1» en la libreta %2")
                   .arg(QFileInfo(path).fileName(), name)
-            : QStringLiteral("Se importaron %1 líneas de «%2»: se muestra %3; las demás están "
+            : MainWindow::tr("Se importaron %1 líneas de «%2»: se muestra %3; las demás están "
                              "en Abrir reciente")
                   .arg(runs.size())
                   .arg(QFileInfo(path).fileName(), name));
