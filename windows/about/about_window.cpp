@@ -53,40 +53,40 @@ void AboutWindow::createControls() {
     setFixedSize(where.size());
     move(where.topLeft());
 
-    c_.lblTitle = label(this, QStringLiteral("lblTitle"), QString(), {120, 240, 3885, 480},
-                        legacyFont(kStylus, 18, {.bold = true}));
-    setTextColour(*c_.lblTitle, kNavy);
-    c_.lblVersion = label(this, QStringLiteral("lblVersion"),
-                          kCopyrightLine + QLatin1Char('\n') + authorLine(), {120, 780, 3765, 825});
-    c_.lblDescription = label(this, QStringLiteral("lblDescription"),
-                              tr("Libreta de campo topográfica para la nivelación compuesta por el "
-                                 "método de la altura instrumental."),
-                              {120, 1680, 3645, 810});
-    c_.Image1 = placeControl<PictureBox>(this, QStringLiteral("Image1"), {4080, 120, 1575, 2175},
-                                         kContourMap);
-    c_.Image2 = placeControl<PictureBox>(this, QStringLiteral("Image2"), {4200, 480, 1440, 1890},
-                                         kSceneIllustration);
-    c_.lblDisclaimer =
+    c_.title = label(this, QStringLiteral("lblTitle"), QString(), {120, 240, 3885, 480},
+                     legacyFont(kStylus, 18, {.bold = true}));
+    setTextColour(*c_.title, kNavy);
+    c_.version = label(this, QStringLiteral("lblVersion"),
+                       kCopyrightLine + QLatin1Char('\n') + authorLine(), {120, 780, 3765, 825});
+    c_.description = label(this, QStringLiteral("lblDescription"),
+                           tr("Libreta de campo topográfica para la nivelación compuesta por el "
+                              "método de la altura instrumental."),
+                           {120, 1680, 3645, 810});
+    c_.contourMap = placeControl<PictureBox>(this, QStringLiteral("Image1"),
+                                             {4080, 120, 1575, 2175}, kContourMap);
+    c_.scene = placeControl<PictureBox>(this, QStringLiteral("Image2"), {4200, 480, 1440, 1890},
+                                        kSceneIllustration);
+    c_.disclaimer =
         label(this, QStringLiteral("lblDisclaimer"), disclaimer(), {255, 2625, 3390, 825});
-    setTextColour(*c_.lblDisclaimer, Qt::black);
+    setTextColour(*c_.disclaimer, Qt::black);
 
-    c_.cmdOK = button(this, QStringLiteral("cmdOK"), tr("Aceptar"), {3600, 2520, 2085, 465});
-    c_.cmdOK->setDefault(true);
-    c_.cmdSysInfo = button(this, QStringLiteral("cmdSysInfo"), tr("&Información del Sistema..."),
-                           {3600, 3075, 2085, 465});
-    setTabOrder(c_.cmdOK, c_.cmdSysInfo);
-    c_.cmdOK->setFocus(Qt::OtherFocusReason);
+    c_.okButton = button(this, QStringLiteral("cmdOK"), tr("Aceptar"), {3600, 2520, 2085, 465});
+    c_.okButton->setDefault(true);
+    c_.systemInfoButton = button(this, QStringLiteral("cmdSysInfo"),
+                                 tr("&Información del Sistema..."), {3600, 3075, 2085, 465});
+    setTabOrder(c_.okButton, c_.systemInfoButton);
+    c_.okButton->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutWindow::connectCommands() {
-    connect(c_.cmdOK, &QPushButton::clicked, this, &AboutWindow::close);
-    connect(c_.cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::startSystemInformation);
+    connect(c_.okButton, &QPushButton::clicked, this, &AboutWindow::close);
+    connect(c_.systemInfoButton, &QPushButton::clicked, this, &AboutWindow::startSystemInformation);
     // Esc needs no connection: a dialog's cancel key closes it, as "Aceptar" does.
 }
 
 void AboutWindow::showTitle() {
     setWindowTitle(tr("Acerca de ") + kProgramTitle);
-    c_.lblTitle->setText(kProgramTitle);
+    c_.title->setText(kProgramTitle);
 }
 
 void AboutWindow::startSystemInformation() {

@@ -35,15 +35,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The controls by role (objectNames in brackets).
     struct Controls {
-        QLabel* lblTitle = nullptr;
-        QLabel* lblVersion = nullptr;
-        QLabel* lblDescription = nullptr;
-        PictureBox* Image1 = nullptr;
-        PictureBox* Image2 = nullptr;
-        QLabel* lblDisclaimer = nullptr;
-        QPushButton* cmdOK = nullptr;
-        QPushButton* cmdSysInfo = nullptr;
+        QLabel* title = nullptr;                 // lblTitle
+        QLabel* version = nullptr;               // lblVersion
+        QLabel* description = nullptr;           // lblDescription
+        PictureBox* contourMap = nullptr;        // Image1
+        PictureBox* scene = nullptr;             // Image2
+        QLabel* disclaimer = nullptr;            // lblDisclaimer
+        QPushButton* okButton = nullptr;         // cmdOK
+        QPushButton* systemInfoButton = nullptr; // cmdSysInfo
     };
 
     void createControls();
