@@ -1,5 +1,6 @@
 #include "closing_texts.h"
 
+#include "book_language.h"
 #include "source_text.h"
 #include "tolerance_presets.h"
 
@@ -54,11 +55,15 @@ std::optional<std::string> toleranceArgument(const ClosingSettings& settings,
         return std::nullopt;
     }
     if (*basis == ToleranceBasis::SetUps) {
-        return "n = " + std::to_string(closure.setUps) +
-               (closure.setUps == 1 ? " estación" : " estaciones");
+        return closure.setUps == 1 ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "n = 1 estación"))
+                                   : said(TARQUELA_TRANSLATE_NOOP("tarquela", "n = %1 estaciones"),
+                                          {std::to_string(closure.setUps)});
     }
-    return "K = " + closure.lengthKm->text() + " km" +
-           (closure.lengthFromDistances ? " (de las distancias)" : "");
+    const std::string length = closure.lengthKm->text();
+    return closure.lengthFromDistances
+               ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "K = %1 km (de las distancias)"),
+                      {length})
+               : "K = " + length + " km";
 }
 
 std::vector<std::string_view> closureNotes(const Closure& closure) {

@@ -6,6 +6,7 @@
 
 #include "closing.h"
 #include "closing_settings.h"
+#include "source_text.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@
 namespace tarquela {
 
 // No tolerance chosen yet (an empty ClosingSettings::tolerance).
-inline constexpr std::string_view kNoTolerance = "Ninguna";
+inline constexpr std::string_view kNoTolerance = TARQUELA_TRANSLATE_NOOP("tarquela", "Ninguna");
 
 std::string_view basisText(ToleranceBasis basis);     // "√K (km)" / "√n (estaciones)"
 std::string_view methodText(AdjustmentMethod method); // "Por estaciones" / "Por distancias"

@@ -2,6 +2,7 @@
 // the steps that undo and redo any change. Each builds the change and its log line here and
 // makes it through apply, like every other change to the run.
 
+#include "book_language.h"
 #include "correction_log.h"
 #include "run_document.h"
 #include "typed_text.h"
@@ -9,13 +10,16 @@
 namespace tarquela {
 namespace {
 
+// "Registro 3, " ahead of what is wrong in it.
 std::string recordNamed(int record) {
-    return "Registro " + std::to_string(record) + ", ";
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "Registro %1, "), {std::to_string(record)});
 }
 
 // A record as an undo menu item names it: its point, or its number when it has none.
 std::string pointOrRecord(const std::string& point, std::size_t index) {
-    return point.empty() ? "el registro " + std::to_string(index + 1) : shortened(point);
+    return point.empty() ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "el registro %1"),
+                                {std::to_string(index + 1)})
+                         : shortened(point);
 }
 
 // A distance as typed into its cell: a length, or nothing when the cell was emptied (the
@@ -28,10 +32,12 @@ std::optional<Decimal> typedDistance(int record, const std::string& box, const s
     const ParsedReading distance = parseReading(text);
     if (!distance.value) {
         refusal = notNumericMessage(recordNamed(record) +
-                                    readingFaultDetail(box, text, distance.fault, "una distancia"));
+                                    readingFaultDetail(box, text, distance.fault, kADistance));
     } else if (*distance.value < Decimal{}) {
-        refusal = notNumericMessage(recordNamed(record) + box + ": " + quoted(text) +
-                                    " no es una distancia: es negativa.");
+        refusal = notNumericMessage(
+            recordNamed(record) +
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es una distancia: es negativa."),
+                 {box, quoted(text)}));
     }
     return distance.value;
 }
@@ -57,17 +63,27 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
         return noSuchRecordMessage(record, size);
     }
     if (column < 0 || column >= LevelTable::kColumnsWithDistances) {
-        return readOnlyCellMessage(recordNamed(record) + "columna " + std::to_string(column) +
-                                   ": la libreta no tiene esa columna.");
+        return readOnlyCellMessage(
+            recordNamed(record) +
+            said(
+                TARQUELA_TRANSLATE_NOOP("tarquela", "columna %1: la libreta no tiene esa columna."),
+                {std::to_string(column)}));
     }
-    const std::string box(LevelTable::heading(column));
+    // The log names the column as the book writes it; the surveyor reads it as the grid
+    // heads it.
+    const std::string heading(LevelTable::heading(column));
+    const std::string box = columnSaid(heading);
     if (!table_.isBooked(record, column)) {
-        return readOnlyCellMessage(recordNamed(record) + box +
-                                   (isResult(column)
-                                        ? ": la calcula la libreta a partir de las lecturas."
-                                        : isDistance(column)
-                                              ? ": este registro no lleva esa visual."
-                                              : ": este registro no lleva esa lectura."));
+        return readOnlyCellMessage(
+            recordNamed(record) +
+            said(isResult(column)
+                     ? TARQUELA_TRANSLATE_NOOP(
+                           "tarquela", "%1: la calcula la libreta a partir de las lecturas.")
+                 : isDistance(column)
+                     ? TARQUELA_TRANSLATE_NOOP("tarquela", "%1: este registro no lleva esa visual.")
+                     : TARQUELA_TRANSLATE_NOOP("tarquela",
+                                               "%1: este registro no lleva esa lectura."),
+                 {box}));
     }
     const auto index = static_cast<std::size_t>(record - 1);
     Entry entry = run_.entries[index];
@@ -108,7 +124,9 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
             }
             value = *reading.value;
         } else if (column != LevelTable::Backsight) {
-            return notNumericMessage(recordNamed(record) + box + " está vacía.");
+            return notNumericMessage(
+                recordNamed(record) +
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 está vacía."), {box}));
         }
         // The same reading written with other digits (1.5 for 1.50) corrects nothing.
         Sight& sight = column == LevelTable::Backsight ? entry.back : entry.fore;
@@ -122,7 +140,8 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
         sight.curvatureCorrected = false;
     }
     Correction correction{
-        clock_(), box, record, run_.entries[index].point, std::move(oldValue), std::move(newValue)};
+        clock_(),           heading, record, run_.entries[index].point, std::move(oldValue),
+        std::move(newValue)};
     return apply(std::vector<RunStep>{
         RunStep{ReplaceEntry{index, std::move(entry)}, std::move(correction)}});
 }
@@ -180,32 +199,36 @@ std::string changeName(const AppliedChange& change) {
         const RunChange& undo = change.undo[count - 1 - k];
         const bool logged = step.correction.has_value();
         using Name = std::optional<std::string>;
-        const Name name =
-            std::visit(Overloaded{
-                           [&](const InsertEntry& insert) -> Name {
-                               return (logged ? "insertar " : "añadir ") +
-                                      pointOrRecord(insert.entry.point, insert.index);
-                           },
-                           [&](const RemoveEntry& remove) -> Name {
-                               const auto* putBack = std::get_if<InsertEntry>(&undo);
-                               return (logged ? "eliminar " : "borrar ") +
-                                      pointOrRecord(putBack ? putBack->entry.point : std::string(),
-                                                    remove.index);
-                           },
-                           [&](const ReplaceEntry& replace) -> Name {
-                               const auto* was = std::get_if<ReplaceEntry>(&undo);
-                               return "corregir " +
-                                      (logged ? step.correction->action + " de " : std::string()) +
-                                      pointOrRecord(was ? was->entry.point : replace.entry.point,
-                                                    replace.index);
-                           },
-                           [](const SetHeader&) -> Name { return std::nullopt; },
-                           [](const SetBenchMark&) -> Name { return std::nullopt; },
-                           [](const SetClosing&) -> Name { return std::nullopt; },
-                           [](const SetStandard&) -> Name { return std::nullopt; },
-                           [](const SetSurvey&) -> Name { return std::nullopt; },
-                       },
-                       step.change);
+        const Name name = std::visit(
+            Overloaded{
+                [&](const InsertEntry& insert) -> Name {
+                    return said(logged ? TARQUELA_TRANSLATE_NOOP("tarquela", "insertar %1")
+                                       : TARQUELA_TRANSLATE_NOOP("tarquela", "añadir %1"),
+                                {pointOrRecord(insert.entry.point, insert.index)});
+                },
+                [&](const RemoveEntry& remove) -> Name {
+                    const auto* putBack = std::get_if<InsertEntry>(&undo);
+                    return said(logged ? TARQUELA_TRANSLATE_NOOP("tarquela", "eliminar %1")
+                                       : TARQUELA_TRANSLATE_NOOP("tarquela", "borrar %1"),
+                                {pointOrRecord(putBack ? putBack->entry.point : std::string(),
+                                               remove.index)});
+                },
+                [&](const ReplaceEntry& replace) -> Name {
+                    const auto* was = std::get_if<ReplaceEntry>(&undo);
+                    const std::string named =
+                        pointOrRecord(was ? was->entry.point : replace.entry.point, replace.index);
+                    return logged
+                               ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "corregir %1 de %2"),
+                                      {step.correction->action, named})
+                               : said(TARQUELA_TRANSLATE_NOOP("tarquela", "corregir %1"), {named});
+                },
+                [](const SetHeader&) -> Name { return std::nullopt; },
+                [](const SetBenchMark&) -> Name { return std::nullopt; },
+                [](const SetClosing&) -> Name { return std::nullopt; },
+                [](const SetStandard&) -> Name { return std::nullopt; },
+                [](const SetSurvey&) -> Name { return std::nullopt; },
+            },
+            step.change);
         if (name) {
             return *name;
         }
@@ -214,19 +237,29 @@ std::string changeName(const AppliedChange& change) {
     if (change.steps.empty()) {
         return {};
     }
-    return std::visit(Overloaded{
-                          [](const InsertEntry&) { return std::string(); },
-                          [](const RemoveEntry&) { return std::string(); },
-                          [](const ReplaceEntry&) { return std::string(); },
-                          [](const SetHeader&) { return std::string("cambiar el encabezado"); },
-                          [](const SetBenchMark&) { return std::string("cambiar la cota del BM"); },
-                          [](const SetClosing&) { return std::string("cambiar el cierre"); },
-                          [](const SetStandard&) { return std::string("cambiar la norma"); },
-                          [](const SetSurvey&) {
-                              return std::string("cambiar los datos de la nivelación");
-                          },
-                      },
-                      change.steps.front().change);
+    return std::visit(
+        Overloaded{
+            [](const InsertEntry&) { return std::string(); },
+            [](const RemoveEntry&) { return std::string(); },
+            [](const ReplaceEntry&) { return std::string(); },
+            [](const SetHeader&) {
+                return said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar el encabezado"));
+            },
+            [](const SetBenchMark&) {
+                return said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la cota del BM"));
+            },
+            [](const SetClosing&) {
+                return said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar el cierre"));
+            },
+            [](const SetStandard&) {
+                return said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la norma"));
+            },
+            [](const SetSurvey&) {
+                return said(
+                    TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar los datos de la nivelación"));
+            },
+        },
+        change.steps.front().change);
 }
 
 } // namespace tarquela

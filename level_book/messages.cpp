@@ -1,35 +1,50 @@
 #include "messages.h"
 
+#include "book_language.h"
+#include "source_text.h"
+
 namespace tarquela {
 
 Message notNumericMessage(std::string detail) {
-    return {"Por favor Escriba  valor numericos en los cuadro de Texto", "error",
-            std::move(detail)};
+    return {said(TARQUELA_TRANSLATE_NOOP(
+                "tarquela", "Por favor Escriba  valor numericos en los cuadro de Texto")),
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")), std::move(detail)};
 }
 
 Message benchMarkFirstMessage() {
-    return {"Primero registre la vista atrás en el BM", "error",
-            "Una vista intermedia se lee desde una estación: registre antes el BM con su vista "
-            "atrás."};
+    return {
+        said(TARQUELA_TRANSLATE_NOOP("tarquela", "Primero registre la vista atrás en el BM")),
+        said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")),
+        said(TARQUELA_TRANSLATE_NOOP("tarquela", "Una vista intermedia se lee desde una estación: "
+                                                 "registre antes el BM con su vista atrás."))};
 }
 
 Message soundnessMessage(std::string detail) {
-    return {"El cambio dejaría la libreta sin sentido", "error", std::move(detail)};
+    return {said(TARQUELA_TRANSLATE_NOOP("tarquela", "El cambio dejaría la libreta sin sentido")),
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")), std::move(detail)};
 }
 
 Message noSuchRecordMessage(long long record, std::size_t records) {
-    return soundnessMessage("No existe el registro " + std::to_string(record) +
-                            ": la libreta tiene " + std::to_string(records) +
-                            (records == 1 ? " registro." : " registros."));
+    const std::string number = std::to_string(record);
+    return soundnessMessage(
+        records == 1
+            ? said(TARQUELA_TRANSLATE_NOOP(
+                       "tarquela", "No existe el registro %1: la libreta tiene 1 registro."),
+                   {number})
+            : said(TARQUELA_TRANSLATE_NOOP(
+                       "tarquela", "No existe el registro %1: la libreta tiene %2 registros."),
+                   {number, std::to_string(records)}));
 }
 
 Message readOnlyCellMessage(std::string detail) {
-    return {"Esa celda no se puede corregir", "error", std::move(detail)};
+    return {said(TARQUELA_TRANSLATE_NOOP("tarquela", "Esa celda no se puede corregir")),
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")), std::move(detail)};
 }
 
 Message noRecordSelectedMessage(std::string_view action) {
-    return {"Seleccione un registro en la libreta", "error",
-            "Haga clic en el registro " + std::string(action) + "."};
+    return {said(TARQUELA_TRANSLATE_NOOP("tarquela", "Seleccione un registro en la libreta")),
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")),
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "Haga clic en el registro %1."), {action})};
 }
 
 std::string shortened(std::string_view text) {
@@ -48,10 +63,14 @@ std::string quoted(std::string_view text) {
 
 std::string readingFaultDetail(std::string_view box, std::string_view text, ReadingFault fault,
                                std::string_view what) {
-    return std::string(box) + ": " + quoted(text) +
-           (fault == ReadingFault::OutOfRange
-                ? " tiene más cifras de las que la libreta calcula exactamente (18)."
-                : " no es " + std::string(what) + ".");
+    return fault == ReadingFault::OutOfRange
+               ? said(
+                     TARQUELA_TRANSLATE_NOOP(
+                         "tarquela",
+                         "%1: %2 tiene más cifras de las que la libreta calcula exactamente (18)."),
+                     {columnSaid(box), quoted(text)})
+               : said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es %3."),
+                      {columnSaid(box), quoted(text), said(what)});
 }
 
 } // namespace tarquela

@@ -5,6 +5,7 @@
 // record is wrong and why, so that a surveyor facing five boxes knows which to fix.
 
 #include "decimal.h"
+#include "source_text.h"
 
 #include <cstddef>
 #include <string>
@@ -37,10 +38,15 @@ Message readOnlyCellMessage(std::string detail);
 // A command on the selected record with none selected; `action` says which command.
 Message noRecordSelectedMessage(std::string_view action);
 
+// What a box holds when it holds no reading, as a refusal names it.
+inline constexpr std::string_view kAReading = TARQUELA_TRANSLATE_NOOP("tarquela", "una lectura");
+inline constexpr std::string_view kADistance = TARQUELA_TRANSLATE_NOOP("tarquela", "una distancia");
+
 // "Vista Adelante (-): «1.25m» no es una lectura." and its kin; `what` names what the
-// box holds when it is no reading ("una distancia").
+// box holds when it is no reading (kADistance). A box named as a column of the grid is
+// named as the grid heads it.
 std::string readingFaultDetail(std::string_view box, std::string_view text, ReadingFault fault,
-                               std::string_view what = "una lectura");
+                               std::string_view what = kAReading);
 // A typed text as a message quotes it, cut where it is too long to read there.
 std::string quoted(std::string_view text);
 // The same text cut, without the quotes: a point's name in a menu item.

@@ -1,5 +1,6 @@
 #include "standard_check.h"
 
+#include "book_language.h"
 #include "closing.h"
 #include "source_text.h"
 
@@ -210,19 +211,28 @@ std::vector<CheckResult> resultsOf(const SetUpCheck& setUp, const Run& run,
 std::string summaryText(const RunCheck& check, const Standard& standard) {
     const bool anyChecked = std::any_of(check.setUps.begin(), check.setUps.end(),
                                         [](const SetUpCheck& s) { return s.checked != 0; });
+    // The standard by the name the surveyor reads in its list.
+    const std::string name = said(standard.name);
     if (!anyChecked) {
-        return "La libreta no tiene los datos que comprueba la norma " + standard.name +
-               " (las distancias de las visuales o las lecturas que limita).";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "La libreta no tiene los datos que comprueba la norma "
+                                            "%1 (las distancias de las visuales o las lecturas "
+                                            "que limita)."),
+                    {name});
     }
     if (check.failing == 0) {
-        return "Todas las estaciones cumplen la norma " + standard.name + ".";
+        return said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "Todas las estaciones cumplen la norma %1."),
+            {name});
     }
-    const std::string of = std::to_string(check.failing) + " de " +
-                           std::to_string(check.setUps.size()) + " estaciones";
-    return (check.failing == 1
-                ? "1 de " + std::to_string(check.setUps.size()) + " estaciones no cumple"
-                : of + " no cumplen") +
-           " la norma " + standard.name + ".";
+    const std::string setUps = std::to_string(check.setUps.size());
+    return check.failing == 1
+               ? said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                              "1 de %1 estaciones no cumple la norma %2."),
+                      {setUps, name})
+               : said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                              "%1 de %2 estaciones no cumplen la norma %3."),
+                      {std::to_string(check.failing), setUps, name});
 }
 
 std::optional<std::size_t> setUpOfEntry(const RunCheck& check, const Reduction& reduction,

@@ -17,11 +17,12 @@ namespace {
 // _pages/manual-of-geodetic-triangulation-excerpts.md). The same 8.4 mm √K is the
 // allowable error of a second-order line between ties to existing bench marks in U.S.
 // Army Engineer School, subcourse EN0593 "Precise Leveling", lesson 4, page 4-4.
-constexpr std::string_view kBoard1933 =
+constexpr std::string_view kBoard1933 = TARQUELA_TRANSLATE_NOOP(
+    "tarquela",
     "Board of Surveys and Maps of the Federal Government (EE. UU.), normas «for Horizontal "
     "and Vertical Control», 9 de mayo de 1933; en U.S. Coast and Geodetic Survey, «Manual of "
     "Geodetic Triangulation», cap. 6, apéndice. "
-    "https://thesurveystation.com/manual-of-geodetic-triangulation-excerpts/chapter-6-appendix/";
+    "https://thesurveystation.com/manual-of-geodetic-triangulation-excerpts/chapter-6-appendix/");
 
 // Division of National Mapping (Australia), the instructions its first-order levelling
 // of the National Levelling Survey (the Australian Height Datum) was run to: "Accuracy"
@@ -29,22 +30,24 @@ constexpr std::string_view kBoard1933 =
 // 40 metres; the total of the backsights within 15.0 metres of the total of the
 // foresights between bench marks). The copy read, at xnatmap.org (the former Natmap
 // staff's record of the survey, compiled by P. Wise, 2014), carries no date.
-constexpr std::string_view kNatmapFirstOrder =
+constexpr std::string_view kNatmapFirstOrder = TARQUELA_TRANSLATE_NOOP(
+    "tarquela",
     "Division of National Mapping (Australia), «First Order Levelling — Instructions and "
     "Specifications», apartados «Accuracy» y «Length of Sights» (la copia no lleva fecha); "
     "en xnatmap.org, «The National Levelling Survey and the Australian Height Datum» "
-    "(P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm";
+    "(P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm");
 
 // U.S. Army Engineer School, subcourse EN0593 "Precise Leveling", lesson 4: the three-wire
 // book of a second-order line, step (17): the foresight's sum of thread intervals "must
 // not differ from the backsight sum ... of any one instrument setup by more than 30
 // intervals", "equivalent to 10 meters of distance"; page 4-4: the allowable error of a
 // second-order line, 8.4 mm √K.
-constexpr std::string_view kArmyEN0593 =
+constexpr std::string_view kArmyEN0593 = TARQUELA_TRANSLATE_NOOP(
+    "tarquela",
     "U.S. Army Engineer School (EE. UU.), subcurso EN0593 «Precise Leveling», lección 4: "
     "registro de tres hilos, paso (17) (30 intervalos, «equivalent to 10 meters of "
     "distance») y pág. 4-4 (8.4 mm √K). "
-    "https://armyengineer.tpub.com/en0593a/Methods-And-Procedures-Cont-168.htm";
+    "https://armyengineer.tpub.com/en0593a/Methods-And-Procedures-Cont-168.htm");
 
 // Limits in the order of Limit.
 constexpr LimitTexts limits(std::string_view sight, std::string_view setUp,
@@ -54,26 +57,36 @@ constexpr LimitTexts limits(std::string_view sight, std::string_view setUp,
 }
 
 constexpr std::array<StandardPreset, 5> kPresets = {{
-    {"Primer orden (1933)", "Primer orden", limits("", "", "", "4", ""), "4",
-     ToleranceBasis::Kilometres,
-     "Las dos nivelaciones (ida y vuelta) de una sección no difieren en más de 4 mm √K.",
+    {TARQUELA_TRANSLATE_NOOP("tarquela", "Primer orden (1933)"), "Primer orden",
+     limits("", "", "", "4", ""), "4", ToleranceBasis::Kilometres,
+     TARQUELA_TRANSLATE_NOOP(
+         "tarquela",
+         "Las dos nivelaciones (ida y vuelta) de una sección no difieren en más de 4 mm √K."),
      kBoard1933},
-    {"Segundo orden (1933)", "Segundo orden", limits("", "", "", "8.4", ""), "8.4",
-     ToleranceBasis::Kilometres, "Las secciones de ida y vuelta concuerdan dentro de 8.4 mm √K.",
+    {TARQUELA_TRANSLATE_NOOP("tarquela", "Segundo orden (1933)"), "Segundo orden",
+     limits("", "", "", "8.4", ""), "8.4", ToleranceBasis::Kilometres,
+     TARQUELA_TRANSLATE_NOOP("tarquela",
+                             "Las secciones de ida y vuelta concuerdan dentro de 8.4 mm √K."),
      kBoard1933},
-    {"Tercer orden (1933)", "Tercer orden", limits("", "", "", "", "12"), "12",
-     ToleranceBasis::Kilometres, "El cierre de un circuito no excede 12 mm √(km del circuito).",
+    {TARQUELA_TRANSLATE_NOOP("tarquela", "Tercer orden (1933)"), "Tercer orden",
+     limits("", "", "", "", "12"), "12", ToleranceBasis::Kilometres,
+     TARQUELA_TRANSLATE_NOOP("tarquela",
+                             "El cierre de un circuito no excede 12 mm √(km del circuito)."),
      kBoard1933},
-    {"Primer orden (Natmap, Australia)", "Primer orden", limits("40", "", "15.0", "4", ""), "4",
-     ToleranceBasis::Kilometres,
-     "Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las "
-     "visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una "
-     "sección no difieren en más de 4 mm √K.",
+    {TARQUELA_TRANSLATE_NOOP("tarquela", "Primer orden (Natmap, Australia)"), "Primer orden",
+     limits("40", "", "15.0", "4", ""), "4", ToleranceBasis::Kilometres,
+     TARQUELA_TRANSLATE_NOOP(
+         "tarquela",
+         "Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las "
+         "visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una "
+         "sección no difieren en más de 4 mm √K."),
      kNatmapFirstOrder},
-    {"Segundo orden (EN0593, EE. UU.)", "Segundo orden", limits("", "10", "", "", ""), "8.4",
-     ToleranceBasis::Kilometres,
-     "En cada estación, las distancias atrás y adelante no difieren en más de 10 m; el error "
-     "admisible de una línea es 8.4 mm √K.",
+    {TARQUELA_TRANSLATE_NOOP("tarquela", "Segundo orden (EN0593, EE. UU.)"), "Segundo orden",
+     limits("", "10", "", "", ""), "8.4", ToleranceBasis::Kilometres,
+     TARQUELA_TRANSLATE_NOOP(
+         "tarquela",
+         "En cada estación, las distancias atrás y adelante no difieren en más de 10 m; el error "
+         "admisible de una línea es 8.4 mm √K."),
      kArmyEN0593},
 }};
 

@@ -16,6 +16,7 @@
 
 #include "closing_settings.h"
 #include "decimal.h"
+#include "source_text.h"
 #include "standard_settings.h"
 
 #include <array>
@@ -48,9 +49,10 @@ struct StandardPreset {
 };
 
 // The standard whose limits the surveyor types.
-inline constexpr std::string_view kCustomStandard = "Personalizada";
+inline constexpr std::string_view kCustomStandard =
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Personalizada");
 // No standard chosen.
-inline constexpr std::string_view kNoStandard = "Ninguna";
+inline constexpr std::string_view kNoStandard = TARQUELA_TRANSLATE_NOOP("tarquela", "Ninguna");
 
 std::span<const StandardPreset> standardPresets();
 // The preset of that name; nothing for any other (kCustomStandard included).

@@ -6,6 +6,7 @@
 // other is typed as kCustomTolerance.
 
 #include "closing_settings.h"
+#include "source_text.h"
 
 #include <span>
 #include <string_view>
@@ -21,7 +22,8 @@ struct TolerancePreset {
 };
 
 // The tolerance whose constant and basis the surveyor types.
-inline constexpr std::string_view kCustomTolerance = "Personalizada";
+inline constexpr std::string_view kCustomTolerance =
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Personalizada");
 
 std::span<const TolerancePreset> tolerancePresets();
 // The preset of that name; nothing for any other name (kCustomTolerance included).

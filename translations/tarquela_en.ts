@@ -742,6 +742,226 @@ Source: </translation>
         <source>Valor nuevo</source>
         <translation>New value</translation>
     </message>
+    <message>
+        <source>n = 1 estación</source>
+        <translation>n = 1 set-up</translation>
+    </message>
+    <message>
+        <source>n = %1 estaciones</source>
+        <translation>n = %1 set-ups</translation>
+    </message>
+    <message>
+        <source>K = %1 km (de las distancias)</source>
+        <translation>K = %1 km (from the distances)</translation>
+    </message>
+    <message>
+        <source>Ninguna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Registro %1, </source>
+        <translation>Record %1, </translation>
+    </message>
+    <message>
+        <source>el registro %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es una distancia: es negativa.</source>
+        <translation>%1: %2 is not a distance: it is negative.</translation>
+    </message>
+    <message>
+        <source>columna %1: la libreta no tiene esa columna.</source>
+        <translation>column %1: the book has no such column.</translation>
+    </message>
+    <message>
+        <source>%1: la calcula la libreta a partir de las lecturas.</source>
+        <translation>%1: the book computes it from the readings.</translation>
+    </message>
+    <message>
+        <source>%1: este registro no lleva esa visual.</source>
+        <translation>%1: this record has no such sight.</translation>
+    </message>
+    <message>
+        <source>%1: este registro no lleva esa lectura.</source>
+        <translation>%1: this record has no such reading.</translation>
+    </message>
+    <message>
+        <source>%1 está vacía.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>insertar %1</source>
+        <translation>insert %1</translation>
+    </message>
+    <message>
+        <source>añadir %1</source>
+        <translation>add %1</translation>
+    </message>
+    <message>
+        <source>eliminar %1</source>
+        <translation>remove %1</translation>
+    </message>
+    <message>
+        <source>borrar %1</source>
+        <translation>delete %1</translation>
+    </message>
+    <message>
+        <source>corregir %1 de %2</source>
+        <translation>correct %1 of %2</translation>
+    </message>
+    <message>
+        <source>corregir %1</source>
+        <translation>correct %1</translation>
+    </message>
+    <message>
+        <source>cambiar el encabezado</source>
+        <translation>change the header</translation>
+    </message>
+    <message>
+        <source>cambiar la cota del BM</source>
+        <translation>change the BM elevation</translation>
+    </message>
+    <message>
+        <source>cambiar el cierre</source>
+        <translation>change the closing</translation>
+    </message>
+    <message>
+        <source>cambiar la norma</source>
+        <translation>change the standard</translation>
+    </message>
+    <message>
+        <source>cambiar los datos de la nivelación</source>
+        <translation>change the survey data</translation>
+    </message>
+    <message>
+        <source>Por favor Escriba  valor numericos en los cuadro de Texto</source>
+        <translation>Please type numeric values in the text boxes</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Primero registre la vista atrás en el BM</source>
+        <translation>First book the backsight on the BM</translation>
+    </message>
+    <message>
+        <source>Una vista intermedia se lee desde una estación: registre antes el BM con su vista atrás.</source>
+        <translation>An intermediate sight is read from a set-up: book the BM with its backsight first.</translation>
+    </message>
+    <message>
+        <source>El cambio dejaría la libreta sin sentido</source>
+        <translation>The change would leave the book unsound</translation>
+    </message>
+    <message>
+        <source>No existe el registro %1: la libreta tiene 1 registro.</source>
+        <translation>There is no record %1: the book has 1 record.</translation>
+    </message>
+    <message>
+        <source>No existe el registro %1: la libreta tiene %2 registros.</source>
+        <translation>There is no record %1: the book has %2 records.</translation>
+    </message>
+    <message>
+        <source>Esa celda no se puede corregir</source>
+        <translation>That cell cannot be corrected</translation>
+    </message>
+    <message>
+        <source>Seleccione un registro en la libreta</source>
+        <translation>Select a record in the book</translation>
+    </message>
+    <message>
+        <source>Haga clic en el registro %1.</source>
+        <translation>Click the record %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 tiene más cifras de las que la libreta calcula exactamente (18).</source>
+        <translation>%1: %2 has more digits than the book computes exactly (18).</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es %3.</source>
+        <translation>%1: %2 is not %3.</translation>
+    </message>
+    <message>
+        <source>una lectura</source>
+        <translation>a reading</translation>
+    </message>
+    <message>
+        <source>una distancia</source>
+        <translation>a distance</translation>
+    </message>
+    <message>
+        <source>La libreta no tiene los datos que comprueba la norma %1 (las distancias de las visuales o las lecturas que limita).</source>
+        <translation>The book lacks the data the standard %1 checks (the sight distances or the readings it limits).</translation>
+    </message>
+    <message>
+        <source>Todas las estaciones cumplen la norma %1.</source>
+        <translation>Every set-up meets the standard %1.</translation>
+    </message>
+    <message>
+        <source>1 de %1 estaciones no cumple la norma %2.</source>
+        <translation>1 of %1 set-ups fails the standard %2.</translation>
+    </message>
+    <message>
+        <source>%1 de %2 estaciones no cumplen la norma %3.</source>
+        <translation>%1 of %2 set-ups fail the standard %3.</translation>
+    </message>
+    <message>
+        <source>Board of Surveys and Maps of the Federal Government (EE. UU.), normas «for Horizontal and Vertical Control», 9 de mayo de 1933; en U.S. Coast and Geodetic Survey, «Manual of Geodetic Triangulation», cap. 6, apéndice. https://thesurveystation.com/manual-of-geodetic-triangulation-excerpts/chapter-6-appendix/</source>
+        <translation>Board of Surveys and Maps of the Federal Government (USA), standards “for Horizontal and Vertical Control”, 9 May 1933; in U.S. Coast and Geodetic Survey, “Manual of Geodetic Triangulation”, ch. 6, appendix. https://thesurveystation.com/manual-of-geodetic-triangulation-excerpts/chapter-6-appendix/</translation>
+    </message>
+    <message>
+        <source>Division of National Mapping (Australia), «First Order Levelling — Instructions and Specifications», apartados «Accuracy» y «Length of Sights» (la copia no lleva fecha); en xnatmap.org, «The National Levelling Survey and the Australian Height Datum» (P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm</source>
+        <translation>Division of National Mapping (Australia), “First Order Levelling — Instructions and Specifications”, sections “Accuracy” and “Length of Sights” (the copy bears no date); in xnatmap.org, “The National Levelling Survey and the Australian Height Datum” (P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm</translation>
+    </message>
+    <message>
+        <source>U.S. Army Engineer School (EE. UU.), subcurso EN0593 «Precise Leveling», lección 4: registro de tres hilos, paso (17) (30 intervalos, «equivalent to 10 meters of distance») y pág. 4-4 (8.4 mm √K). https://armyengineer.tpub.com/en0593a/Methods-And-Procedures-Cont-168.htm</source>
+        <translation>U.S. Army Engineer School (USA), subcourse EN0593 “Precise Leveling”, lesson 4: three-wire book, step (17) (30 intervals, “equivalent to 10 meters of distance”) and p. 4-4 (8.4 mm √K). https://armyengineer.tpub.com/en0593a/Methods-And-Procedures-Cont-168.htm</translation>
+    </message>
+    <message>
+        <source>Primer orden (1933)</source>
+        <translation>First order (1933)</translation>
+    </message>
+    <message>
+        <source>Las dos nivelaciones (ida y vuelta) de una sección no difieren en más de 4 mm √K.</source>
+        <translation>The two levellings (forward and back) of a section differ by no more than 4 mm √K.</translation>
+    </message>
+    <message>
+        <source>Segundo orden (1933)</source>
+        <translation>Second order (1933)</translation>
+    </message>
+    <message>
+        <source>Las secciones de ida y vuelta concuerdan dentro de 8.4 mm √K.</source>
+        <translation>Forward and back sections agree within 8.4 mm √K.</translation>
+    </message>
+    <message>
+        <source>Tercer orden (1933)</source>
+        <translation>Third order (1933)</translation>
+    </message>
+    <message>
+        <source>El cierre de un circuito no excede 12 mm √(km del circuito).</source>
+        <translation>The misclosure of a loop does not exceed 12 mm √(km of the loop).</translation>
+    </message>
+    <message>
+        <source>Primer orden (Natmap, Australia)</source>
+        <translation>First order (Natmap, Australia)</translation>
+    </message>
+    <message>
+        <source>Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una sección no difieren en más de 4 mm √K.</source>
+        <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K.</translation>
+    </message>
+    <message>
+        <source>Segundo orden (EN0593, EE. UU.)</source>
+        <translation>Second order (EN0593, USA)</translation>
+    </message>
+    <message>
+        <source>En cada estación, las distancias atrás y adelante no difieren en más de 10 m; el error admisible de una línea es 8.4 mm √K.</source>
+        <translation>At each set-up, the back and fore distances differ by no more than 10 m; the allowable error of a line is 8.4 mm √K.</translation>
+    </message>
+    <message>
+        <source>Personalizada</source>
+        <translation>Custom</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>

@@ -7,6 +7,7 @@
 #include "corrections/corrections_window.h"
 #include "help/help_window.h"
 #include "main_window/main_window.h"
+#include "message_boxes.h"
 #include "network/network_window.h"
 #include "report_fixture.h"
 #include "startup/interface_language.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -179,6 +181,35 @@ TEST_F(InterfaceLanguageTest, TheHelpPageIsInTheInterfacesLanguage) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->documentTitle().toStdString(),
               expectsEnglish() ? "About Tarquela" : "Información de Tarquela");
+}
+
+// What the level book says (a refusal, the name of the change the undo item takes back)
+// reads in the desktop's language, and exactly as written in Spanish.
+TEST_F(InterfaceLanguageTest, RefusalsAndUndoItemsSpeakTheDesktopsLanguage) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto type = [&](const char* box, const char* text) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(box))->setText(QString::fromUtf8(text));
+    };
+    QAction* add = window.findChild<QAction*>(QStringLiteral("añadir"));
+    ASSERT_NE(add, nullptr);
+    type("TXTCota", "100");
+    type("TPunto", "BM1");
+    type("TVAT", "1.5x");
+    const std::optional<SeenBox> refusal = closeMessageBoxDuring(&window, [&] { add->trigger(); });
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->title, expectsEnglish() ? "Error" : "error");
+    EXPECT_EQ(refusal->text, expectsEnglish()
+                                 ? "Please type numeric values in the text boxes"
+                                 : "Por favor Escriba  valor numericos en los cuadro de Texto");
+    EXPECT_EQ(refusal->detail, expectsEnglish() ? "Backsight (+): «1.5x» is not a reading."
+                                                : "Vista Atras (+): «1.5x» no es una lectura.");
+
+    type("TVAT", "1.5");
+    add->trigger();
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("deshacer"))->text().toStdString(),
+              expectsEnglish() ? "&Undo add BM1" : "Des&hacer añadir BM1");
 }
 
 // The printed book reads as the windows do; its numbers print alike in every language.

@@ -128,8 +128,8 @@ PresetList<TolerancePreset> tolerances() {
 QString toleranceSource(const ClosingSettings& settings) {
     if (const TolerancePreset* preset = findTolerancePreset(settings.tolerance)) {
         return toQString(toleranceFormula(settings).value_or("")) + QStringLiteral(". ") +
-               toQString(preset->bounds) + ClosingWindow::tr("\nFuente: ") +
-               toQString(preset->source);
+               bookText(preset->bounds) + ClosingWindow::tr("\nFuente: ") +
+               bookText(preset->source);
     }
     if (settings.tolerance == kCustomTolerance) {
         return ClosingWindow::tr("Escriba la constante C en mm y elija la base: C √K, con K la "

@@ -39,7 +39,7 @@ PresetList<StandardPreset> standards() {
 }
 
 QString presetSource(const StandardPreset& preset) {
-    return toQString(preset.bounds) + ControlWindow::tr("\nFuente: ") + toQString(preset.source);
+    return bookText(preset.bounds) + ControlWindow::tr("\nFuente: ") + bookText(preset.source);
 }
 
 } // namespace

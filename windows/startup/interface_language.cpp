@@ -1,8 +1,12 @@
 #include "startup/interface_language.h"
 
+#include "book_language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <string>
 
 namespace tarquela {
 namespace {
@@ -32,6 +36,12 @@ InterfaceLanguage interfaceLanguageFor(const QLocale& desktop) {
 }
 
 bool installInterfaceLanguage(InterfaceLanguage language) {
+    // The level book's refusals and names of changes, in the same language as the windows.
+    translateBookWith([](std::string_view context, std::string_view source) {
+        return QCoreApplication::translate(std::string(context).c_str(),
+                                           std::string(source).c_str())
+            .toStdString();
+    });
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (language == InterfaceLanguage::English) {
         // Qt's own texts are written in English; its English catalogue only settles a
