@@ -28,6 +28,7 @@
 // when it changes a set-up's distance balance, the running sum of the set-ups after it:
 // recheckEntry re-checks just those.
 
+#include "check_kind.h"
 #include "decimal.h"
 #include "reduction.h"
 #include "run.h"
@@ -43,19 +44,6 @@
 
 namespace tarquela {
 
-enum class CheckKind : std::uint8_t {
-    BacksightLength,
-    ForesightLength,
-    SetUpImbalance,
-    AccumulatedImbalance,
-    BacksightLowest,
-    ForesightLowest,
-    BacksightHighest,
-    ForesightHighest,
-    StationDifference,    // recorded by the instrument
-    RecordedBalance,      // the instrument's running distance balance
-};
-inline constexpr std::size_t kCheckCount = 10;
 
 struct CheckResult {
     CheckKind check = CheckKind::BacksightLength;

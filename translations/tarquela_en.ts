@@ -2,74 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>ControlTableModel</name>
-    <message>
-        <source>Estación</source>
-        <translation>Set-up</translation>
-    </message>
-    <message>
-        <source>Comprobación</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Límite</source>
-        <translation>Limit</translation>
-    </message>
-    <message>
-        <source>Resultado</source>
-        <translation>Result</translation>
-    </message>
-</context>
-<context>
-    <name>ControlWindow</name>
-    <message>
-        <source>
-Fuente: </source>
-        <translation>
-Source: </translation>
-    </message>
-    <message>
-        <source>Control de calidad</source>
-        <translation>Quality control</translation>
-    </message>
-    <message>
-        <source>Diferencia de estación (instrumento)</source>
-        <translation>Station difference (instrument)</translation>
-    </message>
-    <message>
-        <source>&amp;Cerrar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Norma</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Límites</source>
-        <translation>Limits</translation>
-    </message>
-    <message>
-        <source>Un límite de la norma personalizada no es un número: corríjalo para comprobar la libreta.</source>
-        <translation>A limit of the custom standard is not a number: correct it to check the book.</translation>
-    </message>
-    <message>
-        <source>Elija la norma con que se comprueba la libreta.</source>
-        <translation>Choose the standard the book is checked against.</translation>
-    </message>
-    <message>
-        <source>Escriba los límites de la norma; uno en blanco no se comprueba.</source>
-        <translation>Type the standard&apos;s limits; a blank one is not checked.</translation>
-    </message>
-    <message>
-        <source>Elija una norma de la lista, o «Personalizada».</source>
-        <translation>Choose a standard from the list, or “Custom”.</translation>
-    </message>
-</context>
-<context>
     <name>CsvExport</name>
     <message>
         <source>CSV para hojas de cálculo en español: «;» y coma decimal (*.csv)</source>
@@ -1163,6 +1095,74 @@ Source: </translation>
     <message>
         <source>Después del punto de cierre: se compensa desde la cota conocida, pero el cierre no lo comprueba.</source>
         <translation>After the closing point: adjusted from the known elevation, but not checked by the closure.</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::ControlTableModel</name>
+    <message>
+        <source>Estación</source>
+        <translation>Set-up</translation>
+    </message>
+    <message>
+        <source>Comprobación</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Límite</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::ControlWindow</name>
+    <message>
+        <source>
+Fuente: </source>
+        <translation>
+Source: </translation>
+    </message>
+    <message>
+        <source>Control de calidad</source>
+        <translation>Quality control</translation>
+    </message>
+    <message>
+        <source>Diferencia de estación (instrumento)</source>
+        <translation>Station difference (instrument)</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Límites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Un límite de la norma personalizada no es un número: corríjalo para comprobar la libreta.</source>
+        <translation>A limit of the custom standard is not a number: correct it to check the book.</translation>
+    </message>
+    <message>
+        <source>Elija la norma con que se comprueba la libreta.</source>
+        <translation>Choose the standard the book is checked against.</translation>
+    </message>
+    <message>
+        <source>Escriba los límites de la norma; uno en blanco no se comprueba.</source>
+        <translation>Type the standard&apos;s limits; a blank one is not checked.</translation>
+    </message>
+    <message>
+        <source>Elija una norma de la lista, o «Personalizada».</source>
+        <translation>Choose a standard from the list, or “Custom”.</translation>
     </message>
 </context>
 <context>

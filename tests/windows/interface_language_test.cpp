@@ -118,6 +118,7 @@ TEST_F(InterfaceLanguageTest, TheOtherWindowsSpeakTheDesktopsLanguageToo) {
     MainWindow window;
     window.showClosing();
     window.showCorrections();
+    window.showQualityControl();
     const auto title = [&](const char* name) {
         const auto* shown = window.findChild<QWidget*>(QString::fromUtf8(name));
         return shown ? shown->windowTitle().toStdString() : std::string("(not open)");
@@ -126,6 +127,11 @@ TEST_F(InterfaceLanguageTest, TheOtherWindowsSpeakTheDesktopsLanguageToo) {
                                                 : "Cierre y compensación de la nivelación");
     EXPECT_EQ(title("Correcciones"),
               expectsEnglish() ? "Corrections of the book" : "Correcciones de la libreta");
+    EXPECT_EQ(title("Control"), expectsEnglish() ? "Quality control" : "Control de calidad");
+    const auto* checks = window.findChild<QTableView*>(QStringLiteral("tblControl"));
+    ASSERT_NE(checks, nullptr);
+    EXPECT_EQ(checks->model()->headerData(0, Qt::Horizontal).toString().toStdString(),
+              expectsEnglish() ? "Set-up" : "Estación");
     const auto* closing = window.findChild<QWidget*>(QStringLiteral("Cierre"));
     ASSERT_NE(closing, nullptr);
     EXPECT_EQ(closing->findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->text().toStdString(),

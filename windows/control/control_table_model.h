@@ -6,6 +6,7 @@
 // read back from the run only when the view draws it (resultOf), so a run of 100,000
 // set-ups stays quick to scroll.
 
+#include "check_kind.h"
 
 #include <QAbstractTableModel>
 
@@ -14,10 +15,11 @@
 
 namespace tarquela {
 
-// Declared here, not included: moc cannot read <span>, which the checks' header uses.
+// Declared here, not included: moc cannot read <span>, which the checks' header uses (and
+// lupdate cannot read an enumeration declared ahead with its type, so CheckKind is
+// included).
 class RunChecker;
 struct Run;
-enum class CheckKind : std::uint8_t;
 
 class ControlTableModel : public QAbstractTableModel {
     Q_OBJECT

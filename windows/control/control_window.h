@@ -14,6 +14,8 @@
 // at once while it is shown, or when it is shown again. One window at a time, not
 // modal: the surveyor books on.
 
+#include "standard_settings.h"
+
 #include "controls/refusal_box.h"
 #include "document/document_window.h"
 
@@ -34,8 +36,6 @@ namespace tarquela {
 // Declared here, not included: moc stops at what they include.
 class ControlTableModel;
 class DocumentEvents;
-enum class Limit : std::uint8_t;
-struct StandardSettings;
 struct Message;
 
 class ControlWindow : public DocumentWindow {
