@@ -252,6 +252,10 @@ std::string_view checkUnit(CheckKind check) {
     return info(check).unit;
 }
 
+std::string checkFigure(const Decimal& value, CheckKind check) {
+    return value.text() + " " + std::string(checkUnit(check));
+}
+
 std::string_view resultText(bool met) {
     return met ? TARQUELA_TRANSLATE_NOOP("tarquela", "cumple")
                : TARQUELA_TRANSLATE_NOOP("tarquela", "no cumple");

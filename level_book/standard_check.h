@@ -125,6 +125,8 @@ std::optional<std::size_t> setUpOfEntry(const RunCheck& check, const Reduction& 
 // What the window and the paper say.
 std::string_view checkName(CheckKind check); // "Longitud de visual atrás", …
 std::string_view checkUnit(CheckKind check); // "m" or "mm"
+// A check's value or limit to its own digits, with the check's unit: "12.5 m".
+std::string checkFigure(const Decimal& value, CheckKind check);
 std::string_view resultText(bool met);   // "cumple" / "no cumple"
 // The limit a check is measured against.
 Limit limitOf(CheckKind check);

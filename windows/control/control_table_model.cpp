@@ -13,7 +13,7 @@ namespace {
 const QColor kFailRed(170, 0, 0);
 
 QString withUnit(const Decimal& value, CheckKind check) {
-    return QString::fromStdString(value.text()) + QLatin1Char(' ') + toQString(checkUnit(check));
+    return toQString(checkFigure(value, check));
 }
 
 // A reading's lowest limit is a minimum; every other limit a maximum.

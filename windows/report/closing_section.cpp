@@ -10,7 +10,6 @@
 #include "tolerance_presets.h"
 
 #include <QPainter>
-#include <QTextOption>
 
 #include <array>
 
@@ -96,7 +95,6 @@ double closingHeadHeightMm(const Run& run, const Closure& closure) {
 
 void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& run,
                      const Closure& closure) {
-    QPainter& p = canvas.painter();
     HeadLines head(canvas, area, PrintedBook::tr("Cierre y compensación"), kTitleMm);
     const auto line = [&](double heightMm) { return head.next(heightMm); };
     if (closure.open) {
@@ -109,13 +107,7 @@ void drawClosingHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
     formField(canvas, line(kLineMm), canvas.mm(kLabelMm), PrintedBook::tr("Tolerancia :"),
               tolerance(run, closure));
     if (const TolerancePreset* preset = findTolerancePreset(run.closing.tolerance)) {
-        // The source is long and holds an address: wrapped anywhere a line is full.
-        const QRectF box = line(kSourceMm).adjusted(canvas.mm(kLabelMm + 1), canvas.mm(0.8), 0, 0);
-        p.setPen(Qt::black);
-        p.setFont(canvas.font(7.5));
-        QTextOption wrap(Qt::AlignLeft | Qt::AlignTop);
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        p.drawText(box, PrintedBook::tr("Fuente: ") + bookText(preset->source), wrap);
+        drawSourceLines(canvas, line(kSourceMm), kLabelMm, preset->source);
     }
     fieldPair(
         canvas, line(kLineMm),

@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,21 @@ struct PlannedBook {
     int qualityRows = 0;
 };
 
+// A section that flows across pages: `count` parts under a head `head` high on every
+// page, each part `height(part)` high, and a tail kept with the last; device pixels.
+struct FlowedSection {
+    std::size_t count = 0;
+    double head = 0;
+    std::function<double(std::size_t part)> height;
+    double empty = 0; // the line standing for no parts; 0 for none
+    double tail = 0;
+    bool mayMove = true;
+};
+
+// Where a page takes parts first up to (not including) end of a section, from `top`.
+using PlacePart =
+    std::function<void(PagePlan& page, double top, std::size_t first, std::size_t end)>;
+
 // The part of the page the report uses: the device's printable area, drawn in from
 // the paper's edge by at least the least margin.
 QRectF contentRect(const QPagedPaintDevice& device) {
@@ -92,24 +108,58 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
     const auto newPage = [&] {
         pages.push_back({});
         pages.back().first = pages.size() == 1;
-        y = content.top() +
-            canvas.mm(pages.back().first ? book.titleBlockMm : book.runningHeadMm);
+        y = content.top() + canvas.mm(pages.back().first ? book.titleBlockMm : book.runningHeadMm);
         pageTop = y;
     };
-    // A table's rows 1..last, as many to a page as fit under the headings.
-    const auto flowRows = [&](int last, std::optional<RowSpan> PagePlan::*span) {
-        int next = 1;
-        do {
-            const double rowsTop = y + canvas.mm(kHeadingRowMm);
-            const int fit = std::max(1, static_cast<int>((bottom - rowsTop) / rowHeight));
-            const RowSpan rows{y, next, std::min(last, next + fit - 1)};
-            pages.back().*span = rows;
-            next = rows.last + 1;
-            y = rowsTop + std::max(rows.last - rows.first + 1, 1) * rowHeight;
-            if (next <= last) {
-                newPage();
+    // A section's parts flowed across pages under its head, which every page repeats: as
+    // many as fit under it, the last kept with the section's tail, and at least one to a
+    // page however small the paper. Without parts, the line that says so (`empty` high)
+    // stands in for one. Where not even one fits under what is already on the page, a
+    // section that `mayMove` starts on the next; a table whose head was placed with rows
+    // kept under it stays there.
+    const auto flow = [&](const FlowedSection& section, const PlacePart& onPage) {
+        const std::size_t parts = section.count == 0 && section.empty > 0 ? 1 : section.count;
+        const auto height = [&](std::size_t part) {
+            return section.count == 0 ? section.empty : section.height(part);
+        };
+        std::size_t next = 0;
+        for (;;) {
+            double room = bottom - y - section.head;
+            std::size_t end = next;
+            while (end < parts && height(end) <= room) {
+                room -= height(end);
+                ++end;
             }
-        } while (next <= last);
+            if (end == parts && room < section.tail && end > next) {
+                room += height(--end);
+            }
+            const bool nothingFits = end == next && (next < parts || room < section.tail);
+            if (nothingFits && section.mayMove && y > pageTop) {
+                newPage();
+                continue;
+            }
+            if (nothingFits && next < parts) {
+                end = next + 1; // paper too small for more: one a page
+            }
+            onPage(pages.back(), y, next, std::min(end, section.count));
+            y += section.head;
+            for (; next < end; ++next) {
+                y += height(next);
+            }
+            if (next >= parts) {
+                break;
+            }
+            newPage();
+        }
+        y += section.tail;
+    };
+    // A table's rows 1..last under its headings.
+    const auto flowRows = [&](int last, std::optional<RowSpan> PagePlan::*span) {
+        flow({static_cast<std::size_t>(last), canvas.mm(kHeadingRowMm),
+              [&](std::size_t) { return rowHeight; }, rowHeight, 0, false},
+             [&](PagePlan& page, double top, std::size_t first, std::size_t end) {
+                 page.*span = RowSpan{top, static_cast<int>(first) + 1, static_cast<int>(end)};
+             });
     };
     // A section of `height` under what is already on the page, or at the top of the next.
     const auto place = [&](double height) {
@@ -132,34 +182,13 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
     // The set-ups' sight distances after the checks, as many to a page as fit under
     // their head; the last of them kept with the line's length.
     if (book.distances) {
-        const double head = canvas.mm(kDistancesHeadMm);
-        const double tail = canvas.mm(kLengthMm);
-        const std::size_t count = book.setUps;
-        std::size_t next = 0;
-        do {
-            const std::size_t left = std::max<std::size_t>(count - next, 1); // or its note
-            const double room = bottom - y - head;
-            auto fit = static_cast<std::size_t>(std::max(0.0, room / rowHeight));
-            if (fit >= left && room - static_cast<double>(left) * rowHeight < tail) {
-                fit = left - 1;
-            }
-            if (fit == 0 && y > pageTop) {
-                newPage();
-                continue;
-            }
-            fit = std::max<std::size_t>(fit, 1); // paper too small for more: one a page
-            PagePlan& page = pages.back();
-            page.distancesTop = y;
-            page.firstSetUp = next;
-            page.endSetUp = std::min(count, next + fit);
-            next = page.endSetUp;
-            y += head +
-                 static_cast<double>(std::max<std::size_t>(next - page.firstSetUp, 1)) * rowHeight;
-            if (next < count) {
-                newPage();
-            }
-        } while (next < count);
-        y += tail;
+        flow({book.setUps, canvas.mm(kDistancesHeadMm), [&](std::size_t) { return rowHeight; },
+              rowHeight, canvas.mm(kLengthMm), true},
+             [](PagePlan& page, double top, std::size_t first, std::size_t end) {
+                 page.distancesTop = top;
+                 page.firstSetUp = first;
+                 page.endSetUp = end;
+             });
     }
 
     const double headHeight = canvas.mm(book.closingHeadMm);
@@ -190,39 +219,13 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
     const std::size_t rows = log.heights.size();
     if (rows > 0 || log.noteHeight > 0) {
         y += canvas.mm(kSectionGapMm);
-        std::size_t next = 0;
-        do {
-            double room = bottom - y - log.headHeight;
-            std::size_t end = next;
-            while (end < rows && log.heights[end] <= room) {
-                room -= log.heights[end];
-                ++end;
-            }
-            if (end == rows && room < log.noteHeight && end > next) {
-                room += log.heights[--end];
-            }
-            const bool nothingFits = end == next && (next < rows || room < log.noteHeight);
-            if (nothingFits && y > pageTop) {
-                newPage();
-                continue;
-            }
-            if (nothingFits && next < rows) {
-                end = next + 1; // paper too small for more: one a page
-            }
-            PagePlan& page = pages.back();
-            page.correctionsTop = y;
-            page.firstCorrection = next;
-            page.endCorrection = end;
-            y += log.headHeight;
-            for (; next < end; ++next) {
-                y += log.heights[next];
-            }
-            if (next < rows) {
-                newPage();
-            } else {
-                y += log.noteHeight;
-            }
-        } while (next < rows);
+        flow({rows, log.headHeight, [&](std::size_t row) { return log.heights[row]; }, 0,
+              log.noteHeight, true},
+             [](PagePlan& page, double top, std::size_t first, std::size_t end) {
+                 page.correctionsTop = top;
+                 page.firstCorrection = first;
+                 page.endCorrection = end;
+             });
     }
 
     // The profile in the room left, or on a page of its own.

@@ -7,7 +7,6 @@
 #include "report/report_sections.h"
 
 #include <QPainter>
-#include <QTextOption>
 
 #include <array>
 
@@ -22,7 +21,7 @@ constexpr double kBeforeTableMm = 3;
 
 QString withUnit(const Decimal& value, CheckKind check) {
     // A check's value and limit to their own digits, as the window Control shows them.
-    return QString::fromStdString(value.text()) + QLatin1Char(' ') + toQString(checkUnit(check));
+    return toQString(checkFigure(value, check));
 }
 
 } // namespace
@@ -58,13 +57,7 @@ void drawQualityHead(const ReportCanvas& canvas, const QRectF& area, const Run& 
     formField(canvas, line(kLineMm), canvas.mm(kLabelMm), PrintedBook::tr("Norma :"),
               bookText(quality.standard.name));
     if (const StandardPreset* preset = findStandardPreset(run.standard.name)) {
-        // The source is long and holds an address: wrapped anywhere a line is full.
-        const QRectF box = line(kSourceMm).adjusted(canvas.mm(kLabelMm + 1), canvas.mm(0.8), 0, 0);
-        p.setPen(Qt::black);
-        p.setFont(canvas.font(7.5));
-        QTextOption wrap(Qt::AlignLeft | Qt::AlignTop);
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        p.drawText(box, PrintedBook::tr("Fuente: ") + bookText(preset->source), wrap);
+        drawSourceLines(canvas, line(kSourceMm), kLabelMm, preset->source);
     }
     p.setPen(Qt::black);
     canvas.fitText(line(kLineMm), Qt::AlignLeft | Qt::AlignVCenter,

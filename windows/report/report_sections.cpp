@@ -1,5 +1,6 @@
 #include "report/report_sections.h"
 
+#include "controls/book_text.h"
 #include "controls/program_texts.h"
 #include "controls/utf8_text.h"
 #include "correction_log.h"
@@ -14,6 +15,7 @@
 #include <QDate>
 #include <QPainter>
 #include <QStringList>
+#include <QTextOption>
 
 #include <array>
 #include <numeric>
@@ -224,6 +226,17 @@ double surveyHeightMm(const ReportCanvas& canvas, const QRectF& content, const R
 }
 
 } // namespace
+
+void drawSourceLines(const ReportCanvas& canvas, const QRectF& area, double labelMm,
+                     std::string_view source) {
+    QPainter& p = canvas.painter();
+    p.setPen(Qt::black);
+    p.setFont(canvas.font(7.5));
+    QTextOption wrap(Qt::AlignLeft | Qt::AlignTop);
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    p.drawText(area.adjusted(canvas.mm(labelMm + 1), canvas.mm(0.8), 0, 0),
+               PrintedBook::tr("Fuente: ") + bookText(source), wrap);
+}
 
 void formField(const ReportCanvas& canvas, const QRectF& line, double labelWidth,
                const QString& label, const QString& value, const QString& unit) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
 
 #include <cstddef>
 #include <vector>
@@ -82,6 +83,12 @@ void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top
                    std::span<const QString> headings, std::span<const double> weights, int first,
                    int last, const std::function<QString(int row, int column)>& cell,
                    const QString& empty = {}, int firstNumeric = 0);
+
+// Where a standard or a tolerance comes from, in `area` under a field whose label is
+// `labelMm` wide: "Fuente: …" in small type, wrapped anywhere a line is full, for the
+// source is long and holds an address.
+void drawSourceLines(const ReportCanvas& canvas, const QRectF& area, double labelMm,
+                     std::string_view source);
 
 // Label and value on one line of a form, the value ruled beneath and followed by its
 // unit, if it has one.
