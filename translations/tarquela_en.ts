@@ -1499,6 +1499,14 @@ Source: </translation>
         <source>Se importaron %1 líneas de «%2»: se muestra %3; las demás están en Abrir reciente</source>
         <translation>Imported %1 lines of «%2»: %3 is shown; the others are in Open recent</translation>
     </message>
+    <message>
+        <source>Escriba  la referencia del  punto donde tomo la lectura Ej. BM. C#1, 1, Etc</source>
+        <translation>Type the name of the point where the reading was taken, e.g. BM, C#1, 1, etc.</translation>
+    </message>
+    <message>
+        <source>Escriba  la referencia del  punto donde tomo la lectura Ej.  C#1, BM, 1, Etc</source>
+        <translation>Type the name of the point where the reading was taken, e.g. C#1, BM, 1, etc.</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::NetworkWindow</name>

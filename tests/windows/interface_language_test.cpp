@@ -111,6 +111,11 @@ TEST_F(InterfaceLanguageTest, MenusButtonsAndLabelsSpeakTheDesktopsLanguage) {
         *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))->model();
     EXPECT_EQ(grid.headerData(2, Qt::Horizontal).toString().toStdString(),
               expectsEnglish() ? "Backsight (+)" : "Vista Atras (+)");
+    // The hint over the point's box, double spaces of the program's own text kept.
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("TPunto"))->toolTip().toStdString(),
+              expectsEnglish()
+                  ? "Type the name of the point where the reading was taken, e.g. BM, C#1, 1, etc."
+                  : "Escriba  la referencia del  punto donde tomo la lectura Ej. BM. C#1, 1, Etc");
 }
 
 // The windows opened from the main one speak the same language.

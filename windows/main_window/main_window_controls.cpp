@@ -118,8 +118,7 @@ void MainWindow::createHeaderFrame() {
     const std::array<int, 3> widths{1095, 1575, 1455};
     // The header's captions, in the interface's language;
     // Alt and the caption's first letter goes to its box.
-    const std::array<QString, 3> texts{tr("&Proyecto :"), tr("&Localizacion :"),
-                                       tr("&Tramo :")};
+    const std::array<QString, 3> texts{tr("&Proyecto :"), tr("&Localizacion :"), tr("&Tramo :")};
     for (std::size_t i = 0; i < 3; ++i) {
         const int top = 240 + static_cast<int>(i) * 360;
         QLabel*& caption = c_.headerCaptions[i];
@@ -163,7 +162,7 @@ void MainWindow::createTurningPointFrame() {
         label(c_.turningPointFrame, QStringLiteral("Ounto"), MainWindow::tr("Punto"),
               {120, 480, 975, 255}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
     c_.pointBox = box(c_.turningPointFrame, QStringLiteral("TPunto"), {1440, 360, 1000, 375});
-    c_.pointBox->setToolTip(QStringLiteral(
+    c_.pointBox->setToolTip(MainWindow::tr(
         "Escriba  la referencia del  punto donde tomo la lectura Ej. BM. C#1, 1, Etc"));
     c_.backsightCaption =
         label(c_.turningPointFrame, QStringLiteral("VA"), MainWindow::tr("Vista Atras (+)"),
@@ -188,7 +187,7 @@ void MainWindow::createIntermediateFrame() {
               {240, 360, 975, 255}, defaultControlFont(), Qt::AlignHCenter | Qt::AlignTop);
     c_.intermediatePointBox =
         box(c_.intermediateFrame, QStringLiteral("TXTPUNTO"), {120, 600, 1215, 375});
-    c_.intermediatePointBox->setToolTip(QStringLiteral(
+    c_.intermediatePointBox->setToolTip(MainWindow::tr(
         "Escriba  la referencia del  punto donde tomo la lectura Ej.  C#1, BM, 1, Etc"));
     c_.intermediateReadingCaption = label(
         c_.intermediateFrame, QStringLiteral("Label8"), MainWindow::tr("Vista Intermedia (-)"),
@@ -261,8 +260,8 @@ void MainWindow::fitGridToHeight() {
     const int under = twipsToPixels(
         kSalir.top + kSalir.height + kMarginTwips - (kGrid.top + kGrid.height), logicalDpiY());
     const int grow = std::max(0, centralWidget()->height() - under - gridAt_.bottom() - 1);
-    const int widen = std::max(
-        0, centralWidget()->width() - twipsToPixels(kPanelRight + kMarginTwips, logicalDpiX()));
+    const int widen = std::max(0, centralWidget()->width() -
+                                      twipsToPixels(kPanelRight + kMarginTwips, logicalDpiX()));
     c_.grid->setGeometry(gridAt_.adjusted(0, 0, widen, grow));
     for (const auto& [widget, at] : underGrid_) {
         widget->move(at + QPoint(0, grow));
