@@ -894,6 +894,30 @@
         <source>Personalizada</source>
         <translation>Custom</translation>
     </message>
+    <message>
+        <source>%1 adelante</source>
+        <translation>%1 foresight</translation>
+    </message>
+    <message>
+        <source>%1 intermedia</source>
+        <translation>%1 intermediate</translation>
+    </message>
+    <message>
+        <source>%1 atrás</source>
+        <translation>%1 backsight</translation>
+    </message>
+    <message>
+        <source>Todas las lecturas llevan la corrección por curvatura del propio nivel.</source>
+        <translation>Every reading carries the level's own curvature correction.</translation>
+    </message>
+    <message>
+        <source>Con la corrección por curvatura del propio nivel: registro %1.</source>
+        <translation>With the level's own curvature correction: record %1.</translation>
+    </message>
+    <message>
+        <source>Con la corrección por curvatura del propio nivel: registro %1 y %2 lecturas más.</source>
+        <translation>With the level's own curvature correction: record %1 and %2 more readings.</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>
