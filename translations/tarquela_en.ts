@@ -891,6 +891,30 @@
         <translation>Custom</translation>
     </message>
     <message>
+        <source>%1 adelante</source>
+        <translation>%1 foresight</translation>
+    </message>
+    <message>
+        <source>%1 intermedia</source>
+        <translation>%1 intermediate</translation>
+    </message>
+    <message>
+        <source>%1 atrás</source>
+        <translation>%1 backsight</translation>
+    </message>
+    <message>
+        <source>Todas las lecturas llevan la corrección por curvatura del propio nivel.</source>
+        <translation>Every reading carries the level&apos;s own curvature correction.</translation>
+    </message>
+    <message>
+        <source>Con la corrección por curvatura del propio nivel: registro %1.</source>
+        <translation>With the level&apos;s own curvature correction: record %1.</translation>
+    </message>
+    <message>
+        <source>Con la corrección por curvatura del propio nivel: registro %1 y %2 lecturas más.</source>
+        <translation>With the level&apos;s own curvature correction: record %1 and %2 more readings.</translation>
+    </message>
+    <message>
         <source>%1 está vacía: %2</source>
         <translation>%1 is empty: %2</translation>
     </message>
@@ -940,7 +964,7 @@
     </message>
     <message>
         <source>Los resultados de la libreta salen del rango de cálculo exacto.</source>
-        <translation>The book&apos;s results leave the range of exact arithmetic.</translation>
+        <translation>The book's results fall outside the range of exact arithmetic.</translation>
     </message>
     <message>
         <source>El primer registro es el del BM: la nivelación empieza con la vista atrás en él.</source>
@@ -988,7 +1012,7 @@
     </message>
     <message>
         <source>sus resultados salen del rango de cálculo exacto</source>
-        <translation>its results leave the range of exact arithmetic</translation>
+        <translation>its results fall outside the range of exact arithmetic</translation>
     </message>
     <message>
         <source>la comprobación de SQLite encontró páginas dañadas</source>
