@@ -50,6 +50,10 @@
         <source>Dist. adelante</source>
         <translation>Fore dist.</translation>
     </message>
+    <message>
+        <source>Cota del BM</source>
+        <translation>BM elevation</translation>
+    </message>
 </context>
 <context>
     <name>PrintedBook</name>
@@ -893,6 +897,426 @@
     <message>
         <source>Personalizada</source>
         <translation>Custom</translation>
+    </message>
+    <message>
+        <source>la fila de títulos: %1</source>
+        <translation>the row of column titles: %1</translation>
+    </message>
+    <message>
+        <source>campo %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>campo %1 (%2)</source>
+        <translation>field %1 (%2)</translation>
+    </message>
+    <message>
+        <source>«%1», la versión del formato que esta Tarquela lee</source>
+        <translation>«%1», the version of the format this Tarquela reads</translation>
+    </message>
+    <message>
+        <source>una fecha: 2026-12-14 o 14/12/2026</source>
+        <translation>a date: 2026-12-14 or 14/12/2026</translation>
+    </message>
+    <message>
+        <source>una columna de la libreta: %1</source>
+        <translation>a column of the book: %1</translation>
+    </message>
+    <message>
+        <source>cada columna una sola vez</source>
+        <translation>each column once only</translation>
+    </message>
+    <message>
+        <source>la columna «%1» en la fila de títulos</source>
+        <translation>the column «%1» in the row of column titles</translation>
+    </message>
+    <message>
+        <source>un número que la libreta pueda calcular exactamente (18 cifras)</source>
+        <translation>a number the book can compute exactly (18 digits)</translation>
+    </message>
+    <message>
+        <source>un número, con punto o coma decimal</source>
+        <translation>a number, with a decimal point or comma</translation>
+    </message>
+    <message>
+        <source>una distancia positiva</source>
+        <translation>a positive distance</translation>
+    </message>
+    <message>
+        <source>«medida», «a mano» o un campo vacío (escrita en Tarquela), tras «medida» o «a mano» quizá «, con curvatura»</source>
+        <translation>«medida» (measured), «a mano» (keyed) or an empty field (typed in Tarquela), perhaps followed by «, con curvatura» (with curvature)</translation>
+    </message>
+    <message>
+        <source>un campo vacío: esa vista no se lee en este registro</source>
+        <translation>an empty field: that sight is not read in this record</translation>
+    </message>
+    <message>
+        <source>un campo vacío: %1</source>
+        <translation>an empty field: %1</translation>
+    </message>
+    <message>
+        <source>un campo vacío: la fila tiene más campos que títulos</source>
+        <translation>an empty field: the row has more fields than column titles</translation>
+    </message>
+    <message>
+        <source>la vista atrás del BM, el primer registro</source>
+        <translation>the backsight on the BM, the first record</translation>
+    </message>
+    <message>
+        <source>el BM, el primer registro, solo lleva vista atrás</source>
+        <translation>the BM, the first record, carries a backsight only</translation>
+    </message>
+    <message>
+        <source>una vista intermedia va sola en su registro</source>
+        <translation>an intermediate sight stands alone in its record</translation>
+    </message>
+    <message>
+        <source>la vista adelante de un punto de cambio, o una vista intermedia</source>
+        <translation>the foresight of a turning point, or an intermediate sight</translation>
+    </message>
+    <message>
+        <source>la cota del BM, un número</source>
+        <translation>the BM elevation, a number</translation>
+    </message>
+    <message>
+        <source>Libreta</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>Libreta «%1»</source>
+        <translation>Book «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2 registro</source>
+        <translation>%1: %2 record</translation>
+    </message>
+    <message>
+        <source>%1: %2 registros</source>
+        <translation>%1: %2 records</translation>
+    </message>
+    <message>
+        <source>texto en UTF-8 (guarde la hoja como «CSV UTF-8»)</source>
+        <translation>UTF-8 text (save the sheet as «CSV UTF-8»)</translation>
+    </message>
+    <message>
+        <source>«Tarquela», la marca de una libreta exportada por Tarquela</source>
+        <translation>«Tarquela», the mark of a book exported by Tarquela</translation>
+    </message>
+    <message>
+        <source>las comillas que cierran el campo</source>
+        <translation>the quotation mark that closes the field</translation>
+    </message>
+    <message>
+        <source>el separador o el fin de la fila tras las comillas que cierran el campo</source>
+        <translation>the separator or the end of the row after the quotation mark that closes the field</translation>
+    </message>
+    <message>
+        <source>un campo con comillas entero entre comillas, con sus comillas dobladas</source>
+        <translation>a field that holds quotation marks wholly within quotation marks, its own doubled</translation>
+    </message>
+    <message>
+        <source>un dato de solo cifras tras el signo</source>
+        <translation>data of digits only after the sign</translation>
+    </message>
+    <message>
+        <source>en la posición 6 la unidad (0 = 1 mm, 1 = 1/1000 ft, 6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 mm)</source>
+        <translation>the unit in position 6 (0 = 1 mm, 1 = 1/1000 ft, 6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 mm)</translation>
+    </message>
+    <message>
+        <source>%1: letras, cifras y signos, sin blancos</source>
+        <translation>%1: letters, digits and signs, without blanks</translation>
+    </message>
+    <message>
+        <source>el método de la línea</source>
+        <translation>the line's method</translation>
+    </message>
+    <message>
+        <source>palabra %1</source>
+        <translation>word %1</translation>
+    </message>
+    <message>
+        <source>el índice de la palabra, dos cifras, en las posiciones 1 y 2</source>
+        <translation>the word index, two digits, in positions 1 and 2</translation>
+    </message>
+    <message>
+        <source>el signo, + o -, en la posición 7</source>
+        <translation>the sign, + or -, in position 7</translation>
+    </message>
+    <message>
+        <source>un dato de 8 caracteres (GSI-8) o de 16 (GSI-16) tras el signo, y un blanco</source>
+        <translation>data of 8 characters (GSI-8) or 16 (GSI-16) after the sign, then a blank</translation>
+    </message>
+    <message>
+        <source>un dato de %1 caracteres tras el signo, como en las palabras anteriores (%2)</source>
+        <translation>data of %1 characters after the sign, as in the words before (%2)</translation>
+    </message>
+    <message>
+        <source>una sola palabra %1 en el registro</source>
+        <translation>a single word %1 in the record</translation>
+    </message>
+    <message>
+        <source>el número de punto</source>
+        <translation>the point number</translation>
+    </message>
+    <message>
+        <source>una distancia positiva (signo +)</source>
+        <translation>a positive distance (sign +)</translation>
+    </message>
+    <message>
+        <source>la información de la línea</source>
+        <translation>the line's information</translation>
+    </message>
+    <message>
+        <source>el número de punto (palabra 11) en el registro de la lectura</source>
+        <translation>the point number (word 11) in the reading's record</translation>
+    </message>
+    <message>
+        <source>Línea %1, %2 «%3»: la posición 5 vale «%4», que no es un modo conocido (0, 1, 2, 5 o «.»); la lectura se toma como medida.</source>
+        <translation>Line %1, %2 «%3»: position 5 holds «%4», which is no known mode (0, 1, 2, 5 or «.»); the reading is taken as measured.</translation>
+    </message>
+    <message>
+        <source>Las líneas %1 a %2 del archivo son la comprobación del nivel (Check &amp; Adjust, código 10), no una nivelación: no se importan.</source>
+        <translation>Lines %1 to %2 of the file are the level's collimation test (Check &amp; Adjust, code 10), not a run: they are not imported.</translation>
+    </message>
+    <message>
+        <source>al menos una línea de nivelación, y el archivo solo tiene la comprobación del nivel (Check &amp; Adjust)</source>
+        <translation>at least one levelling line, and the file holds only the level's collimation test (Check &amp; Adjust)</translation>
+    </message>
+    <message>
+        <source>Línea %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Se esperaba %1.</source>
+        <translation>Expected %1.</translation>
+    </message>
+    <message>
+        <source>%1: se esperaba %2.</source>
+        <translation>%1: expected %2.</translation>
+    </message>
+    <message>
+        <source>No se puede importar «%1»: no se ha importado nada.</source>
+        <translation>«%1» cannot be imported: nothing has been imported.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>un archivo GSI de Leica (GSI-8 o GSI-16), M5 de Trimble o CSV de Tarquela</source>
+        <translation>a Leica GSI file (GSI-8 or GSI-16), a Trimble M5 file or a Tarquela CSV</translation>
+    </message>
+    <message>
+        <source>un archivo con registros, pero está vacío</source>
+        <translation>a file with records, but it is empty</translation>
+    </message>
+    <message>
+        <source>al menos una línea de nivelación con vistas atrás y adelante</source>
+        <translation>at least one levelling line with backsights and foresights</translation>
+    </message>
+    <message>
+        <source>que los valores quedaran dentro del rango de cálculo exacto de la libreta</source>
+        <translation>values within the range of the book's exact arithmetic</translation>
+    </message>
+    <message>
+        <source>Diferencia de estación (571)</source>
+        <translation>Station difference (571)</translation>
+    </message>
+    <message>
+        <source>Suma de diferencias de estación (572)</source>
+        <translation>Sum of station differences (572)</translation>
+    </message>
+    <message>
+        <source>Balance de distancias (573)</source>
+        <translation>Distance balance (573)</translation>
+    </message>
+    <message>
+        <source>Longitud de la línea (574)</source>
+        <translation>Line length (574)</translation>
+    </message>
+    <message>
+        <source>Mediciones de la lectura (390)</source>
+        <translation>Measurements of the reading (390)</translation>
+    </message>
+    <message>
+        <source>Desviación típica de la lectura (391)</source>
+        <translation>Standard deviation of the reading (391)</translation>
+    </message>
+    <message>
+        <source>Dispersión de la lectura (392)</source>
+        <translation>Spread of the reading (392)</translation>
+    </message>
+    <message>
+        <source>Desnivel de la línea (Sh)</source>
+        <translation>Height difference of the line (Sh)</translation>
+    </message>
+    <message>
+        <source>Error de cierre (dz)</source>
+        <translation>Misclosure (dz)</translation>
+    </message>
+    <message>
+        <source>Suma de distancias atrás (Db)</source>
+        <translation>Sum of backsight distances (Db)</translation>
+    </message>
+    <message>
+        <source>Suma de distancias adelante (Df)</source>
+        <translation>Sum of foresight distances (Df)</translation>
+    </message>
+    <message>
+        <source>Cota</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Los resultados de la libreta salen del rango de cálculo exacto.</source>
+        <translation>The book's results leave the range of exact arithmetic.</translation>
+    </message>
+    <message>
+        <source>la vista atrás (%1)</source>
+        <translation>the backsight (%1)</translation>
+    </message>
+    <message>
+        <source>la vista adelante (%1)</source>
+        <translation>the foresight (%1)</translation>
+    </message>
+    <message>
+        <source>la segunda vista atrás (%1)</source>
+        <translation>the second backsight (%1)</translation>
+    </message>
+    <message>
+        <source>la segunda vista adelante (%1)</source>
+        <translation>the second foresight (%1)</translation>
+    </message>
+    <message>
+        <source>la primera vista atrás (%1)</source>
+        <translation>the first backsight (%1)</translation>
+    </message>
+    <message>
+        <source>la primera vista adelante (%1)</source>
+        <translation>the first foresight (%1)</translation>
+    </message>
+    <message>
+        <source>%1: la línea termina sin completar la estación</source>
+        <translation>%1: the line ends before the set-up is complete</translation>
+    </message>
+    <message>
+        <source>la cota del punto de partida %1, el de la primera vista atrás, y no la de %2</source>
+        <translation>the elevation of the starting point %1, that of the first backsight, not that of %2</translation>
+    </message>
+    <message>
+        <source>%1 de la estación %2 (método %3)</source>
+        <translation>%1 of set-up %2 (method %3)</translation>
+    </message>
+    <message>
+        <source>%1 antes de una vista intermedia: se lee desde un nivel ya puesto en estación</source>
+        <translation>%1 before an intermediate sight: it is read from a level already set up</translation>
+    </message>
+    <message>
+        <source>%1: una vista adelante sin vista atrás antes no tiene altura de instrumento desde la que reducirse</source>
+        <translation>%1: a foresight with no backsight before it has no height of instrument to be reduced from</translation>
+    </message>
+    <message>
+        <source>una lectura al punto %1, el de la primera lectura de esa mira en la estación %2</source>
+        <translation>a reading on point %1, that of the first reading on that staff at set-up %2</translation>
+    </message>
+    <message>
+        <source>la vista atrás al punto %1, donde se leyó la vista adelante anterior</source>
+        <translation>the backsight on point %1, where the previous foresight was read</translation>
+    </message>
+    <message>
+        <source>La estación %1 se midió otra vez (líneas %2 y %3 del archivo): vale la última medición.</source>
+        <translation>Set-up %1 was measured again (lines %2 and %3 of the file): the last measurement stands.</translation>
+    </message>
+    <message>
+        <source>la cota de un punto leído en la línea, y %1 no se ha leído</source>
+        <translation>the elevation of a point read in the line, and %1 has not been read</translation>
+    </message>
+    <message>
+        <source>El método de la línea, «%1», no es uno conocido: se ha tomado %2, el que muestra el orden de las lecturas.</source>
+        <translation>The line's method, «%1», is not a known one: %2 has been taken, the one the order of the readings shows.</translation>
+    </message>
+    <message>
+        <source>Las lecturas en pies se convirtieron a metros (× 0.3048)</source>
+        <translation>The readings in feet were converted to metres (× 0.3048)</translation>
+    </message>
+    <message>
+        <source>%1 lectura de solo medición (palabra 330) no forma parte de la línea.</source>
+        <translation>%1 measurement-only reading (word 330) is not part of the line.</translation>
+    </message>
+    <message>
+        <source>%1 lecturas de solo medición (palabra 330) no forman parte de la línea.</source>
+        <translation>%1 measurement-only readings (word 330) are not part of the line.</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3, %4 estación, líneas %5 a %6 del archivo</source>
+        <translation>%1: from %2 to %3, %4 set-up, lines %5 to %6 of the file</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3, %4 estaciones, líneas %5 a %6 del archivo</source>
+        <translation>%1: from %2 to %3, %4 set-ups, lines %5 to %6 of the file</translation>
+    </message>
+    <message>
+        <source>%1 lectura lleva la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
+        <translation>%1 reading carries the level's own curvature correction; Tarquela adds none.</translation>
+    </message>
+    <message>
+        <source>%1 lecturas llevan la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
+        <translation>%1 readings carry the level's own curvature correction; Tarquela adds none.</translation>
+    </message>
+    <message>
+        <source>«%1», un número y su unidad (m o ft)</source>
+        <translation>«%1», a number and its unit (m or ft)</translation>
+    </message>
+    <message>
+        <source>un número con punto decimal tras «%1»</source>
+        <translation>a number with a decimal point after «%1»</translation>
+    </message>
+    <message>
+        <source>la unidad, m o ft, tras el número</source>
+        <translation>the unit, m or ft, after the number</translation>
+    </message>
+    <message>
+        <source>bloque %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>«For M5», el comienzo de un registro M5</source>
+        <translation>«For M5», the start of an M5 record</translation>
+    </message>
+    <message>
+        <source>los bloques de un registro M5: For M5|Adr …|información|valores…|</source>
+        <translation>the blocks of an M5 record: For M5|Adr …|information|values…|</translation>
+    </message>
+    <message>
+        <source>la dirección del registro: «Adr» y un número</source>
+        <translation>the record's address: «Adr» and a number</translation>
+    </message>
+    <message>
+        <source>el nombre del punto en letras, cifras y signos ASCII</source>
+        <translation>the point's name in ASCII letters, digits and signs</translation>
+    </message>
+    <message>
+        <source>una sola distancia en el registro</source>
+        <translation>a single distance in the record</translation>
+    </message>
+    <message>
+        <source>una sola cota en el registro</source>
+        <translation>a single elevation in the record</translation>
+    </message>
+    <message>
+        <source>La línea se interrumpió y sigue en la línea %1 del archivo: se importa como una sola.</source>
+        <translation>The line was interrupted and goes on at line %1 of the file: it is imported as one.</translation>
+    </message>
+    <message>
+        <source>un valor que la libreta pueda calcular exactamente (18 cifras)</source>
+        <translation>a value the book can compute exactly (18 digits)</translation>
+    </message>
+    <message>
+        <source>que las lecturas y cotas quedaran dentro del rango de cálculo exacto de la libreta (18 cifras)</source>
+        <translation>readings and elevations within the range of the book's exact arithmetic (18 digits)</translation>
+    </message>
+    <message>
+        <source>una sola lectura en el registro</source>
+        <translation>a single reading in the record</translation>
     </message>
 </context>
 <context>
