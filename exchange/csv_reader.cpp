@@ -135,11 +135,10 @@ private:
     static Place fieldPlace(const CsvRecord& record, std::size_t field,
                             std::string_view name = {}) {
         // The column's name as the file writes it: a title of the format, never translated.
-        const std::string number = std::to_string(field + 1);
         return {record.line,
-                name.empty()
-                    ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "campo %1"), {number})
-                    : said(TARQUELA_TRANSLATE_NOOP("tarquela", "campo %1 (%2)"), {number, name}),
+                name.empty() ? fieldName(field + 1)
+                             : said(TARQUELA_TRANSLATE_NOOP("tarquela", "campo %1 (%2)"),
+                                    {std::to_string(field + 1), name}),
                 field < record.fields.size() ? record.fields[field] : ""};
     }
 
@@ -236,9 +235,16 @@ private:
                                                   "un número, con punto o coma decimal"));
     }
 
+    // A cell of an entry's row; its place is named only when it is refused.
     struct Cell {
-        Place where;
+        const CsvRecord* record = nullptr; // none where the file lacks the column
+        std::size_t field = 0;
+        int column = 0;
         std::string text;
+
+        Place where() const {
+            return record ? fieldPlace(*record, field, columnName(column)) : Place{};
+        }
     };
 
     Cell cell(const CsvRecord& record, int column) const {
@@ -246,7 +252,7 @@ private:
         if (it == columns_.end()) {
             return {};
         }
-        return {fieldPlace(record, it->second, columnName(column)),
+        return {&record, it->second, column,
                 it->second < record.fields.size() ? record.fields[it->second] : ""};
     }
 
@@ -256,7 +262,7 @@ private:
         }
         const ParsedReading parsed = parseReading(cell.text);
         if (!parsed.value) {
-            refuse(cell.where, numberRule(parsed.fault));
+            refuse(cell.where(), numberRule(parsed.fault));
         }
         return parsed.value;
     }
@@ -264,10 +270,10 @@ private:
     std::optional<Decimal> distance(const Cell& cell, bool allowed) const {
         const auto value = number(cell);
         if (value && !allowed) {
-            refuse(cell.where, sightNotReadExpected());
+            refuse(cell.where(), sightNotReadExpected());
         }
         if (value && value->isNegative()) {
-            refuse(cell.where, said(TARQUELA_TRANSLATE_NOOP("tarquela", "una distancia positiva")));
+            refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP("tarquela", "una distancia positiva")));
         }
         return value;
     }
@@ -275,13 +281,13 @@ private:
     SightOrigin source(const Cell& cell, bool allowed) const {
         const auto origin = sourceFromText(cell.text);
         if (!origin) {
-            refuse(cell.where, said(TARQUELA_TRANSLATE_NOOP(
+            refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP(
                                    "tarquela", "«medida», «a mano» o un campo vacío (escrita en "
                                                "Tarquela), tras «medida» o «a mano» quizá «, con "
                                                "curvatura»")));
         }
         if (origin->source != ReadingSource::Typed && !allowed) {
-            refuse(cell.where, sightNotReadExpected());
+            refuse(cell.where(), sightNotReadExpected());
         }
         return *origin;
     }
@@ -299,7 +305,7 @@ private:
     static void requireEmpty(std::initializer_list<Cell> cells, std::string_view why) {
         for (const Cell& cell : cells) {
             if (!cell.text.empty()) {
-                refuse(cell.where, said(TARQUELA_TRANSLATE_NOOP("tarquela", "un campo vacío: %1"),
+                refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP("tarquela", "un campo vacío: %1"),
                                         {said(why)}));
             }
         }
@@ -321,7 +327,7 @@ private:
         if (run_.entries.empty()) {
             entry.kind = EntryKind::BenchMark;
             if (back.text.empty()) {
-                refuse(back.where, said(TARQUELA_TRANSLATE_NOOP(
+                refuse(back.where(), said(TARQUELA_TRANSLATE_NOOP(
                                        "tarquela", "la vista atrás del BM, el primer registro")));
             }
             requireEmpty({intermediate, fore},
@@ -335,7 +341,7 @@ private:
         } else if (!fore.text.empty()) {
             entry.kind = EntryKind::TurningPoint;
         } else {
-            refuse(fore.where,
+            refuse(fore.where(),
                    said(TARQUELA_TRANSLATE_NOOP(
                        "tarquela",
                        "la vista adelante de un punto de cambio, o una vista intermedia")));
@@ -425,7 +431,7 @@ ImportedLine readTarquelaCsv(std::string_view text) {
     }
     const auto variant = variantOf(text.substr(0, text.find('\n')));
     if (!variant) {
-        refuse({1, said(TARQUELA_TRANSLATE_NOOP("tarquela", "campo %1"), {"1"}),
+        refuse({1, fieldName(1),
                 std::string(text.substr(0, text.find_first_of(",;\r\n")))},
                said(TARQUELA_TRANSLATE_NOOP(
                    "tarquela", "«Tarquela», la marca de una libreta exportada por Tarquela")));

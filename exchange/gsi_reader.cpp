@@ -191,10 +191,9 @@ private:
             }
             const std::string_view text = rest.substr(0, rest.find(' '));
             rest.remove_prefix(text.size());
-            words.push_back(split(text, {line.number,
-                                         said(TARQUELA_TRANSLATE_NOOP("tarquela", "palabra %1"),
-                                              {std::to_string(words.size() + 1)}),
-                                         std::string(text)}));
+            words.push_back(split(text, {line.number, "", std::string(text),
+                                         TARQUELA_TRANSLATE_NOOP("tarquela", "palabra %1"),
+                                         words.size() + 1}));
         }
     }
 
@@ -420,7 +419,7 @@ private:
                                              "Línea %1, %2 «%3»: la posición 5 vale «%4», que no "
                                              "es un modo conocido (0, 1, 2, 5 o «.»); la lectura "
                                              "se toma como medida."),
-                     {std::to_string(word.where.line), word.where.item, word.where.found,
+                     {std::to_string(word.where.line), word.where.itemName(), word.where.found,
                       std::string_view(&word.inputMode, 1)}));
         }
     }

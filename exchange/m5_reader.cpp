@@ -130,9 +130,8 @@ public:
 
 private:
     static Place blockPlace(const TextLine& line, std::size_t block, std::string_view text) {
-        return {line.number,
-                said(TARQUELA_TRANSLATE_NOOP("tarquela", "bloque %1"), {std::to_string(block + 1)}),
-                std::string(trimmed(text))};
+        return {line.number, "", std::string(trimmed(text)),
+                TARQUELA_TRANSLATE_NOOP("tarquela", "bloque %1"), block + 1};
     }
 
     void readRecord(const TextLine& line) {
