@@ -9,6 +9,7 @@
 #include "help/help_window.h"
 #include "import.h"
 #include "main_window/main_window.h"
+#include "network_file.h"
 #include "message_boxes.h"
 #include "network/network_window.h"
 #include "report_fixture.h"
@@ -31,6 +32,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -369,6 +371,41 @@ TEST_F(InterfaceLanguageTest, TheImportersSpeakTheDesktopsLanguage) {
                   expectsEnglish()
                       ? "1 measurement-only reading (word 330) is not part of the line."
                       : "1 lectura de solo medición (palabra 330) no forma parte de la línea."});
+}
+
+// The network's refusal to adjust and the names of its changes, as the Red window shows
+// them.
+TEST_F(InterfaceLanguageTest, TheNetworkSpeaksTheDesktopsLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("red.tarquelared"));
+    // BM1 is fixed but has no elevation: nothing gives the network its datum.
+    network::NetworkContent content;
+    network::BenchMark fixed;
+    fixed.name = "BM1";
+    fixed.fixed = true;
+    network::BenchMark other;
+    other.name = "BM2";
+    content.network.points = {fixed, other};
+    content.network.observations = {{"BM1", "BM2", Decimal::of(1), Decimal::of(1), {}, {}, {}}};
+    ASSERT_TRUE((std::holds_alternative<std::unique_ptr<network::NetworkFile>>(
+        network::NetworkFile::create(path.toStdString(), content))));
+
+    NetworkWindow window([](const QString&, std::size_t) {});
+    QStringList refusals;
+    window.setFileChooser([&](NetworkQuestion) { return path; });
+    window.setRefusalBox([&](QWidget*, const QString& text) { refusals << text; });
+    window.findChild<QPushButton*>(QStringLiteral("abrirRed"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("añadirPunto"))->click();
+    ASSERT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblResumen"))->text().toStdString(),
+              expectsEnglish()
+                  ? "The network cannot be adjusted: Fixed point BM1 has no elevation."
+                  : "La red no se puede compensar: El punto fijo BM1 no tiene cota.");
+    // The register held two points, so the new one is P3.
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("deshacer"))->toolTip().toStdString(),
+              expectsEnglish() ? "Undo add point P3" : "Deshacer añadir punto P3");
 }
 
 TEST(InterfaceLanguage, EnglishOnlyForADesktopThatReadsEnglishFirst) {
