@@ -1,11 +1,20 @@
 #include "curvature_note.h"
 
+#include "book_language.h"
+#include "source_text.h"
+
 #include <cstddef>
 
 namespace tarquela {
 namespace {
 
 constexpr std::size_t kNamedAtMost = 8;
+
+// A reading named by its record and its sight, "4 adelante": one text each, so that a
+// translation can put the number where its grammar wants it.
+std::string namedReading(std::size_t record, const char* sight) {
+    return said(sight, {std::to_string(record)});
+}
 
 } // namespace
 
@@ -24,31 +33,36 @@ std::string curvatureNote(const Run& run) {
             return;
         }
         if (++corrected <= kNamedAtMost) {
-            named += (corrected > 1 ? ", " : "") + std::to_string(record) + " " + which;
+            named += (corrected > 1 ? ", " : "") + namedReading(record, which);
         }
     };
     for (std::size_t i = 0; i < run.entries.size(); ++i) {
         const Entry& entry = run.entries[i];
         if (entry.hasForesight()) {
-            count(entry.fore, i + 1, "adelante");
+            count(entry.fore, i + 1, TARQUELA_TRANSLATE_NOOP("tarquela", "%1 adelante"));
         } else if (entry.isIntermediate()) {
-            count(entry.fore, i + 1, "intermedia");
+            count(entry.fore, i + 1, TARQUELA_TRANSLATE_NOOP("tarquela", "%1 intermedia"));
         }
         if (entry.hasBacksight()) {
-            count(entry.back, i + 1, "atrás");
+            count(entry.back, i + 1, TARQUELA_TRANSLATE_NOOP("tarquela", "%1 atrás"));
         }
     }
     if (corrected == 0) {
         return "";
     }
     if (corrected == readings) {
-        return "Todas las lecturas llevan la corrección por curvatura del propio nivel.";
+        return said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "Todas las lecturas llevan la corrección por curvatura del propio nivel."));
     }
-    std::string note = "Con la corrección por curvatura del propio nivel: registro " + named;
-    if (corrected > kNamedAtMost) {
-        note += " y " + std::to_string(corrected - kNamedAtMost) + " lecturas más";
+    if (corrected <= kNamedAtMost) {
+        return said(
+            TARQUELA_TRANSLATE_NOOP(
+                "tarquela", "Con la corrección por curvatura del propio nivel: registro %1."),
+            {named});
     }
-    return note + ".";
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "Con la corrección por curvatura del propio "
+                                                    "nivel: registro %1 y %2 lecturas más."),
+                {named, std::to_string(corrected - kNamedAtMost)});
 }
 
 } // namespace tarquela

@@ -899,12 +899,32 @@
         <translation>Custom</translation>
     </message>
     <message>
-        <source>la fila de títulos: %1</source>
-        <translation>the row of column titles: %1</translation>
+        <source>%1 adelante</source>
+        <translation>%1 foresight</translation>
     </message>
     <message>
-        <source>campo %1</source>
-        <translation>field %1</translation>
+        <source>%1 intermedia</source>
+        <translation>%1 intermediate</translation>
+    </message>
+    <message>
+        <source>%1 atrás</source>
+        <translation>%1 backsight</translation>
+    </message>
+    <message>
+        <source>Todas las lecturas llevan la corrección por curvatura del propio nivel.</source>
+        <translation>Every reading carries the level&apos;s own curvature correction.</translation>
+    </message>
+    <message>
+        <source>Con la corrección por curvatura del propio nivel: registro %1.</source>
+        <translation>With the level&apos;s own curvature correction: record %1.</translation>
+    </message>
+    <message>
+        <source>Con la corrección por curvatura del propio nivel: registro %1 y %2 lecturas más.</source>
+        <translation>With the level&apos;s own curvature correction: record %1 and %2 more readings.</translation>
+    </message>
+    <message>
+        <source>la fila de títulos: %1</source>
+        <translation>the row of column titles: %1</translation>
     </message>
     <message>
         <source>campo %1 (%2)</source>
@@ -1003,6 +1023,10 @@
         <translation>«Tarquela», the mark of a book exported by Tarquela</translation>
     </message>
     <message>
+        <source>campo %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
         <source>las comillas que cierran el campo</source>
         <translation>the quotation mark that closes the field</translation>
     </message>
@@ -1028,7 +1052,7 @@
     </message>
     <message>
         <source>el método de la línea</source>
-        <translation>the line&apos;s method</translation>
+        <translation>the line's method</translation>
     </message>
     <message>
         <source>palabra %1</source>
@@ -1064,11 +1088,11 @@
     </message>
     <message>
         <source>la información de la línea</source>
-        <translation>the line&apos;s information</translation>
+        <translation>the line's information</translation>
     </message>
     <message>
         <source>el número de punto (palabra 11) en el registro de la lectura</source>
-        <translation>the point number (word 11) in the reading&apos;s record</translation>
+        <translation>the point number (word 11) in the reading's record</translation>
     </message>
     <message>
         <source>Línea %1, %2 «%3»: la posición 5 vale «%4», que no es un modo conocido (0, 1, 2, 5 o «.»); la lectura se toma como medida.</source>
@@ -1076,11 +1100,11 @@
     </message>
     <message>
         <source>Las líneas %1 a %2 del archivo son la comprobación del nivel (Check &amp; Adjust, código 10), no una nivelación: no se importan.</source>
-        <translation>Lines %1 to %2 of the file are the level&apos;s collimation test (Check &amp; Adjust, code 10), not a run: they are not imported.</translation>
+        <translation>Lines %1 to %2 of the file are the level's collimation test (Check &amp; Adjust, code 10), not a run: they are not imported.</translation>
     </message>
     <message>
         <source>al menos una línea de nivelación, y el archivo solo tiene la comprobación del nivel (Check &amp; Adjust)</source>
-        <translation>at least one levelling line, and the file holds only the level&apos;s collimation test (Check &amp; Adjust)</translation>
+        <translation>at least one levelling line, and the file holds only the level's collimation test (Check &amp; Adjust)</translation>
     </message>
     <message>
         <source>Línea %1</source>
@@ -1116,7 +1140,7 @@
     </message>
     <message>
         <source>que los valores quedaran dentro del rango de cálculo exacto de la libreta</source>
-        <translation>values within the range of the book&apos;s exact arithmetic</translation>
+        <translation>values within the range of the book's exact arithmetic</translation>
     </message>
     <message>
         <source>Diferencia de estación (571)</source>
@@ -1168,7 +1192,7 @@
     </message>
     <message>
         <source>Los resultados de la libreta salen del rango de cálculo exacto.</source>
-        <translation>The book&apos;s results leave the range of exact arithmetic.</translation>
+        <translation>The book's results fall outside the range of exact arithmetic.</translation>
     </message>
     <message>
         <source>la vista atrás (%1)</source>
@@ -1232,7 +1256,7 @@
     </message>
     <message>
         <source>El método de la línea, «%1», no es uno conocido: se ha tomado %2, el que muestra el orden de las lecturas.</source>
-        <translation>The line&apos;s method, «%1», is not a known one: %2 has been taken, the one the order of the readings shows.</translation>
+        <translation>The line's method, «%1», is not a known one: %2 has been taken, the one the order of the readings shows.</translation>
     </message>
     <message>
         <source>Las lecturas en pies se convirtieron a metros (× 0.3048)</source>
@@ -1256,11 +1280,11 @@
     </message>
     <message>
         <source>%1 lectura lleva la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
-        <translation>%1 reading carries the level&apos;s own curvature correction; Tarquela adds none.</translation>
+        <translation>%1 reading carries the level's own curvature correction; Tarquela adds none.</translation>
     </message>
     <message>
         <source>%1 lecturas llevan la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
-        <translation>%1 readings carry the level&apos;s own curvature correction; Tarquela adds none.</translation>
+        <translation>%1 readings carry the level's own curvature correction; Tarquela adds none.</translation>
     </message>
     <message>
         <source>«%1», un número y su unidad (m o ft)</source>
@@ -1288,11 +1312,11 @@
     </message>
     <message>
         <source>la dirección del registro: «Adr» y un número</source>
-        <translation>the record&apos;s address: «Adr» and a number</translation>
+        <translation>the record's address: «Adr» and a number</translation>
     </message>
     <message>
         <source>el nombre del punto en letras, cifras y signos ASCII</source>
-        <translation>the point&apos;s name in ASCII letters, digits and signs</translation>
+        <translation>the point's name in ASCII letters, digits and signs</translation>
     </message>
     <message>
         <source>una sola distancia en el registro</source>
@@ -1312,7 +1336,7 @@
     </message>
     <message>
         <source>que las lecturas y cotas quedaran dentro del rango de cálculo exacto de la libreta (18 cifras)</source>
-        <translation>readings and elevations within the range of the book&apos;s exact arithmetic (18 digits)</translation>
+        <translation>readings and elevations within the range of the book's exact arithmetic (18 digits)</translation>
     </message>
     <message>
         <source>una sola lectura en el registro</source>
@@ -1596,7 +1620,7 @@
     </message>
     <message>
         <source>sus resultados salen del rango de cálculo exacto</source>
-        <translation>its results leave the range of exact arithmetic</translation>
+        <translation>its results fall outside the range of exact arithmetic</translation>
     </message>
     <message>
         <source>la línea %1 (%2) no se pudo leer: %3.</source>
@@ -1779,12 +1803,12 @@
         <translation>Observations</translation>
     </message>
     <message>
-        <source>N.º</source>
-        <translation>No.</translation>
-    </message>
-    <message>
         <source>Desnivel (m)</source>
         <translation>Height difference (m)</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>No.</translation>
     </message>
     <message>
         <source>error grosero probable</source>

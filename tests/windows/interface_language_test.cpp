@@ -236,6 +236,11 @@ TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
     tarquela::Run run = workedRun();
     run.header = {"Camino Real", "Villa Nueva", "0+000 a 0+500"};
     run.survey[SurveyField::Observer] = "M. Nunez";
+    // A digital level's readings, two of them corrected for curvature by the level itself
+    // (BM1's backsight and A's intermediate sight) and C1's foresight not.
+    run.entries[0].back.source = run.entries[2].fore.source = ReadingSource::Measured;
+    run.entries[1].fore.source = ReadingSource::Measured;
+    run.entries[0].back.curvatureCorrected = run.entries[2].fore.curvatureCorrected = true;
     ASSERT_EQ(book.open(run), std::nullopt);
     const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
     QPdfWriter writer(pdf);
@@ -253,6 +258,8 @@ TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
         {{"Proyecto :", "Camino Real", "Cota del BM :", "100 m"},
          {"Project :", "Camino Real", "BM elevation :", "100 m"}},
         {{"Observador :", "M. Nunez", "Anotador :"}, {"Observer :", "M. Nunez", "Booker :"}},
+        {{"Con la corrección por curvatura del propio nivel: registro 1 atrás, 3 intermedia."},
+         {"With the level's own curvature correction: record 1 backsight, 3 intermediate."}},
         {{"Registro", "Punto", "Vista Atras (+)", "Vista Intermedia (-)", "Vista Adelante (-)"},
          {"Record", "Point", "Backsight (+)", "Intermediate (-)", "Foresight (-)"}},
         {{"ΣVista Atrás :", "2.75", "ΣVista Adelante :", "1.75", "Desnivel :", "1 m"},

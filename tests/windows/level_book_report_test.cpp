@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <functional>
+
 namespace tarquela {
 namespace {
 
@@ -357,6 +359,86 @@ TEST_F(LevelBookReportTest, ALongClosedRunPrintsEveryAdjustedElevationAcrossPage
     // The loop's last record lands on the bench mark's elevation.
     const std::string closing = all.substr(all.find("Cierre y compensación"));
     EXPECT_NE(lineWith(closing, {"200", "BM1", "250.498", "2", "250.5"}), "");
+}
+
+// The page of `text`, counted from 0; pages.size() when no page holds it.
+std::size_t pageWith(const std::vector<std::string>& pages, const std::string& text) {
+    std::size_t n = 0;
+    while (n < pages.size() && pages[n].find(text) == std::string::npos) {
+        ++n;
+    }
+    return n;
+}
+
+// A section with nothing to list still says so: the distances of a run read by a
+// digital level that has no set-up yet (the bench mark's backsight alone), and a log
+// whose every correction was undone. Once what comes before fills the page, such a
+// section no longer fits under it and starts on the next page, where its note must be
+// printed with its title. What comes before grows a step at a time (the run's notes,
+// or its records) until the section is pushed over, every step checked.
+TEST_F(LevelBookReportTest, ASectionPushedToTheNextPageKeepsItsNote) {
+    const auto withLongerNotes = [](int sentences) {
+        tarquela::Run run = runFrom("100", {withDistances(benchMarkEntry("BM1", "1.5"), "30", "")});
+        for (int n = 1; n <= sentences; ++n) {
+            run.survey[SurveyField::Notes] += "La mira se leyó en el BM1 con el nivel digital, "
+                                              "a 30 m, con buen tiempo y sin viento. ";
+        }
+        return run;
+    };
+    const auto withTurningPoints = [](int count) {
+        std::vector<Entry> entries{benchMarkEntry("BM1", "1.5")};
+        for (int n = 1; n <= count; ++n) {
+            entries.push_back(turningPointEntry("C" + std::to_string(n), "1.25", "0.75"));
+        }
+        entries.push_back(turningPointEntry("BM2", "", "1"));
+        return runFrom("100", entries);
+    };
+    const struct {
+        const char* name;
+        std::function<tarquela::Run(int step)> run;
+        bool undoACorrection;
+        std::string before; // the last line of the section above
+        std::string title;
+        std::vector<std::string> note; // each on the section's page
+    } cases[] = {
+        {"sight distances without set-ups",
+         withLongerNotes,
+         false,
+         "Σ(AI × vistas) − ΣVI − ΣVAD",
+         "Distancias de visuales",
+         {"Sin estaciones", "Longitud de la línea :"}},
+        {"corrections all undone",
+         withTurningPoints,
+         true,
+         "Nivelación abierta: falta la cota conocida del punto de cierre.",
+         "Correcciones",
+         {"Además, 1 corrección se deshizo y no consta arriba."}},
+    };
+    for (const auto& c : cases) {
+        bool pushed = false;
+        for (int step = 1; step <= 60 && !pushed; ++step) {
+            SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(step));
+            ASSERT_EQ(book.open(c.run(step)), std::nullopt);
+            if (c.undoACorrection) {
+                ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0.70"), std::nullopt);
+                ASSERT_EQ(book.undo(), std::nullopt);
+            }
+            PdfPrinter printer(pdfPath());
+            const std::vector<std::string> pages = printedPages(printer);
+            const std::size_t above = pageWith(pages, c.before);
+            const std::size_t section = pageWith(pages, c.title);
+            ASSERT_LT(above, pages.size());
+            if (section == pages.size()) {
+                ADD_FAILURE() << "the section is not printed";
+                break;
+            }
+            for (const std::string& line : c.note) {
+                EXPECT_NE(pages[section].find(line), std::string::npos) << line;
+            }
+            pushed = section > above;
+        }
+        EXPECT_TRUE(pushed) << c.name << ": no step pushed the section over";
+    }
 }
 
 struct PaperCase {

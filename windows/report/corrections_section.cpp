@@ -11,27 +11,17 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <functional>
 
 namespace tarquela::report {
 namespace {
 
 constexpr double kBodyPoints = 8.5;
-constexpr double kPaddingMm = 1;
 constexpr double kTitleMm = 7;
 
 // Time and change, record and point, then the values before and after, which may be a
 // whole record's readings. The time column holds "2026-12-14 06:19:05" whole.
 constexpr std::array<double, kCorrectionColumns> kWeights = {34, 34, 16, 18, 39, 39};
-
-std::array<double, kCorrectionColumns + 1> columnEdges(const QRectF& content) {
-    const double total = std::accumulate(kWeights.begin(), kWeights.end(), 0.0);
-    std::array<double, kCorrectionColumns + 1> edges{content.left()};
-    for (std::size_t c = 0; c < kWeights.size(); ++c) {
-        edges[c + 1] = edges[c] + content.width() * kWeights[c] / total;
-    }
-    return edges;
-}
 
 // A text broken into lines of `width`, at word boundaries, or anywhere in a word too
 // long for a line of its own.
@@ -84,39 +74,31 @@ QString undoneLine(std::size_t undone) {
                              .arg(undone);
 }
 
-double cellWidth(const std::array<double, kCorrectionColumns + 1>& edges, int column,
-                 double padding) {
-    const auto c = static_cast<std::size_t>(column);
-    return edges[c + 1] - edges[c] - 2 * padding;
-}
-
 } // namespace
 
 CorrectionRows layOutCorrections(const ReportCanvas& canvas, const QRectF& content,
                                  const std::vector<Correction>& log) {
     CorrectionRows rows;
     rows.log = standingCorrections(log);
-    const auto edges = columnEdges(content);
-    const double padding = canvas.mm(kPaddingMm);
+    const std::vector<double> widths = cellWidths(canvas, content, kWeights);
+    const double padding = canvas.mm(kCellPaddingMm);
     const QFont body = canvas.font(kBodyPoints);
     const QFont heading = canvas.font(kBodyPoints, true);
-    double headings = canvas.mm(kRowMm);
-    for (int c = 0; c < kCorrectionColumns; ++c) {
-        headings = std::max(headings, wrap(canvas, bookText(correctionHeading(c)), heading,
-                                           cellWidth(edges, c, padding))
-                                              .height() +
-                                          2 * padding);
-    }
-    rows.headHeight = canvas.mm(kTitleMm) + headings;
-    for (const Correction& correction : rows.log.standing) {
+    // A row as tall as its tallest cell once wrapped, and never less than a line of the
+    // book's other tables.
+    const auto rowHeight = [&](const QFont& font, const std::function<QString(int column)>& text) {
         double height = canvas.mm(kRowMm);
         for (int c = 0; c < kCorrectionColumns; ++c) {
-            height = std::max(height, wrap(canvas, toQString(correctionCell(correction, c)), body,
-                                           cellWidth(edges, c, padding))
-                                              .height() +
+            height = std::max(height, wrap(canvas, text(c), font, widths[std::size_t(c)]).height() +
                                           2 * padding);
         }
-        rows.heights.push_back(height);
+        return height;
+    };
+    rows.headHeight = canvas.mm(kTitleMm) +
+                      rowHeight(heading, [](int c) { return bookText(correctionHeading(c)); });
+    for (const Correction& correction : rows.log.standing) {
+        rows.heights.push_back(
+            rowHeight(body, [&](int c) { return toQString(correctionCell(correction, c)); }));
     }
     rows.noteHeight = rows.log.undone > 0 ? canvas.mm(kRowMm) : 0;
     return rows;
@@ -124,65 +106,33 @@ CorrectionRows layOutCorrections(const ReportCanvas& canvas, const QRectF& conte
 
 void drawCorrections(const ReportCanvas& canvas, const QRectF& content, double top,
                      const CorrectionRows& rows, std::size_t first, std::size_t end) {
-    QPainter& p = canvas.painter();
     const QRectF titleRow =
         drawSectionTitle(canvas, content, top, PrintedBook::tr("Correcciones"), first > 0);
-    const auto edges = columnEdges(content);
-    const double padding = canvas.mm(kPaddingMm);
     const QFont body = canvas.font(kBodyPoints);
     const QFont heading = canvas.font(kBodyPoints, true);
-    const auto cell = [&](int c, double y, double height) {
-        return QRectF(edges[static_cast<std::size_t>(c)] + padding, y, cellWidth(edges, c, padding),
-                      height);
-    };
-
-    const double headingTop = titleRow.bottom();
-    const double headingHeight = rows.headHeight - titleRow.height();
-    double bottom = headingTop + headingHeight;
-    for (std::size_t line = first; line < end; ++line) {
-        bottom += rows.heights[line];
-    }
-    const QRectF frame(content.left(), headingTop, content.width(), bottom - headingTop);
-    p.fillRect(QRectF(frame.left(), headingTop, frame.width(), headingHeight), kHeadingFill);
-    p.setPen(Qt::black);
-    for (int c = 0; c < kCorrectionColumns; ++c) {
-        const QRectF box = cell(c, headingTop, headingHeight);
-        drawLines(canvas, box, alignment(c),
-                  wrap(canvas, bookText(correctionHeading(c)), heading, box.width()), heading);
-    }
-    double y = headingTop + headingHeight;
-    for (std::size_t line = first; line < end; ++line) {
-        const double height = rows.heights[line];
-        if ((line - first) % 2 == 1) {
-            p.fillRect(QRectF(frame.left(), y, frame.width(), height), kAlternateFill);
-        }
-        p.setPen(Qt::black);
-        for (int c = 0; c < kCorrectionColumns; ++c) {
-            const QRectF box = cell(c, y, height);
-            const QString text = toQString(correctionCell(rows.log.standing[line], c));
-            drawLines(canvas, box, alignment(c), wrap(canvas, text, body, box.width()), body);
-        }
-        canvas.setPen(0.3, kRuleGrey);
-        if (line > first) {
-            p.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
-        }
-        y += height;
-    }
-    canvas.setPen(0.3, kRuleGrey);
-    for (std::size_t c = 1; c < kCorrectionColumns; ++c) {
-        p.drawLine(QPointF(edges[c], frame.top()), QPointF(edges[c], frame.bottom()));
-    }
-    canvas.setPen(0.8);
-    p.drawLine(QPointF(frame.left(), headingTop + headingHeight),
-               QPointF(frame.right(), headingTop + headingHeight));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(frame);
+    const RuledTable table{
+        kWeights,
+        rows.headHeight - titleRow.height(),
+        [&](int row) { return rows.heights[static_cast<std::size_t>(row)]; },
+        [&](const QRectF& box, int column) {
+            drawLines(canvas, box, alignment(column),
+                      wrap(canvas, bookText(correctionHeading(column)), heading, box.width()),
+                      heading);
+        },
+        [&](const QRectF& box, int row, int column) {
+            const QString text =
+                toQString(correctionCell(rows.log.standing[static_cast<std::size_t>(row)], column));
+            drawLines(canvas, box, alignment(column), wrap(canvas, text, body, box.width()), body);
+        },
+        std::nullopt};
+    const double bottom = drawRuledTable(canvas, content, titleRow.bottom(), table,
+                                         static_cast<int>(first), static_cast<int>(end) - 1);
 
     if (end == rows.heights.size() && rows.noteHeight > 0) {
-        p.setPen(kQuietInk);
+        canvas.painter().setPen(kQuietInk);
         QFont note = body;
         note.setItalic(true);
-        canvas.fitText(QRectF(content.left(), frame.bottom(), content.width(), rows.noteHeight),
+        canvas.fitText(QRectF(content.left(), bottom, content.width(), rows.noteHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, undoneLine(rows.log.undone), note);
     }
 }

@@ -81,7 +81,7 @@ void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, doubl
         headings[static_cast<std::size_t>(c)] = setUpHeading(c);
     }
     const int last = static_cast<int>(end) - 1;
-    drawTextTable(
+    const double tableBottom = drawTextTable(
         canvas, content, titleRow.bottom(), headings, kSetUpWeights, static_cast<int>(first), last,
         [&](int row, int column) {
             return setUpCell(run, distances->setUps[static_cast<std::size_t>(row)], column,
@@ -94,9 +94,6 @@ void drawSetUpDistances(const ReportCanvas& canvas, const QRectF& content, doubl
         return;
     }
 
-    const double rows = std::max(last - static_cast<int>(first) + 1, 1);
-    const double tableBottom =
-        titleRow.bottom() + canvas.mm(kHeadingRowMm) + rows * canvas.mm(kRowMm);
     const std::optional<Decimal> length = distances ? distances->length : std::nullopt;
     formField(
         canvas, QRectF(content.left(), tableBottom + canvas.mm(1.5), canvas.mm(110), canvas.mm(6)),

@@ -92,10 +92,10 @@ void drawCheck(const ReportCanvas& canvas, const QRectF& area, const CheckLines&
 }
 
 // The face of a table's headings, which wrap between words: a word wider than its
-// column shrinks the whole row of headings, so that no heading is cut and all stay
-// alike.
+// column (`room`, the width inside each) shrinks the whole row of headings, so that no
+// heading is cut and all stay alike.
 QFont headingFont(const ReportCanvas& canvas, std::span<const QString> headings,
-                  const std::function<double(int column)>& room) {
+                  std::span<const double> room) {
     QFont face = canvas.font(8.5, true);
     const QFontMetricsF metrics = canvas.metrics(face);
     double scale = 1;
@@ -103,7 +103,7 @@ QFont headingFont(const ReportCanvas& canvas, std::span<const QString> headings,
         for (const QString& word : headings[c].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const double width = metrics.horizontalAdvance(word);
             if (width > 0) {
-                scale = std::min(scale, room(static_cast<int>(c)) / width);
+                scale = std::min(scale, room[c] / width);
             }
         }
     }
@@ -377,73 +377,105 @@ void drawFooter(const ReportCanvas& canvas, const QRectF& content, int page, int
                    PrintedBook::tr("Página %1 de %2").arg(page).arg(pages), canvas.font(9));
 }
 
-void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
-                   std::span<const QString> headings, std::span<const double> weights, int first,
-                   int last, const std::function<QString(int row, int column)>& cell,
-                   const QString& empty, int firstNumeric) {
-    QPainter& p = canvas.painter();
+std::vector<double> cellWidths(const ReportCanvas& canvas, const QRectF& content,
+                               std::span<const double> weights) {
     const std::vector<double> edges = columnEdges(content, weights);
-    const int columns = static_cast<int>(headings.size());
-    const double headingHeight = canvas.mm(kHeadingRowMm);
-    const double rowHeight = canvas.mm(kRowMm);
-    const double padding = canvas.mm(1);
-    const int rows = std::max(last - first + 1, 1);
-    const QRectF frame(content.left(), top, content.width(), headingHeight + rows * rowHeight);
-    const auto column = [&](int c) {
-        return std::pair(edges[std::size_t(c)], edges[std::size_t(c) + 1]);
+    std::vector<double> widths;
+    for (std::size_t c = 0; c + 1 < edges.size(); ++c) {
+        widths.push_back(edges[c + 1] - edges[c] - 2 * canvas.mm(kCellPaddingMm));
+    }
+    return widths;
+}
+
+double drawRuledTable(const ReportCanvas& canvas, const QRectF& content, double top,
+                      const RuledTable& table, int first, int last) {
+    QPainter& p = canvas.painter();
+    const std::vector<double> edges = columnEdges(content, table.weights);
+    const int columns = static_cast<int>(table.weights.size());
+    const double padding = canvas.mm(kCellPaddingMm);
+    const double rowsTop = top + table.headingHeight;
+    const bool emptyLine = last < first && table.empty;
+    double bottom = rowsTop + (emptyLine ? canvas.mm(kRowMm) : 0);
+    for (int row = first; row <= last; ++row) {
+        bottom += table.rowHeight(row);
+    }
+    const QRectF frame(content.left(), top, content.width(), bottom - top);
+    const auto cellBox = [&](int c, double y, double height) {
+        const auto at = static_cast<std::size_t>(c);
+        return QRectF(edges[at] + padding, y, edges[at + 1] - edges[at] - 2 * padding, height);
     };
 
-    p.fillRect(QRectF(frame.left(), top, frame.width(), headingHeight), kHeadingFill);
-    p.setFont(headingFont(canvas, headings,
-                          [&](int c) { return column(c).second - column(c).first - 2 * padding; }));
+    p.fillRect(QRectF(frame.left(), top, frame.width(), table.headingHeight), kHeadingFill);
     p.setPen(Qt::black);
     for (int c = 0; c < columns; ++c) {
-        const auto [left, right] = column(c);
-        const QRectF box(left, top, right - left, headingHeight);
-        p.drawText(box.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                   headings[std::size_t(c)]);
+        table.heading(cellBox(c, top, table.headingHeight), c);
     }
-
-    const QFont cellFont = canvas.font(9);
-    double y = top + headingHeight;
-    for (int row = first; row <= last; ++row, y += rowHeight) {
+    std::vector<double> rowRules; // the top of every row after the first
+    double y = rowsTop;
+    for (int row = first; row <= last; ++row) {
+        const double height = table.rowHeight(row);
         if ((row - first) % 2 == 1) {
-            p.fillRect(QRectF(frame.left(), y, frame.width(), rowHeight), kAlternateFill);
+            p.fillRect(QRectF(frame.left(), y, frame.width(), height), kAlternateFill);
         }
         p.setPen(Qt::black);
         for (int c = 0; c < columns; ++c) {
-            const auto [left, right] = column(c);
-            const QRectF box(left + padding, y, right - left - 2 * padding, rowHeight);
-            canvas.fitText(box,
-                           c >= firstNumeric ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter,
-                           cell(row, c), cellFont);
+            table.cell(cellBox(c, y, height), row, c);
         }
+        if (row > first) {
+            rowRules.push_back(y);
+        }
+        y += height;
     }
-    if (last < first) {
+    if (emptyLine) {
         p.setPen(kQuietInk);
         QFont note = canvas.font(9);
         note.setItalic(true);
-        canvas.fitText(QRectF(frame.left(), y, frame.width(), rowHeight), Qt::AlignCenter, empty,
-                       note);
+        canvas.fitText(QRectF(frame.left(), y, frame.width(), canvas.mm(kRowMm)), Qt::AlignCenter,
+                       *table.empty, note);
     }
 
     // Ruling: thin between rows and columns, heavier round the table and under the
     // headings.
     canvas.setPen(0.3, kRuleGrey);
-    for (int r = 1; r < rows; ++r) {
-        const double ruleY = top + headingHeight + r * rowHeight;
-        p.drawLine(QPointF(frame.left(), ruleY), QPointF(frame.right(), ruleY));
+    for (const double rule : rowRules) {
+        p.drawLine(QPointF(frame.left(), rule), QPointF(frame.right(), rule));
     }
     // An empty table's one line is left open for its note.
-    const double columnsEnd = last < first ? top + headingHeight : frame.bottom();
-    for (int c = 1; c < columns; ++c) {
-        p.drawLine(QPointF(column(c).first, frame.top()), QPointF(column(c).first, columnsEnd));
+    const double columnsEnd = emptyLine ? rowsTop : frame.bottom();
+    for (std::size_t c = 1; c < edges.size() - 1; ++c) {
+        p.drawLine(QPointF(edges[c], frame.top()), QPointF(edges[c], columnsEnd));
     }
     canvas.setPen(0.8);
-    p.drawLine(QPointF(frame.left(), top + headingHeight),
-               QPointF(frame.right(), top + headingHeight));
+    p.drawLine(QPointF(frame.left(), rowsTop), QPointF(frame.right(), rowsTop));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
+    return frame.bottom();
+}
+
+double drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
+                     std::span<const QString> headings, std::span<const double> weights, int first,
+                     int last, const std::function<QString(int row, int column)>& cell,
+                     const QString& empty, int firstNumeric) {
+    QPainter& p = canvas.painter();
+    const QFont headingFace = headingFont(canvas, headings, cellWidths(canvas, content, weights));
+    const QFont cellFont = canvas.font(9);
+    const RuledTable table{weights,
+                           canvas.mm(kHeadingRowMm),
+                           [&](int) { return canvas.mm(kRowMm); },
+                           [&](const QRectF& box, int column) {
+                               p.setFont(headingFace);
+                               p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap,
+                                          headings[static_cast<std::size_t>(column)]);
+                           },
+                           [&](const QRectF& box, int row, int column) {
+                               canvas.fitText(box,
+                                              column >= firstNumeric
+                                                  ? Qt::AlignRight | Qt::AlignVCenter
+                                                  : Qt::AlignCenter,
+                                              cell(row, column), cellFont);
+                           },
+                           empty};
+    return drawRuledTable(canvas, content, top, table, first, last);
 }
 
 void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -75,14 +76,40 @@ private:
     double y_;
 };
 
-// A ruled table of text from `top`: the headings over rows `first` to `last`, its columns
-// across `content` in proportion to `weights`, each cell's text from `cell`. Without
-// rows, one line holding `empty`. Columns from `firstNumeric` on hold numbers and are
-// right-aligned, so that their decimal points line up; the others are centred.
-void drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
-                   std::span<const QString> headings, std::span<const double> weights, int first,
-                   int last, const std::function<QString(int row, int column)>& cell,
-                   const QString& empty = {}, int firstNumeric = 0);
+// The room a ruled table leaves between a cell's text and its rules, each side.
+inline constexpr double kCellPaddingMm = 1;
+
+// A ruled table of the book: its headings' row over its rows, its columns across the
+// page in proportion to `weights`. The fills, the rules and the frame are alike in every
+// table; how tall each row is and what a heading or a cell holds are the table's own.
+struct RuledTable {
+    std::span<const double> weights;
+    double headingHeight = 0; // device pixels
+    std::function<double(int row)> rowHeight;
+    // Each writes into the box of its cell, inside the cell's padding.
+    std::function<void(const QRectF& box, int column)> heading;
+    std::function<void(const QRectF& box, int row, int column)> cell;
+    // The line under the headings of a table without rows; without it, the headings alone.
+    std::optional<QString> empty;
+};
+
+// `table` from `top`: its headings, then rows `first` to `last`, every other one filled.
+// Where the table ends.
+double drawRuledTable(const ReportCanvas& canvas, const QRectF& content, double top,
+                      const RuledTable& table, int first, int last);
+
+// The width each column of a ruled table across `content` leaves for its text.
+std::vector<double> cellWidths(const ReportCanvas& canvas, const QRectF& content,
+                               std::span<const double> weights);
+
+// A ruled table of one-line text from `top`: the headings over rows `first` to `last`,
+// each cell's text from `cell`, fitted to its column. Without rows, one line holding
+// `empty`. Columns from `firstNumeric` on hold numbers and are right-aligned, so that
+// their decimal points line up; the others are centred. Where the table ends.
+double drawTextTable(const ReportCanvas& canvas, const QRectF& content, double top,
+                     std::span<const QString> headings, std::span<const double> weights, int first,
+                     int last, const std::function<QString(int row, int column)>& cell,
+                     const QString& empty = {}, int firstNumeric = 0);
 
 // Where a standard or a tolerance comes from, in `area` under a field whose label is
 // `labelMm` wide: "Fuente: …" in small type, wrapped anywhere a line is full, for the
