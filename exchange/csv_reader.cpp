@@ -1,10 +1,13 @@
 #include "csv_reader.h"
 
+#include "book_language.h"
 #include "csv_book.h"
 #include "csv_text.h"
 #include "exact_units.h"
 #include "import_failure.h"
 #include "level_table.h"
+#include "reader_texts.h"
+#include "source_text.h"
 #include "text_lines.h"
 
 #include <algorithm>
@@ -99,7 +102,9 @@ public:
             }
         }
         if (record == records.end()) {
-            refuse({records.back().line, "", ""}, "la fila de títulos: " + columnList());
+            refuse({records.back().line, "", ""},
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "la fila de títulos: %1"),
+                        {columnList()}));
         }
         readHeadings(*record++);
         for (; record != records.end(); ++record) {
@@ -129,11 +134,12 @@ private:
 
     static Place fieldPlace(const CsvRecord& record, std::size_t field,
                             std::string_view name = {}) {
-        std::string item = "campo " + std::to_string(field + 1);
-        if (!name.empty()) {
-            item += " (" + std::string(name) + ")";
-        }
-        return {record.line, item, field < record.fields.size() ? record.fields[field] : ""};
+        // The column's name as the file writes it: a title of the format, never translated.
+        return {record.line,
+                name.empty() ? fieldName(field + 1)
+                             : said(TARQUELA_TRANSLATE_NOOP("tarquela", "campo %1 (%2)"),
+                                    {std::to_string(field + 1), name}),
+                field < record.fields.size() ? record.fields[field] : ""};
     }
 
     void readMark(const CsvRecord& record) {
@@ -145,8 +151,10 @@ private:
             refuse(fieldPlace(record, 1), "«" + std::string(kCsvKind) + "»");
         }
         if (field(2) != kCsvVersion) {
-            refuse(fieldPlace(record, 2), "«" + std::string(kCsvVersion) +
-                                              "», la versión del formato que esta Tarquela lee");
+            refuse(fieldPlace(record, 2),
+                   said(TARQUELA_TRANSLATE_NOOP(
+                            "tarquela", "«%1», la versión del formato que esta Tarquela lee"),
+                        {kCsvVersion}));
         }
     }
 
@@ -166,7 +174,9 @@ private:
             if (*surveyField == SurveyField::Date && !text.empty()) {
                 const auto day = isoDay(text);
                 if (!day) {
-                    refuse(fieldPlace(record, 1, label), "una fecha: 2026-12-14 o 14/12/2026");
+                    refuse(fieldPlace(record, 1, label),
+                           said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                        "una fecha: 2026-12-14 o 14/12/2026")));
                 }
                 text = *day;
             }
@@ -196,16 +206,21 @@ private:
                 ++column;
             }
             if (column == kCsvColumns) {
-                refuse(fieldPlace(record, i), "una columna de la libreta: " + columnList());
+                refuse(fieldPlace(record, i),
+                       said(TARQUELA_TRANSLATE_NOOP("tarquela", "una columna de la libreta: %1"),
+                            {columnList()}));
             }
             if (!columns_.emplace(column, i).second) {
-                refuse(fieldPlace(record, i), "cada columna una sola vez");
+                refuse(fieldPlace(record, i),
+                       said(TARQUELA_TRANSLATE_NOOP("tarquela", "cada columna una sola vez")));
             }
         }
         for (const int required : {Point, Back, Intermediate, Fore}) {
             if (!columns_.contains(required)) {
-                refuse({record.line, "", ""}, "la columna «" + std::string(columnName(required)) +
-                                                  "» en la fila de títulos");
+                refuse({record.line, "", ""},
+                       said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                    "la columna «%1» en la fila de títulos"),
+                            {columnName(required)}));
             }
         }
         headingCount_ = record.fields.size();
@@ -213,13 +228,23 @@ private:
 
     static std::string numberRule(ReadingFault fault) {
         return fault == ReadingFault::OutOfRange
-                   ? "un número que la libreta pueda calcular exactamente (18 cifras)"
-                   : "un número, con punto o coma decimal";
+                   ? said(TARQUELA_TRANSLATE_NOOP(
+                         "tarquela", "un número que la libreta pueda calcular exactamente (18 "
+                                     "cifras)"))
+                   : said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                  "un número, con punto o coma decimal"));
     }
 
+    // A cell of an entry's row; its place is named only when it is refused.
     struct Cell {
-        Place where;
+        const CsvRecord* record = nullptr; // none where the file lacks the column
+        std::size_t field = 0;
+        int column = 0;
         std::string text;
+
+        Place where() const {
+            return record ? fieldPlace(*record, field, columnName(column)) : Place{};
+        }
     };
 
     Cell cell(const CsvRecord& record, int column) const {
@@ -227,7 +252,7 @@ private:
         if (it == columns_.end()) {
             return {};
         }
-        return {fieldPlace(record, it->second, columnName(column)),
+        return {&record, it->second, column,
                 it->second < record.fields.size() ? record.fields[it->second] : ""};
     }
 
@@ -237,7 +262,7 @@ private:
         }
         const ParsedReading parsed = parseReading(cell.text);
         if (!parsed.value) {
-            refuse(cell.where, numberRule(parsed.fault));
+            refuse(cell.where(), numberRule(parsed.fault));
         }
         return parsed.value;
     }
@@ -245,10 +270,10 @@ private:
     std::optional<Decimal> distance(const Cell& cell, bool allowed) const {
         const auto value = number(cell);
         if (value && !allowed) {
-            refuse(cell.where, "un campo vacío: esa vista no se lee en este registro");
+            refuse(cell.where(), sightNotReadExpected());
         }
         if (value && value->isNegative()) {
-            refuse(cell.where, "una distancia positiva");
+            refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP("tarquela", "una distancia positiva")));
         }
         return value;
     }
@@ -256,13 +281,20 @@ private:
     SightOrigin source(const Cell& cell, bool allowed) const {
         const auto origin = sourceFromText(cell.text);
         if (!origin) {
-            refuse(cell.where, "«medida», «a mano» o un campo vacío (escrita en Tarquela), "
-                               "tras «medida» o «a mano» quizá «, con curvatura»");
+            refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP(
+                                   "tarquela", "«medida», «a mano» o un campo vacío (escrita en "
+                                               "Tarquela), tras «medida» o «a mano» quizá «, con "
+                                               "curvatura»")));
         }
         if (origin->source != ReadingSource::Typed && !allowed) {
-            refuse(cell.where, "un campo vacío: esa vista no se lee en este registro");
+            refuse(cell.where(), sightNotReadExpected());
         }
         return *origin;
+    }
+
+    static std::string sightNotReadExpected() {
+        return said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "un campo vacío: esa vista no se lee en este registro"));
     }
 
     static void setOrigin(Sight& sight, SightOrigin origin) {
@@ -273,7 +305,8 @@ private:
     static void requireEmpty(std::initializer_list<Cell> cells, std::string_view why) {
         for (const Cell& cell : cells) {
             if (!cell.text.empty()) {
-                refuse(cell.where, "un campo vacío: " + std::string(why));
+                refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP("tarquela", "un campo vacío: %1"),
+                                        {said(why)}));
             }
         }
     }
@@ -282,7 +315,8 @@ private:
         for (std::size_t i = headingCount_; i < record.fields.size(); ++i) {
             if (!record.fields[i].empty()) {
                 refuse(fieldPlace(record, i),
-                       "un campo vacío: la fila tiene más campos que títulos");
+                       said(TARQUELA_TRANSLATE_NOOP(
+                           "tarquela", "un campo vacío: la fila tiene más campos que títulos")));
             }
         }
         const Cell back = cell(record, Back);
@@ -293,16 +327,24 @@ private:
         if (run_.entries.empty()) {
             entry.kind = EntryKind::BenchMark;
             if (back.text.empty()) {
-                refuse(back.where, "la vista atrás del BM, el primer registro");
+                refuse(back.where(), said(TARQUELA_TRANSLATE_NOOP(
+                                       "tarquela", "la vista atrás del BM, el primer registro")));
             }
-            requireEmpty({intermediate, fore}, "el BM, el primer registro, solo lleva vista atrás");
+            requireEmpty({intermediate, fore},
+                         TARQUELA_TRANSLATE_NOOP(
+                             "tarquela", "el BM, el primer registro, solo lleva vista atrás"));
         } else if (!intermediate.text.empty()) {
             entry.kind = EntryKind::IntermediateSight;
-            requireEmpty({back, fore}, "una vista intermedia va sola en su registro");
+            requireEmpty(
+                {back, fore},
+                TARQUELA_TRANSLATE_NOOP("tarquela", "una vista intermedia va sola en su registro"));
         } else if (!fore.text.empty()) {
             entry.kind = EntryKind::TurningPoint;
         } else {
-            refuse(fore.where, "la vista adelante de un punto de cambio, o una vista intermedia");
+            refuse(fore.where(),
+                   said(TARQUELA_TRANSLATE_NOOP(
+                       "tarquela",
+                       "la vista adelante de un punto de cambio, o una vista intermedia")));
         }
         const bool hasBack = entry.hasBacksight();
         const bool hasMinus = entry.kind != EntryKind::BenchMark;
@@ -331,20 +373,25 @@ private:
         line.lastFileLine = lastLine;
         line.startHeight = benchMarkElevation(run_);
         if (!run_.entries.empty() && !line.startHeight && !run_.benchMark.empty()) {
-            refuse(benchMarkPlace_, "la cota del BM, un número");
+            refuse(benchMarkPlace_,
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "la cota del BM, un número")));
         }
         line.run = std::move(run_);
         line.recordedHeights = std::move(recordedHeights_);
         try {
             compareRecordedValues(line);
         } catch (const DecimalRangeError&) {
-            refuse({firstLine, "", ""}, "que las lecturas y cotas quedaran dentro del rango de "
-                                        "cálculo exacto de la libreta "
-                                        "(18 cifras)");
+            refuse({firstLine, "", ""}, exactRangeExpected());
         }
         const std::size_t records = line.run.entries.size();
-        line.identification = "Libreta" + (line.name.empty() ? "" : " «" + line.name + "»") + ": " +
-                              std::to_string(records) + (records == 1 ? " registro" : " registros");
+        const std::string book =
+            line.name.empty()
+                ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "Libreta"))
+                : said(TARQUELA_TRANSLATE_NOOP("tarquela", "Libreta «%1»"), {line.name});
+        line.identification =
+            said(records == 1 ? TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 registro")
+                              : TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 registros"),
+                 {book, std::to_string(records)});
         return line;
     }
 
@@ -378,12 +425,16 @@ bool isTarquelaCsv(std::string_view firstLine) {
 ImportedLine readTarquelaCsv(std::string_view text) {
     text = withoutByteOrderMark(text);
     if (const auto line = firstInvalidUtf8(text)) {
-        refuse({*line, "", ""}, "texto en UTF-8 (guarde la hoja como «CSV UTF-8»)");
+        refuse({*line, "", ""},
+               said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "texto en UTF-8 (guarde la hoja como «CSV UTF-8»)")));
     }
     const auto variant = variantOf(text.substr(0, text.find('\n')));
     if (!variant) {
-        refuse({1, "campo 1", std::string(text.substr(0, text.find_first_of(",;\r\n")))},
-               "«Tarquela», la marca de una libreta exportada por Tarquela");
+        refuse({1, fieldName(1),
+                std::string(text.substr(0, text.find_first_of(",;\r\n")))},
+               said(TARQUELA_TRANSLATE_NOOP(
+                   "tarquela", "«Tarquela», la marca de una libreta exportada por Tarquela")));
     }
     return CsvReader().read(readCsvRecords(text, separatorOf(*variant)));
 }

@@ -1,6 +1,8 @@
 #include "csv_text.h"
 
+#include "book_language.h"
 #include "import_failure.h"
+#include "source_text.h"
 
 namespace tarquela::exchange {
 
@@ -27,6 +29,10 @@ std::string csvRecord(const std::vector<std::string>& fields, char separator) {
     return record + "\r\n";
 }
 
+std::string fieldName(std::size_t number) {
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "campo %1"), {std::to_string(number)});
+}
+
 std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator) {
     std::vector<CsvRecord> records;
     std::size_t i = 0;
@@ -43,13 +49,15 @@ std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator) {
         CsvRecord record{line, {}};
         for (;;) {
             std::string field;
-            const Place where{line, "campo " + std::to_string(record.fields.size() + 1), ""};
+            // Named only when refused: a long file is read without a word said per field.
+            const auto item = [&] { return fieldName(record.fields.size() + 1); };
             if (i < text.size() && text[i] == '"') {
                 const int opened = line;
                 for (++i;; ++i) {
                     if (i >= text.size()) {
-                        refuse({opened, where.item, field.substr(0, 40)},
-                               "las comillas que cierran el campo");
+                        refuse({opened, item(), field.substr(0, 40)},
+                               said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                            "las comillas que cierran el campo")));
                     }
                     if (text[i] == '"') {
                         if (i + 1 < text.size() && text[i + 1] == '"') {
@@ -64,15 +72,18 @@ std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator) {
                     field += text[i];
                 }
                 if (i < text.size() && text[i] != separator && !atLineEnd(i)) {
-                    refuse({line, where.item, field}, "el separador o el fin de la fila tras las "
-                                                      "comillas que cierran el campo");
+                    refuse({line, item(), field},
+                           said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                        "el separador o el fin de la fila tras las "
+                                                        "comillas que cierran el campo")));
                 }
             } else {
                 while (i < text.size() && text[i] != separator && !atLineEnd(i)) {
                     if (text[i] == '"') {
-                        refuse({line, where.item, field + '"'},
-                               "un campo con comillas entero entre comillas, con sus comillas "
-                               "dobladas");
+                        refuse({line, item(), field + '"'},
+                               said(TARQUELA_TRANSLATE_NOOP(
+                                   "tarquela", "un campo con comillas entero entre comillas, con "
+                                               "sus comillas dobladas")));
                     }
                     field += text[i++];
                 }

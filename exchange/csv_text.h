@@ -20,6 +20,9 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
+// "campo 3": the field of that number, from 1, as a refusal names it.
+std::string fieldName(std::size_t number);
+
 // Throws ImportFailure where a quoted field is not closed or a quote stands inside an
 // unquoted field.
 std::vector<CsvRecord> readCsvRecords(std::string_view text, char separator);

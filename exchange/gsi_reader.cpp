@@ -1,7 +1,10 @@
 #include "gsi_reader.h"
 
+#include "book_language.h"
 #include "exact_units.h"
 #include "levelling_method.h"
+#include "reader_texts.h"
+#include "source_text.h"
 #include "text_lines.h"
 
 #include <algorithm>
@@ -61,7 +64,8 @@ InputMode inputModeOf(const GsiWord& word) {
 
 std::uint64_t digitsOf(const GsiWord& word) {
     if (!allDigits(word.data)) {
-        refuse(word.where, "un dato de solo cifras tras el signo");
+        refuse(word.where,
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "un dato de solo cifras tras el signo")));
     }
     std::uint64_t value = 0;
     std::from_chars(word.data.data(), word.data.data() + word.data.size(), value);
@@ -90,10 +94,11 @@ UnitValue lengthOf(const GsiWord& word) {
             break;
         }
     } catch (const DecimalRangeError&) {
-        refuse(word.where, "un valor que la libreta pueda calcular exactamente (18 cifras)");
+        refuse(word.where, exactValueExpected());
     }
-    refuse(word.where, "en la posición 6 la unidad (0 = 1 mm, 1 = 1/1000 ft, 6 = 1/10 mm, "
-                       "7 = 1/10000 ft, 8 = 1/100 mm)");
+    refuse(word.where, said(TARQUELA_TRANSLATE_NOOP(
+                           "tarquela", "en la posición 6 la unidad (0 = 1 mm, 1 = 1/1000 ft, "
+                                       "6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 mm)")));
 }
 
 // The data of a text word without its padding zeros: a point id, a method.
@@ -101,7 +106,9 @@ std::string textOf(const GsiWord& word, std::string_view what) {
     const bool printable =
         std::all_of(word.data.begin(), word.data.end(), [](char c) { return c > ' ' && c < 0x7F; });
     if (!printable) {
-        refuse(word.where, std::string(what) + ": letras, cifras y signos, sin blancos");
+        refuse(word.where,
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: letras, cifras y signos, sin blancos"),
+                    {said(what)}));
     }
     const std::size_t first = word.data.find_first_not_of('0');
     return first == std::string_view::npos ? std::string() : std::string(word.data.substr(first));
@@ -121,7 +128,8 @@ LineHeader headerOf(const GsiWord& word) {
     if (allDigits(word.information) && std::stoi(std::string(word.information)) > 0) {
         header.number = std::stoi(std::string(word.information));
     }
-    const std::string text = textOf(word, "el método de la línea");
+    const std::string text =
+        textOf(word, TARQUELA_TRANSLATE_NOOP("tarquela", "el método de la línea"));
     const std::size_t mark = text.find('?');
     if (mark != std::string::npos) {
         // "?......2": the code is the number after the dots.
@@ -183,8 +191,9 @@ private:
             }
             const std::string_view text = rest.substr(0, rest.find(' '));
             rest.remove_prefix(text.size());
-            words.push_back(split(text, {line.number, "palabra " + std::to_string(words.size() + 1),
-                                         std::string(text)}));
+            words.push_back(split(text, {line.number, "", std::string(text),
+                                         TARQUELA_TRANSLATE_NOOP("tarquela", "palabra %1"),
+                                         words.size() + 1}));
         }
     }
 
@@ -192,7 +201,10 @@ private:
         GsiWord word;
         word.where = std::move(where);
         if (text.size() < 7 || !isDigit(text[0]) || !isDigit(text[1])) {
-            refuse(word.where, "el índice de la palabra, dos cifras, en las posiciones 1 y 2");
+            refuse(
+                word.where,
+                said(TARQUELA_TRANSLATE_NOOP(
+                    "tarquela", "el índice de la palabra, dos cifras, en las posiciones 1 y 2")));
         }
         word.index = (text[0] - '0') * 10 + (text[1] - '0');
         const bool threeDigits = word.index == 33 || word.index == 39 || word.index == 57;
@@ -204,21 +216,25 @@ private:
         word.unit = text[5];
         word.sign = text[6];
         if (word.sign != '+' && word.sign != '-') {
-            refuse(word.where, "el signo, + o -, en la posición 7");
+            refuse(word.where,
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "el signo, + o -, en la posición 7")));
         }
         word.data = text.substr(7);
         const std::size_t width = word.data.size();
         if (!dataWidth_) {
             if (width != 8 && width != 16) {
-                refuse(word.where, "un dato de 8 caracteres (GSI-8) o de 16 (GSI-16) tras el "
-                                   "signo, y un blanco");
+                refuse(word.where, said(TARQUELA_TRANSLATE_NOOP(
+                                       "tarquela", "un dato de 8 caracteres (GSI-8) o de 16 "
+                                                   "(GSI-16) tras el signo, y un blanco")));
             }
             dataWidth_ = width;
             file_.format = width == 16 ? FileFormat::LeicaGsi16 : FileFormat::LeicaGsi8;
         } else if (width != *dataWidth_) {
-            refuse(word.where, "un dato de " + std::to_string(*dataWidth_) +
-                                   " caracteres tras el signo, como en las palabras anteriores (" +
-                                   std::string(formatName(file_.format)) + ")");
+            refuse(word.where,
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                "un dato de %1 caracteres tras el signo, como en "
+                                                "las palabras anteriores (%2)"),
+                        {std::to_string(*dataWidth_), formatName(file_.format)}));
         }
         return word;
     }
@@ -238,20 +254,23 @@ private:
                               (word.index >= 390 && word.index <= 392) ||
                               (word.index >= 330 && word.index <= 336);
             if (used && !seen.insert(word.index).second) {
-                refuse(word.where,
-                       "una sola palabra " + std::to_string(word.index) + " en el registro");
+                refuse(word.where, said(TARQUELA_TRANSLATE_NOOP(
+                                            "tarquela", "una sola palabra %1 en el registro"),
+                                        {std::to_string(word.index)}));
             }
             switch (word.index) {
             case 11: {
                 // A point numbered 0 is all padding.
-                const std::string point = textOf(word, "el número de punto");
+                const std::string point =
+                    textOf(word, TARQUELA_TRANSLATE_NOOP("tarquela", "el número de punto"));
                 record.point = point.empty() ? "0" : point;
                 break;
             }
             case 32: {
                 const UnitValue distance = lengthOf(word);
                 if (distance.value.isNegative()) {
-                    refuse(word.where, "una distancia positiva (signo +)");
+                    refuse(word.where, said(TARQUELA_TRANSLATE_NOOP(
+                                           "tarquela", "una distancia positiva (signo +)")));
                 }
                 record.distance = distance.value;
                 break;
@@ -304,7 +323,8 @@ private:
             case 47:
             case 48:
             case 49:
-                names.push_back(textOf(word, "la información de la línea"));
+                names.push_back(textOf(
+                    word, TARQUELA_TRANSLATE_NOOP("tarquela", "la información de la línea")));
                 break;
             default:
                 break; // a word of no use to a level book
@@ -318,8 +338,10 @@ private:
         current.measureOnlyReadings += measureOnly;
         current.notes.insert(current.notes.end(), unknownModes_.begin(), unknownModes_.end());
         if (record.reading && !record.point) {
-            refuse(record.reading->where,
-                   "el número de punto (palabra 11) en el registro de la lectura");
+            refuse(
+                record.reading->where,
+                said(TARQUELA_TRANSLATE_NOOP(
+                    "tarquela", "el número de punto (palabra 11) en el registro de la lectura")));
         }
         if (header && !record.point && !record.reading && !record.height && record.checks.empty()) {
             return; // the header alone
@@ -335,9 +357,7 @@ private:
                              [&](const RawLine& line) { return line.number == header.number; });
             if (earlier != file_.lines.end()) {
                 current_ = static_cast<std::size_t>(earlier - file_.lines.begin());
-                earlier->notes.push_back("La línea se interrumpió y sigue en la línea " +
-                                         std::to_string(fileLine) +
-                                         " del archivo: se importa como una sola.");
+                earlier->notes.push_back(continuedLineNote(fileLine));
                 return;
             }
         }
@@ -366,7 +386,7 @@ private:
 
     void readReading(const GsiWord& word, LevellingRecord& record) {
         if (record.reading) {
-            refuse(word.where, "una sola lectura en el registro");
+            refuse(word.where, oneReadingExpected());
         }
         StaffReading reading;
         switch (word.index) {
@@ -394,11 +414,13 @@ private:
         if (!mode.known) {
             // Kept as read and said after the import: a firmware's new code is no reason
             // to refuse a day's levelling.
-            unknownModes_.push_back("Línea " + std::to_string(word.where.line) + ", " +
-                                    word.where.item + " «" + word.where.found +
-                                    "»: la posición 5 vale «" + std::string(1, word.inputMode) +
-                                    "», que no es un modo conocido (0, 1, 2, 5 o «.»); la "
-                                    "lectura se toma como medida.");
+            unknownModes_.push_back(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                             "Línea %1, %2 «%3»: la posición 5 vale «%4», que no "
+                                             "es un modo conocido (0, 1, 2, 5 o «.»); la lectura "
+                                             "se toma como medida."),
+                     {std::to_string(word.where.line), word.where.itemName(), word.where.found,
+                      std::string_view(&word.inputMode, 1)}));
         }
     }
 

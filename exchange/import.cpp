@@ -1,10 +1,12 @@
 #include "import.h"
 
+#include "book_language.h"
 #include "csv_reader.h"
 #include "gsi_reader.h"
 #include "import_failure.h"
 #include "levelling_line.h"
 #include "m5_reader.h"
+#include "source_text.h"
 #include "text_lines.h"
 
 namespace tarquela::exchange {
@@ -26,10 +28,12 @@ std::vector<ImportedLine> buildLines(const std::vector<RawLine>& raw, FileFormat
         if (line.instrumentCheck) {
             // The instrument's test of its line of sight: two set-ups between the same
             // two staffs, no run to book.
-            checksLeftOut.push_back("Las líneas " + std::to_string(line.firstLine) + " a " +
-                                    std::to_string(line.lastLine) +
-                                    " del archivo son la comprobación del nivel (Check & "
-                                    "Adjust, código 10), no una nivelación: no se importan.");
+            checksLeftOut.push_back(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                             "Las líneas %1 a %2 del archivo son la comprobación "
+                                             "del nivel (Check & Adjust, código 10), no una "
+                                             "nivelación: no se importan."),
+                     {std::to_string(line.firstLine), std::to_string(line.lastLine)}));
             continue;
         }
         if (auto built = buildLine(line, format, static_cast<int>(lines.size()) + 1)) {
@@ -37,8 +41,9 @@ std::vector<ImportedLine> buildLines(const std::vector<RawLine>& raw, FileFormat
         }
     }
     if (lines.empty() && !checksLeftOut.empty()) {
-        refuse({}, "al menos una línea de nivelación, y el archivo solo tiene la comprobación "
-                   "del nivel (Check & Adjust)");
+        refuse({}, said(TARQUELA_TRANSLATE_NOOP(
+                       "tarquela", "al menos una línea de nivelación, y el archivo solo tiene la "
+                                   "comprobación del nivel (Check & Adjust)")));
     }
     for (ImportedLine& line : lines) {
         line.notes.insert(line.notes.end(), checksLeftOut.begin(), checksLeftOut.end());
@@ -64,19 +69,25 @@ std::vector<ImportedLine> importAs(FileFormat format, std::string_view text) {
 } // namespace
 
 std::string ImportError::text() const {
-    std::string text = line > 0 ? "Línea " + std::to_string(line) : "";
+    std::string place =
+        line > 0 ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "Línea %1"), {std::to_string(line)})
+                 : "";
     if (!item.empty()) {
-        text += (text.empty() ? "" : ", ") + item;
+        place += (place.empty() ? "" : ", ") + item;
     }
     if (!found.empty()) {
-        text += (text.empty() ? "" : " ") + quoted(found);
+        place += (place.empty() ? "" : " ") + quoted(found);
     }
-    return text + (text.empty() ? "Se esperaba " : ": se esperaba ") + expected + ".";
+    return place.empty() ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "Se esperaba %1."), {expected})
+                         : said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: se esperaba %2."),
+                                {place, expected});
 }
 
 Message refusalMessage(const ImportError& error, std::string_view fileName) {
-    return {"No se puede importar «" + std::string(fileName) + "»: no se ha importado nada.",
-            "Importar", error.text()};
+    return {said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                         "No se puede importar «%1»: no se ha importado nada."),
+                 {fileName}),
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "Importar")), error.text()};
 }
 
 std::optional<FileFormat> detectFormat(std::string_view bytes) {
@@ -104,13 +115,17 @@ ImportResult importFile(std::string_view bytes) {
         if (!format) {
             const auto first = firstLineOf(instrumentText(text));
             refuse({first ? first->number : 0, "", first ? std::string(first->text) : ""},
-                   first
-                       ? "un archivo GSI de Leica (GSI-8 o GSI-16), M5 de Trimble o CSV de Tarquela"
-                       : "un archivo con registros, pero está vacío");
+                   first ? said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                        "un archivo GSI de Leica (GSI-8 o GSI-16), "
+                                                        "M5 de Trimble o CSV de Tarquela"))
+                         : said(TARQUELA_TRANSLATE_NOOP(
+                               "tarquela", "un archivo con registros, pero está vacío")));
         }
         result.lines = importAs(*format, text);
         if (result.lines.empty()) {
-            refuse({}, "al menos una línea de nivelación con vistas atrás y adelante");
+            refuse({}, said(TARQUELA_TRANSLATE_NOOP(
+                           "tarquela",
+                           "al menos una línea de nivelación con vistas atrás y adelante")));
         }
     } catch (const ImportFailure& failure) {
         result.lines.clear();
@@ -118,7 +133,10 @@ ImportResult importFile(std::string_view bytes) {
     } catch (const DecimalRangeError&) {
         result.lines.clear();
         result.refusal = ImportError{
-            0, "", "", "que los valores quedaran dentro del rango de cálculo exacto de la libreta"};
+            0, "", "",
+            said(TARQUELA_TRANSLATE_NOOP(
+                "tarquela",
+                "que los valores quedaran dentro del rango de cálculo exacto de la libreta"))};
     }
     return result;
 }

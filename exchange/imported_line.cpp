@@ -1,6 +1,8 @@
 #include "imported_line.h"
 
+#include "book_language.h"
 #include "reduction.h"
+#include "source_text.h"
 
 #include <algorithm>
 
@@ -30,33 +32,34 @@ std::string_view formatName(FileFormat format) {
 std::string_view checkName(CheckKind kind) {
     switch (kind) {
     case CheckKind::StationDifference:
-        return "Diferencia de estación (571)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Diferencia de estación (571)");
     case CheckKind::StationDifferenceSum:
-        return "Suma de diferencias de estación (572)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Suma de diferencias de estación (572)");
     case CheckKind::DistanceBalance:
-        return "Balance de distancias (573)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Balance de distancias (573)");
     case CheckKind::LineLength:
-        return "Longitud de la línea (574)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Longitud de la línea (574)");
     case CheckKind::ReadingCount:
-        return "Mediciones de la lectura (390)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Mediciones de la lectura (390)");
     case CheckKind::ReadingDeviation:
-        return "Desviación típica de la lectura (391)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Desviación típica de la lectura (391)");
     case CheckKind::ReadingSpread:
-        return "Dispersión de la lectura (392)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Dispersión de la lectura (392)");
     case CheckKind::LineHeightDifference:
-        return "Desnivel de la línea (Sh)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Desnivel de la línea (Sh)");
     case CheckKind::EndMisclosure:
-        return "Error de cierre (dz)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Error de cierre (dz)");
     case CheckKind::BackDistanceSum:
-        return "Suma de distancias atrás (Db)";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "Suma de distancias atrás (Db)");
     case CheckKind::ForeDistanceSum:
         break;
     }
-    return "Suma de distancias adelante (Df)";
+    return TARQUELA_TRANSLATE_NOOP("tarquela", "Suma de distancias adelante (Df)");
 }
 
 std::string differenceName(const Difference& difference) {
-    return difference.check ? std::string(checkName(*difference.check)) : "Cota";
+    return said(difference.check ? checkName(*difference.check)
+                                 : TARQUELA_TRANSLATE_NOOP("tarquela", "Cota"));
 }
 
 void compareRecordedValues(ImportedLine& line) {
@@ -89,7 +92,8 @@ void compareRecordedValues(ImportedLine& line) {
 std::optional<Message> setStartHeight(ImportedLine& line, const std::string& text) {
     const ParsedReading reading = parseReading(text);
     if (!reading.value) {
-        return notNumericMessage(readingFaultDetail("Cota del BM", text, reading.fault));
+        return notNumericMessage(readingFaultDetail(
+            TARQUELA_TRANSLATE_NOOP("LevelTable", "Cota del BM"), text, reading.fault));
     }
     ImportedLine changed = line;
     changed.run.benchMark = text;
@@ -97,7 +101,8 @@ std::optional<Message> setStartHeight(ImportedLine& line, const std::string& tex
     try {
         compareRecordedValues(changed);
     } catch (const DecimalRangeError&) {
-        return notNumericMessage("Los resultados de la libreta salen del rango de cálculo exacto.");
+        return notNumericMessage(said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "Los resultados de la libreta salen del rango de cálculo exacto.")));
     }
     line = std::move(changed);
     return std::nullopt;

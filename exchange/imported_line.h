@@ -56,7 +56,8 @@ enum class CheckKind {
     ForeDistanceSum,      // M5 Df
 };
 
-// "Diferencia de estación (571)"…: how the window and the printed book name a check.
+// "Diferencia de estación (571)"…: a check's name as written, the source text of its
+// translation (differenceName gives it in the program's language).
 std::string_view checkName(CheckKind kind);
 
 // One of the instrument's checks as the file records it, kept with the imported line

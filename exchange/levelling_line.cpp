@@ -1,8 +1,11 @@
 #include "levelling_line.h"
 
+#include "book_language.h"
 #include "exact_units.h"
 #include "levelling_method.h"
+#include "reader_texts.h"
 #include "reduction.h"
+#include "source_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -58,8 +61,9 @@ struct PendingReadingCheck {
     RecordedCheck check;
 };
 
+// A sentence about `count` things, whose %1 is the count: `one` or `many` as it says.
 std::string counted(std::size_t count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+    return said(count == 1 ? one : many, {std::to_string(count)});
 }
 
 std::string sightCode(FileFormat format, SightRole role, int order) {
@@ -75,13 +79,21 @@ std::string sightCode(FileFormat format, SightRole role, int order) {
     return m5 ? "Rz" : "333";
 }
 
+// "la vista atrás (331)"; of a method that reads each staff twice, which of the two.
 std::string sightName(FileFormat format, SightRole role, int order, int readingsPerStaff) {
-    std::string name = "la ";
+    const bool back = role == SightRole::Back;
+    const char* name = back ? TARQUELA_TRANSLATE_NOOP("tarquela", "la vista atrás (%1)")
+                            : TARQUELA_TRANSLATE_NOOP("tarquela", "la vista adelante (%1)");
     if (readingsPerStaff == 2 && role != SightRole::Intermediate) {
-        name += order == 2 ? "segunda " : "primera ";
+        if (order == 2) {
+            name = back ? TARQUELA_TRANSLATE_NOOP("tarquela", "la segunda vista atrás (%1)")
+                        : TARQUELA_TRANSLATE_NOOP("tarquela", "la segunda vista adelante (%1)");
+        } else {
+            name = back ? TARQUELA_TRANSLATE_NOOP("tarquela", "la primera vista atrás (%1)")
+                        : TARQUELA_TRANSLATE_NOOP("tarquela", "la primera vista adelante (%1)");
+        }
     }
-    name += role == SightRole::Back ? "vista atrás" : "vista adelante";
-    return name + " (" + sightCode(format, role, order) + ")";
+    return said(name, {sightCode(format, role, order)});
 }
 
 std::string pointText(const std::string& point) {
@@ -116,20 +128,22 @@ public:
         }
         if (!stations_.back().complete()) {
             refuse({raw_.lastLine, "", ""},
-                   nextSight() + ": la línea termina sin completar la estación");
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                "%1: la línea termina sin completar la estación"),
+                        {nextSight()}));
         }
         if (startPoint_ && *startPoint_ != stations_.front().backs.front().point) {
-            refuse(startHeight_->where, "la cota del punto de partida " +
-                                            pointText(stations_.front().backs.front().point) +
-                                            ", el de la primera vista atrás, y no la de " +
-                                            pointText(*startPoint_));
+            refuse(
+                startHeight_->where,
+                said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                             "la cota del punto de partida %1, el de la primera "
+                                             "vista atrás, y no la de %2"),
+                     {pointText(stations_.front().backs.front().point), pointText(*startPoint_)}));
         }
         try {
             return build(number);
         } catch (const DecimalRangeError&) {
-            refuse({raw_.firstLine, "", ""}, "que las lecturas y cotas quedaran dentro del rango "
-                                             "de cálculo exacto de la libreta "
-                                             "(18 cifras)");
+            refuse({raw_.firstLine, "", ""}, exactRangeExpected());
         }
     }
 
@@ -183,18 +197,21 @@ private:
         const auto sameBefore =
             std::count(order.begin(), order.begin() + static_cast<long>(read), next);
         const SightRole role = next == 'B' ? SightRole::Back : SightRole::Fore;
-        return sightName(format_, role, static_cast<int>(sameBefore) + 1,
-                         method_.readingsPerStaff()) +
-               " de la estación " + std::to_string(number) + " (método " + method_.name + ")";
+        return said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "%1 de la estación %2 (método %3)"),
+            {sightName(format_, role, static_cast<int>(sameBefore) + 1, method_.readingsPerStaff()),
+             std::to_string(number), method_.name});
     }
 
     SightRef addReading(const LevellingRecord& record, const StaffReading& reading) {
         Sighting sighting{record.point.value_or(""), reading, record.distance};
         if (reading.role == SightRole::Intermediate) {
             if (stations_.empty() || !stations_.back().started() || stations_.back().complete()) {
-                refuse(reading.where, nextSight() +
-                                          " antes de una vista intermedia: se lee desde un nivel "
-                                          "ya puesto en estación");
+                refuse(reading.where,
+                       said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                    "%1 antes de una vista intermedia: se lee "
+                                                    "desde un nivel ya puesto en estación"),
+                            {nextSight()}));
             }
             Station& station = stations_.back();
             station.intermediates.push_back(std::move(sighting));
@@ -216,26 +233,33 @@ private:
             station.order.begin(), station.order.begin() + static_cast<long>(station.read), next);
         // A file that numbers the readings of a staff must give the first before the second.
         if (reading.role != role || reading.order > sameBefore + 1) {
-            std::string expected = nextSight();
-            if (reading.role == SightRole::Fore && role == SightRole::Back &&
-                station.backs.empty()) {
-                expected += ": una vista adelante sin vista atrás antes no tiene altura de "
-                            "instrumento desde la que reducirse";
-            }
-            refuse(reading.where, expected);
+            const bool noBacksight =
+                reading.role == SightRole::Fore && role == SightRole::Back && station.backs.empty();
+            refuse(reading.where,
+                   noBacksight ? said(TARQUELA_TRANSLATE_NOOP(
+                                          "tarquela",
+                                          "%1: una vista adelante sin vista atrás antes no tiene "
+                                          "altura de instrumento desde la que reducirse"),
+                                      {nextSight()})
+                               : nextSight());
         }
         std::vector<Sighting>& side = role == SightRole::Back ? station.backs : station.fores;
         if (!side.empty() && side.front().point != sighting.point) {
-            refuse(reading.where, "una lectura al punto " + pointText(side.front().point) +
-                                      ", el de la primera lectura de esa mira en la estación " +
-                                      std::to_string(stations_.size()));
+            refuse(reading.where,
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                "una lectura al punto %1, el de la primera lectura "
+                                                "de esa mira en la estación %2"),
+                        {pointText(side.front().point), std::to_string(stations_.size())}));
         }
         // A turning point: the staff stays where the last foresight read it.
         if (role == SightRole::Back && side.empty() && stations_.size() > 1) {
             const std::string& turning = stations_[stations_.size() - 2].fores.front().point;
             if (turning != sighting.point) {
-                refuse(reading.where, "la vista atrás al punto " + pointText(turning) +
-                                          ", donde se leyó la vista adelante anterior");
+                refuse(reading.where,
+                       said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                    "la vista atrás al punto %1, donde se leyó la "
+                                                    "vista adelante anterior"),
+                            {pointText(turning)}));
             }
         }
         side.push_back(std::move(sighting));
@@ -292,9 +316,11 @@ private:
     void dropLastStation(int fileLine) {
         const Station& dropped = stations_.back();
         repeatedNotes_.push_back(
-            "La estación " + std::to_string(stations_.size()) + " se midió otra vez (líneas " +
-            std::to_string(dropped.firstFileLine) + " y " + std::to_string(fileLine) +
-            " del archivo): vale la última medición.");
+            said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                         "La estación %1 se midió otra vez (líneas %2 y %3 del "
+                                         "archivo): vale la última medición."),
+                 {std::to_string(stations_.size()), std::to_string(dropped.firstFileLine),
+                  std::to_string(fileLine)}));
         pending_.resize(dropped.heightsBefore);
         readingChecks_.resize(dropped.readingChecksBefore);
         stations_.pop_back();
@@ -366,8 +392,11 @@ private:
         }
         if (!sight) {
             if (!stations_.empty() && (foreRead_ || record.point)) {
-                refuse(height.where, "la cota de un punto leído en la línea, y " +
-                                         pointText(record.point.value_or("")) + " no se ha leído");
+                refuse(height.where,
+                       said(TARQUELA_TRANSLATE_NOOP(
+                                "tarquela", "la cota de un punto leído en la línea, y %1 no se ha "
+                                            "leído"),
+                            {pointText(record.point.value_or(""))}));
             }
             if (stations_.empty() && !startHeight_) {
                 startPoint_ = record.point;
@@ -425,23 +454,29 @@ private:
         line.firstFileLine = raw_.firstLine;
         line.lastFileLine = raw_.lastLine;
         if (!raw_.unknownMethod.empty()) {
-            line.notes.push_back("El método de la línea, «" + raw_.unknownMethod +
-                                 "», no es uno conocido: se ha tomado " + method_.name +
-                                 ", el que muestra el orden de las lecturas.");
+            line.notes.push_back(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                             "El método de la línea, «%1», no es uno conocido: se "
+                                             "ha tomado %2, el que muestra el orden de las "
+                                             "lecturas."),
+                     {raw_.unknownMethod, method_.name}));
         }
         // The surveyor reads the run in metres: a staff read in feet must not pass unseen.
         if (std::any_of(raw_.records.begin(), raw_.records.end(), [](const LevellingRecord& r) {
                 return r.reading && r.reading->inFeet;
             })) {
-            line.notes.push_back("Las lecturas en pies se convirtieron a metros (× 0.3048)");
+            line.notes.push_back(said(TARQUELA_TRANSLATE_NOOP(
+                "tarquela", "Las lecturas en pies se convirtieron a metros (× 0.3048)")));
         }
         line.notes.insert(line.notes.end(), raw_.notes.begin(), raw_.notes.end());
         line.notes.insert(line.notes.end(), repeatedNotes_.begin(), repeatedNotes_.end());
         if (raw_.measureOnlyReadings > 0) {
-            line.notes.push_back(counted(static_cast<std::size_t>(raw_.measureOnlyReadings),
-                                         "lectura de solo medición (palabra 330) no forma",
-                                         "lecturas de solo medición (palabra 330) no forman") +
-                                 " parte de la línea.");
+            line.notes.push_back(
+                counted(static_cast<std::size_t>(raw_.measureOnlyReadings),
+                        TARQUELA_TRANSLATE_NOOP("tarquela", "%1 lectura de solo medición (palabra "
+                                                            "330) no forma parte de la línea."),
+                        TARQUELA_TRANSLATE_NOOP("tarquela", "%1 lecturas de solo medición (palabra "
+                                                            "330) no forman parte de la línea.")));
         }
 
         // Entry of each station's backsight, of each foresight, of each intermediate.
@@ -504,14 +539,19 @@ private:
         }
         compareRecordedValues(line);
 
-        line.identification = "Línea " + std::to_string(number) +
-                              (raw_.method.empty() ? "" : " (" + raw_.method + ")") +
-                              (raw_.name.empty() ? "" : " «" + raw_.name + "»") + ": de " +
-                              run.entries.front().point + " a " + run.entries.back().point + ", " +
-                              std::to_string(stations_.size()) +
-                              (stations_.size() == 1 ? " estación" : " estaciones") + ", líneas " +
-                              std::to_string(raw_.firstLine) + " a " +
-                              std::to_string(raw_.lastLine) + " del archivo";
+        const std::string lineName =
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "Línea %1"), {std::to_string(number)}) +
+            (raw_.method.empty() ? "" : " (" + raw_.method + ")") +
+            (raw_.name.empty() ? "" : " «" + raw_.name + "»");
+        line.identification =
+            said(stations_.size() == 1
+                     ? TARQUELA_TRANSLATE_NOOP(
+                           "tarquela", "%1: de %2 a %3, %4 estación, líneas %5 a %6 del archivo")
+                     : TARQUELA_TRANSLATE_NOOP(
+                           "tarquela", "%1: de %2 a %3, %4 estaciones, líneas %5 a %6 del archivo"),
+                 {lineName, run.entries.front().point, run.entries.back().point,
+                  std::to_string(stations_.size()), std::to_string(raw_.firstLine),
+                  std::to_string(raw_.lastLine)});
         return line;
     }
 
@@ -613,9 +653,13 @@ private:
                       return a.entry != b.entry ? a.entry < b.entry : a.backsight > b.backsight;
                   });
         if (count > 0) {
-            line.notes.push_back(counted(count, "lectura lleva", "lecturas llevan") +
-                                 " la corrección por curvatura del propio nivel; Tarquela no "
-                                 "añade otra.");
+            line.notes.push_back(counted(
+                count,
+                TARQUELA_TRANSLATE_NOOP("tarquela", "%1 lectura lleva la corrección por curvatura "
+                                                    "del propio nivel; Tarquela no añade otra."),
+                TARQUELA_TRANSLATE_NOOP("tarquela", "%1 lecturas llevan la corrección por "
+                                                    "curvatura del propio nivel; Tarquela no "
+                                                    "añade otra.")));
         }
     }
 

@@ -1,7 +1,10 @@
 #include "m5_reader.h"
 
+#include "book_language.h"
 #include "exact_units.h"
 #include "levelling_method.h"
+#include "reader_texts.h"
+#include "source_text.h"
 #include "text_lines.h"
 
 #include <algorithm>
@@ -89,14 +92,19 @@ std::optional<ValueType> valueType(std::string_view code) {
 // "Rb 1.23456 m": the value in metres and the value of its last digit.
 UnitValue valueOf(const std::vector<std::string_view>& parts, const Place& where) {
     if (parts.size() != 3) {
-        refuse(where, "«" + std::string(parts.front()) + "», un número y su unidad (m o ft)");
+        refuse(where,
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "«%1», un número y su unidad (m o ft)"),
+                    {parts.front()}));
     }
     const auto value = Decimal::fromExactText(parts[1]);
     if (!value) {
-        refuse(where, "un número con punto decimal tras «" + std::string(parts[0]) + "»");
+        refuse(where,
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "un número con punto decimal tras «%1»"),
+                    {parts[0]}));
     }
     if (parts[2] != "m" && parts[2] != "ft") {
-        refuse(where, "la unidad, m o ft, tras el número");
+        refuse(where,
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "la unidad, m o ft, tras el número")));
     }
     if (parts[2] == "m") {
         return {*value, lastDigitUnit(*value), where};
@@ -104,7 +112,7 @@ UnitValue valueOf(const std::vector<std::string_view>& parts, const Place& where
     try {
         return {feetToMetres(*value), feetToMetres(lastDigitUnit(*value)), where, true};
     } catch (const DecimalRangeError&) {
-        refuse(where, "un valor que la libreta pueda calcular exactamente (18 cifras)");
+        refuse(where, exactValueExpected());
     }
 }
 
@@ -122,23 +130,30 @@ public:
 
 private:
     static Place blockPlace(const TextLine& line, std::size_t block, std::string_view text) {
-        return {line.number, "bloque " + std::to_string(block + 1), std::string(trimmed(text))};
+        return {line.number, "", std::string(trimmed(text)),
+                TARQUELA_TRANSLATE_NOOP("tarquela", "bloque %1"), block + 1};
     }
 
     void readRecord(const TextLine& line) {
         const std::vector<std::string_view> blocks = split(line.text, '|');
         if (trimmed(blocks[0]) != kRecordStart) {
-            refuse(blockPlace(line, 0, blocks[0]), "«For M5», el comienzo de un registro M5");
+            refuse(blockPlace(line, 0, blocks[0]),
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                "«For M5», el comienzo de un registro M5")));
         }
         if (blocks.size() < 3) {
             refuse({line.number, "", std::string(line.text)},
-                   "los bloques de un registro M5: For M5|Adr …|información|valores…|");
+                   said(TARQUELA_TRANSLATE_NOOP(
+                       "tarquela",
+                       "los bloques de un registro M5: For M5|Adr …|información|valores…|")));
         }
         const auto address = tokens(blocks[1]);
         if (address.size() != 2 || address[0] != "Adr" ||
             !std::all_of(address[1].begin(), address[1].end(),
                          [](char c) { return c >= '0' && c <= '9'; })) {
-            refuse(blockPlace(line, 1, blocks[1]), "la dirección del registro: «Adr» y un número");
+            refuse(blockPlace(line, 1, blocks[1]),
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                "la dirección del registro: «Adr» y un número")));
         }
         LevellingRecord record;
         record.line = line.number;
@@ -199,7 +214,8 @@ private:
         const std::string_view name = trimmed(rest.substr(0, 8));
         if (!std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c < 0x7F; })) {
             refuse(blockPlace(line, 2, block),
-                   "el nombre del punto en letras, cifras y signos ASCII");
+                   said(TARQUELA_TRANSLATE_NOOP(
+                       "tarquela", "el nombre del punto en letras, cifras y signos ASCII")));
         }
         record.point = std::string(name);
         return false;
@@ -235,9 +251,7 @@ private:
                 current_ = std::move(lines_.back());
                 lines_.pop_back();
             }
-            current_.notes.push_back("La línea se interrumpió y sigue en la línea " +
-                                     std::to_string(line.number) +
-                                     " del archivo: se importa como una sola.");
+            current_.notes.push_back(continuedLineNote(line.number));
             return true;
         }
         if (contains(text, "Measurement repeated") || contains(text, "Station repeated")) {
@@ -265,7 +279,7 @@ private:
         case ValueType::Fore:
         case ValueType::Intermediate: {
             if (record.reading) {
-                refuse(value.where, "una sola lectura en el registro");
+                refuse(value.where, oneReadingExpected());
             }
             StaffReading reading;
             reading.role = type == ValueType::Back   ? SightRole::Back
@@ -279,16 +293,19 @@ private:
         }
         case ValueType::Distance:
             if (record.distance) {
-                refuse(value.where, "una sola distancia en el registro");
+                refuse(value.where, said(TARQUELA_TRANSLATE_NOOP(
+                                        "tarquela", "una sola distancia en el registro")));
             }
             if (value.value.isNegative()) {
-                refuse(value.where, "una distancia positiva");
+                refuse(value.where,
+                       said(TARQUELA_TRANSLATE_NOOP("tarquela", "una distancia positiva")));
             }
             record.distance = value.value;
             break;
         case ValueType::Height:
             if (record.height) {
-                refuse(value.where, "una sola cota en el registro");
+                refuse(value.where,
+                       said(TARQUELA_TRANSLATE_NOOP("tarquela", "una sola cota en el registro")));
             }
             record.height = value;
             break;

@@ -1,8 +1,10 @@
 #include "adjustment.h"
 
+#include "book_language.h"
 #include "datum.h"
 #include "network_graph.h"
 #include "selected_inverse.h"
+#include "source_text.h"
 #include "statistics.h"
 
 #include <algorithm>
@@ -28,8 +30,8 @@ std::string joinedNames(const Network& network, const std::vector<std::size_t>& 
 
 std::string observationName(const Network& network, std::size_t index) {
     const Observation& observation = network.observations[index];
-    return "Observación " + std::to_string(index + 1) + " (" + observation.from + " - " +
-           observation.to + ")";
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "Observación %1 (%2 - %3)"),
+                {std::to_string(index + 1), observation.from, observation.to});
 }
 
 // What the adjustment works with, once the network has been checked.
@@ -47,9 +49,11 @@ struct Setup {
 std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
     std::string unknownPoint;
     if (!buildGraph(network, setup.graph, unknownPoint)) {
-        return AdjustmentRefusal{"El punto " + unknownPoint +
-                                     " no está en el registro de puntos, o está dos veces.",
-                                 {unknownPoint}};
+        return AdjustmentRefusal{
+            said(TARQUELA_TRANSLATE_NOOP(
+                     "tarquela", "El punto %1 no está en el registro de puntos, o está dos veces."),
+                 {unknownPoint}),
+            {unknownPoint}};
     }
     const NetworkGraph& graph = setup.graph;
     const std::size_t marks = network.points.size();
@@ -59,7 +63,10 @@ std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
     for (std::size_t i = 0; i < network.observations.size(); ++i) {
         auto sigma = observationSigmaMm(network, i);
         if (const auto* reason = std::get_if<std::string>(&sigma)) {
-            return AdjustmentRefusal{observationName(network, i) + ": " + *reason, {}};
+            return AdjustmentRefusal{
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2"),
+                     {observationName(network, i), *reason}),
+                {}};
         }
         setup.sigmaMm.push_back(std::get<double>(sigma));
     }
@@ -71,7 +78,10 @@ std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
             continue;
         }
         if (!mark.height) {
-            return AdjustmentRefusal{"El punto fijo " + mark.name + " no tiene cota.", {mark.name}};
+            return AdjustmentRefusal{
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "El punto fijo %1 no tiene cota."),
+                     {mark.name}),
+                {mark.name}};
         }
         const bool weighted =
             network.settings.weightFixedPoints && mark.sigmaMm && mark.sigmaMm->coefficient() > 0;
@@ -87,7 +97,11 @@ std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
             parts += (parts.empty() ? "" : "; ") + joinedNames(network, part);
         }
         AdjustmentRefusal refusal{
-            "La red no tiene ningún punto fijo que le dé la cota en: " + parts + ".", {}};
+            said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                         "La red no tiene ningún punto fijo que le dé la cota en: "
+                                         "%1."),
+                 {parts}),
+            {}};
         for (std::size_t mark : all) {
             refusal.points.push_back(network.points[mark].name);
         }
@@ -99,9 +113,11 @@ std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
             return network.points[mark].height.has_value();
         });
         if (known == part.end()) {
-            AdjustmentRefusal refusal{"Ningún punto de " + joinedNames(network, part) +
-                                          " tiene cota para fijar la red.",
-                                      {}};
+            AdjustmentRefusal refusal{
+                said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                             "Ningún punto de %1 tiene cota para fijar la red."),
+                     {joinedNames(network, part)}),
+                {}};
             for (std::size_t mark : part) {
                 refusal.points.push_back(network.points[mark].name);
             }
@@ -141,7 +157,10 @@ std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
             setup.misclosureMm.push_back(l.toDouble() * 1000.0);
         }
     } catch (const DecimalRangeError&) {
-        return AdjustmentRefusal{"Las cotas de la red salen del rango de cálculo exacto.", {}};
+        return AdjustmentRefusal{
+            said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                         "Las cotas de la red salen del rango de cálculo exacto.")),
+            {}};
     }
 
     setup.unknown.assign(marks, kNoUnknown);
@@ -161,26 +180,29 @@ std::variant<double, std::string> observationSigmaMm(const Network& network, std
     const Observation& observation = network.observations[index];
     const double sigma0 = settings.aprioriSigmaMm.toDouble();
     if (!(sigma0 > 0)) {
-        return std::string("la desviación típica a priori debe ser mayor que cero.");
+        return said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "la desviación típica a priori debe ser mayor que cero."));
     }
     double sigma = 0;
     if (settings.weights == WeightBasis::Given && observation.sigmaMm) {
         sigma = observation.sigmaMm->toDouble();
     } else if (settings.weights == WeightBasis::SetUps) {
         if (!observation.setUps) {
-            return std::string("no tiene número de estaciones.");
+            return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene número de estaciones."));
         }
         sigma = sigma0 * std::sqrt(static_cast<double>(*observation.setUps));
     } else {
         if (!observation.lengthKm) {
-            return std::string(settings.weights == WeightBasis::Given
-                                   ? "no tiene desviación típica ni longitud."
-                                   : "no tiene longitud.");
+            return said(settings.weights == WeightBasis::Given
+                            ? TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                      "no tiene desviación típica ni longitud.")
+                            : TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene longitud."));
         }
         sigma = sigma0 * std::sqrt(observation.lengthKm->toDouble());
     }
     if (!(sigma > 0) || !std::isfinite(sigma)) {
-        return std::string("su desviación típica sería nula: no se le puede dar peso.");
+        return said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "su desviación típica sería nula: no se le puede dar peso."));
     }
     return sigma;
 }
@@ -259,8 +281,10 @@ std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network) {
             sound = (d.array() > largest * 1e-13).all();
         }
         if (!sound) {
-            return AdjustmentRefusal{"Las ecuaciones normales de la red no tienen solución única.",
-                                     {}};
+            return AdjustmentRefusal{
+                said(TARQUELA_TRANSLATE_NOOP(
+                    "tarquela", "Las ecuaciones normales de la red no tienen solución única.")),
+                {}};
         }
         x = factor.solve(rhs);
         inverse.emplace(factor);

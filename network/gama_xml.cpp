@@ -1,5 +1,7 @@
 #include "gama_xml.h"
 
+#include "book_language.h"
+#include "source_text.h"
 #include "typed_text.h"
 
 #include <expat.h>
@@ -141,9 +143,14 @@ struct Reader {
 
     int line() const { return static_cast<int>(XML_GetCurrentLineNumber(parser)); }
 
-    [[noreturn]] void refuse(std::string item, std::string found, std::string expected) const {
-        throw GamaRefusal(
-            GamaError{line(), std::move(item), std::move(found), std::move(expected)});
+    // `expected` is a source text, said in the program's language.
+    [[noreturn]] void refuse(std::string item, std::string found, const char* expected) const {
+        throw GamaRefusal(GamaError{line(), std::move(item), std::move(found), said(expected)});
+    }
+
+    // "<dh> atributo val"
+    static std::string attributeItem(std::string_view element, std::string_view name) {
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "<%1> atributo %2"), {element, name});
     }
 
     std::map<std::string, std::string> attributes(const char** pairs) const {
@@ -159,8 +166,8 @@ struct Reader {
         const auto found = attrs.find(name);
         const auto value = xmlDecimal(found->second);
         if (!value) {
-            refuse("<" + std::string(element) + "> atributo " + name, found->second,
-                   "un número decimal (con punto)");
+            refuse(attributeItem(element, name), found->second,
+                   TARQUELA_TRANSLATE_NOOP("tarquela", "un número decimal (con punto)"));
         }
         return *value;
     }
@@ -180,7 +187,7 @@ struct Reader {
         if (open.empty()) {
             if (name != "gama-local") {
                 refuse("<" + std::string(name) + ">", "",
-                       "el elemento raíz <gama-local> de GNU Gama");
+                       TARQUELA_TRANSLATE_NOOP("tarquela", "el elemento raíz <gama-local> de GNU Gama"));
             }
             sawRoot = true;
         } else if (name == "parameters") {
@@ -197,7 +204,7 @@ struct Reader {
                    name == "vectors" || name == "vec" || name == "coordinates" ||
                    name == "cov-mat") {
             refuse("<" + std::string(name) + ">", "",
-                   "solo desniveles (<dh>): Tarquela ajusta redes de nivelación");
+                   TARQUELA_TRANSLATE_NOOP("tarquela", "solo desniveles (<dh>): Tarquela ajusta redes de nivelación"));
         }
         open.emplace_back(name);
     }
@@ -214,14 +221,14 @@ struct Reader {
             if (!sigma->isNegative() && !sigma->isZero()) {
                 network.settings.aprioriSigmaMm = *sigma;
             } else {
-                refuse("<parameters> atributo sigma-apr", attrs.at("sigma-apr"),
-                       "una desviación típica mayor que cero");
+                refuse(attributeItem("parameters", "sigma-apr"), attrs.at("sigma-apr"),
+                       TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica mayor que cero"));
             }
         }
         if (auto confidence = optionalNumber("parameters", attrs, "conf-pr")) {
             if (*confidence <= Decimal() || *confidence >= Decimal::of(1)) {
-                refuse("<parameters> atributo conf-pr", attrs.at("conf-pr"),
-                       "una probabilidad entre 0 y 1");
+                refuse(attributeItem("parameters", "conf-pr"), attrs.at("conf-pr"),
+                       TARQUELA_TRANSLATE_NOOP("tarquela", "una probabilidad entre 0 y 1"));
             }
             network.settings.confidence = *confidence;
         }
@@ -232,20 +239,20 @@ struct Reader {
             } else if (act == "aposteriori") {
                 network.settings.aposterioriSigma = true;
             } else {
-                refuse("<parameters> atributo sigma-act", attrs.at("sigma-act"),
-                       "apriori o aposteriori");
+                refuse(attributeItem("parameters", "sigma-act"), attrs.at("sigma-act"),
+                       TARQUELA_TRANSLATE_NOOP("tarquela", "apriori o aposteriori"));
             }
         }
     }
 
     void point(const std::map<std::string, std::string>& attrs) {
         if (!attrs.contains("id") || trimmed(attrs.at("id")).empty()) {
-            refuse("<point>", "", "el atributo id, que nombra el punto");
+            refuse("<point>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo id, que nombra el punto"));
         }
         BenchMark mark;
         mark.name = std::string(trimmed(attrs.at("id")));
         if (!declared.insert(mark.name).second) {
-            refuse("<point> atributo id", mark.name, "un punto que no esté ya declarado");
+            refuse(attributeItem("point", "id"), mark.name, TARQUELA_TRANSLATE_NOOP("tarquela", "un punto que no esté ya declarado"));
         }
         mark.height = optionalNumber("point", attrs, "z");
         const auto has = [&](const char* attribute) {
@@ -259,7 +266,7 @@ struct Reader {
         mark.fixed = has("fix");
         if (mark.fixed && !mark.height) {
             refuse("<point id=\"" + mark.name + "\">", attrs.contains("fix") ? attrs.at("fix") : "",
-                   "la cota z de un punto fijo");
+                   TARQUELA_TRANSLATE_NOOP("tarquela", "la cota z de un punto fijo"));
         }
         network.points.push_back(std::move(mark));
     }
@@ -272,14 +279,14 @@ struct Reader {
             observation.from = obsFrom;
         }
         if (observation.from.empty()) {
-            refuse("<dh>", "", "el atributo from (o un <obs from=…> que lo dé)");
+            refuse("<dh>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo from (o un <obs from=…> que lo dé)"));
         }
         if (!attrs.contains("to") || trimmed(attrs.at("to")).empty()) {
-            refuse("<dh>", "", "el atributo to");
+            refuse("<dh>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo to"));
         }
         observation.to = std::string(trimmed(attrs.at("to")));
         if (!attrs.contains("val")) {
-            refuse("<dh>", "", "el atributo val, el desnivel en metros");
+            refuse("<dh>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo val, el desnivel en metros"));
         }
         observation.difference = number("dh", attrs, "val");
         observation.sigmaMm = optionalNumber("dh", attrs, "stdev");
@@ -288,8 +295,8 @@ struct Reader {
              {std::pair<const char*, std::optional<Decimal>&>{"stdev", observation.sigmaMm},
               {"dist", observation.lengthKm}}) {
             if (value && value->isNegative()) {
-                refuse(std::string("<dh> atributo ") + name, attrs.at(name),
-                       "un valor que no sea negativo");
+                refuse(attributeItem("dh", name), attrs.at(name),
+                       TARQUELA_TRANSLATE_NOOP("tarquela", "un valor que no sea negativo"));
             }
         }
         network.observations.push_back(std::move(observation));
@@ -334,7 +341,8 @@ void onEntity(void* data, const XML_Char* name, int, const XML_Char*, int, const
               const XML_Char*, const XML_Char*, const XML_Char*) {
     auto& reader = *static_cast<Reader*>(data);
     stopWith(reader, GamaError{reader.line(), "<!ENTITY>", name ? name : "",
-                               "un archivo sin declaraciones de entidades"});
+                               said(TARQUELA_TRANSLATE_NOOP(
+                                   "tarquela", "un archivo sin declaraciones de entidades"))});
 }
 
 std::string escaped(std::string_view text) {
@@ -377,14 +385,16 @@ std::string escaped(std::string_view text) {
 } // namespace
 
 std::string GamaError::text() const {
-    std::string result = line > 0 ? "Línea " + std::to_string(line) : std::string("El archivo");
+    std::string place =
+        line > 0 ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "Línea %1"), {std::to_string(line)})
+                 : said(TARQUELA_TRANSLATE_NOOP("tarquela", "El archivo"));
     if (!item.empty()) {
-        result += ", " + item;
+        place += ", " + item;
     }
     if (!found.empty()) {
-        result += " «" + found + "»";
+        place += " «" + found + "»";
     }
-    return result + ": se esperaba " + expected + ".";
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: se esperaba %2."), {place, expected});
 }
 
 std::variant<Network, GamaError> readGamaXml(std::string_view bytes) {
@@ -393,7 +403,8 @@ std::variant<Network, GamaError> readGamaXml(std::string_view bytes) {
     reader.network.settings.aprioriSigmaMm = Decimal::of(10); // gama-local's default
     reader.parser = XML_ParserCreate(nullptr);
     if (!reader.parser) {
-        return GamaError{0, "", "", "memoria para leer el archivo"};
+        return GamaError{0, "", "",
+                         said(TARQUELA_TRANSLATE_NOOP("tarquela", "memoria para leer el archivo"))};
     }
     XML_SetUserData(reader.parser, &reader);
     XML_SetElementHandler(reader.parser, onStart, onEnd);
@@ -411,15 +422,17 @@ std::variant<Network, GamaError> readGamaXml(std::string_view bytes) {
     if (status != XML_STATUS_OK && !reader.refusal) {
         reader.refusal =
             GamaError{static_cast<int>(XML_GetCurrentLineNumber(reader.parser)), "", "",
-                      std::string("XML bien formado (") +
-                          XML_ErrorString(XML_GetErrorCode(reader.parser)) + ")"};
+                      said(TARQUELA_TRANSLATE_NOOP("tarquela", "XML bien formado (%1)"),
+                           {XML_ErrorString(XML_GetErrorCode(reader.parser))})};
     }
     XML_ParserFree(reader.parser);
     if (reader.refusal) {
         return *reader.refusal;
     }
     if (!reader.sawRoot) {
-        return GamaError{0, "", "", "un archivo XML de GNU Gama (<gama-local>)"};
+        return GamaError{0, "", "",
+                         said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                      "un archivo XML de GNU Gama (<gama-local>)"))};
     }
     // Points a <dh> names without a <point>: marks to adjust, as gama-local takes them.
     for (const Observation& observation : reader.network.observations) {

@@ -1,7 +1,9 @@
 #include "network_document.h"
 
+#include "book_language.h"
 #include "register_csv.h"
 #include "run_document.h"
+#include "source_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -98,7 +100,7 @@ void NetworkDocument::refresh() {
 
 Refusal NetworkDocument::keep(const NetworkContent& content) {
     if (!store_) {
-        return std::string(kNoNetworkOpen);
+        return said(kNoNetworkOpen);
     }
     // The file keeps the network's last adjustment beside the network it was made of, so
     // that what was last published from it can be read without its runs. A network
@@ -113,7 +115,9 @@ Refusal NetworkDocument::keep(const NetworkContent& content) {
     if (auto failure = store_->save(kept)) {
         content_ = shown;
         derive();
-        return "No se pudo guardar la red: " + *failure + ". La red queda como estaba.";
+        return said(TARQUELA_TRANSLATE_NOOP(
+                        "tarquela", "No se pudo guardar la red: %1. La red queda como estaba."),
+                    {*failure});
     }
     content_ = std::move(kept);
     return std::nullopt;
@@ -172,7 +176,7 @@ std::string NetworkDocument::redoName() const {
 
 Refusal NetworkDocument::addMark() {
     if (!store_) {
-        return std::string(kNoNetworkOpen);
+        return said(kNoNetworkOpen);
     }
     NetworkContent after = content_;
     std::size_t number = after.network.points.size() + 1;
@@ -183,7 +187,9 @@ Refusal NetworkDocument::addMark() {
     BenchMark mark;
     mark.name = name;
     after.network.points.push_back(mark);
-    return change(std::move(after), "añadir punto " + name, {.marks = true});
+    return change(std::move(after),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "añadir punto %1"), {name}),
+                  {.marks = true});
 }
 
 Refusal NetworkDocument::removeMark(std::size_t mark) {
@@ -193,7 +199,9 @@ Refusal NetworkDocument::removeMark(std::size_t mark) {
     NetworkContent after = content_;
     const std::string name = after.network.points[mark].name;
     after.network.points.erase(after.network.points.begin() + static_cast<std::ptrdiff_t>(mark));
-    return change(std::move(after), "eliminar punto " + name, {.marks = true});
+    return change(std::move(after),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "eliminar punto %1"), {name}),
+                  {.marks = true});
 }
 
 Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std::string& text) {
@@ -202,7 +210,7 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
     }
     NetworkContent after = content_;
     BenchMark& mark = after.network.points[index];
-    std::string what;
+    const char* what = nullptr; // the change's name, with the mark's name at %1
     switch (field) {
     case MarkField::Name: {
         const auto first = text.find_first_not_of(" \t");
@@ -210,7 +218,9 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
                                      ? std::string()
                                      : text.substr(first, text.find_last_not_of(" \t") - first + 1);
         if (name.empty() || (name != mark.name && after.network.find(name))) {
-            return "«" + text + "» no sirve como nombre: está vacío o ya está en el registro.";
+            return said(TARQUELA_TRANSLATE_NOOP("tarquela", "«%1» no sirve como nombre: está "
+                                                            "vacío o ya está en el registro."),
+                        {text});
         }
         // Typed observations follow their mark's new name.
         for (Observation& observation : after.network.observations) {
@@ -221,7 +231,7 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
             }
         }
         mark.name = name;
-        what = "nombre";
+        what = TARQUELA_TRANSLATE_NOOP("tarquela", "nombre %1");
         break;
     }
     case MarkField::Height:
@@ -229,10 +239,13 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
         const bool height = field == MarkField::Height;
         std::optional<Decimal>& value = height ? mark.height : mark.sigmaMm;
         if (!typedDecimal(text, value) || (!height && value && value->isNegative())) {
-            return "Punto " + mark.name + ": «" + text + "» no es " +
-                   (height ? "una cota." : "una desviación típica.");
+            return said(height ? TARQUELA_TRANSLATE_NOOP("tarquela", "Punto %1: «%2» no es una cota.")
+                               : TARQUELA_TRANSLATE_NOOP(
+                                     "tarquela", "Punto %1: «%2» no es una desviación típica."),
+                        {mark.name, text});
         }
-        what = height ? "cota" : "σ";
+        what = height ? TARQUELA_TRANSLATE_NOOP("tarquela", "cota %1")
+                      : TARQUELA_TRANSLATE_NOOP("tarquela", "σ %1");
         break;
     }
     default: {
@@ -243,10 +256,12 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
             const char* name;
         };
         static constexpr Described kDescribed[] = {
-            {MarkField::Datum, &BenchMark::datum, "datum"},
-            {MarkField::Epoch, &BenchMark::epoch, "época"},
-            {MarkField::Source, &BenchMark::source, "fuente"},
-            {MarkField::Description, &BenchMark::description, "descripción"}};
+            {MarkField::Datum, &BenchMark::datum, TARQUELA_TRANSLATE_NOOP("tarquela", "datum %1")},
+            {MarkField::Epoch, &BenchMark::epoch, TARQUELA_TRANSLATE_NOOP("tarquela", "época %1")},
+            {MarkField::Source, &BenchMark::source,
+             TARQUELA_TRANSLATE_NOOP("tarquela", "fuente %1")},
+            {MarkField::Description, &BenchMark::description,
+             TARQUELA_TRANSLATE_NOOP("tarquela", "descripción %1")}};
         for (const Described& described : kDescribed) {
             if (described.field == field) {
                 mark.*described.member = text;
@@ -255,7 +270,7 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
         }
     }
     }
-    return change(std::move(after), what + " " + mark.name, {.marks = true});
+    return change(std::move(after), said(what, {mark.name}), {.marks = true});
 }
 
 Refusal NetworkDocument::setFixed(std::size_t index, bool fixed) {
@@ -265,16 +280,21 @@ Refusal NetworkDocument::setFixed(std::size_t index, bool fixed) {
     NetworkContent after = content_;
     BenchMark& mark = after.network.points[index];
     mark.fixed = fixed;
-    return change(std::move(after), (fixed ? "fijar " : "liberar ") + mark.name, {.marks = true});
+    return change(std::move(after),
+                  said(fixed ? TARQUELA_TRANSLATE_NOOP("tarquela", "fijar %1")
+                             : TARQUELA_TRANSLATE_NOOP("tarquela", "liberar %1"),
+                       {mark.name}),
+                  {.marks = true});
 }
 
 Refusal NetworkDocument::importRegister(std::string_view csv, const std::string& fileName) {
     if (!store_) {
-        return std::string(kNoNetworkOpen);
+        return said(kNoNetworkOpen);
     }
     auto read = readRegisterCsv(csv);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        return "No se pudo importar «" + fileName + "»: " + *reason;
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo importar «%1»: %2"),
+                    {fileName, *reason});
     }
     NetworkContent after = content_;
     for (BenchMark& mark : std::get<std::vector<BenchMark>>(read)) {
@@ -284,23 +304,26 @@ Refusal NetworkDocument::importRegister(std::string_view csv, const std::string&
             after.network.points.push_back(std::move(mark));
         }
     }
-    return change(std::move(after), "importar " + fileName, {.marks = true});
+    return change(std::move(after),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "importar %1"), {fileName}),
+                  {.marks = true});
 }
 
 Refusal NetworkDocument::addRuns(const std::vector<std::string>& paths, const std::string& name) {
     if (!store_) {
-        return std::string(kNoNetworkOpen);
+        return said(kNoNetworkOpen);
     }
     NetworkContent after = content_;
     for (const std::string& path : paths) {
         auto loaded = loadRun_(path);
         if (const auto* failure = std::get_if<std::string>(&loaded)) {
-            return "No se pudo abrir «" + std::filesystem::path(path).filename().string() +
-                   "»: " + *failure;
+            return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo abrir «%1»: %2"),
+                        {std::filesystem::path(path).filename().string(), *failure});
         }
         after.lines.push_back({path, runContentSha256(std::get<Run>(loaded)), {}});
     }
-    return change(std::move(after), "añadir " + name, {.lines = true});
+    return change(std::move(after), said(TARQUELA_TRANSLATE_NOOP("tarquela", "añadir %1"), {name}),
+                  {.lines = true});
 }
 
 Refusal NetworkDocument::removeRun(std::size_t line) {
@@ -310,7 +333,8 @@ Refusal NetworkDocument::removeRun(std::size_t line) {
     NetworkContent after = content_;
     const std::string name = std::filesystem::path(after.lines[line].path).filename().string();
     after.lines.erase(after.lines.begin() + static_cast<std::ptrdiff_t>(line));
-    return change(std::move(after), "quitar " + name, {.lines = true});
+    return change(std::move(after), said(TARQUELA_TRANSLATE_NOOP("tarquela", "quitar %1"), {name}),
+                  {.lines = true});
 }
 
 Refusal NetworkDocument::updateRun(std::size_t line) {
@@ -319,13 +343,15 @@ Refusal NetworkDocument::updateRun(std::size_t line) {
     }
     const LineStatus& status = assembled_.lines[line];
     if (status.failure) {
-        return "La libreta no se puede leer: " + *status.failure;
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "La libreta no se puede leer: %1"),
+                    {*status.failure});
     }
     NetworkContent after = content_;
     NetworkLine& kept = after.lines[line];
     kept.sha256 = status.currentSha256;
     return change(std::move(after),
-                  "actualizar " + std::filesystem::path(kept.path).filename().string(),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "actualizar %1"),
+                       {std::filesystem::path(kept.path).filename().string()}),
                   {.lines = true});
 }
 
@@ -334,14 +360,17 @@ Refusal NetworkDocument::setTypedLength(std::size_t index, const std::string& te
     if (index >= observations.size() || !observations[index].field ||
         std::find(assembled_.typedLengthSections.begin(), assembled_.typedLengthSections.end(),
                   index) == assembled_.typedLengthSections.end()) {
-        return std::string("Solo se escribe K en un tramo de libreta sin distancias: las "
-                           "demás longitudes salen de sus distancias.");
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "Solo se escribe K en un tramo de libreta sin "
+                                            "distancias: las demás longitudes salen de sus "
+                                            "distancias."));
     }
     const Observation& section = observations[index];
     std::optional<Decimal> length;
     if (!typedDecimal(text, length) || (length && (length->isNegative() || length->isZero()))) {
-        return "Tramo " + section.from + " - " + section.to + ": «" + text +
-               "» no es una longitud en km mayor que cero.";
+        return said(TARQUELA_TRANSLATE_NOOP(
+                        "tarquela", "Tramo %1 - %2: «%3» no es una longitud en km mayor que cero."),
+                    {section.from, section.to, text});
     }
     NetworkContent after = content_;
     auto& typed = after.lines[section.field->line].typedLengths;
@@ -354,26 +383,31 @@ Refusal NetworkDocument::setTypedLength(std::size_t index, const std::string& te
             return a.firstEntry < b.firstEntry;
         });
     }
-    return change(std::move(after), "K " + section.from + " - " + section.to, {.lines = true});
+    return change(std::move(after),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "K %1 - %2"), {section.from, section.to}),
+                  {.lines = true});
 }
 
 Refusal NetworkDocument::setSettings(const AdjustmentSettings& settings) {
     if (!store_) {
-        return std::string(kNoNetworkOpen);
+        return said(kNoNetworkOpen);
     }
     NetworkContent after = content_;
     after.network.settings = settings;
-    return change(std::move(after), "cambiar la compensación", {.settings = true});
+    return change(std::move(after), said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la compensación")),
+                  {.settings = true});
 }
 
 Refusal NetworkDocument::writeAdjustedHeights() {
     const auto* adjustment = std::get_if<Adjustment>(&sections_.adjustment);
     if (!store_ || !adjustment) {
-        return std::string("No hay compensación cuyas cotas escribir.");
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No hay compensación cuyas cotas escribir."));
     }
     NetworkContent after = content_;
     const std::string time = clock_();
     const std::string epoch = time.substr(0, 10);
+    // Written into the register itself, as a source the surveyor may edit: stored data,
+    // in the program's own words whatever the interface speaks.
     const std::string source =
         "Compensación por mínimos cuadrados de " + store_->path().filename().string() +
         (adjustment->s0Mm ? ", s0 " + fixedText(*adjustment->s0Mm, 2) + " mm" : std::string());
@@ -390,7 +424,9 @@ Refusal NetworkDocument::writeAdjustedHeights() {
         mark.epoch = epoch;
         mark.source = source;
     }
-    return change(std::move(after), "escribir las cotas compensadas", {.marks = true});
+    return change(std::move(after),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "escribir las cotas compensadas")),
+                  {.marks = true});
 }
 
 } // namespace tarquela::network

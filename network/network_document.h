@@ -24,6 +24,7 @@
 #include "network_lines.h"
 #include "network_report.h"
 #include "observer_list.h"
+#include "source_text.h"
 
 #include <cstddef>
 #include <deque>
@@ -58,11 +59,12 @@ public:
 // A field of a mark of the register as the surveyor types it.
 enum class MarkField { Name, Height, Sigma, Datum, Epoch, Source, Description };
 
-// A refusal to show, in Spanish; nothing when the command was done (or had nothing to do).
+// A refusal to show, in the program's language; nothing when the command was done (or had nothing to do).
 using Refusal = std::optional<std::string>;
 
 // What a command says while no network is open.
-inline constexpr const char* kNoNetworkOpen = "Abra o cree primero una red.";
+inline constexpr const char* kNoNetworkOpen =
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Abra o cree primero una red.");
 
 class NetworkDocument {
 public:

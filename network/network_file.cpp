@@ -1,7 +1,9 @@
 #include "network_file.h"
 
+#include "book_language.h"
 #include "network_schema.h"
 #include "run_file_reasons.h"
+#include "source_text.h"
 #include "sqlite_database.h"
 
 #include <sqlite3.h>
@@ -14,7 +16,8 @@ namespace {
 Decimal decimalColumn(const SqliteStatement& row, int column, const char* what) {
     const auto value = Decimal::fromExactText(row.text(column));
     if (!value) {
-        throw std::runtime_error(reasons::damaged(std::string(what) + " no es un número"));
+        throw std::runtime_error(reasons::damaged(
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no es un número"), {said(what)})));
     }
     return *value;
 }
@@ -33,9 +36,9 @@ std::optional<std::string> exactOrNull(const std::optional<Decimal>& value) {
 BenchMark markFrom(const SqliteStatement& row, int first) {
     BenchMark mark;
     mark.name = std::string(row.text(first));
-    mark.height = optionalDecimal(row, first + 1, "una cota");
+    mark.height = optionalDecimal(row, first + 1, TARQUELA_TRANSLATE_NOOP("tarquela", "una cota"));
     mark.fixed = row.integer(first + 2) != 0;
-    mark.sigmaMm = optionalDecimal(row, first + 3, "una desviación típica");
+    mark.sigmaMm = optionalDecimal(row, first + 3, TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
     mark.datum = std::string(row.text(first + 4));
     mark.epoch = std::string(row.text(first + 5));
     mark.source = std::string(row.text(first + 6));
@@ -78,7 +81,7 @@ NetworkContent readDocument(SqliteDatabase& db) {
         lengths.bind(1, lines.integer(0));
         while (lengths.step()) {
             line.typedLengths.push_back({static_cast<std::size_t>(lengths.integer(0)),
-                                         decimalColumn(lengths, 1, "una longitud")});
+                                         decimalColumn(lengths, 1, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"))});
         }
         document.lines.push_back(std::move(line));
     }
@@ -88,12 +91,12 @@ NetworkContent readDocument(SqliteDatabase& db) {
         Observation observation;
         observation.from = std::string(observations.text(0));
         observation.to = std::string(observations.text(1));
-        observation.difference = decimalColumn(observations, 2, "un desnivel");
-        observation.lengthKm = optionalDecimal(observations, 3, "una longitud");
+        observation.difference = decimalColumn(observations, 2, TARQUELA_TRANSLATE_NOOP("tarquela", "un desnivel"));
+        observation.lengthKm = optionalDecimal(observations, 3, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"));
         if (observations.type(4) != SQLITE_NULL) {
             observation.setUps = static_cast<int>(observations.integer(4));
         }
-        observation.sigmaMm = optionalDecimal(observations, 5, "una desviación típica");
+        observation.sigmaMm = optionalDecimal(observations, 5, TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
         network.observations.push_back(std::move(observation));
     }
     SqliteStatement settings(db, "SELECT weights, apriori_sigma_mm, weight_fixed_points, "
@@ -103,17 +106,18 @@ NetworkContent readDocument(SqliteDatabase& db) {
         AdjustmentSettings& s = network.settings;
         const std::int64_t weights = settings.integer(0);
         if (weights < 0 || weights > 2) {
-            throw std::runtime_error(reasons::damaged("los pesos no son de ninguna clase"));
+            throw std::runtime_error(reasons::damaged(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "los pesos no son de ninguna clase"))));
         }
         s.weights = static_cast<WeightBasis>(weights);
         s.aprioriSigmaMm = decimalColumn(settings, 1, "σ₀");
         s.weightFixedPoints = settings.integer(2) != 0;
         s.aposterioriSigma = settings.integer(3) != 0;
-        s.confidence = decimalColumn(settings, 4, "la confianza");
+        s.confidence = decimalColumn(settings, 4, TARQUELA_TRANSLATE_NOOP("tarquela", "la confianza"));
         s.holdOnePointWhenFree = settings.integer(5) != 0;
         s.standard = std::string(settings.text(6));
-        s.forwardBackMmPerSqrtKm = decimalColumn(settings, 7, "una tolerancia");
-        s.loopMmPerSqrtKm = decimalColumn(settings, 8, "una tolerancia");
+        s.forwardBackMmPerSqrtKm = decimalColumn(settings, 7, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
+        s.loopMmPerSqrtKm = decimalColumn(settings, 8, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
     }
     SqliteStatement last(db, "SELECT time, report FROM last_adjustment");
     if (last.step()) {
@@ -198,6 +202,10 @@ std::unique_ptr<SqliteDatabase> connect(const std::filesystem::path& path, int f
     return db;
 }
 
+std::string notANetwork() {
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no es una red de nivelación de Tarquela"));
+}
+
 } // namespace
 
 bool looksLikeSqlite(std::string_view bytes) {
@@ -221,7 +229,7 @@ NetworkFile::open(const std::filesystem::path& path) {
         auto db = connect(path, SQLITE_OPEN_READWRITE);
         SqliteTransaction transaction(*db, SqliteTransaction::Lock::Exclusive);
         if (db->integer("PRAGMA application_id") != kNetworkFileApplicationId) {
-            return std::string("no es una red de nivelación de Tarquela");
+            return notANetwork();
         }
         const auto version = static_cast<int>(db->integer("PRAGMA user_version"));
         if (version > kNetworkFileVersion) {
@@ -236,7 +244,7 @@ NetworkFile::open(const std::filesystem::path& path) {
             new NetworkFile(path, std::move(db), std::move(document)));
     } catch (const SqliteError& failure) {
         if (failure.primaryCode() == SQLITE_NOTADB) {
-            return std::string("no es una red de nivelación de Tarquela");
+            return notANetwork();
         }
         return reasons::readFailure(failure);
     } catch (const std::runtime_error& failure) {

@@ -1,7 +1,9 @@
 #include "network_lines.h"
 
+#include "book_language.h"
 #include "run_file.h"
 #include "run_sections.h"
+#include "source_text.h"
 
 #include <nettle/sha2.h>
 
@@ -86,7 +88,8 @@ AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader
                 ++status.observations;
             }
         } catch (const DecimalRangeError&) {
-            status.failure = "sus resultados salen del rango de cálculo exacto";
+            status.failure = said(TARQUELA_TRANSLATE_NOOP(
+                "tarquela", "sus resultados salen del rango de cálculo exacto"));
         }
         assembled.lines.push_back(status);
     }
@@ -109,12 +112,17 @@ std::vector<std::string> lineNotes(const NetworkContent& document,
                                    const std::vector<LineStatus>& lines) {
     std::vector<std::string> notes;
     for (std::size_t l = 0; l < lines.size() && l < document.lines.size(); ++l) {
-        const std::string line =
-            "la línea " + std::to_string(l + 1) + " (" + document.lines[l].path + ")";
+        const std::string number = std::to_string(l + 1);
+        const std::string& path = document.lines[l].path;
         if (lines[l].failure) {
-            notes.push_back(line + " no se pudo leer: " + *lines[l].failure + ".");
+            notes.push_back(said(
+                TARQUELA_TRANSLATE_NOOP("tarquela", "la línea %1 (%2) no se pudo leer: %3."),
+                {number, path, *lines[l].failure}));
         } else if (lines[l].changed) {
-            notes.push_back(line + " ha cambiado desde que se añadió a la red.");
+            notes.push_back(said(TARQUELA_TRANSLATE_NOOP(
+                                     "tarquela",
+                                     "la línea %1 (%2) ha cambiado desde que se añadió a la red."),
+                                 {number, path}));
         }
     }
     return notes;

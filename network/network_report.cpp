@@ -1,5 +1,8 @@
 #include "network_report.h"
 
+#include "book_language.h"
+#include "source_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,12 +10,17 @@
 namespace tarquela::network {
 namespace {
 
-std::string padded(std::string text, std::size_t width, bool right = true) {
-    // Width in characters, not bytes: names and words may carry accents.
+// Width in characters, not bytes: names and words may carry accents.
+std::size_t characterCount(std::string_view text) {
     std::size_t characters = 0;
     for (unsigned char c : text) {
         characters += (c & 0xC0) != 0x80;
     }
+    return characters;
+}
+
+std::string padded(std::string text, std::size_t width, bool right = true) {
+    const std::size_t characters = characterCount(text);
     if (characters >= width) {
         return text;
     }
@@ -25,13 +33,13 @@ std::string padded(std::string text, std::size_t width, bool right = true) {
 std::string pointRoleText(PointRole role) {
     switch (role) {
     case PointRole::Adjusted:
-        return "compensado";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "compensado"));
     case PointRole::Fixed:
-        return "fijo";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "fijo"));
     case PointRole::Weighted:
-        return "fijo con peso";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "fijo con peso"));
     case PointRole::Held:
-        return "fijado (mínimas restricciones)";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "fijado (mínimas restricciones)"));
     }
     return "";
 }
@@ -58,20 +66,30 @@ std::string fixedText(double value, int places) {
 std::string weightBasisText(WeightBasis basis) {
     switch (basis) {
     case WeightBasis::Length:
-        return "por longitud (1/K)";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "por longitud (1/K)"));
     case WeightBasis::SetUps:
-        return "por estaciones (1/n)";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "por estaciones (1/n)"));
     case WeightBasis::Given:
-        return "por desviaciones típicas dadas";
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "por desviaciones típicas dadas"));
     }
     return "";
 }
+
+namespace {
+
+// A check's or a test's verdict.
+std::string passedText(bool passed) {
+    return passed ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "cumple"))
+                  : said(TARQUELA_TRANSLATE_NOOP("tarquela", "no cumple"));
+}
+
+} // namespace
 
 std::string verdictText(std::optional<bool> within) {
     if (!within) {
         return "";
     }
-    return *within ? "cumple" : "no cumple";
+    return passedText(*within);
 }
 
 ReportSections reportSections(const Network& network, std::string title,
@@ -82,9 +100,11 @@ ReportSections reportSections(const Network& network, std::string title,
 
 std::string reportText(const Network& network, const ReportSections& sections) {
     const AdjustmentSettings& settings = network.settings;
-    std::string out = "Red de nivelación: " + sections.title + "\n\n";
+    std::string out =
+        said(TARQUELA_TRANSLATE_NOOP("tarquela", "Red de nivelación: %1"), {sections.title}) +
+        "\n\n";
     for (const std::string& note : sections.notes) {
-        out += "Atención: " + note + "\n";
+        out += said(TARQUELA_TRANSLATE_NOOP("tarquela", "Atención: %1"), {note}) + "\n";
     }
     if (!sections.notes.empty()) {
         out += "\n";
@@ -93,36 +113,62 @@ std::string reportText(const Network& network, const ReportSections& sections) {
     for (const BenchMark& mark : network.points) {
         fixed += mark.fixed;
     }
-    out += "Puntos: " + std::to_string(network.points.size()) + " (" + std::to_string(fixed) +
-           " fijos). Observaciones: " + std::to_string(network.observations.size()) + ".\n\n";
+    out += said(TARQUELA_TRANSLATE_NOOP("tarquela", "Puntos: %1 (%2 fijos). Observaciones: %3."),
+                {std::to_string(network.points.size()), std::to_string(fixed),
+                 std::to_string(network.observations.size())}) +
+           "\n\n";
 
-    out += "Registro de puntos\n";
-    out += padded("Punto", 12, false) + padded("Cota (m)", 14) + padded("σ (mm)", 9) + "  Fijo  " +
-           "Datum / época / fuente\n";
+    const std::string point = said(TARQUELA_TRANSLATE_NOOP("tarquela", "Punto"));
+    const std::string height = said(TARQUELA_TRANSLATE_NOOP("tarquela", "Cota (m)"));
+    out += said(TARQUELA_TRANSLATE_NOOP("tarquela", "Registro de puntos")) + "\n";
+    // The flag's column as wide as its heading or its words, whichever is wider.
+    const std::string fixedHeading = said(TARQUELA_TRANSLATE_NOOP("tarquela", "Fijo"));
+    const std::string yes = said(TARQUELA_TRANSLATE_NOOP("tarquela", "sí"));
+    const std::string no = said(TARQUELA_TRANSLATE_NOOP("tarquela", "no"));
+    const std::size_t flagWidth = std::max({characterCount(fixedHeading), characterCount(yes),
+                                            characterCount(no), std::size_t{4}});
+    out += padded(point, 12, false) + padded(height, 14) + padded("σ (mm)", 9) + "  " +
+           padded(fixedHeading, flagWidth, false) + "  " +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela", "Datum / época / fuente")) + "\n";
     for (const BenchMark& mark : network.points) {
         out += padded(mark.name, 12, false) +
                padded(mark.height ? mark.height->exactText() : std::string("-"), 14) +
                padded(mark.sigmaMm ? mark.sigmaMm->exactText() : std::string("-"), 9) +
-               (mark.fixed ? "  sí    " : "  no    ") + mark.datum +
+               "  " + padded(mark.fixed ? yes : no, flagWidth, false) + "  " + mark.datum +
                (mark.epoch.empty() ? "" : " / " + mark.epoch) +
                (mark.source.empty() ? "" : " / " + mark.source) + "\n";
     }
 
     const CheckAllowances allowances = checkAllowances(settings);
     const auto allowanceText = [](const std::optional<Decimal>& constant) {
-        return constant ? "tolerancia " + constant->text() + " mm √K"
-                        : std::string("sin tolerancia");
+        return constant ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "tolerancia %1 mm √K"),
+                               {constant->text()})
+                        : said(TARQUELA_TRANSLATE_NOOP("tarquela", "sin tolerancia"));
     };
     if (!allowances.standard.empty()) {
-        out += "\nNorma: " + allowances.standard + ". Fuente: " + allowances.source + "\n";
+        out += "\n" +
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "Norma: %1. Fuente: %2"),
+                    {said(allowances.standard), said(allowances.source)}) +
+               "\n";
     }
-    out += "\nIda y vuelta (" + allowanceText(allowances.forwardBack) + ")\n";
+    const std::string from = said(TARQUELA_TRANSLATE_NOOP("tarquela", "De"));
+    const std::string to = said(TARQUELA_TRANSLATE_NOOP("tarquela", "A"));
+    out += "\n" +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela", "Ida y vuelta (%1)"),
+                {allowanceText(allowances.forwardBack)}) +
+           "\n";
     if (sections.pairs.empty()) {
-        out += "  Ningún tramo se niveló en los dos sentidos.\n";
+        out += "  " +
+               said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "Ningún tramo se niveló en los dos sentidos.")) +
+               "\n";
     } else {
-        out += padded("De", 10, false) + padded("A", 10, false) + padded("K (km)", 9) +
-               padded("Ida (m)", 12) + padded("Vuelta (m)", 12) + padded("Dif. (mm)", 11) +
-               padded("Tol. (mm)", 11) + "  Veredicto\n";
+        out += padded(from, 10, false) + padded(to, 10, false) + padded("K (km)", 9) +
+               padded(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Ida (m)")), 12) +
+               padded(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Vuelta (m)")), 12) +
+               padded(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Dif. (mm)")), 11) +
+               padded(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Tol. (mm)")), 11) + "  " +
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "Veredicto")) + "\n";
         for (const ForwardBackPair& pair : sections.pairs) {
             const Observation& forward = network.observations[pair.forward];
             const Observation& back = network.observations[pair.back];
@@ -136,9 +182,12 @@ std::string reportText(const Network& network, const ReportSections& sections) {
         }
     }
 
-    out += "\nCircuitos (" + allowanceText(allowances.loop) + ")\n";
+    out += "\n" +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela", "Circuitos (%1)"),
+                {allowanceText(allowances.loop)}) +
+           "\n";
     if (sections.loops.empty()) {
-        out += "  La red no forma circuitos.\n";
+        out += "  " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "La red no forma circuitos.")) + "\n";
     }
     for (std::size_t i = 0; i < sections.loops.size(); ++i) {
         const Loop& loop = sections.loops[i];
@@ -146,51 +195,79 @@ std::string reportText(const Network& network, const ReportSections& sections) {
         for (const std::string& point : loop.points) {
             path += (path.empty() ? "" : "-") + point;
         }
-        out += "  " + std::to_string(i + 1) + ". " + path + ": cierre " +
-               fixedText(loop.misclosureMm, 2) + " mm, K " + optionalFixed(loop.lengthKm, 3) +
-               " km, tolerancia " + optionalFixed(loop.allowanceMm, 2) + " mm" +
+        out += "  " + std::to_string(i + 1) + ". " +
+               said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "%1: cierre %2 mm, K %3 km, tolerancia %4 mm"),
+                    {path, fixedText(loop.misclosureMm, 2), optionalFixed(loop.lengthKm, 3),
+                     optionalFixed(loop.allowanceMm, 2)}) +
                (loop.within ? ", " + verdictText(loop.within) : std::string()) + "\n";
     }
 
-    out += "\nCompensación por mínimos cuadrados\n";
+    out += "\n" + said(TARQUELA_TRANSLATE_NOOP("tarquela", "Compensación por mínimos cuadrados")) +
+           "\n";
     if (const auto* refusal = std::get_if<AdjustmentRefusal>(&sections.adjustment)) {
-        out += "  La red no se puede compensar: " + refusal->reason + "\n";
+        out += "  " +
+               said(TARQUELA_TRANSLATE_NOOP("tarquela", "La red no se puede compensar: %1"),
+                    {refusal->reason}) +
+               "\n";
         return out;
     }
     const Adjustment& adjustment = std::get<Adjustment>(sections.adjustment);
-    const std::string unit = settings.weights == WeightBasis::Length   ? " mm/√km"
-                             : settings.weights == WeightBasis::SetUps ? " mm/√estación"
-                                                                       : " mm";
-    out += "  Pesos " + weightBasisText(settings.weights) + ", σ₀ a priori " +
-           settings.aprioriSigmaMm.text() + unit + ".\n";
-    out += "  Observaciones " + std::to_string(network.observations.size()) + ", incógnitas " +
-           std::to_string(adjustment.unknowns) + ", grados de libertad " +
-           std::to_string(adjustment.degreesOfFreedom) + ".\n";
+    const std::string unit =
+        settings.weights == WeightBasis::Length   ? std::string(" mm/√km")
+        : settings.weights == WeightBasis::SetUps ? said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                                                 " mm/√estación"))
+                                                  : std::string(" mm");
+    out += "  " +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela", "Pesos %1, σ₀ a priori %2%3."),
+                {weightBasisText(settings.weights), settings.aprioriSigmaMm.text(), unit}) +
+           "\n";
+    out += "  " +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                        "Observaciones %1, incógnitas %2, grados de libertad %3."),
+                {std::to_string(network.observations.size()), std::to_string(adjustment.unknowns),
+                 std::to_string(adjustment.degreesOfFreedom)}) +
+           "\n";
     if (!adjustment.heldPoints.empty()) {
         std::string held;
         for (const std::string& name : adjustment.heldPoints) {
             held += (held.empty() ? "" : ", ") + name;
         }
-        out += "  Sin punto fijo: se mantiene la cota de " + held + " (mínimas restricciones).\n";
+        out += "  " +
+               said(TARQUELA_TRANSLATE_NOOP(
+                        "tarquela", "Sin punto fijo: se mantiene la cota de %1 (mínimas "
+                                    "restricciones)."),
+                    {held}) +
+               "\n";
     }
     out += "  vᵀPv = " + fixedText(adjustment.weightedSquareSum, 4) +
            " mm²; s₀ = " + optionalFixed(adjustment.s0Mm, 2) + " mm.\n";
     const std::string level = fixedText(adjustment.confidence * 100, 1) + " %";
     if (adjustment.globalTest) {
         const GlobalTest& test = *adjustment.globalTest;
-        out += "  Prueba global χ² al " + level + ": vᵀPv/σ₀² = " + fixedText(test.statistic, 3) +
-               ", límites " + fixedText(test.lower, 3) + " y " + fixedText(test.upper, 3) + ": " +
-               (test.passed ? "cumple" : "no cumple") + ".\n";
+        out += "  " +
+               said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "Prueba global χ² al %1: vᵀPv/σ₀² = %2, límites %3 y "
+                                            "%4: %5."),
+                    {level, fixedText(test.statistic, 3), fixedText(test.lower, 3),
+                     fixedText(test.upper, 3), passedText(test.passed)}) +
+               "\n";
     } else {
-        out += "  Sin redundancia: la prueba global no se puede hacer.\n";
+        out += "  " +
+               said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "Sin redundancia: la prueba global no se puede hacer.")) +
+               "\n";
     }
-    out += "  Las desviaciones típicas se calculan con " +
-           std::string(settings.aposterioriSigma && adjustment.s0Mm ? "s₀ (a posteriori)"
-                                                                    : "σ₀ (a priori)") +
-           ".\n";
+    out += "  " +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela", "Las desviaciones típicas se calculan con %1."),
+                {settings.aposterioriSigma && adjustment.s0Mm
+                     ? "s₀ (a posteriori)"
+                     : "σ₀ (a priori)"}) +
+           "\n";
 
-    out += "\nCotas compensadas\n";
-    out += padded("Punto", 12, false) + padded("Cota (m)", 14) + padded("σ (mm)", 9) + "  Papel\n";
+    out += "\n" + said(TARQUELA_TRANSLATE_NOOP("tarquela", "Cotas compensadas")) + "\n";
+    out += padded(point, 12, false) + padded(height, 14) + padded("σ (mm)", 9) + "  " +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela", "Papel")) + "\n";
     for (const AdjustedPoint& point : adjustment.points) {
         out += padded(network.points[point.mark].name, 12, false) +
                padded(fixedText(point.heightM, 5), 14) + padded(fixedText(point.sigmaMm, 2), 9) +
@@ -198,33 +275,48 @@ std::string reportText(const Network& network, const ReportSections& sections) {
     }
 
     const std::string wName = adjustment.studentized ? "τ" : "w";
-    out += "\nObservaciones\n";
-    out += padded("N.º", 5) + "  " + padded("De", 10, false) + padded("A", 10, false) +
-           padded("Desnivel (m)", 14) + padded("σ (mm)", 9) + padded("v (mm)", 10) +
+    out += "\n" + said(TARQUELA_TRANSLATE_NOOP("tarquela", "Observaciones")) + "\n";
+    // The height difference's column wide enough for its heading in any language.
+    const std::string difference = said(TARQUELA_TRANSLATE_NOOP("tarquela", "Desnivel (m)"));
+    const std::size_t differenceWidth = std::max(std::size_t{14}, characterCount(difference) + 2);
+    out += padded(said(TARQUELA_TRANSLATE_NOOP("tarquela", "N.º")), 5) + "  " +
+           padded(from, 10, false) + padded(to, 10, false) + padded(difference, differenceWidth) +
+           padded("σ (mm)", 9) + padded("v (mm)", 10) +
            padded("r", 7) + padded(wName, 8) + padded("∇ (mm)", 10) + "\n";
     for (std::size_t o = 0; o < adjustment.observations.size(); ++o) {
         const Observation& observation = network.observations[o];
         const AdjustedObservation& adjusted = adjustment.observations[o];
         out += padded(std::to_string(o + 1), 5) + "  " + padded(observation.from, 10, false) +
-               padded(observation.to, 10, false) + padded(observation.difference.exactText(), 14) +
+               padded(observation.to, 10, false) +
+               padded(observation.difference.exactText(), differenceWidth) +
                padded(fixedText(adjusted.sigmaMm, 2), 9) +
                padded(fixedText(adjusted.residualMm, 2), 10) +
                padded(fixedText(adjusted.redundancy, 3), 7) +
                padded(optionalFixed(adjusted.standardized, 2), 8) +
                padded(optionalFixed(adjusted.minimalBiasMm, 2), 10) +
-               (adjustment.likelyBlunder == o ? "  <- error grosero probable" : "") + "\n";
+               (adjustment.likelyBlunder == o
+                    ? "  <- " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "error grosero probable"))
+                    : std::string()) +
+               "\n";
     }
-    out += "\nDetección de errores groseros (" + wName + ", valor crítico " +
-           fixedText(adjustment.criticalValue, 2) + " al " + level + "): ";
+    out += "\n" +
+           said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                        "Detección de errores groseros (%1, valor crítico %2 al "
+                                        "%3): "),
+                {wName, fixedText(adjustment.criticalValue, 2), level});
     if (adjustment.likelyBlunder) {
         const std::size_t o = *adjustment.likelyBlunder;
         const Observation& observation = network.observations[o];
-        out += "la observación " + std::to_string(o + 1) + " (" + observation.from + " - " +
-               observation.to + "), " + wName + " = " +
-               fixedText(*adjustment.observations[o].standardized, 2) +
-               ", es el error grosero probable.\n";
+        out += said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "la observación %1 (%2 - %3), %4 = %5, es el error "
+                                            "grosero probable."),
+                    {std::to_string(o + 1), observation.from, observation.to, wName,
+                     fixedText(*adjustment.observations[o].standardized, 2)}) +
+               "\n";
     } else {
-        out += "ninguna observación supera el valor crítico.\n";
+        out += said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "ninguna observación supera el valor crítico.")) +
+               "\n";
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #include "register_csv.h"
 
+#include "book_language.h"
 #include "csv_text.h"
 #include "import_failure.h"
+#include "source_text.h"
 #include "typed_text.h"
 
 #include <algorithm>
@@ -20,13 +22,21 @@ std::string lowered(std::string text) {
     return text;
 }
 
-constexpr std::array kColumns{"Punto", "Cota",  "Fijo",   "σ",
-                              "Datum", "Época", "Fuente", "Descripción"};
+// The columns in their order, by the names the surveyor reads them by; the file's own
+// row of titles, when it has one, is passed over unread.
+constexpr std::array kColumns{TARQUELA_TRANSLATE_NOOP("tarquela", "Punto"),
+                              TARQUELA_TRANSLATE_NOOP("tarquela", "Cota"),
+                              TARQUELA_TRANSLATE_NOOP("tarquela", "Fijo"),
+                              "σ",
+                              TARQUELA_TRANSLATE_NOOP("tarquela", "Datum"),
+                              TARQUELA_TRANSLATE_NOOP("tarquela", "Época"),
+                              TARQUELA_TRANSLATE_NOOP("tarquela", "Fuente"),
+                              TARQUELA_TRANSLATE_NOOP("tarquela", "Descripción")};
 
 std::string refusal(int line, std::size_t column, const std::string& found,
-                    const std::string& expected) {
-    return "Línea " + std::to_string(line) + ", " + kColumns[column] + " «" + found +
-           "»: " + expected + ".";
+                    const char* expected) {
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "Línea %1, %2 «%3»: %4."),
+                {std::to_string(line), said(kColumns[column]), found, said(expected)});
 }
 
 } // namespace
@@ -55,18 +65,20 @@ std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_vi
             continue;
         }
         if (fields.size() > kColumns.size()) {
-            return "Línea " + std::to_string(line) + ": tiene " + std::to_string(fields.size()) +
-                   " columnas; un punto tiene " + std::to_string(kColumns.size()) + ".";
+            return said(TARQUELA_TRANSLATE_NOOP(
+                            "tarquela", "Línea %1: tiene %2 columnas; un punto tiene %3."),
+                        {std::to_string(line), std::to_string(fields.size()),
+                         std::to_string(kColumns.size())});
         }
         fields.resize(kColumns.size());
         BenchMark mark;
         mark.name = fields[0];
         if (mark.name.empty()) {
-            return refusal(line, 0, "", "falta el nombre del punto");
+            return refusal(line, 0, "", TARQUELA_TRANSLATE_NOOP("tarquela", "falta el nombre del punto"));
         }
         if (std::any_of(marks.begin(), marks.end(),
                         [&](const BenchMark& other) { return other.name == mark.name; })) {
-            return refusal(line, 0, mark.name, "el punto ya está en el archivo");
+            return refusal(line, 0, mark.name, TARQUELA_TRANSLATE_NOOP("tarquela", "el punto ya está en el archivo"));
         }
         for (const std::size_t column : {std::size_t{1}, std::size_t{3}}) {
             if (fields[column].empty()) {
@@ -75,7 +87,9 @@ std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_vi
             const ParsedReading parsed = parseReading(fields[column]);
             if (!parsed.value || (column == 3 && parsed.value->isNegative())) {
                 return refusal(line, column, fields[column],
-                               column == 1 ? "no es una cota" : "no es una desviación típica");
+                               column == 1 ? TARQUELA_TRANSLATE_NOOP("tarquela", "no es una cota")
+                                           : TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                                     "no es una desviación típica"));
             }
             (column == 1 ? mark.height : mark.sigmaMm) = parsed.value;
         }
@@ -85,10 +99,10 @@ std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_vi
             fixed == "1" || fixed == "fijo") {
             mark.fixed = true;
         } else if (!(fixed.empty() || fixed == "no" || fixed == "n" || fixed == "0")) {
-            return refusal(line, 2, fields[2], "se esperaba «sí» o «no»");
+            return refusal(line, 2, fields[2], TARQUELA_TRANSLATE_NOOP("tarquela", "se esperaba «sí» o «no»"));
         }
         if (mark.fixed && !mark.height) {
-            return refusal(line, 1, "", "un punto fijo necesita su cota");
+            return refusal(line, 1, "", TARQUELA_TRANSLATE_NOOP("tarquela", "un punto fijo necesita su cota"));
         }
         mark.datum = fields[4];
         mark.epoch = fields[5];

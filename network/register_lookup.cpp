@@ -1,6 +1,8 @@
 #include "register_lookup.h"
 
+#include "book_language.h"
 #include "network_file.h"
+#include "source_text.h"
 
 namespace tarquela::network {
 
@@ -9,15 +11,20 @@ std::variant<BenchMark, std::string> registerMark(const std::filesystem::path& p
     const std::string file = path.filename().string();
     auto opened = NetworkFile::open(path);
     if (const auto* reason = std::get_if<std::string>(&opened)) {
-        return "No se pudo abrir «" + file + "»: " + *reason;
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo abrir «%1»: %2"),
+                    {file, *reason});
     }
     const NetworkContent& content = std::get<std::unique_ptr<NetworkFile>>(opened)->content();
     const BenchMark* mark = content.network.find(name);
     if (!mark) {
-        return "«" + name + "» no está en el registro de «" + file + "».";
+        return said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "«%1» no está en el registro de «%2»."),
+            {name, file});
     }
     if (!mark->height) {
-        return "«" + name + "» no tiene cota en el registro de «" + file + "».";
+        return said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "«%1» no tiene cota en el registro de «%2»."),
+            {name, file});
     }
     return *mark;
 }

@@ -50,6 +50,10 @@
         <source>Dist. adelante</source>
         <translation>Fore dist.</translation>
     </message>
+    <message>
+        <source>Cota del BM</source>
+        <translation>BM elevation</translation>
+    </message>
 </context>
 <context>
     <name>PrintedBook</name>
@@ -915,6 +919,966 @@
         <translation>With the level&apos;s own curvature correction: record %1 and %2 more readings.</translation>
     </message>
     <message>
+        <source>la fila de títulos: %1</source>
+        <translation>the row of column titles: %1</translation>
+    </message>
+    <message>
+        <source>campo %1 (%2)</source>
+        <translation>field %1 (%2)</translation>
+    </message>
+    <message>
+        <source>«%1», la versión del formato que esta Tarquela lee</source>
+        <translation>«%1», the version of the format this Tarquela reads</translation>
+    </message>
+    <message>
+        <source>una fecha: 2026-12-14 o 14/12/2026</source>
+        <translation>a date: 2026-12-14 or 14/12/2026</translation>
+    </message>
+    <message>
+        <source>una columna de la libreta: %1</source>
+        <translation>a column of the book: %1</translation>
+    </message>
+    <message>
+        <source>cada columna una sola vez</source>
+        <translation>each column once only</translation>
+    </message>
+    <message>
+        <source>la columna «%1» en la fila de títulos</source>
+        <translation>the column «%1» in the row of column titles</translation>
+    </message>
+    <message>
+        <source>un número que la libreta pueda calcular exactamente (18 cifras)</source>
+        <translation>a number the book can compute exactly (18 digits)</translation>
+    </message>
+    <message>
+        <source>un número, con punto o coma decimal</source>
+        <translation>a number, with a decimal point or comma</translation>
+    </message>
+    <message>
+        <source>una distancia positiva</source>
+        <translation>a positive distance</translation>
+    </message>
+    <message>
+        <source>«medida», «a mano» o un campo vacío (escrita en Tarquela), tras «medida» o «a mano» quizá «, con curvatura»</source>
+        <translation>«medida» (measured), «a mano» (keyed) or an empty field (typed in Tarquela), perhaps followed by «, con curvatura» (with curvature)</translation>
+    </message>
+    <message>
+        <source>un campo vacío: esa vista no se lee en este registro</source>
+        <translation>an empty field: that sight is not read in this record</translation>
+    </message>
+    <message>
+        <source>un campo vacío: %1</source>
+        <translation>an empty field: %1</translation>
+    </message>
+    <message>
+        <source>un campo vacío: la fila tiene más campos que títulos</source>
+        <translation>an empty field: the row has more fields than column titles</translation>
+    </message>
+    <message>
+        <source>la vista atrás del BM, el primer registro</source>
+        <translation>the backsight on the BM, the first record</translation>
+    </message>
+    <message>
+        <source>el BM, el primer registro, solo lleva vista atrás</source>
+        <translation>the BM, the first record, carries a backsight only</translation>
+    </message>
+    <message>
+        <source>una vista intermedia va sola en su registro</source>
+        <translation>an intermediate sight stands alone in its record</translation>
+    </message>
+    <message>
+        <source>la vista adelante de un punto de cambio, o una vista intermedia</source>
+        <translation>the foresight of a turning point, or an intermediate sight</translation>
+    </message>
+    <message>
+        <source>la cota del BM, un número</source>
+        <translation>the BM elevation, a number</translation>
+    </message>
+    <message>
+        <source>Libreta</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>Libreta «%1»</source>
+        <translation>Book «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2 registro</source>
+        <translation>%1: %2 record</translation>
+    </message>
+    <message>
+        <source>%1: %2 registros</source>
+        <translation>%1: %2 records</translation>
+    </message>
+    <message>
+        <source>texto en UTF-8 (guarde la hoja como «CSV UTF-8»)</source>
+        <translation>UTF-8 text (save the sheet as «CSV UTF-8»)</translation>
+    </message>
+    <message>
+        <source>«Tarquela», la marca de una libreta exportada por Tarquela</source>
+        <translation>«Tarquela», the mark of a book exported by Tarquela</translation>
+    </message>
+    <message>
+        <source>campo %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>las comillas que cierran el campo</source>
+        <translation>the quotation mark that closes the field</translation>
+    </message>
+    <message>
+        <source>el separador o el fin de la fila tras las comillas que cierran el campo</source>
+        <translation>the separator or the end of the row after the quotation mark that closes the field</translation>
+    </message>
+    <message>
+        <source>un campo con comillas entero entre comillas, con sus comillas dobladas</source>
+        <translation>a field that holds quotation marks wholly within quotation marks, its own doubled</translation>
+    </message>
+    <message>
+        <source>un dato de solo cifras tras el signo</source>
+        <translation>data of digits only after the sign</translation>
+    </message>
+    <message>
+        <source>en la posición 6 la unidad (0 = 1 mm, 1 = 1/1000 ft, 6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 mm)</source>
+        <translation>the unit in position 6 (0 = 1 mm, 1 = 1/1000 ft, 6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 mm)</translation>
+    </message>
+    <message>
+        <source>%1: letras, cifras y signos, sin blancos</source>
+        <translation>%1: letters, digits and signs, without blanks</translation>
+    </message>
+    <message>
+        <source>el método de la línea</source>
+        <translation>the line&apos;s method</translation>
+    </message>
+    <message>
+        <source>palabra %1</source>
+        <translation>word %1</translation>
+    </message>
+    <message>
+        <source>el índice de la palabra, dos cifras, en las posiciones 1 y 2</source>
+        <translation>the word index, two digits, in positions 1 and 2</translation>
+    </message>
+    <message>
+        <source>el signo, + o -, en la posición 7</source>
+        <translation>the sign, + or -, in position 7</translation>
+    </message>
+    <message>
+        <source>un dato de 8 caracteres (GSI-8) o de 16 (GSI-16) tras el signo, y un blanco</source>
+        <translation>data of 8 characters (GSI-8) or 16 (GSI-16) after the sign, then a blank</translation>
+    </message>
+    <message>
+        <source>un dato de %1 caracteres tras el signo, como en las palabras anteriores (%2)</source>
+        <translation>data of %1 characters after the sign, as in the words before (%2)</translation>
+    </message>
+    <message>
+        <source>una sola palabra %1 en el registro</source>
+        <translation>a single word %1 in the record</translation>
+    </message>
+    <message>
+        <source>el número de punto</source>
+        <translation>the point number</translation>
+    </message>
+    <message>
+        <source>una distancia positiva (signo +)</source>
+        <translation>a positive distance (sign +)</translation>
+    </message>
+    <message>
+        <source>la información de la línea</source>
+        <translation>the line&apos;s information</translation>
+    </message>
+    <message>
+        <source>el número de punto (palabra 11) en el registro de la lectura</source>
+        <translation>the point number (word 11) in the reading&apos;s record</translation>
+    </message>
+    <message>
+        <source>Línea %1, %2 «%3»: la posición 5 vale «%4», que no es un modo conocido (0, 1, 2, 5 o «.»); la lectura se toma como medida.</source>
+        <translation>Line %1, %2 «%3»: position 5 holds «%4», which is no known mode (0, 1, 2, 5 or «.»); the reading is taken as measured.</translation>
+    </message>
+    <message>
+        <source>Las líneas %1 a %2 del archivo son la comprobación del nivel (Check &amp; Adjust, código 10), no una nivelación: no se importan.</source>
+        <translation>Lines %1 to %2 of the file are the level&apos;s collimation test (Check &amp; Adjust, code 10), not a run: they are not imported.</translation>
+    </message>
+    <message>
+        <source>al menos una línea de nivelación, y el archivo solo tiene la comprobación del nivel (Check &amp; Adjust)</source>
+        <translation>at least one levelling line, and the file holds only the level&apos;s collimation test (Check &amp; Adjust)</translation>
+    </message>
+    <message>
+        <source>Línea %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Se esperaba %1.</source>
+        <translation>Expected %1.</translation>
+    </message>
+    <message>
+        <source>%1: se esperaba %2.</source>
+        <translation>%1: expected %2.</translation>
+    </message>
+    <message>
+        <source>No se puede importar «%1»: no se ha importado nada.</source>
+        <translation>«%1» cannot be imported: nothing has been imported.</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>un archivo GSI de Leica (GSI-8 o GSI-16), M5 de Trimble o CSV de Tarquela</source>
+        <translation>a Leica GSI file (GSI-8 or GSI-16), a Trimble M5 file or a Tarquela CSV</translation>
+    </message>
+    <message>
+        <source>un archivo con registros, pero está vacío</source>
+        <translation>a file with records, but it is empty</translation>
+    </message>
+    <message>
+        <source>al menos una línea de nivelación con vistas atrás y adelante</source>
+        <translation>at least one levelling line with backsights and foresights</translation>
+    </message>
+    <message>
+        <source>que los valores quedaran dentro del rango de cálculo exacto de la libreta</source>
+        <translation>values within the range of the book&apos;s exact arithmetic</translation>
+    </message>
+    <message>
+        <source>Diferencia de estación (571)</source>
+        <translation>Station difference (571)</translation>
+    </message>
+    <message>
+        <source>Suma de diferencias de estación (572)</source>
+        <translation>Sum of station differences (572)</translation>
+    </message>
+    <message>
+        <source>Balance de distancias (573)</source>
+        <translation>Distance balance (573)</translation>
+    </message>
+    <message>
+        <source>Longitud de la línea (574)</source>
+        <translation>Line length (574)</translation>
+    </message>
+    <message>
+        <source>Mediciones de la lectura (390)</source>
+        <translation>Measurements of the reading (390)</translation>
+    </message>
+    <message>
+        <source>Desviación típica de la lectura (391)</source>
+        <translation>Standard deviation of the reading (391)</translation>
+    </message>
+    <message>
+        <source>Dispersión de la lectura (392)</source>
+        <translation>Spread of the reading (392)</translation>
+    </message>
+    <message>
+        <source>Desnivel de la línea (Sh)</source>
+        <translation>Height difference of the line (Sh)</translation>
+    </message>
+    <message>
+        <source>Error de cierre (dz)</source>
+        <translation>Misclosure (dz)</translation>
+    </message>
+    <message>
+        <source>Suma de distancias atrás (Db)</source>
+        <translation>Sum of backsight distances (Db)</translation>
+    </message>
+    <message>
+        <source>Suma de distancias adelante (Df)</source>
+        <translation>Sum of foresight distances (Df)</translation>
+    </message>
+    <message>
+        <source>Cota</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Los resultados de la libreta salen del rango de cálculo exacto.</source>
+        <translation>The book&apos;s results fall outside the range of exact arithmetic.</translation>
+    </message>
+    <message>
+        <source>la vista atrás (%1)</source>
+        <translation>the backsight (%1)</translation>
+    </message>
+    <message>
+        <source>la vista adelante (%1)</source>
+        <translation>the foresight (%1)</translation>
+    </message>
+    <message>
+        <source>la segunda vista atrás (%1)</source>
+        <translation>the second backsight (%1)</translation>
+    </message>
+    <message>
+        <source>la segunda vista adelante (%1)</source>
+        <translation>the second foresight (%1)</translation>
+    </message>
+    <message>
+        <source>la primera vista atrás (%1)</source>
+        <translation>the first backsight (%1)</translation>
+    </message>
+    <message>
+        <source>la primera vista adelante (%1)</source>
+        <translation>the first foresight (%1)</translation>
+    </message>
+    <message>
+        <source>%1: la línea termina sin completar la estación</source>
+        <translation>%1: the line ends before the set-up is complete</translation>
+    </message>
+    <message>
+        <source>la cota del punto de partida %1, el de la primera vista atrás, y no la de %2</source>
+        <translation>the elevation of the starting point %1, that of the first backsight, not that of %2</translation>
+    </message>
+    <message>
+        <source>%1 de la estación %2 (método %3)</source>
+        <translation>%1 of set-up %2 (method %3)</translation>
+    </message>
+    <message>
+        <source>%1 antes de una vista intermedia: se lee desde un nivel ya puesto en estación</source>
+        <translation>%1 before an intermediate sight: it is read from a level already set up</translation>
+    </message>
+    <message>
+        <source>%1: una vista adelante sin vista atrás antes no tiene altura de instrumento desde la que reducirse</source>
+        <translation>%1: a foresight with no backsight before it has no height of instrument to be reduced from</translation>
+    </message>
+    <message>
+        <source>una lectura al punto %1, el de la primera lectura de esa mira en la estación %2</source>
+        <translation>a reading on point %1, that of the first reading on that staff at set-up %2</translation>
+    </message>
+    <message>
+        <source>la vista atrás al punto %1, donde se leyó la vista adelante anterior</source>
+        <translation>the backsight on point %1, where the previous foresight was read</translation>
+    </message>
+    <message>
+        <source>La estación %1 se midió otra vez (líneas %2 y %3 del archivo): vale la última medición.</source>
+        <translation>Set-up %1 was measured again (lines %2 and %3 of the file): the last measurement stands.</translation>
+    </message>
+    <message>
+        <source>la cota de un punto leído en la línea, y %1 no se ha leído</source>
+        <translation>the elevation of a point read in the line, and %1 has not been read</translation>
+    </message>
+    <message>
+        <source>El método de la línea, «%1», no es uno conocido: se ha tomado %2, el que muestra el orden de las lecturas.</source>
+        <translation>The line&apos;s method, «%1», is not a known one: %2 has been taken, the one the order of the readings shows.</translation>
+    </message>
+    <message>
+        <source>Las lecturas en pies se convirtieron a metros (× 0.3048)</source>
+        <translation>The readings in feet were converted to metres (× 0.3048)</translation>
+    </message>
+    <message>
+        <source>%1 lectura de solo medición (palabra 330) no forma parte de la línea.</source>
+        <translation>%1 measurement-only reading (word 330) is not part of the line.</translation>
+    </message>
+    <message>
+        <source>%1 lecturas de solo medición (palabra 330) no forman parte de la línea.</source>
+        <translation>%1 measurement-only readings (word 330) are not part of the line.</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3, %4 estación, líneas %5 a %6 del archivo</source>
+        <translation>%1: from %2 to %3, %4 set-up, lines %5 to %6 of the file</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3, %4 estaciones, líneas %5 a %6 del archivo</source>
+        <translation>%1: from %2 to %3, %4 set-ups, lines %5 to %6 of the file</translation>
+    </message>
+    <message>
+        <source>%1 lectura lleva la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
+        <translation>%1 reading carries the level&apos;s own curvature correction; Tarquela adds none.</translation>
+    </message>
+    <message>
+        <source>%1 lecturas llevan la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
+        <translation>%1 readings carry the level&apos;s own curvature correction; Tarquela adds none.</translation>
+    </message>
+    <message>
+        <source>«%1», un número y su unidad (m o ft)</source>
+        <translation>«%1», a number and its unit (m or ft)</translation>
+    </message>
+    <message>
+        <source>un número con punto decimal tras «%1»</source>
+        <translation>a number with a decimal point after «%1»</translation>
+    </message>
+    <message>
+        <source>la unidad, m o ft, tras el número</source>
+        <translation>the unit, m or ft, after the number</translation>
+    </message>
+    <message>
+        <source>bloque %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>«For M5», el comienzo de un registro M5</source>
+        <translation>«For M5», the start of an M5 record</translation>
+    </message>
+    <message>
+        <source>los bloques de un registro M5: For M5|Adr …|información|valores…|</source>
+        <translation>the blocks of an M5 record: For M5|Adr …|information|values…|</translation>
+    </message>
+    <message>
+        <source>la dirección del registro: «Adr» y un número</source>
+        <translation>the record&apos;s address: «Adr» and a number</translation>
+    </message>
+    <message>
+        <source>el nombre del punto en letras, cifras y signos ASCII</source>
+        <translation>the point&apos;s name in ASCII letters, digits and signs</translation>
+    </message>
+    <message>
+        <source>una sola distancia en el registro</source>
+        <translation>a single distance in the record</translation>
+    </message>
+    <message>
+        <source>una sola cota en el registro</source>
+        <translation>a single elevation in the record</translation>
+    </message>
+    <message>
+        <source>La línea se interrumpió y sigue en la línea %1 del archivo: se importa como una sola.</source>
+        <translation>The line was interrupted and goes on at line %1 of the file: it is imported as one.</translation>
+    </message>
+    <message>
+        <source>un valor que la libreta pueda calcular exactamente (18 cifras)</source>
+        <translation>a value the book can compute exactly (18 digits)</translation>
+    </message>
+    <message>
+        <source>que las lecturas y cotas quedaran dentro del rango de cálculo exacto de la libreta (18 cifras)</source>
+        <translation>readings and elevations within the range of the book&apos;s exact arithmetic (18 digits)</translation>
+    </message>
+    <message>
+        <source>una sola lectura en el registro</source>
+        <translation>a single reading in the record</translation>
+    </message>
+    <message>
+        <source>Observación %1 (%2 - %3)</source>
+        <translation>Observation %1 (%2 - %3)</translation>
+    </message>
+    <message>
+        <source>El punto %1 no está en el registro de puntos, o está dos veces.</source>
+        <translation>Point %1 is not in the register of points, or is in it twice.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>El punto fijo %1 no tiene cota.</source>
+        <translation>Fixed point %1 has no elevation.</translation>
+    </message>
+    <message>
+        <source>La red no tiene ningún punto fijo que le dé la cota en: %1.</source>
+        <translation>The network has no fixed point to give it its elevation in: %1.</translation>
+    </message>
+    <message>
+        <source>Ningún punto de %1 tiene cota para fijar la red.</source>
+        <translation>None of the points %1 has an elevation to fix the network.</translation>
+    </message>
+    <message>
+        <source>Las cotas de la red salen del rango de cálculo exacto.</source>
+        <translation>The network&apos;s elevations leave the range of exact arithmetic.</translation>
+    </message>
+    <message>
+        <source>la desviación típica a priori debe ser mayor que cero.</source>
+        <translation>the a-priori standard deviation must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>no tiene número de estaciones.</source>
+        <translation>it has no number of set-ups.</translation>
+    </message>
+    <message>
+        <source>no tiene desviación típica ni longitud.</source>
+        <translation>it has neither a standard deviation nor a length.</translation>
+    </message>
+    <message>
+        <source>no tiene longitud.</source>
+        <translation>it has no length.</translation>
+    </message>
+    <message>
+        <source>su desviación típica sería nula: no se le puede dar peso.</source>
+        <translation>its standard deviation would be zero: it cannot be given a weight.</translation>
+    </message>
+    <message>
+        <source>Las ecuaciones normales de la red no tienen solución única.</source>
+        <translation>The network&apos;s normal equations have no unique solution.</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; atributo %2</source>
+        <translation>&lt;%1&gt; attribute %2</translation>
+    </message>
+    <message>
+        <source>un número decimal (con punto)</source>
+        <translation>a decimal number (with a point)</translation>
+    </message>
+    <message>
+        <source>el elemento raíz &lt;gama-local&gt; de GNU Gama</source>
+        <translation>GNU Gama&apos;s root element &lt;gama-local&gt;</translation>
+    </message>
+    <message>
+        <source>solo desniveles (&lt;dh&gt;): Tarquela ajusta redes de nivelación</source>
+        <translation>height differences (&lt;dh&gt;) only: Tarquela adjusts levelling networks</translation>
+    </message>
+    <message>
+        <source>una desviación típica mayor que cero</source>
+        <translation>a standard deviation greater than zero</translation>
+    </message>
+    <message>
+        <source>una probabilidad entre 0 y 1</source>
+        <translation>a probability between 0 and 1</translation>
+    </message>
+    <message>
+        <source>apriori o aposteriori</source>
+        <translation>apriori or aposteriori</translation>
+    </message>
+    <message>
+        <source>el atributo id, que nombra el punto</source>
+        <translation>the attribute id, which names the point</translation>
+    </message>
+    <message>
+        <source>un punto que no esté ya declarado</source>
+        <translation>a point not declared before</translation>
+    </message>
+    <message>
+        <source>la cota z de un punto fijo</source>
+        <translation>the elevation z of a fixed point</translation>
+    </message>
+    <message>
+        <source>el atributo from (o un &lt;obs from=…&gt; que lo dé)</source>
+        <translation>the attribute from (or an &lt;obs from=…&gt; that gives it)</translation>
+    </message>
+    <message>
+        <source>el atributo to</source>
+        <translation>the attribute to</translation>
+    </message>
+    <message>
+        <source>el atributo val, el desnivel en metros</source>
+        <translation>the attribute val, the height difference in metres</translation>
+    </message>
+    <message>
+        <source>un valor que no sea negativo</source>
+        <translation>a value that is not negative</translation>
+    </message>
+    <message>
+        <source>un archivo sin declaraciones de entidades</source>
+        <translation>a file without entity declarations</translation>
+    </message>
+    <message>
+        <source>El archivo</source>
+        <translation>The file</translation>
+    </message>
+    <message>
+        <source>memoria para leer el archivo</source>
+        <translation>memory to read the file</translation>
+    </message>
+    <message>
+        <source>XML bien formado (%1)</source>
+        <translation>well-formed XML (%1)</translation>
+    </message>
+    <message>
+        <source>un archivo XML de GNU Gama (&lt;gama-local&gt;)</source>
+        <translation>a GNU Gama XML file (&lt;gama-local&gt;)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la red: %1. La red queda como estaba.</source>
+        <translation>The network could not be saved: %1. The network stays as it was.</translation>
+    </message>
+    <message>
+        <source>añadir punto %1</source>
+        <translation>add point %1</translation>
+    </message>
+    <message>
+        <source>eliminar punto %1</source>
+        <translation>remove point %1</translation>
+    </message>
+    <message>
+        <source>«%1» no sirve como nombre: está vacío o ya está en el registro.</source>
+        <translation>«%1» will not do as a name: it is empty or already in the register.</translation>
+    </message>
+    <message>
+        <source>nombre %1</source>
+        <translation>name %1</translation>
+    </message>
+    <message>
+        <source>Punto %1: «%2» no es una cota.</source>
+        <translation>Point %1: «%2» is not an elevation.</translation>
+    </message>
+    <message>
+        <source>Punto %1: «%2» no es una desviación típica.</source>
+        <translation>Point %1: «%2» is not a standard deviation.</translation>
+    </message>
+    <message>
+        <source>cota %1</source>
+        <translation>elevation %1</translation>
+    </message>
+    <message>
+        <source>σ %1</source>
+        <translation>σ %1</translation>
+    </message>
+    <message>
+        <source>datum %1</source>
+        <translation>datum %1</translation>
+    </message>
+    <message>
+        <source>época %1</source>
+        <translation>epoch %1</translation>
+    </message>
+    <message>
+        <source>fuente %1</source>
+        <translation>source %1</translation>
+    </message>
+    <message>
+        <source>descripción %1</source>
+        <translation>description %1</translation>
+    </message>
+    <message>
+        <source>fijar %1</source>
+        <translation>fix %1</translation>
+    </message>
+    <message>
+        <source>liberar %1</source>
+        <translation>free %1</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1»: %2</source>
+        <translation>«%1» could not be imported: %2</translation>
+    </message>
+    <message>
+        <source>importar %1</source>
+        <translation>import %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2</source>
+        <translation>«%1» could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>quitar %1</source>
+        <translation>remove %1</translation>
+    </message>
+    <message>
+        <source>La libreta no se puede leer: %1</source>
+        <translation>The book cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>actualizar %1</source>
+        <translation>update %1</translation>
+    </message>
+    <message>
+        <source>Solo se escribe K en un tramo de libreta sin distancias: las demás longitudes salen de sus distancias.</source>
+        <translation>K is typed only for a section of a book without distances: the other lengths come from their distances.</translation>
+    </message>
+    <message>
+        <source>Tramo %1 - %2: «%3» no es una longitud en km mayor que cero.</source>
+        <translation>Section %1 - %2: «%3» is not a length in km greater than zero.</translation>
+    </message>
+    <message>
+        <source>K %1 - %2</source>
+        <translation>K %1 - %2</translation>
+    </message>
+    <message>
+        <source>cambiar la compensación</source>
+        <translation>change the adjustment</translation>
+    </message>
+    <message>
+        <source>No hay compensación cuyas cotas escribir.</source>
+        <translation>There is no adjustment whose elevations to write.</translation>
+    </message>
+    <message>
+        <source>escribir las cotas compensadas</source>
+        <translation>write the adjusted elevations</translation>
+    </message>
+    <message>
+        <source>Abra o cree primero una red.</source>
+        <translation>Open or create a network first.</translation>
+    </message>
+    <message>
+        <source>%1 no es un número</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>una cota</source>
+        <translation>an elevation</translation>
+    </message>
+    <message>
+        <source>una desviación típica</source>
+        <translation>a standard deviation</translation>
+    </message>
+    <message>
+        <source>una longitud</source>
+        <translation>a length</translation>
+    </message>
+    <message>
+        <source>un desnivel</source>
+        <translation>a height difference</translation>
+    </message>
+    <message>
+        <source>los pesos no son de ninguna clase</source>
+        <translation>the weights are of no known kind</translation>
+    </message>
+    <message>
+        <source>la confianza</source>
+        <translation>the confidence</translation>
+    </message>
+    <message>
+        <source>una tolerancia</source>
+        <translation>a tolerance</translation>
+    </message>
+    <message>
+        <source>no es una red de nivelación de Tarquela</source>
+        <translation>it is not a Tarquela levelling network</translation>
+    </message>
+    <message>
+        <source>sus resultados salen del rango de cálculo exacto</source>
+        <translation>its results fall outside the range of exact arithmetic</translation>
+    </message>
+    <message>
+        <source>la línea %1 (%2) no se pudo leer: %3.</source>
+        <translation>line %1 (%2) could not be read: %3.</translation>
+    </message>
+    <message>
+        <source>la línea %1 (%2) ha cambiado desde que se añadió a la red.</source>
+        <translation>line %1 (%2) has changed since it was added to the network.</translation>
+    </message>
+    <message>
+        <source>compensado</source>
+        <translation>adjusted</translation>
+    </message>
+    <message>
+        <source>fijo</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>fijo con peso</source>
+        <translation>fixed with weight</translation>
+    </message>
+    <message>
+        <source>fijado (mínimas restricciones)</source>
+        <translation>held (minimal constraints)</translation>
+    </message>
+    <message>
+        <source>por longitud (1/K)</source>
+        <translation>by length (1/K)</translation>
+    </message>
+    <message>
+        <source>por estaciones (1/n)</source>
+        <translation>by set-ups (1/n)</translation>
+    </message>
+    <message>
+        <source>por desviaciones típicas dadas</source>
+        <translation>by given standard deviations</translation>
+    </message>
+    <message>
+        <source>Red de nivelación: %1</source>
+        <translation>Levelling network: %1</translation>
+    </message>
+    <message>
+        <source>Atención: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Puntos: %1 (%2 fijos). Observaciones: %3.</source>
+        <translation>Points: %1 (%2 fixed). Observations: %3.</translation>
+    </message>
+    <message>
+        <source>Cota (m)</source>
+        <translation>Elevation (m)</translation>
+    </message>
+    <message>
+        <source>Registro de puntos</source>
+        <translation>Register of points</translation>
+    </message>
+    <message>
+        <source>Fijo</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>sí</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Datum / época / fuente</source>
+        <translation>Datum / epoch / source</translation>
+    </message>
+    <message>
+        <source>tolerancia %1 mm √K</source>
+        <translation>tolerance %1 mm √K</translation>
+    </message>
+    <message>
+        <source>sin tolerancia</source>
+        <translation>no tolerance</translation>
+    </message>
+    <message>
+        <source>Norma: %1. Fuente: %2</source>
+        <translation>Standard: %1. Source: %2</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Ida y vuelta (%1)</source>
+        <translation>Forward and back (%1)</translation>
+    </message>
+    <message>
+        <source>Ningún tramo se niveló en los dos sentidos.</source>
+        <translation>No section was levelled both ways.</translation>
+    </message>
+    <message>
+        <source>Ida (m)</source>
+        <translation>Forward (m)</translation>
+    </message>
+    <message>
+        <source>Vuelta (m)</source>
+        <translation>Back (m)</translation>
+    </message>
+    <message>
+        <source>Dif. (mm)</source>
+        <translation>Diff. (mm)</translation>
+    </message>
+    <message>
+        <source>Tol. (mm)</source>
+        <translation>Tol. (mm)</translation>
+    </message>
+    <message>
+        <source>Veredicto</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Circuitos (%1)</source>
+        <translation>Loops (%1)</translation>
+    </message>
+    <message>
+        <source>La red no forma circuitos.</source>
+        <translation>The network forms no loops.</translation>
+    </message>
+    <message>
+        <source>%1: cierre %2 mm, K %3 km, tolerancia %4 mm</source>
+        <translation>%1: misclosure %2 mm, K %3 km, tolerance %4 mm</translation>
+    </message>
+    <message>
+        <source>Compensación por mínimos cuadrados</source>
+        <translation>Least-squares adjustment</translation>
+    </message>
+    <message>
+        <source>La red no se puede compensar: %1</source>
+        <translation>The network cannot be adjusted: %1</translation>
+    </message>
+    <message>
+        <source> mm/√estación</source>
+        <translation> mm/√set-up</translation>
+    </message>
+    <message>
+        <source>Pesos %1, σ₀ a priori %2%3.</source>
+        <translation>Weights %1, a-priori σ₀ %2%3.</translation>
+    </message>
+    <message>
+        <source>Observaciones %1, incógnitas %2, grados de libertad %3.</source>
+        <translation>Observations %1, unknowns %2, degrees of freedom %3.</translation>
+    </message>
+    <message>
+        <source>Sin punto fijo: se mantiene la cota de %1 (mínimas restricciones).</source>
+        <translation>No fixed point: the elevation of %1 is held (minimal constraints).</translation>
+    </message>
+    <message>
+        <source>Prueba global χ² al %1: vᵀPv/σ₀² = %2, límites %3 y %4: %5.</source>
+        <translation>Global χ² test at %1: vᵀPv/σ₀² = %2, bounds %3 and %4: %5.</translation>
+    </message>
+    <message>
+        <source>Sin redundancia: la prueba global no se puede hacer.</source>
+        <translation>No redundancy: the global test cannot be made.</translation>
+    </message>
+    <message>
+        <source>Las desviaciones típicas se calculan con %1.</source>
+        <translation>The standard deviations are computed with %1.</translation>
+    </message>
+    <message>
+        <source>Cotas compensadas</source>
+        <translation>Adjusted elevations</translation>
+    </message>
+    <message>
+        <source>Papel</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Observaciones</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Desnivel (m)</source>
+        <translation>Height difference (m)</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>error grosero probable</source>
+        <translation>probable blunder</translation>
+    </message>
+    <message>
+        <source>Detección de errores groseros (%1, valor crítico %2 al %3): </source>
+        <translation>Blunder detection (%1, critical value %2 at %3): </translation>
+    </message>
+    <message>
+        <source>la observación %1 (%2 - %3), %4 = %5, es el error grosero probable.</source>
+        <translation>observation %1 (%2 - %3), %4 = %5, is the probable blunder.</translation>
+    </message>
+    <message>
+        <source>ninguna observación supera el valor crítico.</source>
+        <translation>no observation exceeds the critical value.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Época</source>
+        <translation>Epoch</translation>
+    </message>
+    <message>
+        <source>Fuente</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Línea %1, %2 «%3»: %4.</source>
+        <translation>Line %1, %2 «%3»: %4.</translation>
+    </message>
+    <message>
+        <source>Línea %1: tiene %2 columnas; un punto tiene %3.</source>
+        <translation>Line %1: it has %2 columns; a point has %3.</translation>
+    </message>
+    <message>
+        <source>falta el nombre del punto</source>
+        <translation>the point&apos;s name is missing</translation>
+    </message>
+    <message>
+        <source>el punto ya está en el archivo</source>
+        <translation>the point is already in the file</translation>
+    </message>
+    <message>
+        <source>no es una cota</source>
+        <translation>not an elevation</translation>
+    </message>
+    <message>
+        <source>no es una desviación típica</source>
+        <translation>not a standard deviation</translation>
+    </message>
+    <message>
+        <source>se esperaba «sí» o «no»</source>
+        <translation>expected «sí» (yes) or «no»</translation>
+    </message>
+    <message>
+        <source>un punto fijo necesita su cota</source>
+        <translation>a fixed point needs its elevation</translation>
+    </message>
+    <message>
+        <source>«%1» no está en el registro de «%2».</source>
+        <translation>«%1» is not in the register of «%2».</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene cota en el registro de «%2».</source>
+        <translation>«%1» has no elevation in the register of «%2».</translation>
+    </message>
+    <message>
         <source>%1 está vacía: %2</source>
         <translation>%1 is empty: %2</translation>
     </message>
@@ -963,10 +1927,6 @@
         <translation>The book is not a levelling run: the first record must be the BM, with a numeric elevation.</translation>
     </message>
     <message>
-        <source>Los resultados de la libreta salen del rango de cálculo exacto.</source>
-        <translation>The book's results fall outside the range of exact arithmetic.</translation>
-    </message>
-    <message>
         <source>El primer registro es el del BM: la nivelación empieza con la vista atrás en él.</source>
         <translation>The first record is the BM's: the run starts with the backsight on it.</translation>
     </message>
@@ -1009,10 +1969,6 @@
     <message>
         <source>la cota del BM no es una lectura</source>
         <translation>the BM's elevation is not a reading</translation>
-    </message>
-    <message>
-        <source>sus resultados salen del rango de cálculo exacto</source>
-        <translation>its results fall outside the range of exact arithmetic</translation>
     </message>
     <message>
         <source>la comprobación de SQLite encontró páginas dañadas</source>
@@ -2365,6 +3321,14 @@ Source: </translation>
     <message>
         <source>%1, registro %2</source>
         <translation>%1, record %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2, época %3</source>
+        <translation>%1 in %2, epoch %3</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,11 @@
 
 #include "closing/closing_window.h"
 #include "corrections/corrections_window.h"
+#include "exchange_fixture.h"
 #include "help/help_window.h"
+#include "import.h"
 #include "main_window/main_window.h"
+#include "network_file.h"
 #include "message_boxes.h"
 #include "network/network_window.h"
 #include "report_fixture.h"
@@ -31,6 +34,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -385,6 +389,80 @@ TEST_F(InterfaceLanguageTest, TheStartUpCardSpeaksTheDesktopsLanguage) {
                                         "that may be made of this program"
                                       : "Advertencia: el Autor no se hace responsable de la "
                                         "utilización que pueda hacer de este programa");
+}
+
+// What the importers say of a file: a refusal with the file's line and word in their
+// places, and an imported line's name and notes, as the import dialogs show them.
+TEST_F(InterfaceLanguageTest, TheImportersSpeakTheDesktopsLanguage) {
+    // Line 4, word 3 of damaged_unit.gsi gives the unit 9 in position 6, which the GSI
+    // format does not define (see the fixtures' README).
+    const exchange::ImportResult refused =
+        exchange::importFile(fixtureBytes("damaged_unit.gsi").toStdString());
+    ASSERT_TRUE(refused.refusal.has_value());
+    const Message refusal = exchange::refusalMessage(*refused.refusal, "damaged_unit.gsi");
+    EXPECT_EQ(refusal.text,
+              expectsEnglish()
+                  ? "«damaged_unit.gsi» cannot be imported: nothing has been imported."
+                  : "No se puede importar «damaged_unit.gsi»: no se ha importado nada.");
+    EXPECT_EQ(refusal.detail,
+              expectsEnglish()
+                  ? "Line 4, word 3 «332.09+0000000000001400»: expected the unit in position 6 "
+                    "(0 = 1 mm, 1 = 1/1000 ft, 6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 mm)."
+                  : "Línea 4, palabra 3 «332.09+0000000000001400»: se esperaba en la posición 6 "
+                    "la unidad (0 = 1 mm, 1 = 1/1000 ft, 6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 "
+                    "mm).");
+
+    // two_lines.gsi: its second line, aBF "VUELTA", from P10 over P11 to P12 on file lines
+    // 5 to 11, with one measure-only reading (word 330) on line 10.
+    const exchange::ImportResult imported =
+        exchange::importFile(fixtureBytes("two_lines.gsi").toStdString());
+    ASSERT_EQ(imported.lines.size(), 2u);
+    const exchange::ImportedLine& back = imported.lines[1];
+    EXPECT_EQ(
+        back.identification,
+        expectsEnglish()
+            ? "Line 2 (aBF) «VUELTA»: from P10 to P12, 2 set-ups, lines 5 to 11 of the file"
+            : "Línea 2 (aBF) «VUELTA»: de P10 a P12, 2 estaciones, líneas 5 a 11 del archivo");
+    EXPECT_EQ(back.notes,
+              std::vector<std::string>{
+                  expectsEnglish()
+                      ? "1 measurement-only reading (word 330) is not part of the line."
+                      : "1 lectura de solo medición (palabra 330) no forma parte de la línea."});
+}
+
+// The network's refusal to adjust and the names of its changes, as the Red window shows
+// them.
+TEST_F(InterfaceLanguageTest, TheNetworkSpeaksTheDesktopsLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("red.tarquelared"));
+    // BM1 is fixed but has no elevation: nothing gives the network its datum.
+    network::NetworkContent content;
+    network::BenchMark fixed;
+    fixed.name = "BM1";
+    fixed.fixed = true;
+    network::BenchMark other;
+    other.name = "BM2";
+    content.network.points = {fixed, other};
+    content.network.observations = {{"BM1", "BM2", Decimal::of(1), Decimal::of(1), {}, {}, {}}};
+    ASSERT_TRUE((std::holds_alternative<std::unique_ptr<network::NetworkFile>>(
+        network::NetworkFile::create(path.toStdString(), content))));
+
+    NetworkWindow window([](const QString&, std::size_t) {});
+    QStringList refusals;
+    window.setFileChooser([&](NetworkQuestion) { return path; });
+    window.setRefusalBox([&](QWidget*, const QString& text) { refusals << text; });
+    window.findChild<QPushButton*>(QStringLiteral("abrirRed"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("añadirPunto"))->click();
+    ASSERT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblResumen"))->text().toStdString(),
+              expectsEnglish()
+                  ? "The network cannot be adjusted: Fixed point BM1 has no elevation."
+                  : "La red no se puede compensar: El punto fijo BM1 no tiene cota.");
+    // The register held two points, so the new one is P3.
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("deshacer"))->toolTip().toStdString(),
+              expectsEnglish() ? "Undo add point P3" : "Deshacer añadir punto P3");
 }
 
 TEST(InterfaceLanguage, EnglishOnlyForADesktopThatReadsEnglishFirst) {

@@ -49,11 +49,14 @@ RegisterLookup registerLookup(QWidget* parent) {
         }
         rememberNetworkFile(path);
         const network::BenchMark& mark = std::get<network::BenchMark>(found);
-        std::string from = mark.name + " en " + QFileInfo(path).fileName().toStdString();
-        if (!mark.epoch.empty()) {
-            from += ", época " + mark.epoch;
-        }
-        return RegisterHeight{mark.height->exactText(), std::move(from)};
+        const QString name = QString::fromStdString(mark.name);
+        const QString file = QFileInfo(path).fileName();
+        const QString from =
+            mark.epoch.empty()
+                ? QCoreApplication::translate("tarquela::NetworkWindow", "%1 en %2").arg(name, file)
+                : QCoreApplication::translate("tarquela::NetworkWindow", "%1 en %2, época %3")
+                      .arg(name, file, QString::fromStdString(mark.epoch));
+        return RegisterHeight{mark.height->exactText(), from.toStdString()};
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "network/network_window.h"
 
+#include "book_language.h"
 #include "gama_xml.h"
 #include "import.h"
 #include "register_csv.h"
@@ -141,7 +142,7 @@ void NetworkWindow::removePoint() {
 
 void NetworkWindow::importPoints() {
     if (!document_.isOpen() || !chooser_) {
-        done(document_.isOpen() ? network::Refusal() : network::Refusal(network::kNoNetworkOpen));
+        done(document_.isOpen() ? network::Refusal() : network::Refusal(said(network::kNoNetworkOpen)));
         return;
     }
     const QString path = chooser_(NetworkQuestion::ImportPoints);
@@ -152,7 +153,7 @@ void NetworkWindow::importPoints() {
 
 void NetworkWindow::addRun() {
     if (!document_.isOpen() || !chooser_) {
-        done(document_.isOpen() ? network::Refusal() : network::Refusal(network::kNoNetworkOpen));
+        done(document_.isOpen() ? network::Refusal() : network::Refusal(said(network::kNoNetworkOpen)));
         return;
     }
     const QString path = chooser_(NetworkQuestion::AddRun);
