@@ -16,7 +16,7 @@ namespace tarquela {
 
 struct StoreFailure {
     std::string file;   // the file's name as the surveyor knows it
-    std::string reason; // in Spanish, for the message: "el disco está lleno"
+    std::string reason; // in the program's language, for the message: "el disco está lleno"
     // What the system or the database said, as it said it ("database disk image is
     // malformed"): for the message's details, never for its text. Empty when the
     // reason says all.
