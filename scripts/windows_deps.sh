@@ -147,27 +147,33 @@ tarquela_windows_qt_options=(
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
 )
 
-# Debian's qt6-base leaves out Wacom's Wintab header (its licence forbids changes to it),
-# which the Windows platform plugin's tablet support includes: the plugin is built
-# without that support (a pen still moves and clicks as a mouse does); the rest of Qt is
-# as Debian ships it. Done once to the unpacked source; part of the Qt build's key.
-tarquela_windows_qt_source_change="windows plugin without Wintab"
-tarquela_windows_qt_without_wintab() {
+# Two changes to the Windows platform plugin's source, made once to the unpacked source
+# and part of the Qt build's key; the rest of Qt is as Debian ships it:
+# - Debian's qt6-base leaves out Wacom's Wintab header (its licence forbids changes to
+#   it), which the plugin's tablet support includes: the plugin is built without that
+#   support (a pen still moves and clicks as a mouse does).
+# - Qt 6.4 leaves its "dynamicgl" feature on without OpenGL, and the plugin then asks
+#   for an OpenGL context to tell software rendering: without OpenGL there is none.
+tarquela_windows_qt_source_change="windows plugin without Wintab; dynamicgl only with opengl"
+tarquela_windows_qt_plugin_changes() {
     local plugin="$1/src/plugins/platforms/windows"
-    if [ -f "$1/src/3rdparty/wintab/wintab.h" ] || [ -f "$plugin/.without-wintab" ]; then
-        return 0
+    [ -f "$plugin/.changed" ] && return 0
+    if [ ! -f "$1/src/3rdparty/wintab/wintab.h" ]; then
+        sed -i 's|CONDITION QT_FEATURE_tabletevent$|CONDITION QT_FEATURE_tabletevent AND EXISTS "${QtBase_SOURCE_DIR}/src/3rdparty/wintab/wintab.h"|' \
+            "$plugin/CMakeLists.txt" &&
+            sed -i 's/QT_CONFIG(tabletevent)/(QT_CONFIG(tabletevent) \&\& 0)/' \
+                "$plugin"/*.cpp "$plugin"/*.h || return 1
     fi
-    sed -i 's|CONDITION QT_FEATURE_tabletevent$|CONDITION QT_FEATURE_tabletevent AND EXISTS "${QtBase_SOURCE_DIR}/src/3rdparty/wintab/wintab.h"|' \
-        "$plugin/CMakeLists.txt" &&
-        sed -i 's/QT_CONFIG(tabletevent)/(QT_CONFIG(tabletevent) \&\& 0)/' "$plugin"/*.cpp "$plugin"/*.h &&
-        touch "$plugin/.without-wintab"
+    sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+        "$plugin/qwindowswindow.cpp" &&
+        touch "$plugin/.changed"
 }
 
 # Prints the prefix of qtbase for Windows.
 tarquela_windows_qt() {
     local source version key
     source="$(tarquela_windows_unpack qt6-base)" || return 1
-    tarquela_windows_qt_without_wintab "$source" || return 1
+    tarquela_windows_qt_plugin_changes "$source" || return 1
     version="$(tarquela_windows_source_version qt6-base)"
     key="$(tarquela_windows_key qtbase "$version" "${tarquela_windows_qt_options[@]}" \
         "$tarquela_windows_qt_source_change")"
