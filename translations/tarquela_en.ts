@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>el método de la línea</source>
-        <translation>the line's method</translation>
+        <translation>the line&apos;s method</translation>
     </message>
     <message>
         <source>palabra %1</source>
@@ -1088,11 +1088,11 @@
     </message>
     <message>
         <source>la información de la línea</source>
-        <translation>the line's information</translation>
+        <translation>the line&apos;s information</translation>
     </message>
     <message>
         <source>el número de punto (palabra 11) en el registro de la lectura</source>
-        <translation>the point number (word 11) in the reading's record</translation>
+        <translation>the point number (word 11) in the reading&apos;s record</translation>
     </message>
     <message>
         <source>Línea %1, %2 «%3»: la posición 5 vale «%4», que no es un modo conocido (0, 1, 2, 5 o «.»); la lectura se toma como medida.</source>
@@ -1100,11 +1100,11 @@
     </message>
     <message>
         <source>Las líneas %1 a %2 del archivo son la comprobación del nivel (Check &amp; Adjust, código 10), no una nivelación: no se importan.</source>
-        <translation>Lines %1 to %2 of the file are the level's collimation test (Check &amp; Adjust, code 10), not a run: they are not imported.</translation>
+        <translation>Lines %1 to %2 of the file are the level&apos;s collimation test (Check &amp; Adjust, code 10), not a run: they are not imported.</translation>
     </message>
     <message>
         <source>al menos una línea de nivelación, y el archivo solo tiene la comprobación del nivel (Check &amp; Adjust)</source>
-        <translation>at least one levelling line, and the file holds only the level's collimation test (Check &amp; Adjust)</translation>
+        <translation>at least one levelling line, and the file holds only the level&apos;s collimation test (Check &amp; Adjust)</translation>
     </message>
     <message>
         <source>Línea %1</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>que los valores quedaran dentro del rango de cálculo exacto de la libreta</source>
-        <translation>values within the range of the book's exact arithmetic</translation>
+        <translation>values within the range of the book&apos;s exact arithmetic</translation>
     </message>
     <message>
         <source>Diferencia de estación (571)</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Los resultados de la libreta salen del rango de cálculo exacto.</source>
-        <translation>The book's results fall outside the range of exact arithmetic.</translation>
+        <translation>The book&apos;s results fall outside the range of exact arithmetic.</translation>
     </message>
     <message>
         <source>la vista atrás (%1)</source>
@@ -1256,7 +1256,7 @@
     </message>
     <message>
         <source>El método de la línea, «%1», no es uno conocido: se ha tomado %2, el que muestra el orden de las lecturas.</source>
-        <translation>The line's method, «%1», is not a known one: %2 has been taken, the one the order of the readings shows.</translation>
+        <translation>The line&apos;s method, «%1», is not a known one: %2 has been taken, the one the order of the readings shows.</translation>
     </message>
     <message>
         <source>Las lecturas en pies se convirtieron a metros (× 0.3048)</source>
@@ -1280,11 +1280,11 @@
     </message>
     <message>
         <source>%1 lectura lleva la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
-        <translation>%1 reading carries the level's own curvature correction; Tarquela adds none.</translation>
+        <translation>%1 reading carries the level&apos;s own curvature correction; Tarquela adds none.</translation>
     </message>
     <message>
         <source>%1 lecturas llevan la corrección por curvatura del propio nivel; Tarquela no añade otra.</source>
-        <translation>%1 readings carry the level's own curvature correction; Tarquela adds none.</translation>
+        <translation>%1 readings carry the level&apos;s own curvature correction; Tarquela adds none.</translation>
     </message>
     <message>
         <source>«%1», un número y su unidad (m o ft)</source>
@@ -1312,11 +1312,11 @@
     </message>
     <message>
         <source>la dirección del registro: «Adr» y un número</source>
-        <translation>the record's address: «Adr» and a number</translation>
+        <translation>the record&apos;s address: «Adr» and a number</translation>
     </message>
     <message>
         <source>el nombre del punto en letras, cifras y signos ASCII</source>
-        <translation>the point's name in ASCII letters, digits and signs</translation>
+        <translation>the point&apos;s name in ASCII letters, digits and signs</translation>
     </message>
     <message>
         <source>una sola distancia en el registro</source>
@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <source>que las lecturas y cotas quedaran dentro del rango de cálculo exacto de la libreta (18 cifras)</source>
-        <translation>readings and elevations within the range of the book's exact arithmetic (18 digits)</translation>
+        <translation>readings and elevations within the range of the book&apos;s exact arithmetic (18 digits)</translation>
     </message>
     <message>
         <source>una sola lectura en el registro</source>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Las cotas de la red salen del rango de cálculo exacto.</source>
-        <translation>The network's elevations leave the range of exact arithmetic.</translation>
+        <translation>The network&apos;s elevations leave the range of exact arithmetic.</translation>
     </message>
     <message>
         <source>la desviación típica a priori debe ser mayor que cero.</source>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Las ecuaciones normales de la red no tienen solución única.</source>
-        <translation>The network's normal equations have no unique solution.</translation>
+        <translation>The network&apos;s normal equations have no unique solution.</translation>
     </message>
     <message>
         <source>&lt;%1&gt; atributo %2</source>
@@ -1404,7 +1404,7 @@
     </message>
     <message>
         <source>el elemento raíz &lt;gama-local&gt; de GNU Gama</source>
-        <translation>GNU Gama's root element &lt;gama-local&gt;</translation>
+        <translation>GNU Gama&apos;s root element &lt;gama-local&gt;</translation>
     </message>
     <message>
         <source>solo desniveles (&lt;dh&gt;): Tarquela ajusta redes de nivelación</source>
@@ -1852,7 +1852,7 @@
     </message>
     <message>
         <source>falta el nombre del punto</source>
-        <translation>the point's name is missing</translation>
+        <translation>the point&apos;s name is missing</translation>
     </message>
     <message>
         <source>el punto ya está en el archivo</source>
@@ -2893,6 +2893,10 @@ Source: </translation>
     <message>
         <source>%1 en %2, época %3</source>
         <translation>%1 in %2, epoch %3</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,10 @@ TEST_F(InterfaceLanguageTest, TheNetworkSpeaksTheDesktopsLanguage) {
     // The register held two points, so the new one is P3.
     EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("deshacer"))->toolTip().toStdString(),
               expectsEnglish() ? "Undo add point P3" : "Deshacer añadir punto P3");
+    const QAbstractItemModel& observations =
+        *window.findChild<QTableView*>(QStringLiteral("tblObservaciones"))->model();
+    EXPECT_EQ(observations.headerData(0, Qt::Horizontal).toString().toStdString(),
+              expectsEnglish() ? "No." : "N.º");
 }
 
 TEST(InterfaceLanguage, EnglishOnlyForADesktopThatReadsEnglishFirst) {
