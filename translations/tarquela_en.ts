@@ -11,6 +11,18 @@
         <source>CSV estándar: «,» y punto decimal (*.csv)</source>
         <translation>Standard CSV: “,” and decimal point (*.csv)</translation>
     </message>
+    <message>
+        <source>No se pudo exportar «%1».</source>
+        <translation>«%1» could not be exported.</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>%1. No se ha escrito nada: si ya había un archivo con ese nombre, queda como estaba.</source>
+        <translation>%1. Nothing has been written: a file of that name already there stays as it was.</translation>
+    </message>
 </context>
 <context>
     <name>LevelTable</name>

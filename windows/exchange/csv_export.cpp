@@ -40,11 +40,15 @@ QSettings settings() {
 }
 
 Message notWritten(const QString& path, const QString& reason) {
-    return {"No se pudo exportar «" + QDir::toNativeSeparators(path).toStdString() + "».",
-            "Exportar CSV",
-            reason.toStdString() +
-                ". No se ha escrito nada: si ya había un archivo con ese nombre, queda como "
-                "estaba."};
+    return {QCoreApplication::translate("CsvExport", "No se pudo exportar «%1».")
+                .arg(QDir::toNativeSeparators(path))
+                .toStdString(),
+            QCoreApplication::translate("CsvExport", "Exportar CSV").toStdString(),
+            QCoreApplication::translate("CsvExport",
+                                        "%1. No se ha escrito nada: si ya había un archivo con "
+                                        "ese nombre, queda como estaba.")
+                .arg(reason)
+                .toStdString()};
 }
 
 } // namespace
