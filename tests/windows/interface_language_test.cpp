@@ -378,6 +378,13 @@ TEST_F(InterfaceLanguageTest, TheImportersSpeakTheDesktopsLanguage) {
                   expectsEnglish()
                       ? "1 measurement-only reading (word 330) is not part of the line."
                       : "1 lectura de solo medición (palabra 330) no forma parte de la línea."});
+
+    // What the differences list names a value the instrument recorded by.
+    exchange::Difference balance;
+    balance.kind = exchange::DifferenceKind::Check;
+    balance.check = exchange::CheckKind::DistanceBalance;
+    EXPECT_EQ(exchange::differenceName(balance),
+              expectsEnglish() ? "Distance balance (573)" : "Balance de distancias (573)");
 }
 
 // The network's refusal to adjust and the names of its changes, as the Red window shows
