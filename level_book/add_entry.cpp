@@ -2,7 +2,9 @@
 // end of the run. What it books is reduced like any other change to the run. The
 // insert command books the same entry before a record already booked.
 
+#include "book_language.h"
 #include "correction_log.h"
+#include "level_table.h"
 #include "run_document.h"
 #include "typed_text.h"
 
@@ -12,7 +14,7 @@ namespace {
 constexpr std::string_view kBacksightBox = "Vista Atras (+)";
 constexpr std::string_view kForesightBox = "Vista Adelante (-)";
 constexpr std::string_view kIntermediateBox = "Vista Intermedia (-)";
-constexpr std::string_view kBenchMarkBox = "Cota del BM";
+constexpr std::string_view kBenchMarkBox = kBenchMarkAction;
 
 // The reading in a box, or the refusal that names the box and what is wrong with it.
 struct BoxReading {
@@ -22,9 +24,13 @@ struct BoxReading {
 
 BoxReading readBox(const TextBox& box, std::string_view name, std::string_view emptyHint = {}) {
     if (isBlankText(box.text)) {
-        std::string detail = std::string(name) + " está vacía";
-        detail += emptyHint.empty() ? "." : ": " + std::string(emptyHint);
-        return {std::nullopt, notNumericMessage(detail)};
+        return {
+            std::nullopt,
+            notNumericMessage(
+                emptyHint.empty()
+                    ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 está vacía."), {boxSaid(name)})
+                    : said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 está vacía: %2"),
+                           {boxSaid(name), said(emptyHint)}))};
     }
     const ParsedReading reading = parseReading(box.text);
     if (reading.value) {
@@ -73,9 +79,11 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
         return {entry, std::nullopt};
     }
     // After the bench mark the foresight box waits for the next selection of a mode.
-    BoxReading foresight = readBox(panel_.foresight, kForesightBox,
-                                   !foresightHeld_ ? std::string_view{}
-                                                   : "seleccione Punto de Cambio para escribirla.");
+    BoxReading foresight =
+        readBox(panel_.foresight, kForesightBox,
+                !foresightHeld_ ? std::string_view{}
+                                : TARQUELA_TRANSLATE_NOOP("tarquela", "seleccione Punto de Cambio "
+                                                                      "para escribirla."));
     if (!foresight.value) {
         return {std::nullopt, foresight.refusal};
     }
@@ -130,7 +138,7 @@ std::optional<Message> RunDocument::bookTypedEntry(std::size_t index) {
     std::optional<Correction> correction;
     if (inserted) {
         correction = Correction{
-            clock_(), "Insertar registro",        static_cast<int>(index) + 1, typed.entry->point,
+            clock_(), std::string(kInsertAction), static_cast<int>(index) + 1, typed.entry->point,
             "",       entryReadings(*typed.entry)};
     }
     // The run's first booking dates it, unless the surveyor has given its day already;

@@ -23,7 +23,8 @@ std::string pointOrRecord(const std::string& point, std::size_t index) {
 }
 
 // A distance as typed into its cell: a length, or nothing when the cell was emptied (the
-// distance is taken away). `refusal` says why a text is neither.
+// distance is taken away). `refusal` says why a text is neither; `box` is the column's
+// heading as the book writes it.
 std::optional<Decimal> typedDistance(int record, const std::string& box, const std::string& text,
                                      std::optional<Message>& refusal) {
     if (isBlankText(text)) {
@@ -37,7 +38,7 @@ std::optional<Decimal> typedDistance(int record, const std::string& box, const s
         refusal = notNumericMessage(
             recordNamed(record) +
             said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es una distancia: es negativa."),
-                 {box, quoted(text)}));
+                 {boxSaid(box), quoted(text)}));
     }
     return distance.value;
 }
@@ -100,7 +101,7 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
         // A distance the level recorded or the surveyor paced or taped: what the standard's
         // checks of sight lengths and their balance read.
         std::optional<Message> refusal;
-        const std::optional<Decimal> distance = typedDistance(record, box, text, refusal);
+        const std::optional<Decimal> distance = typedDistance(record, heading, text, refusal);
         if (refusal) {
             return refusal;
         }
@@ -120,7 +121,7 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
             const ParsedReading reading = parseReading(text);
             if (!reading.value) {
                 return notNumericMessage(recordNamed(record) +
-                                         readingFaultDetail(box, text, reading.fault));
+                                         readingFaultDetail(heading, text, reading.fault));
             }
             value = *reading.value;
         } else if (column != LevelTable::Backsight) {
@@ -153,8 +154,8 @@ std::optional<Message> RunDocument::removeRecord(int record) {
     }
     const auto index = static_cast<std::size_t>(record - 1);
     const Entry& entry = run_.entries[index];
-    Correction correction{clock_(),    "Eliminar registro",  record,
-                          entry.point, entryReadings(entry), ""};
+    Correction correction{clock_(),    std::string(kRemoveAction), record,
+                          entry.point, entryReadings(entry),       ""};
     return apply(std::vector<RunStep>{RunStep{RemoveEntry{index}, std::move(correction)}});
 }
 
@@ -219,7 +220,7 @@ std::string changeName(const AppliedChange& change) {
                         pointOrRecord(was ? was->entry.point : replace.entry.point, replace.index);
                     return logged
                                ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "corregir %1 de %2"),
-                                      {step.correction->action, named})
+                                      {actionSaid(step.correction->action), named})
                                : said(TARQUELA_TRANSLATE_NOOP("tarquela", "corregir %1"), {named});
                 },
                 [](const SetHeader&) -> Name { return std::nullopt; },

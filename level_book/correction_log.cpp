@@ -1,5 +1,6 @@
 #include "correction_log.h"
 
+#include "book_language.h"
 #include "level_table.h"
 #include "source_text.h"
 
@@ -21,6 +22,45 @@ std::string named(int column, const Sight& sight) {
     return std::string(LevelTable::heading(column)) + " " + sight.reading.exactText();
 }
 
+std::string_view withoutUndoOrRedo(std::string_view action) {
+    for (const std::string_view prefix : {kUndoneAction, kRedoneAction}) {
+        if (action.starts_with(prefix)) {
+            return withoutUndoOrRedo(action.substr(prefix.size()));
+        }
+    }
+    return action;
+}
+
+// A whole record's readings as entryReadings writes them, each named by the column
+// the program's language heads it with.
+std::string readingsSaid(std::string_view readings) {
+    std::string said;
+    while (!readings.empty()) {
+        const std::size_t comma = readings.find(", ");
+        std::string_view part = readings.substr(0, comma);
+        for (int c = 0; c < LevelTable::kColumnsWithDistances; ++c) {
+            const std::string_view heading = LevelTable::heading(c);
+            if (part.starts_with(heading) && part.substr(heading.size()).starts_with(' ')) {
+                said += columnSaid(heading);
+                part.remove_prefix(heading.size());
+                break;
+            }
+        }
+        said += part;
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        said += ", ";
+        readings.remove_prefix(comma + 2);
+    }
+    return said;
+}
+
+std::string valueSaid(const Correction& correction, const std::string& value) {
+    const std::string_view action = withoutUndoOrRedo(correction.action);
+    return action == kInsertAction || action == kRemoveAction ? readingsSaid(value) : value;
+}
+
 } // namespace
 
 std::string_view correctionHeading(int column) {
@@ -32,18 +72,30 @@ std::string correctionCell(const Correction& correction, int column) {
     case 0:
         return correction.time;
     case 1:
-        return correction.action;
+        return actionSaid(correction.action);
     case 2:
         return std::to_string(correction.record);
     case 3:
         return correction.point;
     case 4:
-        return correction.oldValue;
+        return valueSaid(correction, correction.oldValue);
     case 5:
-        return correction.newValue;
+        return valueSaid(correction, correction.newValue);
     default:
         return {};
     }
+}
+
+std::string actionSaid(std::string_view action) {
+    if (action.starts_with(kUndoneAction)) {
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "Deshacer %1"),
+                    {actionSaid(action.substr(kUndoneAction.size()))});
+    }
+    if (action.starts_with(kRedoneAction)) {
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "Rehacer %1"),
+                    {actionSaid(action.substr(kRedoneAction.size()))});
+    }
+    return boxSaid(action);
 }
 
 StandingCorrections standingCorrections(const std::vector<Correction>& log) {

@@ -6,6 +6,7 @@
 // one written beside it, and this log is that trace.
 
 #include "run.h"
+#include "source_text.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,22 @@ inline constexpr int kCorrectionColumns = 6;
 
 // "Fecha y hora", "Cambio", "Registro", "Punto", "Valor anterior", "Valor nuevo".
 std::string_view correctionHeading(int column);
+// A cell as the surveyor reads it. The log is kept in the run file in the book's own
+// words (Spanish, whatever the language of the program that wrote it), so that a run
+// reads the same in any language; its actions, and the readings of a whole record
+// inserted or removed, are put in the program's language only when shown.
 std::string correctionCell(const Correction& correction, int column);
+
+// The actions the book logs besides a corrected column, which it names as the grid
+// heads it ("Vista Atras (+)").
+inline constexpr std::string_view kBenchMarkAction =
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Cota del BM");
+inline constexpr std::string_view kInsertAction =
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Insertar registro");
+inline constexpr std::string_view kRemoveAction =
+    TARQUELA_TRANSLATE_NOOP("tarquela", "Eliminar registro");
+// A logged action ("Deshacer Vista Atras (+)") in the program's language.
+std::string actionSaid(std::string_view action);
 
 // The log keeps every line, undos and redos included ("Deshacer …", "Rehacer …"), as
 // the run's history. What a checker of the printed book needs is what the run holds:

@@ -1,9 +1,11 @@
 #include "level_table.h"
 
+#include "book_language.h"
 #include "number_display.h"
 #include "reduction.h"
 #include "run.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace tarquela {
@@ -128,6 +130,11 @@ std::string LevelTable::editText(int row, int column) const {
         return sight->distance ? sight->distance->exactText() : std::string();
     }
     return (column == Backsight ? entry.back : entry.fore).reading.exactText();
+}
+
+std::string boxSaid(std::string_view name) {
+    const bool column = std::find(kHeadings.begin(), kHeadings.end(), name) != kHeadings.end();
+    return column ? columnSaid(name) : said(name);
 }
 
 } // namespace tarquela

@@ -82,4 +82,8 @@ private:
     bool bookDigits_ = false;
 };
 
+// A column of the grid or a box of the entry panel ("Cota del BM") named as the window
+// labels it, in the program's language.
+std::string boxSaid(std::string_view name);
+
 } // namespace tarquela

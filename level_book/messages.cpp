@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "book_language.h"
+#include "level_table.h"
 #include "source_text.h"
 
 namespace tarquela {
@@ -41,10 +42,14 @@ Message readOnlyCellMessage(std::string detail) {
             said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")), std::move(detail)};
 }
 
-Message noRecordSelectedMessage(std::string_view action) {
+Message noRecordSelectedMessage(RecordCommand command) {
     return {said(TARQUELA_TRANSLATE_NOOP("tarquela", "Seleccione un registro en la libreta")),
             said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")),
-            said(TARQUELA_TRANSLATE_NOOP("tarquela", "Haga clic en el registro %1."), {action})};
+            said(command == RecordCommand::InsertBefore
+                     ? TARQUELA_TRANSLATE_NOOP("tarquela",
+                                               "Haga clic en el registro antes del que se inserta.")
+                     : TARQUELA_TRANSLATE_NOOP("tarquela",
+                                               "Haga clic en el registro que se elimina."))};
 }
 
 std::string shortened(std::string_view text) {
@@ -68,9 +73,9 @@ std::string readingFaultDetail(std::string_view box, std::string_view text, Read
                      TARQUELA_TRANSLATE_NOOP(
                          "tarquela",
                          "%1: %2 tiene más cifras de las que la libreta calcula exactamente (18)."),
-                     {columnSaid(box), quoted(text)})
+                     {boxSaid(box), quoted(text)})
                : said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es %3."),
-                      {columnSaid(box), quoted(text), said(what)});
+                      {boxSaid(box), quoted(text), said(what)});
 }
 
 } // namespace tarquela

@@ -35,8 +35,10 @@ Message noSuchRecordMessage(long long record, std::size_t records);
 // A cell that holds no booked reading: a result of the reduction, or a reading the
 // record's kind does not have. `detail` names the record and the column.
 Message readOnlyCellMessage(std::string detail);
-// A command on the selected record with none selected; `action` says which command.
-Message noRecordSelectedMessage(std::string_view action);
+// The commands that act on the record the surveyor selects in the grid.
+enum class RecordCommand { InsertBefore, Remove };
+// A command on the selected record with none selected.
+Message noRecordSelectedMessage(RecordCommand command);
 
 // What a box holds when it holds no reading, as a refusal names it.
 inline constexpr std::string_view kAReading = TARQUELA_TRANSLATE_NOOP("tarquela", "una lectura");

@@ -1,5 +1,8 @@
 #include "run_checker.h"
 
+#include "book_language.h"
+#include "source_text.h"
+
 #include <algorithm>
 #include <variant>
 
@@ -95,8 +98,8 @@ std::optional<std::string> RunChecker::failureText(const Run& run, const Reducti
         return std::nullopt;
     }
     const SetUpCheck& setUp = check_.setUps[*setUpOfEntry(check_, reduction, entry)];
-    std::string text = "Estación " + std::to_string(setUp.setUp) + " no cumple " + standard_->name +
-                       ":";
+    std::string text = said(TARQUELA_TRANSLATE_NOOP("tarquela", "Estación %1 no cumple %2:"),
+                            {std::to_string(setUp.setUp), said(standard_->name)});
     for (const CheckResult& result : resultsOf(setUp, run, *standard_, recorded_)) {
         if (!result.met) {
             text += "\n" + resultLine(result);
@@ -106,9 +109,9 @@ std::optional<std::string> RunChecker::failureText(const Run& run, const Reducti
 }
 
 std::string resultLine(const CheckResult& result) {
-    const std::string unit(checkUnit(result.check));
-    return std::string(checkName(result.check)) + " " + result.value.text() + " " + unit +
-           " (límite " + result.limit.text() + " " + unit + ")";
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 %2 (límite %3)"),
+                {said(checkName(result.check)), checkFigure(result.value, result.check),
+                 checkFigure(result.limit, result.check)});
 }
 
 } // namespace tarquela

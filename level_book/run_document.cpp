@@ -1,5 +1,9 @@
 #include "run_document.h"
 
+#include "book_language.h"
+#include "correction_log.h"
+#include "source_text.h"
+
 #include <algorithm>
 #include <ctime>
 #include <utility>
@@ -72,15 +76,17 @@ void RunDocument::selectMode(EntryMode mode) {
 std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> store,
                                          std::vector<RecordedSetUp> recorded) {
     if (checkRun(run)) {
-        return soundnessMessage("La libreta no forma una nivelación: el primer registro debe ser "
-                                "el BM, con una cota numérica.");
+        return soundnessMessage(said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "La libreta no forma una nivelación: el primer registro debe ser "
+                        "el BM, con una cota numérica.")));
     }
     Reduction reduction;
     try {
         reduction = Reduction(run);
         static_cast<void>(elevationDifference(run, reduction));
     } catch (const DecimalRangeError&) {
-        return notNumericMessage("Los resultados de la libreta salen del rango de cálculo exacto.");
+        return notNumericMessage(said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "Los resultados de la libreta salen del rango de cálculo exacto.")));
     }
     run_ = std::move(run);
     reduction_ = std::move(reduction);
@@ -141,8 +147,9 @@ RunStep RunDocument::benchMarkStep(const std::string& text) const {
     // again from it, and the log keeps the old value beside the new.
     std::optional<Correction> correction;
     if (!run_.entries.empty()) {
-        correction = Correction{clock_(),       "Cota del BM", 1, run_.entries.front().point,
-                                run_.benchMark, text};
+        correction = Correction{
+            clock_(), std::string(kBenchMarkAction), 1, run_.entries.front().point, run_.benchMark,
+            text};
     }
     return RunStep{SetBenchMark{text}, correction};
 }
@@ -181,12 +188,14 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
         if (index == 0 && entry.kind != EntryKind::BenchMark) {
             return entry.isIntermediate()
                        ? benchMarkFirstMessage()
-                       : soundnessMessage("El primer registro es el del BM: la nivelación "
-                                          "empieza con la vista atrás en él.");
+                       : soundnessMessage(said(TARQUELA_TRANSLATE_NOOP(
+                             "tarquela", "El primer registro es el del BM: la nivelación "
+                                         "empieza con la vista atrás en él.")));
         }
         if (index > 0 && entry.kind == EntryKind::BenchMark) {
-            return soundnessMessage("Solo el primer registro es el del BM: la nivelación "
-                                    "empieza en un solo punto de cota conocida.");
+            return soundnessMessage(said(TARQUELA_TRANSLATE_NOOP(
+                "tarquela", "Solo el primer registro es el del BM: la nivelación "
+                            "empieza en un solo punto de cota conocida.")));
         }
         return std::nullopt;
     };
@@ -200,12 +209,13 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
                     return noSuchRecord(insert.index);
                 }
                 if (insert.index == 0 && size > 0) {
-                    return soundnessMessage(
-                        "El primer registro es el del BM: no se puede insertar antes de él.");
+                    return soundnessMessage(said(TARQUELA_TRANSLATE_NOOP(
+                        "tarquela",
+                        "El primer registro es el del BM: no se puede insertar antes de él.")));
                 }
                 if (insert.index == 0 && !benchMarkElevation(run_)) {
                     return notNumericMessage(readingFaultDetail(
-                        "Cota del BM", run_.benchMark, parseReading(run_.benchMark).fault));
+                        kBenchMarkAction, run_.benchMark, parseReading(run_.benchMark).fault));
                 }
                 return kindAt(insert.index, insert.entry);
             },
@@ -214,8 +224,9 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
                     return noSuchRecord(remove.index);
                 }
                 if (remove.index == 0 && size > 1) {
-                    return soundnessMessage("El registro del BM no se puede eliminar mientras "
-                                            "haya otros registros: la nivelación empieza en él.");
+                    return soundnessMessage(said(TARQUELA_TRANSLATE_NOOP(
+                        "tarquela", "El registro del BM no se puede eliminar mientras "
+                                    "haya otros registros: la nivelación empieza en él.")));
                 }
                 return std::nullopt;
             },
@@ -230,7 +241,7 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
                 const ParsedReading reading = parseReading(benchMark.text);
                 if (size > 0 && !reading.value) {
                     return notNumericMessage(
-                        readingFaultDetail("Cota del BM", benchMark.text, reading.fault));
+                        readingFaultDetail(kBenchMarkAction, benchMark.text, reading.fault));
                 }
                 return std::nullopt;
             },
@@ -239,7 +250,8 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
                 // have, so a file that does is damaged.
                 const std::optional<int> record = closing.settings.closingRecord;
                 if (record && (*record < 1 || static_cast<std::size_t>(*record) > size)) {
-                    return soundnessMessage("No existe ese registro.");
+                    return soundnessMessage(
+                        said(TARQUELA_TRANSLATE_NOOP("tarquela", "No existe ese registro.")));
                 }
                 return std::nullopt;
             },
@@ -345,16 +357,22 @@ std::optional<Message> RunDocument::tryApply(std::vector<RunStep>& steps, bool p
         }
     } catch (const DecimalRangeError&) {
         putBack();
-        return notNumericMessage("Los resultados salen del rango de cálculo exacto (18 cifras): "
-                                 "revise las lecturas.");
+        return notNumericMessage(said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "Los resultados salen del rango de cálculo exacto (18 cifras): "
+                        "revise las lecturas.")));
     }
     putBack();
 
     // Durable before it is shown.
     if (store_) {
         if (auto failure = store_->commit(run_, steps)) {
-            return Message{"No se pudo guardar el cambio en «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba.", failure->technical};
+            return Message{
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo guardar el cambio en «%1»"),
+                     {failure->file}),
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")),
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1. La libreta queda como estaba."),
+                     {failure->reason}),
+                failure->technical};
         }
     }
     change = show(steps, first, tail, pendingNumbered);

@@ -223,7 +223,7 @@ std::variant<std::unique_ptr<NetworkFile>, std::string>
 NetworkFile::open(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return std::string(reasons::kNoSuchFile);
+        return said(reasons::kNoSuchFile);
     }
     try {
         auto db = connect(path, SQLITE_OPEN_READWRITE);

@@ -28,10 +28,10 @@ struct RunFile::OpenFile {
     std::optional<std::string> missing() const {
         const auto status = fileStatus(path);
         if (!std::holds_alternative<FileStatus>(status)) {
-            return std::string(reasons::kGone);
+            return said(reasons::kGone);
         }
         if (!isThisFile(std::get<FileStatus>(status))) {
-            return std::string(reasons::kReplaced);
+            return said(reasons::kReplaced);
         }
         return std::nullopt;
     }
@@ -122,17 +122,21 @@ void checkSound(const Run& run) {
     if (const auto fault = checkRun(run)) {
         switch (*fault) {
         case RunFault::FirstEntryNotBenchMark:
-            throw DamagedRun("el primer registro no es el del BM");
+            throw DamagedRun(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "el primer registro no es el del BM")));
         case RunFault::SecondBenchMark:
-            throw DamagedRun("hay más de un registro de BM");
+            throw DamagedRun(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "hay más de un registro de BM")));
         case RunFault::BenchMarkNotReading:
-            throw DamagedRun("la cota del BM no es una lectura");
+            throw DamagedRun(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "la cota del BM no es una lectura")));
         }
     }
     try {
         Reduction reduction(run);
     } catch (const DecimalRangeError&) {
-        throw DamagedRun("sus resultados salen del rango de cálculo exacto");
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "sus resultados salen del rango de cálculo exacto")));
     }
 }
 
@@ -150,11 +154,12 @@ struct Loaded {
 Loaded load(const std::filesystem::path& path) {
     const auto found = fileStatus(path);
     if (const int* error = std::get_if<int>(&found)) {
-        throw Refusal{*error == ENOENT ? reasons::kNoSuchFile : reasons::systemFailure(*error)};
+        throw Refusal{*error == ENOENT ? said(reasons::kNoSuchFile)
+                                       : reasons::systemFailure(*error)};
     }
     const FileStatus& status = std::get<FileStatus>(found);
     if (!status.regular || !isRunFileHeader(readHeader(path))) {
-        throw Refusal{reasons::kNotRunFile};
+        throw Refusal{said(reasons::kNotRunFile)};
     }
     // The journal is written beside the file: without the folder, nothing can be kept.
     const bool writableFolder = folderWritable(path.parent_path());
@@ -165,9 +170,9 @@ Loaded load(const std::filesystem::path& path) {
                            SQLITE_OPEN_NOMUTEX));
     configure(file->db);
     if (!writableFolder) {
-        file->readOnlyReason = reasons::kReadOnlyFolder;
+        file->readOnlyReason = said(reasons::kReadOnlyFolder);
     } else if (file->db.readOnly()) {
-        file->readOnlyReason = reasons::kReadOnlyFile;
+        file->readOnlyReason = said(reasons::kReadOnlyFile);
     }
     const bool readOnly = file->readOnlyReason.has_value();
 
@@ -180,11 +185,13 @@ Loaded load(const std::filesystem::path& path) {
             static_cast<int>(std::min<std::int64_t>(version, 1 << 30)), kRunFileVersion)};
     }
     if (const std::string check = file->db.text("PRAGMA quick_check"); check != "ok") {
-        throw DamagedRun("la comprobación de SQLite encontró páginas dañadas",
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP(
+                             "tarquela", "la comprobación de SQLite encontró páginas dañadas")),
                          "PRAGMA quick_check: " + check);
     }
     if (!hasTablesOf(file->db, static_cast<int>(version))) {
-        throw DamagedRun("sus tablas no son las de una libreta de Tarquela");
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "sus tablas no son las de una libreta de Tarquela")));
     }
     if (version < kRunFileVersion) {
         if (readOnly) {
@@ -228,7 +235,7 @@ std::optional<SqliteDatabase> holdDestination(const std::filesystem::path& desti
         held->execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
     } catch (const SqliteError& error) {
         if (error.primaryCode() == SQLITE_BUSY || error.primaryCode() == SQLITE_LOCKED) {
-            throw Refusal{reasons::kAlreadyOpen};
+            throw Refusal{said(reasons::kAlreadyOpen)};
         }
         // Not a database SQLite can lock: no Tarquela holds it.
     }
@@ -243,7 +250,7 @@ void writeNewFile(const std::filesystem::path& destination,
                   ReplacementFile::Existing existing = ReplacementFile::Existing::Replace) {
     const bool keep = existing == ReplacementFile::Existing::Keep;
     if (keep && nameTaken(destination)) {
-        throw Refusal{reasons::kTaken};
+        throw Refusal{said(reasons::kTaken)};
     }
     ReplacementFile replacement(destination);
     {
@@ -354,11 +361,13 @@ RunFile::createAt(const std::filesystem::path& path, const Run& run, std::string
     const std::filesystem::path absolute = absolutePath(path);
     try {
         if (checkRun(run)) {
-            throw Refusal{"la libreta no forma una nivelación"};
+            throw Refusal{
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "la libreta no forma una nivelación"))};
         }
         // A file that would not open again is not written.
         if (run.source && !isSha256Text(run.source->sha256)) {
-            throw Refusal{"el SHA-256 del archivo importado no es válido"};
+            throw Refusal{said(TARQUELA_TRANSLATE_NOOP(
+                "tarquela", "el SHA-256 del archivo importado no es válido"))};
         }
         writeNewFile(
             absolute,
@@ -384,7 +393,7 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
         return StoreFailure{name(), *missing};
     }
     if (before.entries.size() != file.keys.size()) {
-        return StoreFailure{name(), reasons::kBookDisagrees};
+        return StoreFailure{name(), said(reasons::kBookDisagrees)};
     }
     // The keys follow each step inside the transaction, so a later step finds its entry;
     // they are kept only once the file holds every step.
@@ -398,7 +407,7 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
         for (const RunStep& step : steps) {
             const RunChange& change = step.change;
             if (!fits(change, keys.size())) {
-                return StoreFailure{name(), reasons::kBookDisagrees};
+                return StoreFailure{name(), said(reasons::kBookDisagrees)};
             }
             std::visit(
                 Overloaded{

@@ -1,5 +1,7 @@
 #include "run_file_reasons.h"
 
+#include "book_language.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -15,29 +17,19 @@ const char* fileSystemCause(int error) {
         return kDiskFull;
 #ifdef EDQUOT // Windows tells a quota as a full disk
     case EDQUOT:
-        return "se ha agotado su cuota de disco";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "se ha agotado su cuota de disco");
 #endif
     case EFBIG:
-        return "el archivo ha llegado al tamaño máximo que permite el sistema";
+        return TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "el archivo ha llegado al tamaño máximo que permite el sistema");
     case EROFS:
-        return "el disco es de solo lectura";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "el disco es de solo lectura");
     default:
         return nullptr;
     }
 }
 
-} // namespace
-
-std::string newerFormat(int version, int newest) {
-    return "lo guardó una versión más reciente de Tarquela (formato " + std::to_string(version) +
-           "; esta versión lee hasta el " + std::to_string(newest) + "): actualice Tarquela";
-}
-
-std::string damaged(const std::string& what) {
-    return "el archivo está dañado: " + what;
-}
-
-std::string readFailure(const SqliteError& error) {
+const char* readFailureSource(const SqliteError& error) {
     switch (error.primaryCode()) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -49,14 +41,15 @@ std::string readFailure(const SqliteError& error) {
             return kNoSuchFile;
         }
         if (error.systemErrno() == EACCES || error.systemErrno() == EPERM) {
-            return "no tiene permiso para leer el archivo";
+            return TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene permiso para leer el archivo");
         }
-        return "no se pudo abrir el archivo";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "no se pudo abrir el archivo");
     case SQLITE_READONLY:
         // A hot journal that a read-only file or folder does not let SQLite roll back.
-        return "quedó a medio guardar y, por ser de solo lectura, no se puede recuperar";
+        return TARQUELA_TRANSLATE_NOOP(
+            "tarquela", "quedó a medio guardar y, por ser de solo lectura, no se puede recuperar");
     case SQLITE_NOMEM:
-        return "no hay memoria suficiente para leerlo";
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "no hay memoria suficiente para leerlo");
     case SQLITE_IOERR:
         return kInputOutput;
     default:
@@ -67,7 +60,7 @@ std::string readFailure(const SqliteError& error) {
     }
 }
 
-std::string writeFailure(const SqliteError& error) {
+const char* writeFailureSource(const SqliteError& error) {
     switch (error.primaryCode()) {
     case SQLITE_FULL:
         return kDiskFull;
@@ -93,7 +86,41 @@ std::string writeFailure(const SqliteError& error) {
     if (const char* cause = fileSystemCause(error.systemErrno())) {
         return cause;
     }
-    return error.primaryCode() == SQLITE_IOERR ? kInputOutput : "no se pudo escribir el archivo";
+    return error.primaryCode() == SQLITE_IOERR
+               ? kInputOutput
+               : TARQUELA_TRANSLATE_NOOP("tarquela", "no se pudo escribir el archivo");
+}
+
+const char* systemFailureSource(int error) {
+    if (const char* cause = fileSystemCause(error)) {
+        return cause;
+    }
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene permiso para escribir en la carpeta");
+    case ENOENT:
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "la carpeta no existe");
+    case EISDIR:
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "ya hay una carpeta con ese nombre");
+    case EEXIST:
+        return kTaken;
+    default:
+        return TARQUELA_TRANSLATE_NOOP("tarquela", "no se pudo escribir el archivo");
+    }
+}
+
+} // namespace
+
+std::string newerFormat(int version, int newest) {
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                        "lo guardó una versión más reciente de Tarquela (formato "
+                                        "%1; esta versión lee hasta el %2): actualice Tarquela"),
+                {std::to_string(version), std::to_string(newest)});
+}
+
+std::string damaged(const std::string& what) {
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "el archivo está dañado: %1"), {what});
 }
 
 std::string technicalText(const SqliteError& error) {
@@ -104,23 +131,16 @@ std::string technicalText(const SqliteError& error) {
                                      : std::string());
 }
 
+std::string readFailure(const SqliteError& error) {
+    return said(readFailureSource(error));
+}
+
+std::string writeFailure(const SqliteError& error) {
+    return said(writeFailureSource(error));
+}
+
 std::string systemFailure(int error) {
-    if (const char* cause = fileSystemCause(error)) {
-        return cause;
-    }
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "no tiene permiso para escribir en la carpeta";
-    case ENOENT:
-        return "la carpeta no existe";
-    case EISDIR:
-        return "ya hay una carpeta con ese nombre";
-    case EEXIST:
-        return kTaken;
-    default:
-        return "no se pudo escribir el archivo";
-    }
+    return said(systemFailureSource(error));
 }
 
 } // namespace tarquela::reasons

@@ -1,6 +1,8 @@
 #include "run_rows.h"
 
+#include "book_language.h"
 #include "messages.h"
+#include "source_text.h"
 
 #include <sqlite3.h>
 
@@ -14,11 +16,13 @@ namespace {
 // The row a fault is found in, named only when there is one: reading a run makes no
 // text per row.
 struct RowName {
-    const char* noun; // "el registro", "la corrección", "la cabecera"
+    const char* noun; // "el registro", "la corrección", "la cabecera", a source text
     std::size_t index = kNoNumber;
     static constexpr std::size_t kNoNumber = static_cast<std::size_t>(-1);
     std::string text() const {
-        return index == kNoNumber ? noun : std::string(noun) + " " + std::to_string(index + 1);
+        return index == kNoNumber ? said(noun)
+                                  : said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 %2"),
+                                         {said(noun), std::to_string(index + 1)});
     }
 };
 
@@ -26,7 +30,8 @@ struct RowName {
 std::string_view textAt(const SqliteStatement& row, int column, const RowName& name,
                         const char* what) {
     if (row.type(column) != SQLITE_TEXT) {
-        throw DamagedRun(name.text() + ": " + what + " no es un texto");
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es un texto"),
+                              {name.text(), said(what)}));
     }
     return row.text(column);
 }
@@ -35,7 +40,8 @@ std::int64_t integerAt(const SqliteStatement& row, int column, std::int64_t low,
                        const RowName& name, const char* what) {
     if (row.type(column) != SQLITE_INTEGER || row.integer(column) < low ||
         row.integer(column) > high) {
-        throw DamagedRun(name.text() + ": " + what + " no es válido");
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es válido"),
+                              {name.text(), said(what)}));
     }
     return row.integer(column);
 }
@@ -44,8 +50,9 @@ Decimal decimalAt(const SqliteStatement& row, int column, const RowName& name, c
     const std::string_view text = textAt(row, column, name, what);
     const auto value = Decimal::fromExactText(text);
     if (!value) {
-        throw DamagedRun(name.text() + " tiene " + quoted(text) + " como " + what +
-                         ", que no es una lectura");
+        throw DamagedRun(
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 tiene %2 como %3, que no es una lectura"),
+                 {name.text(), quoted(text), said(what)}));
     }
     return *value;
 }
@@ -61,7 +68,8 @@ Sight sightAt(const SqliteStatement& row, int first, int curvature, const RowNam
     }
     sight.source = static_cast<ReadingSource>(integerAt(row, first + 2, 0, 2, name, source));
     sight.curvatureCorrected =
-        integerAt(row, curvature, 0, 1, name, "la corrección por curvatura") == 1;
+        integerAt(row, curvature, 0, 1, name,
+                  TARQUELA_TRANSLATE_NOOP("tarquela", "la corrección por curvatura")) == 1;
     return sight;
 }
 
@@ -97,13 +105,16 @@ void bindEntry(SqliteStatement& statement, std::int64_t key, const Entry& entry)
 void readHeader(SqliteDatabase& db, Run& run) {
     SqliteStatement row(db, "SELECT project, location, section, bench_mark FROM run WHERE id = 1");
     if (!row.step()) {
-        throw DamagedRun("falta la cabecera de la libreta");
+        throw DamagedRun(
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "falta la cabecera de la libreta")));
     }
     for (int field = 0; field < kHeaderFields; ++field) {
         run.header[static_cast<std::size_t>(field)] =
-            textAt(row, field, {"la cabecera"}, "un campo");
+            textAt(row, field, {TARQUELA_TRANSLATE_NOOP("tarquela", "la cabecera")},
+                   TARQUELA_TRANSLATE_NOOP("tarquela", "un campo"));
     }
-    run.benchMark = textAt(row, 3, {"la cabecera"}, "la cota del BM");
+    run.benchMark = textAt(row, 3, {TARQUELA_TRANSLATE_NOOP("tarquela", "la cabecera")},
+                           TARQUELA_TRANSLATE_NOOP("tarquela", "la cota del BM"));
 }
 
 void readEntries(SqliteDatabase& db, Run& run, std::vector<std::int64_t>& keys) {
@@ -111,15 +122,20 @@ void readEntries(SqliteDatabase& db, Run& run, std::vector<std::int64_t>& keys) 
                             "back_source, fore_reading, fore_distance, fore_source, "
                             "back_curvature, fore_curvature FROM entry ORDER BY position");
     while (row.step()) {
-        const RowName name{"el registro", run.entries.size()};
-        keys.push_back(integerAt(row, 0, 1, OrderKeys::kLimit - 1, name, "la posición"));
+        const RowName name{TARQUELA_TRANSLATE_NOOP("tarquela", "el registro"), run.entries.size()};
+        keys.push_back(integerAt(row, 0, 1, OrderKeys::kLimit - 1, name,
+                                 TARQUELA_TRANSLATE_NOOP("tarquela", "la posición")));
         Entry& entry = run.entries.emplace_back();
-        entry.kind = static_cast<EntryKind>(integerAt(row, 1, 0, 2, name, "el tipo"));
-        entry.point = textAt(row, 2, name, "el punto");
-        entry.back = sightAt(row, 3, 9, name, "vista atrás", "distancia de la vista atrás",
-                             "el origen de la vista atrás");
-        entry.fore = sightAt(row, 6, 10, name, "vista adelante",
-                             "distancia de la vista adelante", "el origen de la vista adelante");
+        entry.kind = static_cast<EntryKind>(
+            integerAt(row, 1, 0, 2, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el tipo")));
+        entry.point = textAt(row, 2, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el punto"));
+        entry.back = sightAt(row, 3, 9, name, TARQUELA_TRANSLATE_NOOP("tarquela", "vista atrás"),
+                             TARQUELA_TRANSLATE_NOOP("tarquela", "distancia de la vista atrás"),
+                             TARQUELA_TRANSLATE_NOOP("tarquela", "el origen de la vista atrás"));
+        entry.fore =
+            sightAt(row, 6, 10, name, TARQUELA_TRANSLATE_NOOP("tarquela", "vista adelante"),
+                    TARQUELA_TRANSLATE_NOOP("tarquela", "distancia de la vista adelante"),
+                    TARQUELA_TRANSLATE_NOOP("tarquela", "el origen de la vista adelante"));
     }
 }
 
@@ -127,55 +143,64 @@ void readCorrections(SqliteDatabase& db, Run& run) {
     SqliteStatement row(db, "SELECT time, action, record, point, old_value, new_value "
                             "FROM correction ORDER BY id");
     while (row.step()) {
-        const RowName name{"la corrección", run.corrections.size()};
+        const RowName name{TARQUELA_TRANSLATE_NOOP("tarquela", "la corrección"),
+                           run.corrections.size()};
         Correction& correction = run.corrections.emplace_back();
-        correction.time = textAt(row, 0, name, "la hora");
-        correction.action = textAt(row, 1, name, "la acción");
-        correction.record = static_cast<int>(integerAt(row, 2, std::numeric_limits<int>::min(),
-                                                       std::numeric_limits<int>::max(), name,
-                                                       "el número de registro"));
-        correction.point = textAt(row, 3, name, "el punto");
-        correction.oldValue = textAt(row, 4, name, "el valor anterior");
-        correction.newValue = textAt(row, 5, name, "el valor nuevo");
+        correction.time = textAt(row, 0, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la hora"));
+        correction.action = textAt(row, 1, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la acción"));
+        correction.record = static_cast<int>(
+            integerAt(row, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                      name, TARQUELA_TRANSLATE_NOOP("tarquela", "el número de registro")));
+        correction.point = textAt(row, 3, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el punto"));
+        correction.oldValue =
+            textAt(row, 4, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el valor anterior"));
+        correction.newValue =
+            textAt(row, 5, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el valor nuevo"));
     }
 }
 
 void readClosing(SqliteDatabase& db, Run& run) {
     SqliteStatement row(db, "SELECT closing_record, known_elevation, tolerance, custom_constant, "
                             "custom_basis, length_km, method, points FROM closing WHERE id = 1");
-    const RowName name{"el cierre"};
+    const RowName name{TARQUELA_TRANSLATE_NOOP("tarquela", "el cierre")};
     if (!row.step()) {
-        throw DamagedRun("falta el cierre de la libreta");
+        throw DamagedRun(
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "falta el cierre de la libreta")));
     }
     ClosingSettings& closing = run.closing;
     // A run closes on one of its records: the closing record moves with its record.
     if (row.type(0) != SQLITE_NULL) {
-        closing.closingRecord =
-            static_cast<int>(integerAt(row, 0, 1, static_cast<std::int64_t>(run.entries.size()),
-                                       name, "el registro de cierre"));
+        closing.closingRecord = static_cast<int>(
+            integerAt(row, 0, 1, static_cast<std::int64_t>(run.entries.size()), name,
+                      TARQUELA_TRANSLATE_NOOP("tarquela", "el registro de cierre")));
     }
-    closing.knownElevation = optionalTextAt(row, 1, name, "la cota conocida");
-    closing.tolerance = textAt(row, 2, name, "la tolerancia");
-    closing.customConstant = textAt(row, 3, name, "la constante de la tolerancia");
-    closing.customBasis =
-        static_cast<ToleranceBasis>(integerAt(row, 4, 0, 1, name, "la base de la tolerancia"));
-    closing.lengthKm = optionalTextAt(row, 5, name, "la longitud");
-    closing.method = static_cast<AdjustmentMethod>(integerAt(row, 6, 0, 1, name, "el método"));
-    closing.points =
-        static_cast<AdjustedPoints>(integerAt(row, 7, 0, 1, name, "los puntos compensados"));
+    closing.knownElevation =
+        optionalTextAt(row, 1, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la cota conocida"));
+    closing.tolerance = textAt(row, 2, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la tolerancia"));
+    closing.customConstant =
+        textAt(row, 3, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la constante de la tolerancia"));
+    closing.customBasis = static_cast<ToleranceBasis>(integerAt(
+        row, 4, 0, 1, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la base de la tolerancia")));
+    closing.lengthKm =
+        optionalTextAt(row, 5, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la longitud"));
+    closing.method = static_cast<AdjustmentMethod>(
+        integerAt(row, 6, 0, 1, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el método")));
+    closing.points = static_cast<AdjustedPoints>(integerAt(
+        row, 7, 0, 1, name, TARQUELA_TRANSLATE_NOOP("tarquela", "los puntos compensados")));
 }
 
 void readStandard(SqliteDatabase& db, Run& run) {
     SqliteStatement row(db, "SELECT name, sight_length, set_up_imbalance, accumulated_imbalance, "
                             "minimum_reading, maximum_reading, station_difference, "
                             "section_discrepancy, loop_misclosure FROM standard WHERE id = 1");
-    const RowName name{"la norma"};
+    const RowName name{TARQUELA_TRANSLATE_NOOP("tarquela", "la norma")};
     if (!row.step()) {
-        throw DamagedRun("falta la norma de la libreta");
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP("tarquela", "falta la norma de la libreta")));
     }
-    run.standard.name = textAt(row, 0, name, "el nombre");
+    run.standard.name = textAt(row, 0, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el nombre"));
     for (std::size_t i = 0; i < kLimitCount; ++i) {
-        run.standard.custom[i] = textAt(row, static_cast<int>(i) + 1, name, "un límite");
+        run.standard.custom[i] = textAt(row, static_cast<int>(i) + 1, name,
+                                        TARQUELA_TRANSLATE_NOOP("tarquela", "un límite"));
     }
 }
 
@@ -185,15 +210,16 @@ void readSource(SqliteDatabase& db, Run& run) {
     if (!row.step()) {
         return;
     }
-    const RowName name{"el archivo importado"};
+    const RowName name{TARQUELA_TRANSLATE_NOOP("tarquela", "el archivo importado")};
     ImportedSource& source = run.source.emplace();
-    source.fileName = textAt(row, 0, name, "el nombre");
-    source.sha256 = textAt(row, 1, name, "el SHA-256");
+    source.fileName = textAt(row, 0, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el nombre"));
+    source.sha256 = textAt(row, 1, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el SHA-256"));
     if (!isSha256Text(source.sha256)) {
-        throw DamagedRun(name.text() + ": el SHA-256 no es válido");
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: el SHA-256 no es válido"),
+                              {name.text()}));
     }
-    source.format = textAt(row, 2, name, "el formato");
-    source.line = textAt(row, 3, name, "la línea");
+    source.format = textAt(row, 2, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el formato"));
+    source.line = textAt(row, 3, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la línea"));
 }
 
 // The columns of the survey row, in the order of SurveyField.
@@ -203,9 +229,9 @@ constexpr const char* kSurveyColumns =
 
 void readSurvey(SqliteDatabase& db, Run& run) {
     SqliteStatement row(db, std::string("SELECT ") + kSurveyColumns + " FROM survey WHERE id = 1");
-    const RowName name{"los datos de la nivelación"};
+    const RowName name{TARQUELA_TRANSLATE_NOOP("tarquela", "los datos de la nivelación")};
     if (!row.step()) {
-        throw DamagedRun("faltan " + name.text());
+        throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP("tarquela", "faltan %1"), {name.text()}));
     }
     for (int field = 0; field < kSurveyFields; ++field) {
         run.survey.texts[static_cast<std::size_t>(field)] =
@@ -213,7 +239,9 @@ void readSurvey(SqliteDatabase& db, Run& run) {
     }
     const std::string& day = run.survey[SurveyField::Date];
     if (!day.empty() && isoDay(day) != day) {
-        throw DamagedRun(name.text() + ": la fecha «" + day + "» no es un día válido");
+        throw DamagedRun(
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: la fecha «%2» no es un día válido"),
+                 {name.text(), day}));
     }
 }
 

@@ -819,10 +819,6 @@
         <translation>Select a record in the book</translation>
     </message>
     <message>
-        <source>Haga clic en el registro %1.</source>
-        <translation>Click the record %1.</translation>
-    </message>
-    <message>
         <source>%1: %2 tiene más cifras de las que la libreta calcula exactamente (18).</source>
         <translation>%1: %2 has more digits than the book computes exactly (18).</translation>
     </message>
@@ -1894,6 +1890,410 @@
         <source>«%1» no tiene cota en el registro de «%2».</source>
         <translation>«%1» has no elevation in the register of «%2».</translation>
     </message>
+    <message>
+        <source>%1 está vacía: %2</source>
+        <translation>%1 is empty: %2</translation>
+    </message>
+    <message>
+        <source>seleccione Punto de Cambio para escribirla.</source>
+        <translation>select Turning Point to type it.</translation>
+    </message>
+    <message>
+        <source>Deshacer %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Rehacer %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Cota del BM</source>
+        <translation>BM elevation</translation>
+    </message>
+    <message>
+        <source>Insertar registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Eliminar registro</source>
+        <translation>Remove record</translation>
+    </message>
+    <message>
+        <source>Haga clic en el registro antes del que se inserta.</source>
+        <translation>Click the record before which the new one goes.</translation>
+    </message>
+    <message>
+        <source>Haga clic en el registro que se elimina.</source>
+        <translation>Click the record to remove.</translation>
+    </message>
+    <message>
+        <source>Estación %1 no cumple %2:</source>
+        <translation>Set-up %1 does not meet %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2 (límite %3)</source>
+        <translation>%1 %2 (limit %3)</translation>
+    </message>
+    <message>
+        <source>La libreta no forma una nivelación: el primer registro debe ser el BM, con una cota numérica.</source>
+        <translation>The book is not a levelling run: the first record must be the BM, with a numeric elevation.</translation>
+    </message>
+    <message>
+        <source>El primer registro es el del BM: la nivelación empieza con la vista atrás en él.</source>
+        <translation>The first record is the BM&apos;s: the run starts with the backsight on it.</translation>
+    </message>
+    <message>
+        <source>Solo el primer registro es el del BM: la nivelación empieza en un solo punto de cota conocida.</source>
+        <translation>Only the first record is the BM&apos;s: the run starts from one point of known elevation.</translation>
+    </message>
+    <message>
+        <source>El primer registro es el del BM: no se puede insertar antes de él.</source>
+        <translation>The first record is the BM&apos;s: nothing can be inserted before it.</translation>
+    </message>
+    <message>
+        <source>El registro del BM no se puede eliminar mientras haya otros registros: la nivelación empieza en él.</source>
+        <translation>The BM&apos;s record cannot be removed while there are other records: the run starts from it.</translation>
+    </message>
+    <message>
+        <source>No existe ese registro.</source>
+        <translation>There is no such record.</translation>
+    </message>
+    <message>
+        <source>Los resultados salen del rango de cálculo exacto (18 cifras): revise las lecturas.</source>
+        <translation>The results fall outside the range of exact arithmetic (18 digits): check the readings.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el cambio en «%1»</source>
+        <translation>The change could not be saved in «%1»</translation>
+    </message>
+    <message>
+        <source>%1. La libreta queda como estaba.</source>
+        <translation>%1. The book is left as it was.</translation>
+    </message>
+    <message>
+        <source>el primer registro no es el del BM</source>
+        <translation>the first record is not the BM&apos;s</translation>
+    </message>
+    <message>
+        <source>hay más de un registro de BM</source>
+        <translation>there is more than one BM record</translation>
+    </message>
+    <message>
+        <source>la cota del BM no es una lectura</source>
+        <translation>the BM&apos;s elevation is not a reading</translation>
+    </message>
+    <message>
+        <source>la comprobación de SQLite encontró páginas dañadas</source>
+        <translation>SQLite&apos;s check found damaged pages</translation>
+    </message>
+    <message>
+        <source>sus tablas no son las de una libreta de Tarquela</source>
+        <translation>its tables are not those of a Tarquela book</translation>
+    </message>
+    <message>
+        <source>la libreta no forma una nivelación</source>
+        <translation>the book is not a levelling run</translation>
+    </message>
+    <message>
+        <source>el SHA-256 del archivo importado no es válido</source>
+        <translation>the imported file&apos;s SHA-256 is not valid</translation>
+    </message>
+    <message>
+        <source>se ha agotado su cuota de disco</source>
+        <translation>your disk quota is used up</translation>
+    </message>
+    <message>
+        <source>el archivo ha llegado al tamaño máximo que permite el sistema</source>
+        <translation>the file has reached the largest size the system allows</translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>no tiene permiso para leer el archivo</source>
+        <translation>you have no permission to read the file</translation>
+    </message>
+    <message>
+        <source>no se pudo abrir el archivo</source>
+        <translation>the file could not be opened</translation>
+    </message>
+    <message>
+        <source>quedó a medio guardar y, por ser de solo lectura, no se puede recuperar</source>
+        <translation>it was left half saved and, being read-only, cannot be recovered</translation>
+    </message>
+    <message>
+        <source>no hay memoria suficiente para leerlo</source>
+        <translation>there is not enough memory to read it</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir el archivo</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>no tiene permiso para escribir en la carpeta</source>
+        <translation>you have no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ya hay una carpeta con ese nombre</source>
+        <translation>there is already a folder with that name</translation>
+    </message>
+    <message>
+        <source>lo guardó una versión más reciente de Tarquela (formato %1; esta versión lee hasta el %2): actualice Tarquela</source>
+        <translation>a newer version of Tarquela saved it (format %1; this version reads up to %2): update Tarquela</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado: %1</source>
+        <translation>the file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>el archivo ya no existe</source>
+        <translation>the file no longer exists</translation>
+    </message>
+    <message>
+        <source>otro programa ha sustituido el archivo desde que se abrió</source>
+        <translation>another program has replaced the file since it was opened</translation>
+    </message>
+    <message>
+        <source>no es un archivo de Tarquela</source>
+        <translation>it is not a Tarquela file</translation>
+    </message>
+    <message>
+        <source>ya está abierto en otra ventana de Tarquela</source>
+        <translation>it is already open in another Tarquela window</translation>
+    </message>
+    <message>
+        <source>el archivo es de solo lectura; guárdelo con otro nombre para seguir anotando</source>
+        <translation>the file is read-only; save it under another name to go on booking</translation>
+    </message>
+    <message>
+        <source>la carpeta del archivo es de solo lectura; guárdelo en otra carpeta para seguir anotando</source>
+        <translation>the file&apos;s folder is read-only; save it in another folder to go on booking</translation>
+    </message>
+    <message>
+        <source>el disco está lleno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>la libreta y el archivo no coinciden</source>
+        <translation>the book and the file do not agree</translation>
+    </message>
+    <message>
+        <source>la libreta ya está cerrada</source>
+        <translation>the book is already closed</translation>
+    </message>
+    <message>
+        <source>ya hay un archivo con ese nombre</source>
+        <translation>there is already a file with that name</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>no es un archivo de Tarquela ni una base de datos</source>
+        <translation>it is neither a Tarquela file nor a database</translation>
+    </message>
+    <message>
+        <source>el disco no respondió al leer o escribir el archivo (error de entrada/salida)</source>
+        <translation>the disk did not answer while the file was read or written (input/output error)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un texto</source>
+        <translation>%1: %2 is not a text</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es válido</source>
+        <translation>%1: %2 is not valid</translation>
+    </message>
+    <message>
+        <source>%1 tiene %2 como %3, que no es una lectura</source>
+        <translation>%1 holds %2 as %3, which is not a reading</translation>
+    </message>
+    <message>
+        <source>la corrección por curvatura</source>
+        <translation>the curvature correction</translation>
+    </message>
+    <message>
+        <source>falta la cabecera de la libreta</source>
+        <translation>the book&apos;s header is missing</translation>
+    </message>
+    <message>
+        <source>la cabecera</source>
+        <translation>the header</translation>
+    </message>
+    <message>
+        <source>un campo</source>
+        <translation>a field</translation>
+    </message>
+    <message>
+        <source>la cota del BM</source>
+        <translation>the BM&apos;s elevation</translation>
+    </message>
+    <message>
+        <source>el registro</source>
+        <translation>record</translation>
+    </message>
+    <message>
+        <source>la posición</source>
+        <translation>the position</translation>
+    </message>
+    <message>
+        <source>el tipo</source>
+        <translation>the kind</translation>
+    </message>
+    <message>
+        <source>el punto</source>
+        <translation>the point</translation>
+    </message>
+    <message>
+        <source>vista atrás</source>
+        <translation>backsight</translation>
+    </message>
+    <message>
+        <source>distancia de la vista atrás</source>
+        <translation>backsight distance</translation>
+    </message>
+    <message>
+        <source>el origen de la vista atrás</source>
+        <translation>the backsight&apos;s origin</translation>
+    </message>
+    <message>
+        <source>vista adelante</source>
+        <translation>foresight</translation>
+    </message>
+    <message>
+        <source>distancia de la vista adelante</source>
+        <translation>foresight distance</translation>
+    </message>
+    <message>
+        <source>el origen de la vista adelante</source>
+        <translation>the foresight&apos;s origin</translation>
+    </message>
+    <message>
+        <source>la corrección</source>
+        <translation>correction</translation>
+    </message>
+    <message>
+        <source>la hora</source>
+        <translation>the time</translation>
+    </message>
+    <message>
+        <source>la acción</source>
+        <translation>the action</translation>
+    </message>
+    <message>
+        <source>el número de registro</source>
+        <translation>the record number</translation>
+    </message>
+    <message>
+        <source>el valor anterior</source>
+        <translation>the old value</translation>
+    </message>
+    <message>
+        <source>el valor nuevo</source>
+        <translation>the new value</translation>
+    </message>
+    <message>
+        <source>el cierre</source>
+        <translation>the closing</translation>
+    </message>
+    <message>
+        <source>falta el cierre de la libreta</source>
+        <translation>the book&apos;s closing is missing</translation>
+    </message>
+    <message>
+        <source>el registro de cierre</source>
+        <translation>the closing record</translation>
+    </message>
+    <message>
+        <source>la cota conocida</source>
+        <translation>the known elevation</translation>
+    </message>
+    <message>
+        <source>la tolerancia</source>
+        <translation>the tolerance</translation>
+    </message>
+    <message>
+        <source>la constante de la tolerancia</source>
+        <translation>the tolerance&apos;s constant</translation>
+    </message>
+    <message>
+        <source>la base de la tolerancia</source>
+        <translation>the tolerance&apos;s basis</translation>
+    </message>
+    <message>
+        <source>la longitud</source>
+        <translation>the length</translation>
+    </message>
+    <message>
+        <source>el método</source>
+        <translation>the method</translation>
+    </message>
+    <message>
+        <source>los puntos compensados</source>
+        <translation>the adjusted points</translation>
+    </message>
+    <message>
+        <source>la norma</source>
+        <translation>the standard</translation>
+    </message>
+    <message>
+        <source>falta la norma de la libreta</source>
+        <translation>the book&apos;s standard is missing</translation>
+    </message>
+    <message>
+        <source>el nombre</source>
+        <translation>the name</translation>
+    </message>
+    <message>
+        <source>un límite</source>
+        <translation>a limit</translation>
+    </message>
+    <message>
+        <source>el archivo importado</source>
+        <translation>the imported file</translation>
+    </message>
+    <message>
+        <source>el SHA-256</source>
+        <translation>the SHA-256</translation>
+    </message>
+    <message>
+        <source>%1: el SHA-256 no es válido</source>
+        <translation>%1: the SHA-256 is not valid</translation>
+    </message>
+    <message>
+        <source>el formato</source>
+        <translation>the format</translation>
+    </message>
+    <message>
+        <source>la línea</source>
+        <translation>the line</translation>
+    </message>
+    <message>
+        <source>los datos de la nivelación</source>
+        <translation>the survey data</translation>
+    </message>
+    <message>
+        <source>faltan %1</source>
+        <translation>%1 missing</translation>
+    </message>
+    <message>
+        <source>%1: la fecha «%2» no es un día válido</source>
+        <translation>%1: the date «%2» is not a valid day</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>
@@ -2506,6 +2906,42 @@ Source: </translation>
     <message>
         <source>Escriba  la referencia del  punto donde tomo la lectura Ej.  C#1, BM, 1, Etc</source>
         <translation>Type the name of the point where the reading was taken, e.g. C#1, BM, 1, etc.</translation>
+    </message>
+    <message>
+        <source>No se pudo importar «%1»</source>
+        <translation>«%1» could not be imported</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1. La libreta que se muestra queda como estaba.</source>
+        <translation>%1. The book shown is left as it was.</translation>
+    </message>
+    <message>
+        <source>El archivo es demasiado grande para ser el de un nivel digital (más de 64 MB)</source>
+        <translation>The file is too large to be a digital level&apos;s (over 64 MB)</translation>
+    </message>
+    <message>
+        <source>«%1» no es una libreta de Tarquela o está dañada: %2</source>
+        <translation>«%1» is not a Tarquela book or is damaged: %2</translation>
+    </message>
+    <message>
+        <source>El archivo no se ha tocado. La libreta que se muestra queda como estaba.</source>
+        <translation>The file has not been touched. The book shown is left as it was.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»</source>
+        <translation>«%1» could not be opened</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la libreta como «%1»</source>
+        <translation>The book could not be saved as «%1»</translation>
+    </message>
+    <message>
+        <source>%1. La libreta queda como estaba.</source>
+        <translation>%1. The book is left as it was.</translation>
     </message>
 </context>
 <context>

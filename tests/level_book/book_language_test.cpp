@@ -2,6 +2,7 @@
 // and numbers put where that translation puts them, and without one the Spanish exactly.
 
 #include "book_language.h"
+#include "correction_log.h"
 #include "messages.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,10 @@ protected:
                 {{"tarquela", "%1: %2 no es %3."}, "%1: %2 is not %3."},
                 {{"tarquela", "una lectura"}, "a reading"},
                 {{"LevelTable", "Vista Atras (+)"}, "Backsight (+)"},
+                {{"LevelTable", "Vista Adelante (-)"}, "Foresight (-)"},
+                {{"tarquela", "Deshacer %1"}, "Undo %1"},
+                {{"tarquela", "Eliminar registro"}, "Remove record"},
+                {{"tarquela", "Cota del BM"}, "BM elevation"},
             };
             const auto found = kCatalogue.find({std::string(context), std::string(source)});
             return found == kCatalogue.end() ? std::string(source) : found->second;
@@ -43,6 +48,31 @@ TEST_F(BookLanguageTest, NamesAndNumbersGoWhereTheTranslationPutsThem) {
     EXPECT_EQ(noSuchRecordMessage(7, 5).detail, "The book has 5 records: there is no record 7.");
     EXPECT_EQ(readingFaultDetail("Vista Atras (+)", "1.5x", ReadingFault::NotANumber),
               "Backsight (+): «1.5x» is not a reading.");
+}
+
+// The log stays in the run file as the book wrote it, so that a run reads alike in every
+// language; the surveyor reads its actions, and a removed record's readings, in the
+// program's language. A value is never read as words (a point named like a column).
+TEST_F(BookLanguageTest, TheLogIsKeptAsWrittenAndShownInTheProgramsLanguage) {
+    const Correction removed{"2026-12-14 08:00:00",
+                             "Deshacer Eliminar registro",
+                             3,
+                             "C2",
+                             "",
+                             "Vista Atras (+) 1.25, Vista Adelante (-) 0.75"};
+    EXPECT_EQ(correctionCell(removed, 1), "Undo Remove record");
+    EXPECT_EQ(correctionCell(removed, 5), "Backsight (+) 1.25, Foresight (-) 0.75");
+    EXPECT_EQ(removed.action, "Deshacer Eliminar registro");
+
+    const Correction renamed{"2026-12-14 08:01:00", "Punto", 2, "C1", "Vista Atras (+) 1", "C1"};
+    EXPECT_EQ(correctionCell(renamed, 4), "Vista Atras (+) 1");
+    const Correction backsight{"2026-12-14 08:02:00", "Vista Atras (+)", 2, "C1", "1.25", "1.26"};
+    EXPECT_EQ(correctionCell(backsight, 1), "Backsight (+)");
+    EXPECT_EQ(correctionCell(backsight, 5), "1.26");
+
+    // The bench mark's box is named as the window labels it.
+    EXPECT_EQ(readingFaultDetail(kBenchMarkAction, "x", ReadingFault::NotANumber),
+              "BM elevation: «x» is not a reading.");
 }
 
 TEST(BookLanguage, WithoutATranslationTheBookSpeaksSpanishAsWritten) {

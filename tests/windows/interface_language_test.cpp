@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -223,8 +225,56 @@ TEST_F(InterfaceLanguageTest, RefusalsAndUndoItemsSpeakTheDesktopsLanguage) {
 
     type("TVAT", "1.5");
     add->trigger();
-    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("deshacer"))->text().toStdString(),
+    QAction* undo = window.findChild<QAction*>(QStringLiteral("deshacer"));
+    EXPECT_EQ(undo->text().toStdString(),
               expectsEnglish() ? "&Undo add BM1" : "Des&hacer añadir BM1");
+
+    // After the bench mark the foresight box waits for the next mode: the refusal says so.
+    type("TPunto", "C1");
+    const std::optional<SeenBox> waiting = closeMessageBoxDuring(&window, [&] { add->trigger(); });
+    ASSERT_TRUE(waiting.has_value());
+    EXPECT_EQ(waiting->detail,
+              expectsEnglish() ? "Foresight (-) is empty: select Turning Point to type it."
+                               : "Vista Adelante (-) está vacía: seleccione Punto de Cambio para "
+                                 "escribirla.");
+
+    // A correction is logged in the book's own words and read in the desktop's language,
+    // in the undo item and in Correcciones.
+    ASSERT_FALSE(window.document().editCell(1, LevelTable::Backsight, "1.6"));
+    EXPECT_EQ(undo->text().toStdString(), expectsEnglish()
+                                              ? "&Undo correct Backsight (+) of BM1"
+                                              : "Des&hacer corregir Vista Atras (+) de BM1");
+    window.document().undo();
+    EXPECT_EQ(window.document().run().corrections.back().action, "Deshacer Vista Atras (+)");
+    window.showCorrections();
+    const auto* log = window.findChild<QTableView*>(QStringLiteral("tablaCorrecciones"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->model()->index(1, 1).data().toString().toStdString(),
+              expectsEnglish() ? "Undo Backsight (+)" : "Deshacer Vista Atras (+)");
+}
+
+// Why a file was refused comes from the run file in the same language as the message
+// around it.
+TEST_F(InterfaceLanguageTest, ARefusedRunFileSaysWhyInTheDesktopsLanguage) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Obra 12.tarquela"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no es una libreta");
+    file.close();
+    MainWindow window;
+    const std::optional<SeenBox> seen =
+        closeMessageBoxDuring(&window, [&] { EXPECT_FALSE(window.openOrImport(path)); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->text, expectsEnglish()
+                              ? "«Obra 12.tarquela» is not a Tarquela book or is damaged: it is "
+                                "not a Tarquela file"
+                              : "«Obra 12.tarquela» no es una libreta de Tarquela o está dañada: "
+                                "no es un archivo de Tarquela");
+    EXPECT_EQ(seen->detail,
+              expectsEnglish()
+                  ? "The file has not been touched. The book shown is left as it was."
+                  : "El archivo no se ha tocado. La libreta que se muestra queda como estaba.");
 }
 
 // The printed book reads as the windows do; its numbers print alike in every language.

@@ -480,7 +480,8 @@ void ClosingWindow::takeRegisterHeight(bool another) {
     const std::string& point = run.entries[closing].point;
     const RegisterAnswer answer = lookup_(point, another);
     if (const auto* refusal = std::get_if<std::string>(&answer)) {
-        showRefusal_(this, Message{*refusal, "Cota de la red", {}});
+        showRefusal_(this,
+                     Message{*refusal, ClosingWindow::tr("Cota de la red").toStdString(), {}});
         return;
     }
     const auto* found = std::get_if<RegisterHeight>(&answer);

@@ -39,6 +39,7 @@ QSettings settings() {
     return QSettings(QSettings::UserScope, QCoreApplication::applicationName());
 }
 
+// The context written out: lupdate gathers only texts whose context is a literal.
 Message notWritten(const QString& path, const QString& reason) {
     return {QCoreApplication::translate("CsvExport", "No se pudo exportar «%1».")
                 .arg(QDir::toNativeSeparators(path))

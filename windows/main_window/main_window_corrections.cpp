@@ -69,7 +69,7 @@ void MainWindow::insertRecord() {
     const std::optional<int> record = selectedRecord();
     if (changeRun([&] {
             return record ? document_.insertBefore(*record)
-                          : noRecordSelectedMessage("antes del que se inserta");
+                          : noRecordSelectedMessage(RecordCommand::InsertBefore);
         })) {
         focusFirstEntryControl();
     }
@@ -79,7 +79,8 @@ bool MainWindow::removeRecord() {
     readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     return changeRun([&] {
-        return record ? document_.removeRecord(*record) : noRecordSelectedMessage("que se elimina");
+        return record ? document_.removeRecord(*record)
+                      : noRecordSelectedMessage(RecordCommand::Remove);
     });
 }
 

@@ -35,8 +35,12 @@ QString suggestedCsvPath() {
 }
 
 Message importRefusal(const QString& path, const std::string& reason) {
-    return {"No se pudo importar «" + QFileInfo(path).fileName().toStdString() + "»", "error",
-            reason + ". La libreta que se muestra queda como estaba."};
+    return {
+        MainWindow::tr("No se pudo importar «%1»").arg(QFileInfo(path).fileName()).toStdString(),
+        MainWindow::tr("error").toStdString(),
+        MainWindow::tr("%1. La libreta que se muestra queda como estaba.")
+            .arg(toQString(reason))
+            .toStdString()};
 }
 
 // The name of an imported run's file: the imported file's own, and for a file of several
@@ -81,8 +85,10 @@ bool MainWindow::importLevelFile(const QString& path) {
     }
     const QByteArray bytes = file.read(kLargestImport + 1);
     if (bytes.size() > kLargestImport) {
-        showRefusal(this, importRefusal(path, "El archivo es demasiado grande para ser el de "
-                                              "un nivel digital (más de 64 MB)"));
+        showRefusal(this,
+                    importRefusal(path, MainWindow::tr("El archivo es demasiado grande para ser el "
+                                                       "de un nivel digital (más de 64 MB)")
+                                            .toStdString()));
         return false;
     }
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));

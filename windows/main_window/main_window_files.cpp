@@ -36,15 +36,26 @@ QString quotedName(const std::string& name) {
 } // namespace
 
 Message runFileRefusal(const StoreFailure& failure) {
-    const bool notARun =
-        failure.reason == reasons::kNotRunFile || failure.reason.starts_with(reasons::damaged(""));
+    // The run file says why in the program's language, as the constants read once said.
+    const bool notARun = failure.reason == said(reasons::kNotRunFile) ||
+                         failure.reason.starts_with(reasons::damaged(""));
+    const QString file = QString::fromStdString(failure.file);
+    const QString reason = QString::fromStdString(failure.reason);
     if (notARun) {
-        return {
-            "«" + failure.file + "» no es una libreta de Tarquela o está dañada: " + failure.reason,
-            "error", "El archivo no se ha tocado. La libreta que se muestra queda como estaba."};
+        return {MainWindow::tr("«%1» no es una libreta de Tarquela o está dañada: %2")
+                    .arg(file, reason)
+                    .toStdString(),
+                MainWindow::tr("error").toStdString(),
+                MainWindow::tr("El archivo no se ha tocado. La libreta que se muestra queda como "
+                               "estaba.")
+                    .toStdString()};
     }
-    return {"No se pudo abrir «" + failure.file + "»", "error",
-            failure.reason + ". La libreta que se muestra queda como estaba.", failure.technical};
+    return {MainWindow::tr("No se pudo abrir «%1»").arg(file).toStdString(),
+            MainWindow::tr("error").toStdString(),
+            MainWindow::tr("%1. La libreta que se muestra queda como estaba.")
+                .arg(reason)
+                .toStdString(),
+            failure.technical};
 }
 
 void MainWindow::startNewRun() {
@@ -196,11 +207,11 @@ bool MainWindow::reopenUnclosedRun() {
         auto opened = RunFile::open(toPath(path));
         if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
             // A run another Tarquela shows is not left behind; a file removed is gone.
-            if (failure->reason == reasons::kAlreadyOpen) {
+            if (failure->reason == said(reasons::kAlreadyOpen)) {
                 continue;
             }
             record_.noteClosed(path);
-            if (failure->reason != reasons::kNoSuchFile) {
+            if (failure->reason != said(reasons::kNoSuchFile)) {
                 showRefusal(this, runFileRefusal(*failure));
             }
             continue;
@@ -243,8 +254,13 @@ void MainWindow::saveAs() {
         return;
     }
     if (auto failure = kept->saveAs(toPath(path), document_.run())) {
-        showRefusal(this, {"No se pudo guardar la libreta como «" + failure->file + "»", "error",
-                           failure->reason + ". La libreta queda como estaba.",
+        showRefusal(this, {MainWindow::tr("No se pudo guardar la libreta como «%1»")
+                               .arg(QString::fromStdString(failure->file))
+                               .toStdString(),
+                           MainWindow::tr("error").toStdString(),
+                           MainWindow::tr("%1. La libreta queda como estaba.")
+                               .arg(QString::fromStdString(failure->reason))
+                               .toStdString(),
                            failure->technical});
         return;
     }
