@@ -335,6 +335,45 @@ TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
     }
 }
 
+// The corrections on paper: their headings, the changes and a removed record's readings
+// in the desktop's language, though the log keeps them in the book's own words.
+TEST_F(InterfaceLanguageTest, ThePrintedCorrectionsSpeakTheDesktopsLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    RunDocument book;
+    book.reset();
+    book.setClock([] { return std::string("2026-12-13 22:40:05"); });
+    ASSERT_EQ(book.open(workedRun()), std::nullopt);
+    ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0.70"), std::nullopt);
+    ASSERT_EQ(book.removeRecord(3), std::nullopt); // A, its intermediate sight of 2.5
+    ASSERT_EQ(book.editCell(1, LevelTable::Backsight, "1.6"), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    std::string all;
+    for (const std::string& page : printedPages(book, writer, pdf)) {
+        all += page;
+    }
+    const struct {
+        std::vector<std::string> spanish;
+        std::vector<std::string> english;
+    } lines[] = {
+        {{"Fecha y hora", "Cambio", "Registro", "Punto", "Valor anterior", "Valor nuevo"},
+         {"Date and time", "Change", "Record", "Point", "Old value", "New value"}},
+        {{"2026-12-13 22:40:05", "Vista Adelante (-)", "2", "C1", "0.75", "0.70"},
+         {"2026-12-13 22:40:05", "Foresight (-)", "2", "C1", "0.75", "0.70"}},
+        {{"2026-12-13 22:40:05", "Eliminar registro", "3", "A", "Vista Intermedia (-) 2.5"},
+         {"2026-12-13 22:40:05", "Remove record", "3", "A", "Intermediate (-) 2.5"}},
+        {{"Además, 1 corrección se deshizo y no consta arriba."},
+         {"Besides, 1 correction was undone and is not listed above."}},
+    };
+    for (const auto& line : lines) {
+        const auto& words = expectsEnglish() ? line.english : line.spanish;
+        EXPECT_NE(lineWith(all, words), "") << words[1];
+    }
+}
+
 // The run's own record: every caption in the desktop's language, each with a letter of
 // its own that neither button takes.
 TEST_F(InterfaceLanguageTest, TheSurveyDialogSpeaksTheDesktopsLanguage) {
