@@ -204,9 +204,8 @@ void NetworkWindow::createControls() {
     c_.tblCotas = table(adjustmentPage, "tblCotas", heights_);
     c_.tblCotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adjustmentLayout->addWidget(c_.tblCotas, 1);
-    observations_ =
-        model(this, {tr("N.º"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("σ (mm)"),
-                     tr("v (mm)"), tr("r"), tr("w / τ"), tr("∇ (mm)"), tr("Libreta")});
+    observations_ = model(this, {tr("N.º"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("σ (mm)"),
+                                 tr("v (mm)"), tr("r"), tr("w / τ"), tr("∇ (mm)"), tr("Libreta")});
     c_.tblObservaciones = table(adjustmentPage, "tblObservaciones", observations_);
     c_.tblObservaciones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adjustmentLayout->addWidget(c_.tblObservaciones, 2);
