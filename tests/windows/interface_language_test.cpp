@@ -9,9 +9,9 @@
 #include "help/help_window.h"
 #include "import.h"
 #include "main_window/main_window.h"
-#include "network_file.h"
 #include "message_boxes.h"
 #include "network/network_window.h"
+#include "network_file.h"
 #include "report_fixture.h"
 #include "startup/interface_language.h"
 #include "startup/startup_window.h"
@@ -34,7 +34,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -468,6 +467,13 @@ TEST_F(InterfaceLanguageTest, TheImportersSpeakTheDesktopsLanguage) {
                       ? "1 measurement-only reading (word 330) is not part of the line."
                       : "1 lectura de solo medición (palabra 330) no forma parte de la línea."});
 
+    // The line records no start height: a typed one that is no number is refused.
+    exchange::ImportedLine typed = back;
+    const std::optional<Message> notANumber = exchange::setStartHeight(typed, "x");
+    ASSERT_TRUE(notANumber.has_value());
+    EXPECT_EQ(notANumber->detail, expectsEnglish() ? "BM elevation: «x» is not a reading."
+                                                   : "Cota del BM: «x» no es una lectura.");
+
     // What the differences list names a value the instrument recorded by.
     exchange::Difference balance;
     balance.kind = exchange::DifferenceKind::Check;
@@ -503,9 +509,8 @@ TEST_F(InterfaceLanguageTest, TheNetworkSpeaksTheDesktopsLanguage) {
     ASSERT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblResumen"))->text().toStdString(),
-              expectsEnglish()
-                  ? "The network cannot be adjusted: Fixed point BM1 has no elevation."
-                  : "La red no se puede compensar: El punto fijo BM1 no tiene cota.");
+              expectsEnglish() ? "The network cannot be adjusted: Fixed point BM1 has no elevation."
+                               : "La red no se puede compensar: El punto fijo BM1 no tiene cota.");
     // The register held two points, so the new one is P3.
     EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("deshacer"))->toolTip().toStdString(),
               expectsEnglish() ? "Undo add point P3" : "Deshacer añadir punto P3");
