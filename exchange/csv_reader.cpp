@@ -273,7 +273,8 @@ private:
             refuse(cell.where(), sightNotReadExpected());
         }
         if (value && value->isNegative()) {
-            refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP("tarquela", "una distancia positiva")));
+            refuse(cell.where(),
+                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "una distancia positiva")));
         }
         return value;
     }
@@ -282,9 +283,9 @@ private:
         const auto origin = sourceFromText(cell.text);
         if (!origin) {
             refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP(
-                                   "tarquela", "«medida», «a mano» o un campo vacío (escrita en "
-                                               "Tarquela), tras «medida» o «a mano» quizá «, con "
-                                               "curvatura»")));
+                                     "tarquela", "«medida», «a mano» o un campo vacío (escrita en "
+                                                 "Tarquela), tras «medida» o «a mano» quizá «, con "
+                                                 "curvatura»")));
         }
         if (origin->source != ReadingSource::Typed && !allowed) {
             refuse(cell.where(), sightNotReadExpected());
@@ -306,7 +307,7 @@ private:
         for (const Cell& cell : cells) {
             if (!cell.text.empty()) {
                 refuse(cell.where(), said(TARQUELA_TRANSLATE_NOOP("tarquela", "un campo vacío: %1"),
-                                        {said(why)}));
+                                          {said(why)}));
             }
         }
     }
@@ -328,7 +329,7 @@ private:
             entry.kind = EntryKind::BenchMark;
             if (back.text.empty()) {
                 refuse(back.where(), said(TARQUELA_TRANSLATE_NOOP(
-                                       "tarquela", "la vista atrás del BM, el primer registro")));
+                                         "tarquela", "la vista atrás del BM, el primer registro")));
             }
             requireEmpty({intermediate, fore},
                          TARQUELA_TRANSLATE_NOOP(
@@ -431,8 +432,7 @@ ImportedLine readTarquelaCsv(std::string_view text) {
     }
     const auto variant = variantOf(text.substr(0, text.find('\n')));
     if (!variant) {
-        refuse({1, fieldName(1),
-                std::string(text.substr(0, text.find_first_of(",;\r\n")))},
+        refuse({1, fieldName(1), std::string(text.substr(0, text.find_first_of(",;\r\n")))},
                said(TARQUELA_TRANSLATE_NOOP(
                    "tarquela", "«Tarquela», la marca de una libreta exportada por Tarquela")));
     }

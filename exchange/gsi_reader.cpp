@@ -191,9 +191,9 @@ private:
             }
             const std::string_view text = rest.substr(0, rest.find(' '));
             rest.remove_prefix(text.size());
-            words.push_back(split(text, {line.number, "", std::string(text),
-                                         TARQUELA_TRANSLATE_NOOP("tarquela", "palabra %1"),
-                                         words.size() + 1}));
+            words.push_back(
+                split(text, {line.number, "", std::string(text),
+                             TARQUELA_TRANSLATE_NOOP("tarquela", "palabra %1"), words.size() + 1}));
         }
     }
 

@@ -41,7 +41,8 @@ private:
 };
 
 [[noreturn]] inline void refuse(const Place& where, std::string expected) {
-    throw ImportFailure(ImportError{where.line, where.itemName(), where.found, std::move(expected)});
+    throw ImportFailure(
+        ImportError{where.line, where.itemName(), where.found, std::move(expected)});
 }
 
 } // namespace tarquela::exchange

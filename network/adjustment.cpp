@@ -63,10 +63,9 @@ std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
     for (std::size_t i = 0; i < network.observations.size(); ++i) {
         auto sigma = observationSigmaMm(network, i);
         if (const auto* reason = std::get_if<std::string>(&sigma)) {
-            return AdjustmentRefusal{
-                said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2"),
-                     {observationName(network, i), *reason}),
-                {}};
+            return AdjustmentRefusal{said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2"),
+                                          {observationName(network, i), *reason}),
+                                     {}};
         }
         setup.sigmaMm.push_back(std::get<double>(sigma));
     }
@@ -193,10 +192,10 @@ std::variant<double, std::string> observationSigmaMm(const Network& network, std
         sigma = sigma0 * std::sqrt(static_cast<double>(*observation.setUps));
     } else {
         if (!observation.lengthKm) {
-            return said(settings.weights == WeightBasis::Given
-                            ? TARQUELA_TRANSLATE_NOOP("tarquela",
-                                                      "no tiene desviación típica ni longitud.")
-                            : TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene longitud."));
+            return said(
+                settings.weights == WeightBasis::Given
+                    ? TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene desviación típica ni longitud.")
+                    : TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene longitud."));
         }
         sigma = sigma0 * std::sqrt(observation.lengthKm->toDouble());
     }

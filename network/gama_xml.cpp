@@ -187,7 +187,8 @@ struct Reader {
         if (open.empty()) {
             if (name != "gama-local") {
                 refuse("<" + std::string(name) + ">", "",
-                       TARQUELA_TRANSLATE_NOOP("tarquela", "el elemento raíz <gama-local> de GNU Gama"));
+                       TARQUELA_TRANSLATE_NOOP("tarquela",
+                                               "el elemento raíz <gama-local> de GNU Gama"));
             }
             sawRoot = true;
         } else if (name == "parameters") {
@@ -204,7 +205,8 @@ struct Reader {
                    name == "vectors" || name == "vec" || name == "coordinates" ||
                    name == "cov-mat") {
             refuse("<" + std::string(name) + ">", "",
-                   TARQUELA_TRANSLATE_NOOP("tarquela", "solo desniveles (<dh>): Tarquela ajusta redes de nivelación"));
+                   TARQUELA_TRANSLATE_NOOP(
+                       "tarquela", "solo desniveles (<dh>): Tarquela ajusta redes de nivelación"));
         }
         open.emplace_back(name);
     }
@@ -247,12 +249,14 @@ struct Reader {
 
     void point(const std::map<std::string, std::string>& attrs) {
         if (!attrs.contains("id") || trimmed(attrs.at("id")).empty()) {
-            refuse("<point>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo id, que nombra el punto"));
+            refuse("<point>", "",
+                   TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo id, que nombra el punto"));
         }
         BenchMark mark;
         mark.name = std::string(trimmed(attrs.at("id")));
         if (!declared.insert(mark.name).second) {
-            refuse(attributeItem("point", "id"), mark.name, TARQUELA_TRANSLATE_NOOP("tarquela", "un punto que no esté ya declarado"));
+            refuse(attributeItem("point", "id"), mark.name,
+                   TARQUELA_TRANSLATE_NOOP("tarquela", "un punto que no esté ya declarado"));
         }
         mark.height = optionalNumber("point", attrs, "z");
         const auto has = [&](const char* attribute) {
@@ -279,14 +283,17 @@ struct Reader {
             observation.from = obsFrom;
         }
         if (observation.from.empty()) {
-            refuse("<dh>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo from (o un <obs from=…> que lo dé)"));
+            refuse("<dh>", "",
+                   TARQUELA_TRANSLATE_NOOP("tarquela",
+                                           "el atributo from (o un <obs from=…> que lo dé)"));
         }
         if (!attrs.contains("to") || trimmed(attrs.at("to")).empty()) {
             refuse("<dh>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo to"));
         }
         observation.to = std::string(trimmed(attrs.at("to")));
         if (!attrs.contains("val")) {
-            refuse("<dh>", "", TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo val, el desnivel en metros"));
+            refuse("<dh>", "",
+                   TARQUELA_TRANSLATE_NOOP("tarquela", "el atributo val, el desnivel en metros"));
         }
         observation.difference = number("dh", attrs, "val");
         observation.sigmaMm = optionalNumber("dh", attrs, "stdev");
@@ -430,9 +437,9 @@ std::variant<Network, GamaError> readGamaXml(std::string_view bytes) {
         return *reader.refusal;
     }
     if (!reader.sawRoot) {
-        return GamaError{0, "", "",
-                         said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                                      "un archivo XML de GNU Gama (<gama-local>)"))};
+        return GamaError{
+            0, "", "",
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "un archivo XML de GNU Gama (<gama-local>)"))};
     }
     // Points a <dh> names without a <point>: marks to adjust, as gama-local takes them.
     for (const Observation& observation : reader.network.observations) {

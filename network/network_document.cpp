@@ -239,9 +239,10 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
         const bool height = field == MarkField::Height;
         std::optional<Decimal>& value = height ? mark.height : mark.sigmaMm;
         if (!typedDecimal(text, value) || (!height && value && value->isNegative())) {
-            return said(height ? TARQUELA_TRANSLATE_NOOP("tarquela", "Punto %1: «%2» no es una cota.")
-                               : TARQUELA_TRANSLATE_NOOP(
-                                     "tarquela", "Punto %1: «%2» no es una desviación típica."),
+            return said(height
+                            ? TARQUELA_TRANSLATE_NOOP("tarquela", "Punto %1: «%2» no es una cota.")
+                            : TARQUELA_TRANSLATE_NOOP(
+                                  "tarquela", "Punto %1: «%2» no es una desviación típica."),
                         {mark.name, text});
         }
         what = height ? TARQUELA_TRANSLATE_NOOP("tarquela", "cota %1")
@@ -383,9 +384,10 @@ Refusal NetworkDocument::setTypedLength(std::size_t index, const std::string& te
             return a.firstEntry < b.firstEntry;
         });
     }
-    return change(std::move(after),
-                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "K %1 - %2"), {section.from, section.to}),
-                  {.lines = true});
+    return change(
+        std::move(after),
+        said(TARQUELA_TRANSLATE_NOOP("tarquela", "K %1 - %2"), {section.from, section.to}),
+        {.lines = true});
 }
 
 Refusal NetworkDocument::setSettings(const AdjustmentSettings& settings) {
@@ -394,14 +396,16 @@ Refusal NetworkDocument::setSettings(const AdjustmentSettings& settings) {
     }
     NetworkContent after = content_;
     after.network.settings = settings;
-    return change(std::move(after), said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la compensación")),
+    return change(std::move(after),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la compensación")),
                   {.settings = true});
 }
 
 Refusal NetworkDocument::writeAdjustedHeights() {
     const auto* adjustment = std::get_if<Adjustment>(&sections_.adjustment);
     if (!store_ || !adjustment) {
-        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No hay compensación cuyas cotas escribir."));
+        return said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "No hay compensación cuyas cotas escribir."));
     }
     NetworkContent after = content_;
     const std::string time = clock_();

@@ -59,7 +59,8 @@ public:
 // A field of a mark of the register as the surveyor types it.
 enum class MarkField { Name, Height, Sigma, Datum, Epoch, Source, Description };
 
-// A refusal to show, in the program's language; nothing when the command was done (or had nothing to do).
+// A refusal to show, in the program's language; nothing when the command was done (or had nothing
+// to do).
 using Refusal = std::optional<std::string>;
 
 // What a command says while no network is open.

@@ -38,7 +38,8 @@ BenchMark markFrom(const SqliteStatement& row, int first) {
     mark.name = std::string(row.text(first));
     mark.height = optionalDecimal(row, first + 1, TARQUELA_TRANSLATE_NOOP("tarquela", "una cota"));
     mark.fixed = row.integer(first + 2) != 0;
-    mark.sigmaMm = optionalDecimal(row, first + 3, TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
+    mark.sigmaMm = optionalDecimal(row, first + 3,
+                                   TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
     mark.datum = std::string(row.text(first + 4));
     mark.epoch = std::string(row.text(first + 5));
     mark.source = std::string(row.text(first + 6));
@@ -80,8 +81,9 @@ NetworkContent readDocument(SqliteDatabase& db) {
         lengths.reset();
         lengths.bind(1, lines.integer(0));
         while (lengths.step()) {
-            line.typedLengths.push_back({static_cast<std::size_t>(lengths.integer(0)),
-                                         decimalColumn(lengths, 1, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"))});
+            line.typedLengths.push_back(
+                {static_cast<std::size_t>(lengths.integer(0)),
+                 decimalColumn(lengths, 1, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"))});
         }
         document.lines.push_back(std::move(line));
     }
@@ -91,12 +93,15 @@ NetworkContent readDocument(SqliteDatabase& db) {
         Observation observation;
         observation.from = std::string(observations.text(0));
         observation.to = std::string(observations.text(1));
-        observation.difference = decimalColumn(observations, 2, TARQUELA_TRANSLATE_NOOP("tarquela", "un desnivel"));
-        observation.lengthKm = optionalDecimal(observations, 3, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"));
+        observation.difference =
+            decimalColumn(observations, 2, TARQUELA_TRANSLATE_NOOP("tarquela", "un desnivel"));
+        observation.lengthKm =
+            optionalDecimal(observations, 3, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"));
         if (observations.type(4) != SQLITE_NULL) {
             observation.setUps = static_cast<int>(observations.integer(4));
         }
-        observation.sigmaMm = optionalDecimal(observations, 5, TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
+        observation.sigmaMm = optionalDecimal(
+            observations, 5, TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
         network.observations.push_back(std::move(observation));
     }
     SqliteStatement settings(db, "SELECT weights, apriori_sigma_mm, weight_fixed_points, "
@@ -113,11 +118,14 @@ NetworkContent readDocument(SqliteDatabase& db) {
         s.aprioriSigmaMm = decimalColumn(settings, 1, "σ₀");
         s.weightFixedPoints = settings.integer(2) != 0;
         s.aposterioriSigma = settings.integer(3) != 0;
-        s.confidence = decimalColumn(settings, 4, TARQUELA_TRANSLATE_NOOP("tarquela", "la confianza"));
+        s.confidence =
+            decimalColumn(settings, 4, TARQUELA_TRANSLATE_NOOP("tarquela", "la confianza"));
         s.holdOnePointWhenFree = settings.integer(5) != 0;
         s.standard = std::string(settings.text(6));
-        s.forwardBackMmPerSqrtKm = decimalColumn(settings, 7, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
-        s.loopMmPerSqrtKm = decimalColumn(settings, 8, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
+        s.forwardBackMmPerSqrtKm =
+            decimalColumn(settings, 7, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
+        s.loopMmPerSqrtKm =
+            decimalColumn(settings, 8, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
     }
     SqliteStatement last(db, "SELECT time, report FROM last_adjustment");
     if (last.step()) {

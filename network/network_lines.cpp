@@ -115,14 +115,14 @@ std::vector<std::string> lineNotes(const NetworkContent& document,
         const std::string number = std::to_string(l + 1);
         const std::string& path = document.lines[l].path;
         if (lines[l].failure) {
-            notes.push_back(said(
-                TARQUELA_TRANSLATE_NOOP("tarquela", "la línea %1 (%2) no se pudo leer: %3."),
-                {number, path, *lines[l].failure}));
+            notes.push_back(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "la línea %1 (%2) no se pudo leer: %3."),
+                     {number, path, *lines[l].failure}));
         } else if (lines[l].changed) {
-            notes.push_back(said(TARQUELA_TRANSLATE_NOOP(
-                                     "tarquela",
-                                     "la línea %1 (%2) ha cambiado desde que se añadió a la red."),
-                                 {number, path}));
+            notes.push_back(
+                said(TARQUELA_TRANSLATE_NOOP(
+                         "tarquela", "la línea %1 (%2) ha cambiado desde que se añadió a la red."),
+                     {number, path}));
         }
     }
     return notes;

@@ -125,16 +125,16 @@ std::string reportText(const Network& network, const ReportSections& sections) {
     const std::string fixedHeading = said(TARQUELA_TRANSLATE_NOOP("tarquela", "Fijo"));
     const std::string yes = said(TARQUELA_TRANSLATE_NOOP("tarquela", "sí"));
     const std::string no = said(TARQUELA_TRANSLATE_NOOP("tarquela", "no"));
-    const std::size_t flagWidth = std::max({characterCount(fixedHeading), characterCount(yes),
-                                            characterCount(no), std::size_t{4}});
+    const std::size_t flagWidth = std::max(
+        {characterCount(fixedHeading), characterCount(yes), characterCount(no), std::size_t{4}});
     out += padded(point, 12, false) + padded(height, 14) + padded("σ (mm)", 9) + "  " +
            padded(fixedHeading, flagWidth, false) + "  " +
            said(TARQUELA_TRANSLATE_NOOP("tarquela", "Datum / época / fuente")) + "\n";
     for (const BenchMark& mark : network.points) {
         out += padded(mark.name, 12, false) +
                padded(mark.height ? mark.height->exactText() : std::string("-"), 14) +
-               padded(mark.sigmaMm ? mark.sigmaMm->exactText() : std::string("-"), 9) +
-               "  " + padded(mark.fixed ? yes : no, flagWidth, false) + "  " + mark.datum +
+               padded(mark.sigmaMm ? mark.sigmaMm->exactText() : std::string("-"), 9) + "  " +
+               padded(mark.fixed ? yes : no, flagWidth, false) + "  " + mark.datum +
                (mark.epoch.empty() ? "" : " / " + mark.epoch) +
                (mark.source.empty() ? "" : " / " + mark.source) + "\n";
     }
@@ -187,7 +187,8 @@ std::string reportText(const Network& network, const ReportSections& sections) {
                 {allowanceText(allowances.loop)}) +
            "\n";
     if (sections.loops.empty()) {
-        out += "  " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "La red no forma circuitos.")) + "\n";
+        out +=
+            "  " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "La red no forma circuitos.")) + "\n";
     }
     for (std::size_t i = 0; i < sections.loops.size(); ++i) {
         const Loop& loop = sections.loops[i];
@@ -195,12 +196,12 @@ std::string reportText(const Network& network, const ReportSections& sections) {
         for (const std::string& point : loop.points) {
             path += (path.empty() ? "" : "-") + point;
         }
-        out += "  " + std::to_string(i + 1) + ". " +
-               said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                            "%1: cierre %2 mm, K %3 km, tolerancia %4 mm"),
-                    {path, fixedText(loop.misclosureMm, 2), optionalFixed(loop.lengthKm, 3),
-                     optionalFixed(loop.allowanceMm, 2)}) +
-               (loop.within ? ", " + verdictText(loop.within) : std::string()) + "\n";
+        out +=
+            "  " + std::to_string(i + 1) + ". " +
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: cierre %2 mm, K %3 km, tolerancia %4 mm"),
+                 {path, fixedText(loop.misclosureMm, 2), optionalFixed(loop.lengthKm, 3),
+                  optionalFixed(loop.allowanceMm, 2)}) +
+            (loop.within ? ", " + verdictText(loop.within) : std::string()) + "\n";
     }
 
     out += "\n" + said(TARQUELA_TRANSLATE_NOOP("tarquela", "Compensación por mínimos cuadrados")) +
@@ -213,11 +214,10 @@ std::string reportText(const Network& network, const ReportSections& sections) {
         return out;
     }
     const Adjustment& adjustment = std::get<Adjustment>(sections.adjustment);
-    const std::string unit =
-        settings.weights == WeightBasis::Length   ? std::string(" mm/√km")
-        : settings.weights == WeightBasis::SetUps ? said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                                                                 " mm/√estación"))
-                                                  : std::string(" mm");
+    const std::string unit = settings.weights == WeightBasis::Length ? std::string(" mm/√km")
+                             : settings.weights == WeightBasis::SetUps
+                                 ? said(TARQUELA_TRANSLATE_NOOP("tarquela", " mm/√estación"))
+                                 : std::string(" mm");
     out += "  " +
            said(TARQUELA_TRANSLATE_NOOP("tarquela", "Pesos %1, σ₀ a priori %2%3."),
                 {weightBasisText(settings.weights), settings.aprioriSigmaMm.text(), unit}) +
@@ -234,9 +234,9 @@ std::string reportText(const Network& network, const ReportSections& sections) {
             held += (held.empty() ? "" : ", ") + name;
         }
         out += "  " +
-               said(TARQUELA_TRANSLATE_NOOP(
-                        "tarquela", "Sin punto fijo: se mantiene la cota de %1 (mínimas "
-                                    "restricciones)."),
+               said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "Sin punto fijo: se mantiene la cota de %1 (mínimas "
+                                            "restricciones)."),
                     {held}) +
                "\n";
     }
@@ -254,15 +254,14 @@ std::string reportText(const Network& network, const ReportSections& sections) {
                "\n";
     } else {
         out += "  " +
-               said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                            "Sin redundancia: la prueba global no se puede hacer.")) +
+               said(TARQUELA_TRANSLATE_NOOP(
+                   "tarquela", "Sin redundancia: la prueba global no se puede hacer.")) +
                "\n";
     }
     out += "  " +
            said(TARQUELA_TRANSLATE_NOOP("tarquela", "Las desviaciones típicas se calculan con %1."),
-                {settings.aposterioriSigma && adjustment.s0Mm
-                     ? "s₀ (a posteriori)"
-                     : "σ₀ (a priori)"}) +
+                {settings.aposterioriSigma && adjustment.s0Mm ? "s₀ (a posteriori)"
+                                                              : "σ₀ (a priori)"}) +
            "\n";
 
     out += "\n" + said(TARQUELA_TRANSLATE_NOOP("tarquela", "Cotas compensadas")) + "\n";
@@ -281,8 +280,8 @@ std::string reportText(const Network& network, const ReportSections& sections) {
     const std::size_t differenceWidth = std::max(std::size_t{14}, characterCount(difference) + 2);
     out += padded(said(TARQUELA_TRANSLATE_NOOP("tarquela", "N.º")), 5) + "  " +
            padded(from, 10, false) + padded(to, 10, false) + padded(difference, differenceWidth) +
-           padded("σ (mm)", 9) + padded("v (mm)", 10) +
-           padded("r", 7) + padded(wName, 8) + padded("∇ (mm)", 10) + "\n";
+           padded("σ (mm)", 9) + padded("v (mm)", 10) + padded("r", 7) + padded(wName, 8) +
+           padded("∇ (mm)", 10) + "\n";
     for (std::size_t o = 0; o < adjustment.observations.size(); ++o) {
         const Observation& observation = network.observations[o];
         const AdjustedObservation& adjusted = adjustment.observations[o];
@@ -299,11 +298,10 @@ std::string reportText(const Network& network, const ReportSections& sections) {
                     : std::string()) +
                "\n";
     }
-    out += "\n" +
-           said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                        "Detección de errores groseros (%1, valor crítico %2 al "
-                                        "%3): "),
-                {wName, fixedText(adjustment.criticalValue, 2), level});
+    out += "\n" + said(TARQUELA_TRANSLATE_NOOP(
+                           "tarquela", "Detección de errores groseros (%1, valor crítico %2 al "
+                                       "%3): "),
+                       {wName, fixedText(adjustment.criticalValue, 2), level});
     if (adjustment.likelyBlunder) {
         const std::size_t o = *adjustment.likelyBlunder;
         const Observation& observation = network.observations[o];

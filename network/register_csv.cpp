@@ -33,8 +33,7 @@ constexpr std::array kColumns{TARQUELA_TRANSLATE_NOOP("tarquela", "Punto"),
                               TARQUELA_TRANSLATE_NOOP("tarquela", "Fuente"),
                               TARQUELA_TRANSLATE_NOOP("tarquela", "Descripción")};
 
-std::string refusal(int line, std::size_t column, const std::string& found,
-                    const char* expected) {
+std::string refusal(int line, std::size_t column, const std::string& found, const char* expected) {
     return said(TARQUELA_TRANSLATE_NOOP("tarquela", "Línea %1, %2 «%3»: %4."),
                 {std::to_string(line), said(kColumns[column]), found, said(expected)});
 }
@@ -65,8 +64,8 @@ std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_vi
             continue;
         }
         if (fields.size() > kColumns.size()) {
-            return said(TARQUELA_TRANSLATE_NOOP(
-                            "tarquela", "Línea %1: tiene %2 columnas; un punto tiene %3."),
+            return said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                "Línea %1: tiene %2 columnas; un punto tiene %3."),
                         {std::to_string(line), std::to_string(fields.size()),
                          std::to_string(kColumns.size())});
         }
@@ -74,11 +73,13 @@ std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_vi
         BenchMark mark;
         mark.name = fields[0];
         if (mark.name.empty()) {
-            return refusal(line, 0, "", TARQUELA_TRANSLATE_NOOP("tarquela", "falta el nombre del punto"));
+            return refusal(line, 0, "",
+                           TARQUELA_TRANSLATE_NOOP("tarquela", "falta el nombre del punto"));
         }
         if (std::any_of(marks.begin(), marks.end(),
                         [&](const BenchMark& other) { return other.name == mark.name; })) {
-            return refusal(line, 0, mark.name, TARQUELA_TRANSLATE_NOOP("tarquela", "el punto ya está en el archivo"));
+            return refusal(line, 0, mark.name,
+                           TARQUELA_TRANSLATE_NOOP("tarquela", "el punto ya está en el archivo"));
         }
         for (const std::size_t column : {std::size_t{1}, std::size_t{3}}) {
             if (fields[column].empty()) {
@@ -88,8 +89,8 @@ std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_vi
             if (!parsed.value || (column == 3 && parsed.value->isNegative())) {
                 return refusal(line, column, fields[column],
                                column == 1 ? TARQUELA_TRANSLATE_NOOP("tarquela", "no es una cota")
-                                           : TARQUELA_TRANSLATE_NOOP("tarquela",
-                                                                     "no es una desviación típica"));
+                                           : TARQUELA_TRANSLATE_NOOP(
+                                                 "tarquela", "no es una desviación típica"));
             }
             (column == 1 ? mark.height : mark.sigmaMm) = parsed.value;
         }
@@ -99,10 +100,12 @@ std::variant<std::vector<BenchMark>, std::string> readRegisterCsv(std::string_vi
             fixed == "1" || fixed == "fijo") {
             mark.fixed = true;
         } else if (!(fixed.empty() || fixed == "no" || fixed == "n" || fixed == "0")) {
-            return refusal(line, 2, fields[2], TARQUELA_TRANSLATE_NOOP("tarquela", "se esperaba «sí» o «no»"));
+            return refusal(line, 2, fields[2],
+                           TARQUELA_TRANSLATE_NOOP("tarquela", "se esperaba «sí» o «no»"));
         }
         if (mark.fixed && !mark.height) {
-            return refusal(line, 1, "", TARQUELA_TRANSLATE_NOOP("tarquela", "un punto fijo necesita su cota"));
+            return refusal(line, 1, "",
+                           TARQUELA_TRANSLATE_NOOP("tarquela", "un punto fijo necesita su cota"));
         }
         mark.datum = fields[4];
         mark.epoch = fields[5];

@@ -17,9 +17,8 @@ std::variant<BenchMark, std::string> registerMark(const std::filesystem::path& p
     const NetworkContent& content = std::get<std::unique_ptr<NetworkFile>>(opened)->content();
     const BenchMark* mark = content.network.find(name);
     if (!mark) {
-        return said(
-            TARQUELA_TRANSLATE_NOOP("tarquela", "«%1» no está en el registro de «%2»."),
-            {name, file});
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "«%1» no está en el registro de «%2»."),
+                    {name, file});
     }
     if (!mark->height) {
         return said(

@@ -11,6 +11,18 @@
         <source>CSV estándar: «,» y punto decimal (*.csv)</source>
         <translation>Standard CSV: “,” and decimal point (*.csv)</translation>
     </message>
+    <message>
+        <source>No se pudo exportar «%1».</source>
+        <translation>«%1» could not be exported.</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>%1. No se ha escrito nada: si ya había un archivo con ese nombre, queda como estaba.</source>
+        <translation>%1. Nothing has been written: a file of that name already there stays as it was.</translation>
+    </message>
 </context>
 <context>
     <name>LevelTable</name>
@@ -1928,19 +1940,19 @@
     </message>
     <message>
         <source>El primer registro es el del BM: la nivelación empieza con la vista atrás en él.</source>
-        <translation>The first record is the BM's: the run starts with the backsight on it.</translation>
+        <translation>The first record is the BM&apos;s: the run starts with the backsight on it.</translation>
     </message>
     <message>
         <source>Solo el primer registro es el del BM: la nivelación empieza en un solo punto de cota conocida.</source>
-        <translation>Only the first record is the BM's: the run starts from one point of known elevation.</translation>
+        <translation>Only the first record is the BM&apos;s: the run starts from one point of known elevation.</translation>
     </message>
     <message>
         <source>El primer registro es el del BM: no se puede insertar antes de él.</source>
-        <translation>The first record is the BM's: nothing can be inserted before it.</translation>
+        <translation>The first record is the BM&apos;s: nothing can be inserted before it.</translation>
     </message>
     <message>
         <source>El registro del BM no se puede eliminar mientras haya otros registros: la nivelación empieza en él.</source>
-        <translation>The BM's record cannot be removed while there are other records: the run starts from it.</translation>
+        <translation>The BM&apos;s record cannot be removed while there are other records: the run starts from it.</translation>
     </message>
     <message>
         <source>No existe ese registro.</source>
@@ -1960,7 +1972,7 @@
     </message>
     <message>
         <source>el primer registro no es el del BM</source>
-        <translation>the first record is not the BM's</translation>
+        <translation>the first record is not the BM&apos;s</translation>
     </message>
     <message>
         <source>hay más de un registro de BM</source>
@@ -1968,11 +1980,11 @@
     </message>
     <message>
         <source>la cota del BM no es una lectura</source>
-        <translation>the BM's elevation is not a reading</translation>
+        <translation>the BM&apos;s elevation is not a reading</translation>
     </message>
     <message>
         <source>la comprobación de SQLite encontró páginas dañadas</source>
-        <translation>SQLite's check found damaged pages</translation>
+        <translation>SQLite&apos;s check found damaged pages</translation>
     </message>
     <message>
         <source>sus tablas no son las de una libreta de Tarquela</source>
@@ -1984,7 +1996,7 @@
     </message>
     <message>
         <source>el SHA-256 del archivo importado no es válido</source>
-        <translation>the imported file's SHA-256 is not valid</translation>
+        <translation>the imported file&apos;s SHA-256 is not valid</translation>
     </message>
     <message>
         <source>se ha agotado su cuota de disco</source>
@@ -2064,7 +2076,7 @@
     </message>
     <message>
         <source>la carpeta del archivo es de solo lectura; guárdelo en otra carpeta para seguir anotando</source>
-        <translation>the file's folder is read-only; save it in another folder to go on booking</translation>
+        <translation>the file&apos;s folder is read-only; save it in another folder to go on booking</translation>
     </message>
     <message>
         <source>el disco está lleno</source>
@@ -2116,7 +2128,7 @@
     </message>
     <message>
         <source>falta la cabecera de la libreta</source>
-        <translation>the book's header is missing</translation>
+        <translation>the book&apos;s header is missing</translation>
     </message>
     <message>
         <source>la cabecera</source>
@@ -2128,7 +2140,7 @@
     </message>
     <message>
         <source>la cota del BM</source>
-        <translation>the BM's elevation</translation>
+        <translation>the BM&apos;s elevation</translation>
     </message>
     <message>
         <source>el registro</source>
@@ -2156,7 +2168,7 @@
     </message>
     <message>
         <source>el origen de la vista atrás</source>
-        <translation>the backsight's origin</translation>
+        <translation>the backsight&apos;s origin</translation>
     </message>
     <message>
         <source>vista adelante</source>
@@ -2168,7 +2180,7 @@
     </message>
     <message>
         <source>el origen de la vista adelante</source>
-        <translation>the foresight's origin</translation>
+        <translation>the foresight&apos;s origin</translation>
     </message>
     <message>
         <source>la corrección</source>
@@ -2200,7 +2212,7 @@
     </message>
     <message>
         <source>falta el cierre de la libreta</source>
-        <translation>the book's closing is missing</translation>
+        <translation>the book&apos;s closing is missing</translation>
     </message>
     <message>
         <source>el registro de cierre</source>
@@ -2216,11 +2228,11 @@
     </message>
     <message>
         <source>la constante de la tolerancia</source>
-        <translation>the tolerance's constant</translation>
+        <translation>the tolerance&apos;s constant</translation>
     </message>
     <message>
         <source>la base de la tolerancia</source>
-        <translation>the tolerance's basis</translation>
+        <translation>the tolerance&apos;s basis</translation>
     </message>
     <message>
         <source>la longitud</source>
@@ -2240,7 +2252,7 @@
     </message>
     <message>
         <source>falta la norma de la libreta</source>
-        <translation>the book's standard is missing</translation>
+        <translation>the book&apos;s standard is missing</translation>
     </message>
     <message>
         <source>el nombre</source>
@@ -2909,7 +2921,7 @@ Source: </translation>
     </message>
     <message>
         <source>El archivo es demasiado grande para ser el de un nivel digital (más de 64 MB)</source>
-        <translation>The file is too large to be a digital level's (over 64 MB)</translation>
+        <translation>The file is too large to be a digital level&apos;s (over 64 MB)</translation>
     </message>
     <message>
         <source>«%1» no es una libreta de Tarquela o está dañada: %2</source>
@@ -3329,6 +3341,10 @@ Source: </translation>
     <message>
         <source>%1 en %2, época %3</source>
         <translation>%1 in %2, epoch %3</translation>
+    </message>
+    <message>
+        <source>N.º</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,9 @@
 #include "help/help_window.h"
 #include "import.h"
 #include "main_window/main_window.h"
-#include "network_file.h"
 #include "message_boxes.h"
 #include "network/network_window.h"
+#include "network_file.h"
 #include "report_fixture.h"
 #include "startup/interface_language.h"
 #include "startup/startup_window.h"
@@ -34,7 +34,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -335,6 +334,45 @@ TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
     }
 }
 
+// The corrections on paper: their headings, the changes and a removed record's readings
+// in the desktop's language, though the log keeps them in the book's own words.
+TEST_F(InterfaceLanguageTest, ThePrintedCorrectionsSpeakTheDesktopsLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    RunDocument book;
+    book.reset();
+    book.setClock([] { return std::string("2026-12-13 22:40:05"); });
+    ASSERT_EQ(book.open(workedRun()), std::nullopt);
+    ASSERT_EQ(book.editCell(2, LevelTable::Foresight, "0.70"), std::nullopt);
+    ASSERT_EQ(book.removeRecord(3), std::nullopt); // A, its intermediate sight of 2.5
+    ASSERT_EQ(book.editCell(1, LevelTable::Backsight, "1.6"), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    std::string all;
+    for (const std::string& page : printedPages(book, writer, pdf)) {
+        all += page;
+    }
+    const struct {
+        std::vector<std::string> spanish;
+        std::vector<std::string> english;
+    } lines[] = {
+        {{"Fecha y hora", "Cambio", "Registro", "Punto", "Valor anterior", "Valor nuevo"},
+         {"Date and time", "Change", "Record", "Point", "Old value", "New value"}},
+        {{"2026-12-13 22:40:05", "Vista Adelante (-)", "2", "C1", "0.75", "0.70"},
+         {"2026-12-13 22:40:05", "Foresight (-)", "2", "C1", "0.75", "0.70"}},
+        {{"2026-12-13 22:40:05", "Eliminar registro", "3", "A", "Vista Intermedia (-) 2.5"},
+         {"2026-12-13 22:40:05", "Remove record", "3", "A", "Intermediate (-) 2.5"}},
+        {{"Además, 1 corrección se deshizo y no consta arriba."},
+         {"Besides, 1 correction was undone and is not listed above."}},
+    };
+    for (const auto& line : lines) {
+        const auto& words = expectsEnglish() ? line.english : line.spanish;
+        EXPECT_NE(lineWith(all, words), "") << words[1];
+    }
+}
+
 // The run's own record: every caption in the desktop's language, each with a letter of
 // its own that neither button takes.
 TEST_F(InterfaceLanguageTest, TheSurveyDialogSpeaksTheDesktopsLanguage) {
@@ -428,6 +466,20 @@ TEST_F(InterfaceLanguageTest, TheImportersSpeakTheDesktopsLanguage) {
                   expectsEnglish()
                       ? "1 measurement-only reading (word 330) is not part of the line."
                       : "1 lectura de solo medición (palabra 330) no forma parte de la línea."});
+
+    // The line records no start height: a typed one that is no number is refused.
+    exchange::ImportedLine typed = back;
+    const std::optional<Message> notANumber = exchange::setStartHeight(typed, "x");
+    ASSERT_TRUE(notANumber.has_value());
+    EXPECT_EQ(notANumber->detail, expectsEnglish() ? "BM elevation: «x» is not a reading."
+                                                   : "Cota del BM: «x» no es una lectura.");
+
+    // What the differences list names a value the instrument recorded by.
+    exchange::Difference balance;
+    balance.kind = exchange::DifferenceKind::Check;
+    balance.check = exchange::CheckKind::DistanceBalance;
+    EXPECT_EQ(exchange::differenceName(balance),
+              expectsEnglish() ? "Distance balance (573)" : "Balance de distancias (573)");
 }
 
 // The network's refusal to adjust and the names of its changes, as the Red window shows
@@ -457,12 +509,15 @@ TEST_F(InterfaceLanguageTest, TheNetworkSpeaksTheDesktopsLanguage) {
     ASSERT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblResumen"))->text().toStdString(),
-              expectsEnglish()
-                  ? "The network cannot be adjusted: Fixed point BM1 has no elevation."
-                  : "La red no se puede compensar: El punto fijo BM1 no tiene cota.");
+              expectsEnglish() ? "The network cannot be adjusted: Fixed point BM1 has no elevation."
+                               : "La red no se puede compensar: El punto fijo BM1 no tiene cota.");
     // The register held two points, so the new one is P3.
     EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("deshacer"))->toolTip().toStdString(),
               expectsEnglish() ? "Undo add point P3" : "Deshacer añadir punto P3");
+    const QAbstractItemModel& observations =
+        *window.findChild<QTableView*>(QStringLiteral("tblObservaciones"))->model();
+    EXPECT_EQ(observations.headerData(0, Qt::Horizontal).toString().toStdString(),
+              expectsEnglish() ? "No." : "N.º");
 }
 
 TEST(InterfaceLanguage, EnglishOnlyForADesktopThatReadsEnglishFirst) {

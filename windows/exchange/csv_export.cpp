@@ -39,13 +39,15 @@ QSettings settings() {
     return QSettings(QSettings::UserScope, QCoreApplication::applicationName());
 }
 
+// The context written out: lupdate gathers only texts whose context is a literal.
 Message notWritten(const QString& path, const QString& reason) {
-    return {QCoreApplication::translate(kContext, "No se pudo exportar «%1».")
+    return {QCoreApplication::translate("CsvExport", "No se pudo exportar «%1».")
                 .arg(QDir::toNativeSeparators(path))
                 .toStdString(),
-            QCoreApplication::translate(kContext, "Exportar CSV").toStdString(),
-            QCoreApplication::translate(kContext, "%1. No se ha escrito nada: si ya había un "
-                                                  "archivo con ese nombre, queda como estaba.")
+            QCoreApplication::translate("CsvExport", "Exportar CSV").toStdString(),
+            QCoreApplication::translate("CsvExport",
+                                        "%1. No se ha escrito nada: si ya había un archivo con "
+                                        "ese nombre, queda como estaba.")
                 .arg(reason)
                 .toStdString()};
 }

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarquela {
 namespace {
 
@@ -40,6 +42,13 @@ QTableView* table(QWidget* parent, const char* name, QStandardItemModel* model) 
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->setVisible(false);
+    // A heading that reads longer (in English, "Height difference (m)") widens its column
+    // rather than being cut.
+    QHeaderView* header = view->horizontalHeader();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        header->resizeSection(
+            column, std::max(header->defaultSectionSize(), header->sectionSizeHint(column)));
+    }
     return view;
 }
 
@@ -195,9 +204,8 @@ void NetworkWindow::createControls() {
     c_.tblCotas = table(adjustmentPage, "tblCotas", heights_);
     c_.tblCotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adjustmentLayout->addWidget(c_.tblCotas, 1);
-    observations_ =
-        model(this, {QStringLiteral("N.º"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("σ (mm)"),
-                     tr("v (mm)"), tr("r"), tr("w / τ"), tr("∇ (mm)"), tr("Libreta")});
+    observations_ = model(this, {tr("N.º"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("σ (mm)"),
+                                 tr("v (mm)"), tr("r"), tr("w / τ"), tr("∇ (mm)"), tr("Libreta")});
     c_.tblObservaciones = table(adjustmentPage, "tblObservaciones", observations_);
     c_.tblObservaciones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     adjustmentLayout->addWidget(c_.tblObservaciones, 2);

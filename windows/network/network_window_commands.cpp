@@ -142,7 +142,8 @@ void NetworkWindow::removePoint() {
 
 void NetworkWindow::importPoints() {
     if (!document_.isOpen() || !chooser_) {
-        done(document_.isOpen() ? network::Refusal() : network::Refusal(said(network::kNoNetworkOpen)));
+        done(document_.isOpen() ? network::Refusal()
+                                : network::Refusal(said(network::kNoNetworkOpen)));
         return;
     }
     const QString path = chooser_(NetworkQuestion::ImportPoints);
@@ -153,7 +154,8 @@ void NetworkWindow::importPoints() {
 
 void NetworkWindow::addRun() {
     if (!document_.isOpen() || !chooser_) {
-        done(document_.isOpen() ? network::Refusal() : network::Refusal(said(network::kNoNetworkOpen)));
+        done(document_.isOpen() ? network::Refusal()
+                                : network::Refusal(said(network::kNoNetworkOpen)));
         return;
     }
     const QString path = chooser_(NetworkQuestion::AddRun);
