@@ -2845,7 +2845,7 @@ Source: </translation>
     </message>
     <message>
         <source>Re&amp;d de nivelación...</source>
-        <translation>Levelling &amp;network...</translation>
+        <translation>Levelling ne&amp;twork...</translation>
     </message>
     <message>
         <source>&amp;Edicion</source>

@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace tarquela {
@@ -250,6 +251,26 @@ TEST_F(InterfaceLanguageTest, RefusalsAndUndoItemsSpeakTheDesktopsLanguage) {
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->model()->index(1, 1).data().toString().toStdString(),
               expectsEnglish() ? "Undo Backsight (+)" : "Deshacer Vista Atras (+)");
+}
+
+// Alt and a letter reaches one item of a menu: a translation gives each item of a menu a
+// letter of its own.
+TEST_F(InterfaceLanguageTest, EachItemOfAMenuHasALetterOfItsOwn) {
+    MainWindow window;
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        std::map<QChar, QString> taken;
+        for (const QAction* item : menu->actions()) {
+            const QString text = item->text();
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
+            if (item->isSeparator() || mark < 0 || mark + 1 >= text.size()) {
+                continue;
+            }
+            const QChar letter = text.at(mark + 1).toLower();
+            const auto [held, fresh] = taken.emplace(letter, text);
+            EXPECT_TRUE(fresh) << menu->title().toStdString() << ": " << text.toStdString()
+                               << " and " << held->second.toStdString();
+        }
+    }
 }
 
 // Why a file was refused comes from the run file in the same language as the message
