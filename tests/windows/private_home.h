@@ -9,39 +9,36 @@
 // the user's cache, so that no process builds it again.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <system_error>
-
-#include <unistd.h>
 
 namespace tarquela {
 
 class PrivateHome {
 public:
     // In `parent`: a folder on the disk the files would be on, where fsync costs what it
-    // costs the surveyor (the system's temporary folder may be kept in memory).
+    // costs the surveyor (the system's temporary folder may be kept in memory). Qt's
+    // own calls, so that the tests build for Windows too (where QStandardPaths reads the
+    // known folders, not HOME, and its test paths keep the runs apart).
     explicit PrivateHome(
-        const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
-        std::string pattern = (parent / "tarquela-home-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : folder_(QString::fromStdU16String((parent / "tarquela-home-XXXXXX").u16string())) {
+        if (!folder_.isValid()) {
             std::abort();
         }
-        path_ = pattern;
-        const char* home = std::getenv("HOME");
-        if (home && !std::getenv("XDG_CACHE_HOME")) {
-            ::setenv("XDG_CACHE_HOME", (std::filesystem::path(home) / ".cache").c_str(), 1);
+        path_ = std::filesystem::path(folder_.path().toStdU16String());
+        if (qEnvironmentVariableIsSet("HOME") && !qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {
+            qputenv("XDG_CACHE_HOME",
+                    QFile::encodeName(QDir(qEnvironmentVariable("HOME")).filePath(".cache")));
         }
-        ::setenv("HOME", path_.c_str(), 1);
+        qputenv("HOME", QFile::encodeName(folder_.path()));
         QStandardPaths::setTestModeEnabled(true);
-    }
-    ~PrivateHome() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
     }
     PrivateHome(const PrivateHome&) = delete;
     PrivateHome& operator=(const PrivateHome&) = delete;
@@ -49,6 +46,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    QTemporaryDir folder_; // removed with everything in it when the process is done
     std::filesystem::path path_;
 };
 
