@@ -18,12 +18,13 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <QProcess>
+
+#ifndef _WIN32 // an ordinary account and a full disk, as Linux makes them
 #include <linux/capability.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -599,28 +600,10 @@ INSTANTIATE_TEST_SUITE_P(
 // since the lock is the operating system's and a second RunFile in this process would
 // be refused by SQLite's own bookkeeping even where the system's lock were lost.
 std::string anotherProgramOpens(const fs::path& path) {
-    int ends[2];
-    EXPECT_EQ(::pipe(ends), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    std::string program = TARQUELA_RUN_FILE_ROWS;
-    std::string file = path.string();
-    char* argv[] = {program.data(), file.data(), nullptr};
-    pid_t pid = 0;
-    EXPECT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(ends[1]);
-    std::string said;
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) {
-        said.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(ends[0]);
-    ::waitpid(pid, nullptr, 0);
-    return said;
+    QProcess other;
+    other.start(QString::fromUtf8(TARQUELA_RUN_FILE_ROWS), {qtPath(path)});
+    EXPECT_TRUE(other.waitForFinished());
+    return other.readAllStandardError().toStdString();
 }
 
 class OpeningTest;
@@ -696,6 +679,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- files that take no change
+
+#ifndef _WIN32 // Windows' own refusals are the run file's Windows tests'
 
 // For the rest of its scope, the test acts as a surveyor's account, for whom file
 // permissions hold: root's capabilities to ignore them are put aside (and taken back).
@@ -807,6 +792,8 @@ TEST_F(RunFilesTest, AChangeTheDiskCannotTakeIsRefusedAndTheGridEqualsTheFile) {
     rows.pop_back(); // the pending row
     EXPECT_EQ(recordsOf(closeAndRead(lleno)), rows);
 }
+
+#endif // _WIN32
 
 // ---- the run left open by an unclean end
 
