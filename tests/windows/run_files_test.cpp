@@ -77,22 +77,6 @@ Run runInFile(const fs::path& path) {
     return std::move(std::get<RunFile::Opened>(opened).run);
 }
 
-// The cells of every record of a book showing `run`, as the window's grid must show them.
-std::vector<Cells> recordsOf(const Run& run) {
-    RunDocument book;
-    book.reset();
-    EXPECT_EQ(book.open(run), std::nullopt);
-    std::vector<Cells> rows;
-    for (int row = 1; row < book.table().rowCount() - 1; ++row) {
-        Cells cells;
-        for (int column = 0; column < LevelTable::kColumns; ++column) {
-            cells.emplace_back(book.table().cell(row, column));
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 QString qtPath(const fs::path& path) {
     return QString::fromStdString(path.string());
 }
@@ -743,6 +727,22 @@ TEST_F(RunFilesTest, AReadOnlyFileIsShownAndEveryChangeRefusedUntilSavedElsewher
     typeIntermediateSight("B", "1");
     EXPECT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(fileBytes(solo), bytes);
+}
+
+// The cells of every record of a book showing `run`, as the window's grid must show them.
+std::vector<Cells> recordsOf(const Run& run) {
+    RunDocument book;
+    book.reset();
+    EXPECT_EQ(book.open(run), std::nullopt);
+    std::vector<Cells> rows;
+    for (int row = 1; row < book.table().rowCount() - 1; ++row) {
+        Cells cells;
+        for (int column = 0; column < LevelTable::kColumns; ++column) {
+            cells.emplace_back(book.table().cell(row, column));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
 }
 
 // The file may grow this much more, and no more.
