@@ -107,16 +107,17 @@ if ! wineboot --init >"$WINEPREFIX.log" 2>&1; then
     exit 1
 fi
 rm -f "$WINEPREFIX.log"
-"$tarquela_root/tests/system_info_windows/fill_registry.sh" \
-    "$build/tests/system_info_windows/set_unterminated_string.exe"
 if [ "$with_qt" = yes ]; then
-    # Qt's and MinGW's DLLs and Qt's plugins where the test programs find them.
+    # Qt's and MinGW's DLLs and Qt's plugins where the programs find them (the registry
+    # filler below is one: with Qt, MinGW's runtimes are DLLs too).
     WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
     export WINEPATH
     QT_PLUGIN_PATH="$(winepath -w "$qt/plugins")"
     export QT_PLUGIN_PATH
     export QT_QPA_PLATFORM=offscreen
 fi
+"$tarquela_root/tests/system_info_windows/fill_registry.sh" \
+    "$build/tests/system_info_windows/set_unterminated_string.exe"
 
 echo "== tests under Wine"
 ctest --test-dir "$build" --output-on-failure
