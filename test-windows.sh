@@ -112,9 +112,9 @@ if [ "$with_qt" = yes ]; then
     # filler below is one: with Qt, MinGW's runtimes are DLLs too).
     WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
     export WINEPATH
-    QT_PLUGIN_PATH="$(winepath -w "$qt/plugins")"
-    export QT_PLUGIN_PATH
-    export QT_QPA_PLATFORM=offscreen
+    # Wine hands a program none of the host's QT_* variables: Qt's offscreen platform is
+    # named in the prefix's own environment instead (taken away for the screenshot).
+    wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
 fi
 "$tarquela_root/tests/system_info_windows/fill_registry.sh" \
     "$build/tests/system_info_windows/set_unterminated_string.exe"
@@ -127,6 +127,7 @@ if [ "$with_qt" = yes ]; then
     zip="$("$tarquela_root/scripts/windows_package.sh" "$build" "$qt")"
     echo "$zip"
     if [ -n "$screenshot" ]; then
+        wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null
         echo "== screenshot under Wine"
         DISPLAY="$display" "$tarquela_root/scripts/windows_screenshot.sh" "$zip" "$screenshot"
     fi
