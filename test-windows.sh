@@ -42,6 +42,7 @@ windows_packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix
     gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 dpkg-dev tcl zip
     autoconf automake libtool)
 tarquela_install_packages "${tarquela_packages[@]}" "${windows_packages[@]}"
+tarquela_ensure_locale
 started=$SECONDS
 
 echo "== libraries for Windows (cache: $tarquela_windows_cache)"
@@ -51,6 +52,12 @@ configure_args=(-DTARQUELA_GUI=OFF)
 toolchain="$tarquela_windows_toolchain"
 if [ "$with_qt" = yes ]; then
     qt="$(tarquela_windows_qt)"
+    # Qt's catalogues for its own dialogs are data, alike on every system: Debian's, put
+    # where the Windows Qt looks for them (the zip carries them too).
+    mkdir -p "$qt/translations"
+    for catalogue in /usr/share/qt6/translations/{qt,qtbase}_{es,en}.qm; do
+        if [ -f "$catalogue" ]; then cp "$catalogue" "$qt/translations/"; fi
+    done
     # The windows need the network library, and it needs Expat, Nettle (built), Eigen
     # and Boost.Math (headers only: Debian's, Boost's apart from the build machine's
     # other headers).
@@ -98,6 +105,10 @@ remove_prefix() {
     rm -rf "$WINEPREFIX"
 }
 trap remove_prefix EXIT
+# A surveyor's Windows in Spanish, as the Linux tests' C locale is (Wine takes the user's
+# locale from the host's): the interface tests that want another language say so.
+export LANG=es_ES.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
 # The tests run without a display: the windows' on Qt's offscreen platform.
 display="${DISPLAY:-}"
 unset DISPLAY WAYLAND_DISPLAY
