@@ -1,6 +1,7 @@
 #include "network_document.h"
 
 #include "book_language.h"
+#include "file_system.h"
 #include "register_csv.h"
 #include "run_document.h"
 #include "source_text.h"
@@ -11,6 +12,11 @@
 
 namespace tarquela::network {
 namespace {
+
+// The name of a line's run file, from its path as kept (UTF-8).
+std::string fileName(const std::string& path) {
+    return utf8Path(pathFromUtf8(path).filename());
+}
 
 // A decimal as typed (blank: none), read as a reading is; false when it is not one.
 bool typedDecimal(const std::string& typed, std::optional<Decimal>& value) {
@@ -83,7 +89,7 @@ Refusal NetworkDocument::createFile(const std::filesystem::path& path,
 void NetworkDocument::derive() {
     assembled_ = assembleNetwork(content_, loadRun_);
     sections_ = reportSections(assembled_.network,
-                               store_ ? store_->path().filename().string() : std::string(),
+                               store_ ? utf8Path(store_->path().filename()) : std::string(),
                                lineNotes(content_, assembled_.lines));
 }
 
@@ -319,7 +325,7 @@ Refusal NetworkDocument::addRuns(const std::vector<std::string>& paths, const st
         auto loaded = loadRun_(path);
         if (const auto* failure = std::get_if<std::string>(&loaded)) {
             return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo abrir «%1»: %2"),
-                        {std::filesystem::path(path).filename().string(), *failure});
+                        {fileName(path), *failure});
         }
         after.lines.push_back({path, runContentSha256(std::get<Run>(loaded)), {}});
     }
@@ -332,7 +338,7 @@ Refusal NetworkDocument::removeRun(std::size_t line) {
         return std::nullopt;
     }
     NetworkContent after = content_;
-    const std::string name = std::filesystem::path(after.lines[line].path).filename().string();
+    const std::string name = fileName(after.lines[line].path);
     after.lines.erase(after.lines.begin() + static_cast<std::ptrdiff_t>(line));
     return change(std::move(after), said(TARQUELA_TRANSLATE_NOOP("tarquela", "quitar %1"), {name}),
                   {.lines = true});
@@ -351,8 +357,7 @@ Refusal NetworkDocument::updateRun(std::size_t line) {
     NetworkLine& kept = after.lines[line];
     kept.sha256 = status.currentSha256;
     return change(std::move(after),
-                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "actualizar %1"),
-                       {std::filesystem::path(kept.path).filename().string()}),
+                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "actualizar %1"), {fileName(kept.path)}),
                   {.lines = true});
 }
 
@@ -413,7 +418,7 @@ Refusal NetworkDocument::writeAdjustedHeights() {
     // Written into the register itself, as a source the surveyor may edit: stored data,
     // in the program's own words whatever the interface speaks.
     const std::string source =
-        "Compensación por mínimos cuadrados de " + store_->path().filename().string() +
+        "Compensación por mínimos cuadrados de " + utf8Path(store_->path().filename()) +
         (adjustment->s0Mm ? ", s0 " + fixedText(*adjustment->s0Mm, 2) + " mm" : std::string());
     for (const AdjustedPoint& point : adjustment->points) {
         if (point.role != PointRole::Adjusted) {

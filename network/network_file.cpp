@@ -1,6 +1,7 @@
 #include "network_file.h"
 
 #include "book_language.h"
+#include "file_system.h"
 #include "network_schema.h"
 #include "run_file_reasons.h"
 #include "source_text.h"
@@ -205,7 +206,7 @@ void writeDocument(SqliteDatabase& db, const NetworkContent& document) {
 }
 
 std::unique_ptr<SqliteDatabase> connect(const std::filesystem::path& path, int flags) {
-    auto db = std::make_unique<SqliteDatabase>(path.string(), flags);
+    auto db = std::make_unique<SqliteDatabase>(utf8Path(path), flags);
     db->execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
     return db;
 }

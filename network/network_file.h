@@ -39,7 +39,7 @@ struct TypedLength {
 
 // A run of the network.
 struct NetworkLine {
-    std::string path;   // the run file, as added
+    std::string path;   // the run file, as added (UTF-8)
     std::string sha256; // of the run's content when it was added or last updated
     std::vector<TypedLength> typedLengths;
     friend bool operator==(const NetworkLine&, const NetworkLine&) = default;

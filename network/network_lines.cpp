@@ -1,6 +1,7 @@
 #include "network_lines.h"
 
 #include "book_language.h"
+#include "file_system.h"
 #include "run_file.h"
 #include "run_sections.h"
 #include "source_text.h"
@@ -97,7 +98,7 @@ AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader
 }
 
 std::variant<Run, std::string> loadRunFile(const std::string& path) {
-    auto opened = RunFile::open(path);
+    auto opened = RunFile::open(pathFromUtf8(path));
     if (auto* failure = std::get_if<StoreFailure>(&opened)) {
         return failure->reason;
     }

@@ -1,6 +1,7 @@
 #include "register_lookup.h"
 
 #include "book_language.h"
+#include "file_system.h"
 #include "network_file.h"
 #include "source_text.h"
 
@@ -8,7 +9,7 @@ namespace tarquela::network {
 
 std::variant<BenchMark, std::string> registerMark(const std::filesystem::path& path,
                                                   const std::string& name) {
-    const std::string file = path.filename().string();
+    const std::string file = utf8Path(path.filename());
     auto opened = NetworkFile::open(path);
     if (const auto* reason = std::get_if<std::string>(&opened)) {
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo abrir «%1»: %2"),

@@ -6,6 +6,7 @@
 #include "report_fixture.h"
 #include "window_fixture.h"
 
+#include "main_window/run_paths.h"
 #include "standards.h"
 
 #include <QAction>
@@ -281,7 +282,7 @@ TEST_F(ControlWindowTest, DistancesTypedUnderVerDistanciasAreCheckedAtOnce) {
 TEST_F(ControlWindowTest, TheInstrumentsStationDifferencesAreCheckedAndAfterReopeningToo) {
     const QString fixtures = QString::fromUtf8(TARQUELA_EXCHANGE_FIXTURES);
     ASSERT_TRUE(window.openOrImport(fixtures + QStringLiteral("dna_bffb_line.gsi")));
-    const QString imported = QString::fromStdString(window.runFile()->path().string());
+    const QString imported = toQString(window.runFile()->path());
     // Against 0.05 mm only set-up 1 fails: BM10, and TP1 whose foresight closed it.
     StandardSettings custom;
     custom.name = "Personalizada";

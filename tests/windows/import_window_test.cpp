@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include "csv_writer.h"
+#include "main_window/run_paths.h"
 #include "run_file.h"
 #include "run_keeper.h"
 
@@ -67,7 +68,9 @@ protected:
         const RunFile* file = window.runFile();
         return file ? file->path() : fs::path();
     }
-    static fs::path inRunFolder(const std::string& name) { return FirstStart::runFolder() / name; }
+    static fs::path inRunFolder(const std::string& name) {
+        return FirstStart::runFolder() / std::u8string(name.begin(), name.end());
+    }
     std::string status() { return window.statusBar()->currentMessage().toStdString(); }
     std::vector<std::string> elevations() const {
         std::vector<std::string> shown;
@@ -259,8 +262,7 @@ TEST_F(ImportWindowTest, ARunFilesNameIsAlwaysOpenedAsARunFileOtherNamesByWhatTh
     // the run shown.
     child<QAction>("nuevo")->trigger();
     const QString renamed = folder.filePath(QStringLiteral("copia.libreta"));
-    ASSERT_TRUE(
-        QFile::copy(QString::fromStdString(inRunFolder("medido.tarquela").string()), renamed));
+    ASSERT_TRUE(QFile::copy(toQString(inRunFolder("medido.tarquela")), renamed));
     ASSERT_TRUE(window.openOrImport(renamed));
     EXPECT_EQ(book.run(), imported);
     ASSERT_TRUE(window.openOrImport(renamed));

@@ -2,6 +2,7 @@
 // levelled forward and back), its pair, its loop and its adjustment on screen and on
 // paper, a residual leading to its run, undo, and the heights written back.
 
+#include "main_window/run_paths.h"
 #include "network/network_window.h"
 #include "report_fixture.h"
 #include "run_builder.h"
@@ -47,8 +48,8 @@ protected:
 
     QString runFile(const QString& name, const tarquela::Run& run) {
         const QString file = path(name);
-        EXPECT_TRUE(std::holds_alternative<std::unique_ptr<RunFile>>(
-            RunFile::create(file.toStdString(), run)));
+        EXPECT_TRUE(
+            std::holds_alternative<std::unique_ptr<RunFile>>(RunFile::create(toPath(file), run)));
         return file;
     }
 
@@ -213,7 +214,7 @@ TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {
     EXPECT_EQ(window_.document().content().lines.size(), 3u);
     EXPECT_EQ(view("tblLineas")->model()->rowCount(), 3);
     {
-        auto reopened = network::NetworkFile::open(path("red.tarquelared").toStdString());
+        auto reopened = network::NetworkFile::open(toPath(path("red.tarquelared")));
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<network::NetworkFile>>(reopened));
         EXPECT_EQ(std::get<std::unique_ptr<network::NetworkFile>>(reopened)->content().lines.size(),
                   3u);
@@ -266,9 +267,11 @@ TEST_F(NetworkWindowTest, KIsTypedForASectionWithoutDistancesAndUndoneInTheWindo
     click("añadirPunto");
     type(0, 0, QStringLiteral("BM1"));
     type(1, 0, QStringLiteral("BM2"));
+    // A run named beyond ASCII is read from its path as added, on Windows too (where a
+    // narrow path would go through the ANSI code page).
     answers_ = {runFile("sin.tarquela", runFrom("100", {benchMarkEntry("BM1", "1.500"),
                                                         turningPointEntry("BM2", "", "0.300")})),
-                runFile("con.tarquela",
+                runFile("con distancias, línea 2.tarquela",
                         runFrom("101.2",
                                 {withDistances(benchMarkEntry("BM2", "0.400"), "40", ""),
                                  withDistances(turningPointEntry("BM1", "", "1.599"), "", "40")}))};
@@ -280,6 +283,7 @@ TEST_F(NetworkWindowTest, KIsTypedForASectionWithoutDistancesAndUndoneInTheWindo
     ASSERT_EQ(sections->rowCount(), 2);
     EXPECT_EQ(row("tblTramos", 0), (std::vector<QString>{"sin.tarquela", "BM1", "BM2", "1.200", "1",
                                                          "", "por escribir"}));
+    EXPECT_EQ(row("tblTramos", 1)[0], QStringLiteral("con distancias, línea 2.tarquela"));
     // 40 + 40 m of sights: 0.080 km, from the distances and not to be typed over.
     EXPECT_EQ(row("tblTramos", 1)[5], QStringLiteral("0.080"));
     EXPECT_FALSE(sections->flags(sections->index(1, 5)) & Qt::ItemIsEditable);

@@ -59,7 +59,8 @@ struct FirstStart {
     }
     // Where a new run's file is made.
     static std::filesystem::path runFolder() {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            .toStdU16String(); // not through Windows' ANSI code page
     }
 };
 

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include "main_window/run_file_record.h"
+#include "main_window/run_paths.h"
 #include "run_builder.h"
 #include "run_file.h"
 #include "run_file_reasons.h"
@@ -78,7 +79,7 @@ Run runInFile(const fs::path& path) {
 }
 
 QString qtPath(const fs::path& path) {
-    return QString::fromStdString(path.string());
+    return toQString(path);
 }
 
 class RunFilesTest : public WindowTest {
@@ -96,9 +97,7 @@ protected:
                                [](QWidget*, const QString&) { return QString(); }});
     }
 
-    fs::path scratch(const std::string& name) const {
-        return fs::path(folder.path().toStdString()) / name;
-    }
+    fs::path scratch(const std::string& name) const { return toPath(folder.path()) / name; }
     fs::path shownFile() const {
         const RunFile* file = window.runFile();
         return file ? file->path() : fs::path();
@@ -377,7 +376,7 @@ TEST_P(ArchivoTest, AbrirGuardarComoAndNuevo) {
     const fs::path copia = scratch("copia.tarquela");
     toSave = copia;
     command("guardarComo", Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    EXPECT_EQ(suggestedSave, obra.string());
+    EXPECT_EQ(suggestedSave, qtPath(obra).toStdString());
     EXPECT_EQ(title(), "Tarquela - copia.tarquela");
     typeIntermediateSight("B", "1.125"); // booked in the copy only
 

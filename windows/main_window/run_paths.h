@@ -2,6 +2,7 @@
 
 // Paths between Qt and the run file library, and the program's own folder of runs.
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
@@ -22,9 +23,12 @@ inline std::filesystem::path toPath(const QString& path) {
 #endif
 }
 
+// In Qt's own form, as its dialogs and QStandardPaths give paths: on Windows with '/'
+// between folders (a path joined by std::filesystem has '\\'), so that one file has one
+// spelling in the recent runs and the record of open ones.
 inline QString toQString(const std::filesystem::path& path) {
 #ifdef Q_OS_WIN
-    return QString::fromStdWString(path.native());
+    return QDir::fromNativeSeparators(QString::fromStdWString(path.native()));
 #else
     return QFile::decodeName(path.c_str());
 #endif

@@ -4,6 +4,7 @@
 #include "network/network_window.h"
 
 #include "closing/closing_window.h"
+#include "main_window/run_paths.h"
 #include "register_lookup.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ RegisterLookup registerLookup(QWidget* parent) {
                 return std::monostate{};
             }
         }
-        auto found = network::registerMark(path.toStdString(), point);
+        auto found = network::registerMark(toPath(path), point);
         if (auto* refusal = std::get_if<std::string>(&found)) {
             return std::move(*refusal);
         }

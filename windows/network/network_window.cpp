@@ -2,6 +2,7 @@
 
 #include "network/network_window.h"
 
+#include "main_window/run_paths.h"
 #include "standards.h"
 
 #include <QCheckBox>
@@ -282,11 +283,11 @@ bool NetworkWindow::opened(const network::Refusal& reason, const QString& verb,
 }
 
 bool NetworkWindow::openNetwork(const QString& path) {
-    return opened(document_.openFile(path.toStdString()), tr("abrir"), path);
+    return opened(document_.openFile(toPath(path)), tr("abrir"), path);
 }
 
 bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content) {
-    return opened(document_.createFile(path.toStdString(), content), tr("crear"), path);
+    return opened(document_.createFile(toPath(path), content), tr("crear"), path);
 }
 
 void NetworkWindow::undo() {

@@ -6,6 +6,7 @@
 #include "book_language.h"
 #include "gama_xml.h"
 #include "import.h"
+#include "main_window/run_paths.h"
 #include "register_csv.h"
 #include "run_file.h"
 #include "standards.h"
@@ -189,7 +190,7 @@ void NetworkWindow::addRun() {
             }
             const QString runPath = info.dir().filePath(
                 QStringLiteral("%1-%2.tarquela").arg(info.completeBaseName()).arg(line.number));
-            auto created = RunFile::createNew(runPath.toStdString(), run, bytesOf(bytes));
+            auto created = RunFile::createNew(toPath(runPath), run, bytesOf(bytes));
             if (auto* failure = std::get_if<StoreFailure>(&created)) {
                 refuse(tr("No se pudo crear «%1»: %2")
                            .arg(QFileInfo(runPath).fileName(), text(failure->reason)));

@@ -3,6 +3,7 @@
 
 #include "network/network_window.h"
 
+#include "main_window/run_paths.h"
 #include "standards.h"
 
 #include <algorithm>
@@ -43,14 +44,13 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
     filling_ = true;
     if (change.opened) {
         const bool open = document_.isOpen();
-        c_.lblArchivo->setText(
-            open ? QFileInfo(QString::fromStdString(document_.store()->path().string())).fileName()
-                 : tr("Ninguna red abierta"));
+        c_.lblArchivo->setText(open ? QFileInfo(toQString(document_.store()->path())).fileName()
+                                    : tr("Ninguna red abierta"));
         setWindowTitle(open ? tr("Red de nivelación - %1").arg(c_.lblArchivo->text())
                             : tr("Red de nivelación"));
         if (open) {
             // Cierre offers the heights of the network last opened.
-            rememberNetworkFile(QString::fromStdString(document_.store()->path().string()));
+            rememberNetworkFile(toQString(document_.store()->path()));
         }
     }
     if (change.marks) {
