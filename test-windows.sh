@@ -120,12 +120,20 @@ fi
 rm -f "$WINEPREFIX.log"
 if [ "$with_qt" = yes ]; then
     # Qt's and MinGW's DLLs and Qt's plugins where the programs find them (the registry
-    # filler below is one: with Qt, MinGW's runtimes are DLLs too).
-    WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
+    # filler below is one: with Qt, MinGW's runtimes are DLLs too), and the build
+    # machine's poppler tools, through which the report tests read the printed PDF.
+    WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$build/host_tools");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
     export WINEPATH
     # Wine hands a program none of the host's QT_* variables: Qt's offscreen platform is
     # named in the prefix's own environment instead (taken away for the screenshot).
     wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
+    # On Windows the offscreen platform reads fonts only from one folder, none by
+    # default, and would print every letter as a box: the fonts the Linux tests see
+    # (Liberation, Arial's metric twin, and DejaVu), gathered into one.
+    fonts="$WINEPREFIX/drive_c/fonts"
+    mkdir -p "$fonts"
+    ln -sf /usr/share/fonts/truetype/{liberation,dejavu}/*.ttf "$fonts/"
+    wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d 'C:\fonts' /f >/dev/null
 fi
 "$tarquela_root/tests/system_info_windows/fill_registry.sh" \
     "$build/tests/system_info_windows/set_unterminated_string.exe"
@@ -139,6 +147,7 @@ if [ "$with_qt" = yes ]; then
     echo "$zip"
     if [ -n "$screenshot" ]; then
         wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null
+        wine reg delete 'HKCU\Environment' /v QT_QPA_FONTDIR /f >/dev/null
         echo "== screenshot under Wine"
         DISPLAY="$display" "$tarquela_root/scripts/windows_screenshot.sh" "$zip" "$screenshot"
     fi

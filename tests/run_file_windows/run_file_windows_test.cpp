@@ -1,8 +1,8 @@
 // The run file on Windows: a file open in one Tarquela is refused to a second one
-// (another process) until it is closed or its program dies; the names Windows treats
-// as its own (devices such as CON or NUL, trailing dots and blanks, names beyond the
-// ANSI code page) keep the run; and what the system refuses is told in the surveyor's
-// words.
+// (another process) until it is closed or its program dies, which loses nothing it
+// booked; the names Windows treats as its own (devices such as CON or NUL, trailing dots
+// and blanks, names beyond the ANSI code page) keep the run; and what the system refuses
+// is told in the surveyor's words.
 
 #include "run_builder.h"
 #include "run_file.h"
@@ -101,12 +101,14 @@ TEST_F(RunFileOnWindows, ASecondProgramIsRefusedTheFileUntilTheFirstLetsItGo) {
 
     held.reset();
     EXPECT_EQ(secondProgram(L"open", path).exitCode, 0u);
-    // A program that dies holding the file leaves no lock behind.
+    // A program that dies holding the file leaves no lock behind, and loses nothing it
+    // booked before it died.
     EXPECT_EQ(secondProgram(L"die", path).exitCode, 3u);
     auto reopened = RunFile::open(path);
     ASSERT_TRUE(std::holds_alternative<RunFile::Opened>(reopened))
         << std::get<StoreFailure>(reopened).reason;
     EXPECT_EQ(std::get<RunFile::Opened>(reopened).run.header[0], "sigue");
+    EXPECT_EQ(std::get<RunFile::Opened>(reopened).run.header[1], "antes del corte");
 }
 
 // Imported runs are named after their files: a device's name would be no file at all.

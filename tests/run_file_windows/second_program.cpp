@@ -1,7 +1,8 @@
 // A second Tarquela, as far as a run file goes, for run_file_windows_test.cpp:
 //   run_file_second_program open PATH REPORT    opens the run at PATH and closes it
 //   run_file_second_program replace PATH REPORT saves a run of its own at PATH
-//   run_file_second_program die PATH REPORT     opens it and dies without closing it
+//   run_file_second_program die PATH REPORT     opens it, books a change and dies without
+//                                               closing it
 // Writes the reason of a refusal (UTF-8) to REPORT and exits 1; exits 0 when it was done.
 
 #include "run_builder.h"
@@ -30,8 +31,16 @@ int wmain(int argc, wchar_t** argv) {
         if (const auto* failure = std::get_if<tarquela::StoreFailure>(&opened)) {
             refusal = failure->reason;
         } else if (mode == L"die") {
-            // As a crash or a killed program: nothing closed, nothing unlocked.
-            ::TerminateProcess(::GetCurrentProcess(), 3);
+            // A change booked, then as a crash or a killed program: nothing closed,
+            // nothing unlocked.
+            auto& [file, run] = std::get<tarquela::RunFile::Opened>(opened);
+            if (auto failure = file->commit(
+                    run, {{tarquela::SetHeader{tarquela::HeaderField::Location, "antes del corte"},
+                           std::nullopt}})) {
+                refusal = failure->reason;
+            } else {
+                ::TerminateProcess(::GetCurrentProcess(), 3);
+            }
         }
     }
     std::ofstream(std::filesystem::path(argv[3]), std::ios::binary) << refusal;

@@ -47,17 +47,25 @@ protected:
     QPushButton* button(const char* name) {
         return about->findChild<QPushButton*>(QString::fromUtf8(name));
     }
-    // A tool installed in a folder of the PATH.
-    void installOnPath(const char* tool) {
+    // A tool installed as this system has one, and the full path it is started by: on
+    // Windows MSINFO32.EXE in the shared tools folder the registry names (Windows' tool is
+    // looked for nowhere else), elsewhere `tool` in a folder of the PATH.
+    std::string installTool(const char* tool) {
+#ifdef _WIN32
+        (void)tool;
+        const QString folderPath = QDir::toNativeSeparators(folder.path());
+        registry.setString(kHKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+                           "MSINFO", folderPath.toStdString());
+        const QString file = folderPath + QStringLiteral("\\MSINFO32.EXE");
+#else
         const QString file = QDir(folder.path()).filePath(QString::fromUtf8(tool));
+        path = "/no/such/folder:" + folder.path().toStdString();
+#endif
         QFile executable(file);
-        ASSERT_TRUE(executable.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(executable.open(QIODevice::WriteOnly));
         executable.close();
         executable.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        path = "/no/such/folder:" + folder.path().toStdString();
-    }
-    std::string toolPath(const char* tool) {
-        return QDir(folder.path()).filePath(QString::fromUtf8(tool)).toStdString();
+        return file.toStdString();
     }
     // Closing destroys the window once the event loop gets to it.
     bool destroyed() {
@@ -100,7 +108,7 @@ class AboutKeyTest : public AboutTest, public ::testing::WithParamInterface<KeyC
 
 TEST_P(AboutKeyTest, EnterAndEscPressAceptarUnlessTheSystemButtonHasTheFocus) {
     const KeyCase& c = GetParam();
-    installOnPath("hardinfo");
+    installTool("hardinfo");
     open();
     button(c.focusOn)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), c.key);
@@ -132,11 +140,11 @@ TEST_F(AboutTest, WithNoToolAnywhereTheButtonSaysSoAndTheWindowStays) {
     EXPECT_TRUE(about->isVisible());
 }
 
-TEST_F(AboutTest, AToolOnThePathIsStartedByItsFullPathAndTheWindowStays) {
-    installOnPath("kinfocenter");
+TEST_F(AboutTest, AToolInstalledIsStartedByItsFullPathAndTheWindowStays) {
+    const std::string tool = installTool("kinfocenter");
     open();
     QTest::mouseClick(button("cmdSysInfo"), Qt::LeftButton);
-    EXPECT_EQ(started, std::vector<std::string>{toolPath("kinfocenter")});
+    EXPECT_EQ(started, std::vector<std::string>{tool});
     EXPECT_FALSE(destroyed());
     EXPECT_TRUE(about->isVisible());
 }
@@ -144,7 +152,7 @@ TEST_F(AboutTest, AToolOnThePathIsStartedByItsFullPathAndTheWindowStays) {
 TEST_F(AboutTest, TheRegistrysToolComesBeforeThePath) {
     registry.setString(kHKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
                        "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe");
-    installOnPath("hardinfo");
+    installTool("hardinfo");
     open();
     about->startSystemInformation();
     EXPECT_EQ(started,
@@ -153,12 +161,12 @@ TEST_F(AboutTest, TheRegistrysToolComesBeforeThePath) {
 }
 
 TEST_F(AboutTest, AToolThatFailsToStartGivesTheSameMessage) {
-    installOnPath("hardinfo");
+    const std::string tool = installTool("hardinfo");
     startSucceeds = false;
     open();
     const auto seen = closeMessageBoxDuring(about, [&] { about->startSystemInformation(); });
     EXPECT_EQ(seen, std::optional(kUnavailable));
-    EXPECT_EQ(started, std::vector<std::string>{toolPath("hardinfo")});
+    EXPECT_EQ(started, std::vector<std::string>{tool});
     EXPECT_TRUE(about->isVisible());
 }
 
