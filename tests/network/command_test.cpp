@@ -25,9 +25,9 @@ struct Output {
     int status = -1;
 };
 
-// A path as one word of a command line, for a POSIX shell and cmd.exe alike.
-std::string quoted(const std::string& path) {
-    return "\"" + path + "\"";
+// A text in double quotes: one word of a command line for a POSIX shell and cmd.exe alike.
+std::string inQuotes(const std::string& text) {
+    return "\"" + text + "\"";
 }
 
 // tarquela-red run through the system's shell, as a surveyor runs it from a terminal:
@@ -35,12 +35,12 @@ std::string quoted(const std::string& path) {
 Output tarquelaRed(const std::string& arguments) {
     Output output;
     const std::string program = std::filesystem::path(TARQUELA_RED).make_preferred().string();
-    std::string command = quoted(program) + " " + arguments + " 2>&1";
+    std::string command = inQuotes(program) + " " + arguments + " 2>&1";
 #ifdef _WIN32
     // cmd.exe /c takes away the first and the last quote of a line that starts with one,
     // so the line is quoted once more as a whole. The pipe is read in text mode: the
     // program's CR LF line ends come back as "\n".
-    command = quoted(command);
+    command = inQuotes(command);
     FILE* pipe = _popen(command.c_str(), "r");
 #else
     FILE* pipe = popen(command.c_str(), "r");
@@ -65,7 +65,7 @@ Output tarquelaRed(const std::string& arguments) {
 
 // A published network's file, as a word of tarquela-red's command line.
 std::string fixture(const char* name) {
-    return quoted(std::string(NETWORK_FIXTURES) + "/" + name);
+    return inQuotes(std::string(NETWORK_FIXTURES) + "/" + name);
 }
 
 // `network` written to a GNU Gama file, named as a word of tarquela-red's command line.
@@ -73,7 +73,7 @@ std::string written(const Network& network, const char* name) {
     const auto path = std::filesystem::path(NETWORK_SCRATCH) / name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << writeGamaXml(network);
-    return quoted(path.string());
+    return inQuotes(path.string());
 }
 
 // Published (http://www.vrmapper.com/gama/1doutput.html): 4 998.77513 σ 3.1, 3
@@ -107,7 +107,7 @@ TEST(TarquelaRed, ANetworkFileGivesTheSameHeights) {
     document.network = gamaSample1D();
     ASSERT_TRUE(
         std::holds_alternative<std::unique_ptr<NetworkFile>>(NetworkFile::create(path, document)));
-    const Output output = tarquelaRed("--cotas " + quoted(path.string()));
+    const Output output = tarquelaRed("--cotas " + inQuotes(path.string()));
     EXPECT_EQ(output.status, 0) << output.text;
     EXPECT_EQ(output.text, "4\t998.77513\t3.06\n"
                            "3\t997.93325\t3.54\n"

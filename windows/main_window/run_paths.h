@@ -2,6 +2,7 @@
 
 // Paths between Qt and the run file library, and the program's own folder of runs.
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
@@ -22,9 +23,12 @@ inline std::filesystem::path toPath(const QString& path) {
 #endif
 }
 
+// In Qt's spelling, "/" between names: the library joins a new run's name to its folder
+// with Windows' "\", a chosen file comes with "/", and one file must be recorded (in
+// Abrir reciente, among the open runs) under one name however it was reached.
 inline QString toQString(const std::filesystem::path& path) {
 #ifdef Q_OS_WIN
-    return QString::fromStdWString(path.native());
+    return QDir::fromNativeSeparators(QString::fromStdWString(path.native()));
 #else
     return QFile::decodeName(path.c_str());
 #endif
