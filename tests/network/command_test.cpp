@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -23,10 +25,26 @@ struct Output {
     int status = -1;
 };
 
+// A text in double quotes: one word of a command line for a POSIX shell and cmd.exe alike.
+std::string inQuotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// tarquela-red run through the system's shell, as a surveyor runs it from a terminal:
+// what it wrote to its standard output and error, in order, and its exit status.
 Output tarquelaRed(const std::string& arguments) {
     Output output;
-    const std::string command = std::string(TARQUELA_RED) + " " + arguments + " 2>&1";
+    const std::string program = std::filesystem::path(TARQUELA_RED).make_preferred().string();
+    std::string command = inQuotes(program) + " " + arguments + " 2>&1";
+#ifdef _WIN32
+    // cmd.exe /c takes away the first and the last quote of a line that starts with one,
+    // so the line is quoted once more as a whole. The pipe is read in text mode: the
+    // program's CR LF line ends come back as "\n".
+    command = inQuotes(command);
+    FILE* pipe = _popen(command.c_str(), "r");
+#else
     FILE* pipe = popen(command.c_str(), "r");
+#endif
     if (!pipe) {
         return output;
     }
@@ -35,20 +53,27 @@ Output tarquelaRed(const std::string& arguments) {
     while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
         output.text.append(buffer, read);
     }
+#ifdef _WIN32
+    // The shell's exit code, which is the program's.
+    output.status = _pclose(pipe);
+#else
     const int status = pclose(pipe);
     output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     return output;
 }
 
+// A published network's file, as a word of tarquela-red's command line.
 std::string fixture(const char* name) {
-    return std::string(NETWORK_FIXTURES) + "/" + name;
+    return inQuotes(std::string(NETWORK_FIXTURES) + "/" + name);
 }
 
+// `network` written to a GNU Gama file, named as a word of tarquela-red's command line.
 std::string written(const Network& network, const char* name) {
     const auto path = std::filesystem::path(NETWORK_SCRATCH) / name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << writeGamaXml(network);
-    return path.string();
+    return inQuotes(path.string());
 }
 
 // Published (http://www.vrmapper.com/gama/1doutput.html): 4 998.77513 σ 3.1, 3
@@ -82,7 +107,7 @@ TEST(TarquelaRed, ANetworkFileGivesTheSameHeights) {
     document.network = gamaSample1D();
     ASSERT_TRUE(
         std::holds_alternative<std::unique_ptr<NetworkFile>>(NetworkFile::create(path, document)));
-    const Output output = tarquelaRed("--cotas '" + path.string() + "'");
+    const Output output = tarquelaRed("--cotas " + inQuotes(path.string()));
     EXPECT_EQ(output.status, 0) << output.text;
     EXPECT_EQ(output.text, "4\t998.77513\t3.06\n"
                            "3\t997.93325\t3.54\n"

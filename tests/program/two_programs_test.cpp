@@ -4,93 +4,106 @@
 // file. The lock is the operating system's, so this is tried with real processes.
 
 #include "run_builder.h"
-#include "run_file_fixture.h"
+#include "run_file.h"
 
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
-#include <vector>
-
-extern char** environ;
+#include <variant>
 
 namespace tarquela {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A Tarquela started on `file`, its standard error read through a pipe; killed when the
-// test is done with it.
+// A Tarquela started on `file`, its standard error kept; killed when the test is done
+// with it.
 class Program {
 public:
-    Program(const std::filesystem::path& home, const std::filesystem::path& file) {
-        int pipeEnds[2];
-        EXPECT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    Program(const QString& home, const std::filesystem::path& file) {
         // Everything the program keeps (the runs it left open, the recent files) goes to
-        // a scratch home.
-        std::vector<std::string> environment{"HOME=" + home.string(), "QT_QPA_PLATFORM=offscreen",
-                                             "XDG_RUNTIME_DIR=" + home.string()};
-        std::vector<char*> envp;
-        for (std::string& variable : environment) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        std::string program = TARQUELA_PROGRAM;
-        std::string path = file.string();
-        char* argv[] = {program.data(), path.data(), nullptr};
-        EXPECT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipeEnds[1]);
-        errors_ = pipeEnds[0];
-        ::fcntl(errors_, F_SETFL, O_NONBLOCK);
+        // a scratch home where the home folder says where; Windows keeps them in the
+        // user's known folders, which the program only writes once its card is gone.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process_.setProcessEnvironment(environment);
+        process_.setReadChannel(QProcess::StandardError);
+        process_.start(QString::fromUtf8(TARQUELA_PROGRAM),
+                       {QString::fromStdU16String(file.u16string())});
+        EXPECT_TRUE(process_.waitForStarted()) << process_.errorString().toStdString();
     }
-    ~Program() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        ::close(errors_);
-    }
+    ~Program() { stop(); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    pid_t pid() const { return pid_; }
+    void stop() {
+        process_.kill();
+        process_.waitForFinished();
+    }
 
     // What it has written to its standard error once `text` is among it, or after `wait`.
     std::string errorsOnce(const std::string& text, std::chrono::seconds wait) {
-        const auto until = std::chrono::steady_clock::now() + wait;
-        while (said_.find(text) == std::string::npos && std::chrono::steady_clock::now() < until) {
-            char buffer[512];
-            const ssize_t got = ::read(errors_, buffer, sizeof buffer);
-            if (got > 0) {
-                said_.append(buffer, static_cast<std::size_t>(got));
-            } else {
-                std::this_thread::sleep_for(50ms);
-            }
+        const QDeadlineTimer until(wait);
+        said_ += process_.readAllStandardError().toStdString();
+        while (said_.find(text) == std::string::npos && !until.hasExpired() &&
+               process_.waitForReadyRead(static_cast<int>(until.remainingTime()))) {
+            said_ += process_.readAllStandardError().toStdString();
         }
         return said_;
     }
 
 private:
-    pid_t pid_ = 0;
-    int errors_ = -1;
+    QProcess process_;
     std::string said_;
 };
 
-// The process that holds a write lock on the file's lock bytes, as SQLite takes them
-// for a connection in exclusive mode (its shared range starts at 1 GiB + 2); 0 if none.
-// Asked with F_GETLK, which takes no lock itself.
-pid_t lockHolder(const std::filesystem::path& file) {
+// Whether a program holds the file as SQLite holds a connection's in exclusive mode
+// (this process never holds it).
+bool lockedByAProgram(const std::filesystem::path& file) {
+#ifdef _WIN32
+    // Windows tells no one who holds a lock; a lock can only be tried. The try is on the
+    // pending byte at 1 GiB, which SQLite keeps locked with the rest while it holds the
+    // file, and let go at once. SQLite itself tries for that byte three times, a
+    // millisecond apart, so the try never makes a program opening the file fail.
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    OVERLAPPED pendingByte{};
+    pendingByte.Offset = 0x40000000;
+    const bool taken = ::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                                    1, 0, &pendingByte);
+    if (taken) {
+        ::UnlockFileEx(handle, 0, 1, 0, &pendingByte);
+    }
+    ::CloseHandle(handle);
+    return !taken;
+#else
+    // Asked with F_GETLK, which takes no lock, of the shared range (from 1 GiB + 2),
+    // which an exclusive connection write-locks.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return 0;
+        return false;
     }
     struct flock lock {};
     lock.l_type = F_RDLCK;
@@ -100,35 +113,53 @@ pid_t lockHolder(const std::filesystem::path& file) {
     const bool asked = ::fcntl(fd, F_GETLK, &lock) == 0;
     // Closing drops this process's locks on the file, and this process holds none.
     ::close(fd);
-    return asked && lock.l_type == F_WRLCK ? lock.l_pid : 0;
+    return asked && lock.l_type == F_WRLCK;
+#endif
 }
 
-pid_t lockHolderWithin(const std::filesystem::path& file, std::chrono::seconds wait) {
+bool lockedWithin(const std::filesystem::path& file, std::chrono::seconds wait) {
     const auto until = std::chrono::steady_clock::now() + wait;
-    pid_t holder = 0;
-    while ((holder = lockHolder(file)) == 0 && std::chrono::steady_clock::now() < until) {
+    while (!lockedByAProgram(file)) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
         std::this_thread::sleep_for(50ms);
     }
-    return holder;
+    return true;
+}
+
+// Read only while no RunFile of this process holds the file.
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(TwoPrograms, TheSecondCommandLineOnAnOpenRunFileIsRefusedWithItsName) {
-    ScratchFolder folder;
-    const std::filesystem::path home = folder / "home";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path root(folder.path().toStdU16String());
+    const std::filesystem::path home = root / "home";
     std::filesystem::create_directories(home);
-    const std::filesystem::path file = folder / "Obra 12.tarquela";
-    createRunFile(file, workedRun());
+    // As a runtime folder it must be the user's alone.
+    std::filesystem::permissions(home, std::filesystem::perms::owner_all);
+    const std::filesystem::path file = root / "Obra 12.tarquela";
+    ASSERT_TRUE(
+        std::holds_alternative<std::unique_ptr<RunFile>>(RunFile::create(file, workedRun())));
     const std::string before = fileBytes(file);
+    const QString homePath = QString::fromStdU16String(home.u16string());
 
-    Program first(home, file);
-    // The first holds the file from its start, while its card is still shown.
-    ASSERT_EQ(lockHolderWithin(file, 60s), first.pid());
+    Program first(homePath, file);
+    // The first holds the file from its start, while its card is still shown; it is
+    // the only program yet.
+    ASSERT_TRUE(lockedWithin(file, 60s));
 
-    Program second(home, file);
+    Program second(homePath, file);
     const std::string refusal = "«Obra 12.tarquela»: ya está abierto en otra ventana de Tarquela";
     EXPECT_NE(second.errorsOnce(refusal, 60s).find(refusal), std::string::npos);
-    // The first still holds it; the second has written nothing to it.
-    EXPECT_EQ(lockHolder(file), first.pid());
+    // With the second gone, the file is still held: by the first. The second has
+    // written nothing to it.
+    second.stop();
+    EXPECT_TRUE(lockedByAProgram(file));
     EXPECT_EQ(fileBytes(file), before);
 }
 

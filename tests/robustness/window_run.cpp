@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -52,6 +53,22 @@ std::optional<Failure> fail(std::string check, std::string detail) {
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// A path in UTF-8 and in one spelling, so that one file is one file to the comparisons:
+// Windows takes "/" and "\" alike between names, and the window may hand back a file
+// in either, as it was reached.
+std::string oneSpelling(const std::filesystem::path& path) {
+    const std::u8string normal = path.lexically_normal().u8string();
+    return {normal.begin(), normal.end()};
+}
+
+std::string oneSpelling(const QString& path) {
+    return oneSpelling(std::filesystem::path(path.toStdU16String()));
+}
+
+std::filesystem::path pathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 // Characters QTest::keyClicks types with their own key: printable ASCII.
@@ -624,7 +641,7 @@ std::optional<Failure> WindowRun::fileStep(const WindowStep& step) {
             return std::nullopt; // nothing to choose from
         }
         QAction* item = items[static_cast<qsizetype>(step.pick) % items.size()];
-        chosen = item->data().toString().toStdString();
+        chosen = oneSpelling(item->data().toString());
         switched = chosen != before;
         act = [item] { item->trigger(); };
         break;
@@ -675,7 +692,7 @@ std::optional<Failure> WindowRun::fileStep(const WindowStep& step) {
 
 std::string WindowRun::shownFile() const {
     const RunFile* file = window_->runFile();
-    return file ? file->path().string() : std::string();
+    return file ? oneSpelling(file->path()) : std::string();
 }
 
 void WindowRun::noteShown() {
@@ -695,7 +712,7 @@ std::optional<Failure> WindowRun::compareRecent() {
     emit c_.recentRuns->aboutToShow();
     std::vector<std::string> listed;
     for (const QAction* item : c_.recentRuns->actions()) {
-        listed.push_back(item->data().toString().toStdString());
+        listed.push_back(oneSpelling(item->data().toString()));
     }
     if (listed != recent_) {
         return fail("recent runs",
@@ -708,7 +725,7 @@ std::optional<Failure> WindowRun::compareRecent() {
 }
 
 std::optional<Failure> WindowRun::checkLetGo(const std::string& path) const {
-    auto opened = RunFile::open(path);
+    auto opened = RunFile::open(pathOf(path));
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
         return fail("run file",
                     "the run let go at " + quoted(path) + " does not open: " + failure->reason);

@@ -23,9 +23,9 @@ inline std::filesystem::path toPath(const QString& path) {
 #endif
 }
 
-// In Qt's own form, as its dialogs and QStandardPaths give paths: on Windows with '/'
-// between folders (a path joined by std::filesystem has '\\'), so that one file has one
-// spelling in the recent runs and the record of open ones.
+// In Qt's spelling, "/" between names: the library joins a new run's name to its folder
+// with Windows' "\", a chosen file comes with "/", and one file must be recorded (in
+// Abrir reciente, among the open runs) under one name however it was reached.
 inline QString toQString(const std::filesystem::path& path) {
 #ifdef Q_OS_WIN
     return QDir::fromNativeSeparators(QString::fromStdWString(path.native()));
