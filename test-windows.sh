@@ -125,7 +125,8 @@ if [ "$with_qt" = yes ]; then
     WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$build/host_tools");$(winepath -w "$(dirname "$("$tarquela_windows_triplet-g++-posix" -print-libgcc-file-name)")");$(winepath -w "/usr/$tarquela_windows_triplet/lib")"
     export WINEPATH
     # Wine hands a program none of the host's QT_* variables: Qt's offscreen platform is
-    # named in the prefix's own environment instead (taken away for the screenshot).
+    # named in the prefix's own environment instead (the screenshot makes a prefix of its
+    # own, with Windows' platform).
     wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null
     # On Windows the offscreen platform reads fonts only from one folder, none by
     # default, and would print every letter as a box: the fonts the Linux tests see
@@ -146,8 +147,6 @@ if [ "$with_qt" = yes ]; then
     zip="$("$tarquela_root/scripts/windows_package.sh" "$build" "$qt")"
     echo "$zip"
     if [ -n "$screenshot" ]; then
-        wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null
-        wine reg delete 'HKCU\Environment' /v QT_QPA_FONTDIR /f >/dev/null
         echo "== screenshot under Wine"
         DISPLAY="$display" "$tarquela_root/scripts/windows_screenshot.sh" "$zip" "$screenshot"
     fi

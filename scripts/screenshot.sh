@@ -51,6 +51,23 @@ sleep 1
 app=$!
 trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
 sleep "${TARQUELA_START_SECONDS:-3}"
+# A program that did not start (a DLL missing from a package, say) leaves only the
+# empty screen: that is no picture of it.
+still_running() {
+    if ! kill -0 "$app" 2>/dev/null; then
+        local status=0
+        wait "$app" || status=$?
+        echo "tarquela: the program ended (exit $status) before its picture was taken" >&2
+        exit 1
+    fi
+}
+still_running
+# The keys go to the window that has the focus: give it to the program's first window
+# (Wine's windows do not take it by themselves when they appear).
+window="$(xdotool search --onlyvisible --name '[Tt]arquela' 2>/dev/null | head -n 1 || true)"
+if [ -n "$window" ]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+fi
 
 click() { xdotool mousemove "$1" "$2" click 1 && sleep 0.2; }
 type() { xdotool type --delay 30 "$1"; }
@@ -85,5 +102,6 @@ if [ "$what" = ayuda ]; then
     keys alt+y i # Ayuda, Informacion
 fi
 sleep 1
+still_running
 import -window root "$out"
 echo "tarquela: screenshot in $out"

@@ -44,7 +44,8 @@ done
 # Where a DLL named in an import table may come from; any other is Windows' own.
 search=("$qt/bin" "$(dirname "$("$triplet-g++-posix" -print-libgcc-file-name)")"
     "/usr/$triplet/lib")
-imports() { "$triplet-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
+# objdump speaks the locale's language (test-windows.sh runs in Spanish).
+imports() { LC_ALL=C "$triplet-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
 mapfile -t pending < <(find "$stage" -name '*.exe' -o -name '*.dll')
 while [ ${#pending[@]} -gt 0 ]; do
     file="${pending[0]}"
@@ -61,6 +62,10 @@ while [ ${#pending[@]} -gt 0 ]; do
         done
     done < <(imports "$file")
 done
+
+# The build keeps its debugging information (RelWithDebInfo), and MinGW's runtimes come
+# with theirs: the surveyor's copy goes without, a tenth of the size.
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$triplet-strip" --strip-debug {} +
 
 zip="$build/$name.zip"
 rm -f "$zip"

@@ -4,32 +4,30 @@
 # own and started under Wine on a virtual display of 1366x768, with Windows' own platform
 # plugin, so that what is shown is what the zip holds and nothing else.
 #   scripts/windows_screenshot.sh build-windows/Tarquela-<version>-win64.zip OUT.png
-# Uses the Wine prefix in WINEPREFIX (test-windows.sh makes one), or a throw-away one.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 zip="$(realpath "${1:?usage: scripts/windows_screenshot.sh PACKAGE.zip OUT.png}")"
 out="$(realpath -m "${2:?usage: scripts/windows_screenshot.sh PACKAGE.zip OUT.png}")"
 tarquela_install_packages wine wine64 unzip xvfb xauth
 
+# A Wine prefix of its own, as a new Windows user has: nothing set for the tests, no run
+# left open.
 folder="$(mktemp -d)"
-own_prefix=
-if [ -z "${WINEPREFIX:-}" ]; then
-    WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/tarquela-wine.XXXXXX")"
-    own_prefix=yes
-    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-fi
+WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/tarquela-wine.XXXXXX")"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
-    rm -rf "$folder"
-    if [ -n "$own_prefix" ]; then
-        wineserver -k 2>/dev/null || true
-        rm -rf "$WINEPREFIX"
-    fi
+    wineserver -k 2>/dev/null || true
+    rm -rf "$folder" "$WINEPREFIX"
 }
 trap cleanup EXIT
 unzip -q "$zip" -d "$folder"
 program="$(find "$folder" -name tarquela.exe | head -n 1)"
 # Only what the package brings: no Qt from elsewhere, the real platform plugin.
 unset QT_QPA_PLATFORM QT_PLUGIN_PATH WINEPATH
-# Wine takes longer than Linux to show the first window.
+# The prefix is made on the virtual display: made without one, it records a screen of
+# 1024x768, and the maximised window would be drawn that wide on the wider screen. Wine
+# takes longer than Linux to show the first window.
 TARQUELA_PROGRAM="wine $program" TARQUELA_START_SECONDS=15 \
-    xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" "$tarquela_root/scripts/screenshot.sh" main "$out"
+    xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" \
+    bash -c 'wineboot --init >/dev/null 2>&1 && exec "$0" main "$1"' \
+    "$tarquela_root/scripts/screenshot.sh" "$out"
