@@ -1,5 +1,6 @@
 #include "window_run.h"
 
+#include "file_system.h"
 #include "main_window/main_window.h"
 #include "run_file.h"
 #include "run_keeper.h"
@@ -59,16 +60,11 @@ std::string quoted(const std::string& text) {
 // Windows takes "/" and "\" alike between names, and the window may hand back a file
 // in either, as it was reached.
 std::string oneSpelling(const std::filesystem::path& path) {
-    const std::u8string normal = path.lexically_normal().u8string();
-    return {normal.begin(), normal.end()};
+    return utf8Path(path.lexically_normal());
 }
 
 std::string oneSpelling(const QString& path) {
     return oneSpelling(std::filesystem::path(path.toStdU16String()));
-}
-
-std::filesystem::path pathOf(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 // Characters QTest::keyClicks types with their own key: printable ASCII.
@@ -725,7 +721,7 @@ std::optional<Failure> WindowRun::compareRecent() {
 }
 
 std::optional<Failure> WindowRun::checkLetGo(const std::string& path) const {
-    auto opened = RunFile::open(pathOf(path));
+    auto opened = RunFile::open(pathFromUtf8(path));
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
         return fail("run file",
                     "the run let go at " + quoted(path) + " does not open: " + failure->reason);

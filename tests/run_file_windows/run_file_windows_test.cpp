@@ -4,6 +4,7 @@
 // and blanks, names beyond the ANSI code page) keep the run; and what the system refuses
 // is told in the surveyor's words.
 
+#include "file_system.h"
 #include "run_builder.h"
 #include "run_file.h"
 #include "run_file_reasons.h"
@@ -21,10 +22,6 @@
 
 namespace tarquela {
 namespace {
-
-std::filesystem::path utf8(const std::string& name) {
-    return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
 
 class RunFileOnWindows : public ::testing::Test {
 protected:
@@ -142,7 +139,7 @@ TEST_F(RunFileOnWindows, ImportedRunsNamedLikeDevicesOrOutsideTheCodePageAreKept
         }
         EXPECT_EQ(listed, std::vector<std::string>{c.fileName});
         {
-            auto opened = RunFile::open(folder / L"importadas" / utf8(c.fileName));
+            auto opened = RunFile::open(folder / L"importadas" / pathFromUtf8(c.fileName));
             ASSERT_TRUE(std::holds_alternative<RunFile::Opened>(opened))
                 << std::get<StoreFailure>(opened).reason;
             EXPECT_EQ(std::get<RunFile::Opened>(opened).file->importedFile(), "GSI");

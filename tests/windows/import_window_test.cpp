@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include "csv_writer.h"
+#include "file_system.h"
 #include "main_window/run_paths.h"
 #include "run_file.h"
 #include "run_keeper.h"
@@ -69,7 +70,7 @@ protected:
         return file ? file->path() : fs::path();
     }
     static fs::path inRunFolder(const std::string& name) {
-        return FirstStart::runFolder() / std::u8string(name.begin(), name.end());
+        return FirstStart::runFolder() / pathFromUtf8(name);
     }
     std::string status() { return window.statusBar()->currentMessage().toStdString(); }
     std::vector<std::string> elevations() const {
