@@ -103,6 +103,7 @@ struct DocumentTimes {
     double change = 0;
     double undo = 0;
     long openedMb = 0;  // the process's peak memory once opened
+    long openedResidentMb = 0; // the memory it holds then
     long changedMb = 0; // and once the changes and undos were made
     long residentMb = 0; // the memory it holds then
 };
@@ -138,6 +139,7 @@ DocumentTimes openAndChange(const std::filesystem::path& path) {
         }
     });
     times.openedMb = peakMb();
+    times.openedResidentMb = residentMb();
     const auto& points = document.content().network.points;
     const auto fixed = std::find_if(points.begin(), points.end(),
                                     [](const BenchMark& mark) { return mark.fixed; });
@@ -194,11 +196,11 @@ void report(const char* kind, const Network& network, const std::filesystem::pat
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--document") {
         const DocumentTimes times = openAndChange(argv[2]);
-        std::printf("network document: opened and derived %.3f s (peak memory %ld MB); one "
-                    "change %.3f s, its undo %.3f s; after 4 changes, each undone and redone: "
-                    "peak memory %ld MB, resident %ld MB\n",
-                    times.open, times.openedMb, times.change, times.undo, times.changedMb,
-                    times.residentMb);
+        std::printf("network document: opened and derived %.3f s (peak memory %ld MB, resident "
+                    "%ld MB); one change %.3f s, its undo %.3f s; after 4 changes, each undone "
+                    "and redone: peak memory %ld MB, resident %ld MB\n",
+                    times.open, times.openedMb, times.openedResidentMb, times.change, times.undo,
+                    times.changedMb, times.residentMb);
         return 0;
     }
     std::vector<std::size_t> sizes;

@@ -108,6 +108,7 @@ void NetworkDocument::derive() {
     report_.reset();
     reportKept_ = false;
     sections_ = {};
+    assembled_ = {};
     assembled_ = assembleNetwork(content_, cached);
     sections_ = reportSections(assembled_.network,
                                store_ ? utf8Path(store_->path().filename()) : std::string(),
