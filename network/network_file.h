@@ -14,6 +14,7 @@
 // adjustment's report and heights. Readings and heights are kept as exact decimal texts.
 
 #include "network.h"
+#include "run_store.h"
 
 #include <filesystem>
 #include <memory>
@@ -71,18 +72,29 @@ struct NetworkContent {
 
 struct ContentChange;
 
+// A network kept on the office server refused by the server: the office words its
+// refusals itself (office_server.h), from kinds the network library does not know.
+struct ServerRefusal {
+    std::string text;
+    friend bool operator==(const ServerRefusal&, const ServerRefusal&) = default;
+};
+// Why a store could not keep a network: a file's failure by kind (run_store.h: a
+// network file fails as a run file does), or the server's refusal.
+using NetworkStoreFailure = std::variant<StoreFailure, ServerRefusal>;
+// The failure in the program's language, as a message says it after "No se pudo …".
+std::string storeFailureReason(const NetworkStoreFailure& failure);
+
 // Where a network is kept (network_document.h hands it every change before showing it).
 class NetworkStore {
 public:
     virtual ~NetworkStore() = default;
-    // Keeps `content` whole; on failure the store holds what it held and says why (in
-    // Spanish).
-    virtual std::optional<std::string> save(const NetworkContent& content) = 0;
+    // Keeps `content` whole; on failure the store holds what it held and says why.
+    virtual std::optional<NetworkStoreFailure> save(const NetworkContent& content) = 0;
     // Keeps `content`, which `change` (content_change.h) made of what the store last
     // kept; a store that can write only what changed does so (its last adjustment is
     // always written again). On failure, as save. By default the whole is saved.
-    virtual std::optional<std::string> saveChange(const NetworkContent& content,
-                                                  const ContentChange& change) {
+    virtual std::optional<NetworkStoreFailure> saveChange(const NetworkContent& content,
+                                                          const ContentChange& change) {
         (void)change;
         return save(content);
     }
@@ -92,12 +104,12 @@ public:
 
 class NetworkFile final : public NetworkStore {
 public:
-    // The file at `path`, or why it cannot be opened (in Spanish). A file of an older
-    // format is migrated.
-    static std::variant<std::unique_ptr<NetworkFile>, std::string>
+    // The file at `path`, or why it cannot be opened. A file of an older format is
+    // migrated.
+    static std::variant<std::unique_ptr<NetworkFile>, StoreFailure>
     open(const std::filesystem::path& path);
     // A new network file at `path` (replacing a file there) holding `document`.
-    static std::variant<std::unique_ptr<NetworkFile>, std::string>
+    static std::variant<std::unique_ptr<NetworkFile>, StoreFailure>
     create(const std::filesystem::path& path, const NetworkContent& document);
     ~NetworkFile() override;
     NetworkFile(const NetworkFile&) = delete;
@@ -109,11 +121,11 @@ public:
     // Moves that out, for whoever keeps the network from now on.
     NetworkContent takeContent() { return std::move(content_); }
     // Writes `content` in one transaction; on failure the file stays as it was and the
-    // reason is returned.
-    std::optional<std::string> save(const NetworkContent& content) override;
+    // failure is returned.
+    std::optional<NetworkStoreFailure> save(const NetworkContent& content) override;
     // The same, writing only the rows `change` touched (in one transaction, synchronised).
-    std::optional<std::string> saveChange(const NetworkContent& content,
-                                          const ContentChange& change) override;
+    std::optional<NetworkStoreFailure> saveChange(const NetworkContent& content,
+                                                  const ContentChange& change) override;
 
     const std::filesystem::path& path() const override { return path_; }
 
