@@ -2,6 +2,8 @@
 
 #include "typed_text.h"
 
+#include <algorithm>
+
 namespace tarquela {
 namespace {
 
@@ -78,12 +80,33 @@ ThreeWireVerdict checkThreeWire(const ThreeWireSight& sight, const Standard& sta
     return verdict;
 }
 
-bool distanceAgrees(const Sight& sight, const StadiaConstants& constants) {
+std::optional<Decimal> wireDistance(const Sight& sight, const StadiaConstants& constants) {
+    if (!sight.upperWire || !sight.lowerWire) {
+        return std::nullopt;
+    }
+    return ThreeWireSight{0, false, *sight.upperWire, sight.reading, *sight.lowerWire}.distance(
+        constants);
+}
+
+std::optional<Decimal> distanceTolerance(const Sight& sight, const StadiaConstants& constants) {
     if (!sight.upperWire || !sight.lowerWire || !sight.distance) {
+        return std::nullopt;
+    }
+    const int wirePlaces =
+        std::max({sight.upperWire->scale(), sight.lowerWire->scale(), sight.reading.scale()});
+    // |K|·u, then half a unit of the distance's last place: 5 in the place after it.
+    const Decimal wires = Decimal::mulDiv(constants.multiplier.abs(), Decimal::of(1, wirePlaces),
+                                          Decimal::of(1),
+                                          constants.multiplier.scale() + wirePlaces);
+    return wires + Decimal::of(5, sight.distance->scale() + 1);
+}
+
+bool distanceAgrees(const Sight& sight, const StadiaConstants& constants) {
+    const std::optional<Decimal> tolerance = distanceTolerance(sight, constants);
+    if (!tolerance) {
         return true;
     }
-    const ThreeWireSight wires{0, false, *sight.upperWire, sight.reading, *sight.lowerWire};
-    return wires.distance(constants) == *sight.distance;
+    return (*sight.distance - *wireDistance(sight, constants)).abs() <= *tolerance;
 }
 
 } // namespace tarquela

@@ -70,7 +70,22 @@ struct ThreeWireVerdict {
 };
 ThreeWireVerdict checkThreeWire(const ThreeWireSight& sight, const Standard& standard);
 
-// A typed (or imported) distance against the distance the wires give.
+// The distance a sight's wires give, when both were read.
+std::optional<Decimal> wireDistance(const Sight& sight, const StadiaConstants& constants);
+
+// How far a typed (or imported) distance may lie from the wires' and still be the same
+// sight's distance: the resolution of the two. Each wire is read to the nearest unit u of
+// the sight's finest place (1 mm on a staff read to the millimetre), within u/2, so the
+// interval between the two is known within u and the wires' distance within |K|·u (0.1 m
+// for the usual K of 100: the stadia distance's own resolution); a distance typed to
+// fewer places (paced to the metre) is rounded within half a unit of its last place.
+// Further apart than the sum of the two, they cannot both be that sight's distance: one
+// of them was misread or mistyped. Nothing when the sight has no distance or not both
+// wires.
+std::optional<Decimal> distanceTolerance(const Sight& sight, const StadiaConstants& constants);
+
+// A typed (or imported) distance against the distance the wires give: true unless the
+// sight has both and they lie further apart than distanceTolerance.
 bool distanceAgrees(const Sight& sight, const StadiaConstants& constants);
 
 } // namespace tarquela

@@ -2681,6 +2681,14 @@
         <source>%1 (estación %2 otra vez)</source>
         <translation>%1 (set-up %2 again)</translation>
     </message>
+    <message>
+        <source>Dist. atrás − distancia de hilos</source>
+        <translation>Back dist. − stadia distance</translation>
+    </message>
+    <message>
+        <source>Dist. adelante − distancia de hilos</source>
+        <translation>Fore dist. − stadia distance</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>
@@ -3039,6 +3047,13 @@ Source: </translation>
     <message>
         <source>&amp;Cerrar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::LevelTableModel</name>
+    <message>
+        <source>La distancia no concuerda con la de los hilos, %1 m.</source>
+        <translation>The distance disagrees with the stadia wires&apos; %1 m.</translation>
     </message>
 </context>
 <context>
