@@ -36,7 +36,7 @@ struct FlakyStore : RunStore {
     bool fails = false;
     std::optional<StoreFailure> commit(const Run&, const std::vector<RunStep>&) override {
         if (fails) {
-            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela", "el disco está lleno"};
+            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela"};
         }
         return std::nullopt;
     }
