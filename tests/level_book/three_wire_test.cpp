@@ -169,6 +169,50 @@ TEST(ThreeWire, TheSetUpsChecksReadTheWires) {
               reading("0.002"));
 }
 
+// What is wrong with the stadia constants typed in Datos, by hand: K must be a positive
+// number and C a number (or empty: 100 and 0); K outside 95–105 or C beyond a metre is
+// asked about.
+TEST(ThreeWire, StadiaConstantsThatGiveNoDistanceOrAreUnlikelyAreNamed) {
+    using K = StadiaFaultKind;
+    const struct {
+        const char* k;
+        const char* c;
+        std::vector<K> faults;
+    } cases[] = {
+        {"", "", {}},
+        {"100", "0", {}},
+        {"99,5", "0.3", {}},             // a calibrated K, an external-focusing C
+        {"95", "-1", {}},                // the bounds themselves
+        {"0", "", {K::MultiplierNotPositive}},
+        {"-100", "", {K::MultiplierNotPositive}},
+        {"cien", "0,3 m", {K::MultiplierNotNumber, K::AdditionNotNumber}},
+        {"1000", "", {K::MultiplierUnlikely}}, // a zero too many
+        {"1", "", {K::MultiplierUnlikely}},    // 1 for 100
+        {"94.9", "30", {K::MultiplierUnlikely, K::AdditionUnlikely}}, // 30 for 0.30
+    };
+    for (const auto& c : cases) {
+        SurveyRecord record;
+        record[SurveyField::StadiaMultiplier] = c.k;
+        record[SurveyField::StadiaAddition] = c.c;
+        std::vector<K> kinds;
+        for (const StadiaFault& fault : stadiaFaults(record)) {
+            kinds.push_back(fault.kind);
+        }
+        EXPECT_EQ(kinds, c.faults) << c.k << " " << c.c;
+    }
+    SurveyRecord record;
+    record[SurveyField::StadiaMultiplier] = "0";
+    record[SurveyField::StadiaAddition] = "30";
+    EXPECT_EQ(stadiaFaultsNote(record),
+              "Datos de la nivelación: Constante estadimétrica K: «0» no es mayor que 0. Sin "
+              "ella no hay distancias de hilos.\n"
+              "Datos de la nivelación: ¿C = 30 m? La constante de adición de un nivel es 0 "
+              "(unos 0.3 m con enfoque externo).");
+    record[SurveyField::StadiaMultiplier] = "1000";
+    EXPECT_EQ(stadiaFaultText(stadiaFaults(record).front()),
+              "¿K = 1000? La constante estadimétrica de un nivel es 100.");
+}
+
 // A typed distance and the wires' agree within the resolution of the two: each wire read
 // to the millimetre, the interval within 1 mm and K = 100 times it within 0.1 m, plus half
 // a unit of the typed distance's last place. Problem 5.24's BM X backsight, 1.076/0.573,
