@@ -2721,6 +2721,30 @@
         <source>Datos de la nivelación: %1</source>
         <translation>Survey data: %1</translation>
     </message>
+    <message>
+        <source>cambiar la prueba de colimación</source>
+        <translation>change the collimation test</translation>
+    </message>
+    <message>
+        <source>la prueba de colimación</source>
+        <translation>the collimation test</translation>
+    </message>
+    <message>
+        <source>la fecha</source>
+        <translation>the date</translation>
+    </message>
+    <message>
+        <source>una lectura o distancia</source>
+        <translation>a reading or distance</translation>
+    </message>
+    <message>
+        <source>el límite</source>
+        <translation>the limit</translation>
+    </message>
+    <message>
+        <source>la corrección de las lecturas</source>
+        <translation>the readings&apos; correction</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>
