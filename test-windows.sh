@@ -6,6 +6,9 @@
 #
 #   ./test-windows.sh                 everything (Qt and SQLite built once, into the cache)
 #   ./test-windows.sh --without-qt    the Qt-free libraries and their tests only
+#   TARQUELA_JOBS=8 ./test-windows.sh ...
+#                                     at most 8 parallel jobs in every build (all cores
+#                                     by default)
 #   ./test-windows.sh --screenshot OUT.png
 #                                     also starts tarquela.exe under Wine on Xvfb, with
 #                                     Windows' own platform plugin, books the worked run
@@ -92,7 +95,7 @@ tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTARQUELA_BENCHMARKS=OFF \
     -DSQLite3_INCLUDE_DIR="$sqlite/include" -DSQLite3_LIBRARY="$sqlite/lib/libsqlite3.a" \
     "${configure_args[@]}"
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$tarquela_windows_jobs"
 
 echo "== Wine prefix"
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/tarquela-wine.XXXXXX")"
