@@ -124,6 +124,7 @@ if ! wineboot --init >"$WINEPREFIX.log" 2>&1; then
     exit 1
 fi
 rm -f "$WINEPREFIX.log"
+"$tarquela_root/scripts/windows_detach_home.sh"
 if [ "$with_qt" = yes ]; then
     # Qt's and MinGW's DLLs and Qt's plugins where the programs find them (the registry
     # filler below is one: with Qt, MinGW's runtimes are DLLs too), and the build
