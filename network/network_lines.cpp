@@ -89,6 +89,11 @@ AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader
     return assembled;
 }
 
+bool AssembledNetwork::takesTypedLength(std::size_t observation) const {
+    return std::binary_search(typedLengthSections.begin(), typedLengthSections.end(),
+                              observation);
+}
+
 bool AssembledNetwork::complete() const {
     return std::none_of(lines.begin(), lines.end(),
                         [](const LineStatus& line) { return line.failure.has_value(); });
@@ -98,10 +103,12 @@ LineFailure lineFailureOf(StoreFailureKind kind) {
     switch (kind) {
     case StoreFailureKind::Missing:
     case StoreFailureKind::Gone:
+    case StoreFailureKind::Replaced:
         return LineFailure::Missing;
     case StoreFailureKind::AlreadyOpen:
         return LineFailure::Locked;
     case StoreFailureKind::Foreign:
+    case StoreFailureKind::NotADatabase:
     case StoreFailureKind::NotARun:
         return LineFailure::NotRunFile;
     case StoreFailureKind::NewerFormat:
@@ -117,7 +124,7 @@ LineFailure lineFailureOf(StoreFailureKind kind) {
 std::variant<Run, LineFault> loadRunFile(const std::string& path) {
     auto read = RunFile::read(pathFromUtf8(path));
     if (auto* failure = std::get_if<StoreFailure>(&read)) {
-        return LineFault{lineFailureOf(failure->kind), failure->reason};
+        return LineFault{lineFailureOf(failure->kind), storeFailureReason(*failure)};
     }
     return std::move(std::get<Run>(read));
 }

@@ -61,7 +61,7 @@ class ServerNetworkStore final : public network::NetworkStore {
 public:
     // `where` is how the surveyor named the server and network.
     ServerNetworkStore(OfficeServer& server, ServerNetwork network, std::filesystem::path where);
-    std::optional<std::string> save(const network::NetworkContent& content) override;
+    std::optional<network::NetworkStoreFailure> save(const network::NetworkContent& content) override;
     const std::filesystem::path& path() const override { return where_; }
     const ServerNetwork& network() const { return network_; }
 

@@ -3,6 +3,7 @@
 // A level book loaded as the main window loads it, with helpers that type an entry
 // the way a surveyor does: select the mode, fill its boxes, press add.
 
+#include "panel_state.h"
 #include "run_builder.h"
 #include "run_document.h"
 
@@ -110,7 +111,7 @@ struct ScriptedStore : RunStore {
     std::vector<std::size_t> commits; // steps in each commit
     std::optional<StoreFailure> commit(const Run&, const std::vector<RunStep>& steps) override {
         if (fails) {
-            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela", "el disco está lleno"};
+            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela"};
         }
         for (const RunStep& step : steps) {
             committed.push_back(step.change);

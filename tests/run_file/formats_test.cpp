@@ -3,6 +3,7 @@
 // opened without a byte changed. The fixtures under fixtures/ were written from their
 // SQL scripts, not by today's code.
 
+#include "failure_texts.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
 #include "run_file_reasons.h"
@@ -84,6 +85,20 @@ Run fixtureRun(int version) {
         run.entries[2].back.source = ReadingSource::Streamed;
         run.entries[3].fore.source = ReadingSource::Online;
     }
+    if (version >= 11) {
+        CollimationTest& test = run.survey.collimation.emplace();
+        test.day = "2026-12-14";
+        test.method = CollimationMethod::TwoPeg;
+        test.a1 = reading("1.832");
+        test.b1 = reading("1.616");
+        test.a2 = reading("1.604");
+        test.b2 = reading("1.392");
+        test.pegDistance = reading("30");
+        test.secondToA = reading("1");
+        test.secondToB = reading("31");
+        test.typedLimit = reading("10");
+        test.correctReadings = true;
+    }
     return run;
 }
 
@@ -141,8 +156,8 @@ TEST_P(FormatTest, AFileThatFailsAfterMigratingStaysAsItWas) {
     }
     const std::string bytes = fileBytes(path);
     EXPECT_EQ(
-        openFailure(path).reason,
-        reasons::damaged("el registro 3 tiene «1.2.5» como vista atrás, que no es una lectura"));
+        storeFailureReason(openFailure(path)),
+        texts::damaged("el registro 3 tiene «1.2.5» como vista atrás, que no es una lectura"));
     EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal"));
 }
