@@ -1,6 +1,7 @@
 #include "survey/survey_dialog.h"
 
 #include "controls/book_text.h"
+#include "controls/date_box.h"
 #include "controls/placed_controls.h"
 #include "controls/utf8_text.h"
 
@@ -18,17 +19,6 @@ namespace tarquela {
 namespace {
 
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
-
-// A date box that Tab leaves, as every other box of the dialog: Qt's own steps through
-// day, month and year first, and what the surveyor typed next went into the date. The
-// arrows (and typing the separator) still move between its parts.
-class DateBox : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-};
 
 // Each box's objectName, for tests and accessibility tools.
 QString boxName(SurveyField field) {
@@ -66,8 +56,8 @@ QString boxName(SurveyField field) {
 } // namespace
 
 SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaultDay,
-                           QWidget* parent)
-    : QDialog(parent) {
+                           const QString& collimation, QWidget* parent)
+    : QDialog(parent), collimation_(record.collimation) {
     setObjectName(QStringLiteral("Datos"));
     setWindowTitle(tr("Datos de la nivelación"));
     auto* layout = new QVBoxLayout(this);
@@ -109,6 +99,15 @@ SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaul
         form->addRow(label, box);
     }
 
+    // The level's two-peg test is part of the record: read here, booked in its dialog.
+    if (!collimation.isEmpty()) {
+        auto* test = new QLabel(collimation, this);
+        test->setObjectName(QStringLiteral("lblColimacion"));
+        test->setWordWrap(true);
+        test->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(tr("Prueba de colimación:"), test);
+    }
+
     auto* buttons = new QDialogButtonBox(this);
     auto* accept = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(QStringLiteral("aceptar"));
@@ -130,6 +129,7 @@ SurveyRecord SurveyDialog::record() const {
         }
     }
     record[SurveyField::Notes] = notes_->toPlainText().trimmed().toStdString();
+    record.collimation = collimation_;
     return record;
 }
 
