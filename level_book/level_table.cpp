@@ -4,6 +4,7 @@
 #include "number_display.h"
 #include "reduction.h"
 #include "run.h"
+#include "three_wire.h"
 
 #include <algorithm>
 #include <cassert>
@@ -16,13 +17,6 @@ constexpr std::array<std::string_view, LevelTable::kColumnsWithWires> kHeadings 
     "Vista Adelante (-)", "Alt. Instrumental", "Cota",           "Dist. atrás",
     "Dist. adelante",  "Observaciones",   "Hilo sup. atrás",    "Hilo inf. atrás",
     "Hilo sup. adelante", "Hilo inf. adelante",
-};
-
-// Widths in twips; the elevation column keeps the grid's default. A distance is read to
-// the centimetre or the millimetre, a few digits narrower than an elevation.
-// A remark is a few words ("clavo en bordillo frente al n.º 14").
-constexpr std::array<std::optional<int>, LevelTable::kColumnsWithWires> kWidths = {
-    800, 900, 1250, 1500, 1500, 1500, std::nullopt, 1100, 1100, 2400, 1100, 1100, 1100, 1100,
 };
 
 // The sight whose distance (or stadia wire) a column holds, when the record has that
@@ -52,10 +46,6 @@ LevelTable::LevelTable(const Run& run, const Reduction& reduction, const bool& p
 
 std::string_view LevelTable::heading(int column) {
     return kHeadings.at(static_cast<std::size_t>(column));
-}
-
-std::optional<int> LevelTable::columnWidth(int column) {
-    return kWidths.at(static_cast<std::size_t>(column));
 }
 
 NumberDisplay LevelTable::display() const {
@@ -175,7 +165,19 @@ const Sight* LevelTable::sightAt(int row, int column) const {
     if (isDistance(column)) {
         return distanceSight(entry, column);
     }
-    return column == Backsight ? &entry.back : &entry.fore;
+    const bool backsight =
+        column == Backsight || column == BackUpper || column == BackLower;
+    return backsight ? &entry.back : &entry.fore;
+}
+
+std::optional<std::string> LevelTable::disagreeingWireDistance(int row, int column) const {
+    const Sight* sight = isDistance(column) ? sightAt(row, column) : nullptr;
+    const std::optional<StadiaConstants> constants =
+        sight ? stadiaConstants(run_.survey) : std::nullopt;
+    if (!constants || distanceAgrees(*sight, *constants)) {
+        return std::nullopt;
+    }
+    return shownDistance(*wireDistance(*sight, *constants), display());
 }
 
 std::string boxSaid(std::string_view name) {

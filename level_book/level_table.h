@@ -70,8 +70,6 @@ public:
                : column >= Backsight ? Alignment::Right
                                      : Alignment::Centre;
     }
-    // Column width in twips; none means the grid's own default width.
-    static std::optional<int> columnWidth(int column);
     static std::string_view heading(int column);
     // Whether the cell holds what the surveyor booked for this record: its point, the
     // readings its kind has and their distances (booked or not yet), its remark. Record numbers,
@@ -85,6 +83,10 @@ public:
     // The sight a booked reading cell (or its distance's cell) holds, for what the grid
     // says of it (where the reading came from); nothing for any other cell.
     const Sight* sightAt(int row, int column) const;
+    // The distance a distance cell's sight's wires give, as the book shows it, when the
+    // sight was read on both wires and its typed or imported distance disagrees with
+    // theirs (three_wire.h: distanceAgrees): the grid marks the cell. Nothing otherwise.
+    std::optional<std::string> disagreeingWireDistance(int row, int column) const;
 
     // How the numbers are written (number_display.h): the field book's digits, or the
     // general number text (the default). The places are the run's, as it is now.
