@@ -4133,6 +4133,10 @@ Source: </translation>
         <source>Entre fijos</source>
         <translation>Between fixed marks</translation>
     </message>
+    <message>
+        <source>… y %1 avisos más (en el informe).</source>
+        <translation>… and %1 more warnings (in the report).</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::StartHeightDialog</name>
