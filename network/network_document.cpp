@@ -38,7 +38,7 @@ bool typedDecimal(const std::string& typed, std::optional<Decimal>& value) {
 } // namespace
 
 NetworkDocument::NetworkDocument(RunLoader loadRun)
-    : loadRun_(std::move(loadRun)), clock_(localTimeText) {
+    : fileRuns_(std::move(loadRun)), loadRun_(fileRuns_), clock_(localTimeText) {
     derive();
 }
 
@@ -54,13 +54,28 @@ void NetworkDocument::notify(const NetworkChange& change) {
     observers_.notify(&NetworkObserver::networkChanged, change);
 }
 
+void NetworkDocument::openShared(std::unique_ptr<SharedNetworkStore> store, NetworkContent content) {
+    SharedNetworkStore* shared = store.get();
+    RunLoader runs = shared->runs();
+    show(std::move(store), shared, std::move(runs), std::move(content));
+}
+
 void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content) {
+    show(std::move(store), nullptr, fileRuns_, std::move(content));
+}
+
+void NetworkDocument::show(std::unique_ptr<NetworkStore> store, SharedNetworkStore* shared,
+                           RunLoader runs, NetworkContent content) {
     store_ = std::move(store);
+    shared_ = shared;
+    loadRun_ = std::move(runs);
     content_ = std::make_shared<const NetworkContent>(std::move(content));
     // The history and the runs read belong to the network shown before.
     history_.clear();
     runs_.clear();
     derive();
+    // Opening a shared network adjusts it as a program reading it does.
+    record(clock_());
     NetworkChange change;
     change.opened = change.marks = change.lines = change.settings = change.undoState = true;
     notify(change);
@@ -101,14 +116,29 @@ void NetworkDocument::derive() {
         return found->second;
     };
     assembled_ = assembleNetwork(*content_, cached);
+    // A file by its name; a shared network by the whole of what names it.
     sections_ = reportSections(assembled_.network,
-                               store_ ? utf8Path(store_->path().filename()) : std::string(),
+                               shared_  ? utf8Path(store_->path())
+                               : store_ ? utf8Path(store_->path().filename())
+                                        : std::string(),
                                lineNotes(*content_, assembled_.lines),
                                unreadableRefusal(*content_, assembled_));
 }
 
 std::string NetworkDocument::reportText() const {
     return network::reportText(assembled_.network, sections_);
+}
+
+std::string NetworkDocument::lineName(std::size_t line) const {
+    const std::string& path = content_->lines.at(line).path;
+    return shared_ ? shared_->lineName(path) : fileName(path);
+}
+
+void NetworkDocument::record(const std::string& time) {
+    unrecorded_.reset();
+    if (shared_ && std::holds_alternative<Adjustment>(sections_.adjustment)) {
+        unrecorded_ = shared_->record(assembled_.network, sections_, time);
+    }
 }
 
 bool NetworkDocument::refreshIfChanged() {
@@ -155,11 +185,22 @@ Refusal NetworkDocument::keep(NetworkContent content) {
     // Durable before it is shown.
     if (auto failure = store_->save(*kept)) {
         content_ = shown;
+        // Refused for another's change: shown as it now is, on which undo cannot go back
+        // (the history's networks are made of what the other changed).
+        std::optional<NetworkContent> others = shared_ ? shared_->othersChange() : std::nullopt;
+        if (others) {
+            content_ = std::make_shared<const NetworkContent>(std::move(*others));
+            history_.clear();
+        }
         derive();
+        if (others) {
+            notify({.marks = true, .undoState = true});
+        }
         return said(TARQUELA_TRANSLATE_NOOP(
                         "tarquela", "No se pudo guardar la red: %1. La red queda como estaba."),
                     {*failure});
     }
+    record(kept->last ? kept->last->time : clock_());
     return std::nullopt;
 }
 

@@ -60,6 +60,27 @@ public:
     virtual void networkChanged(const NetworkChange& change) = 0;
 };
 
+// A network kept where several people work on it at once (the office server,
+// office/server_network.h) rather than in one file: besides keeping each change, the
+// store gives the network's runs, names them, records each adjustment of the network
+// as kept, and, when a change is refused because another changed what it was made
+// from, holds the other's change for the document to show.
+class SharedNetworkStore : public NetworkStore {
+public:
+    // The network's runs, by their lines' paths.
+    virtual RunLoader runs() = 0;
+    // How the surveyor knows the run of line path `path`.
+    virtual std::string lineName(const std::string& path) const = 0;
+    // Records the adjustment `sections` of `adjusted` (the network as kept), made at
+    // `time`, with the versions of its inputs; why not, when it could not be.
+    virtual std::optional<std::string> record(const Network& adjusted,
+                                              const ReportSections& sections,
+                                              const std::string& time) = 0;
+    // After a refused save: the network as the store now holds it, with the change
+    // another made in it, once; nothing when no other's change refused it.
+    virtual std::optional<NetworkContent> othersChange() = 0;
+};
+
 // A field of a mark of the register as the surveyor types it.
 enum class MarkField { Name, Height, Sigma, Datum, Epoch, Source, Description };
 
@@ -86,8 +107,10 @@ public:
     void addObserver(NetworkObserver* observer);
     void removeObserver(NetworkObserver* observer);
 
-    // Shows the network `store` keeps (holding `content`), with a new history.
+    // Shows the network `store` keeps (holding `content`), with a new history. A shared
+    // store's runs are its own, and it records the adjustment at once.
     void open(std::unique_ptr<NetworkStore> store, NetworkContent content);
+    void openShared(std::unique_ptr<SharedNetworkStore> store, NetworkContent content);
     // The network file at `path`, or a new one there holding `content`; refused with the
     // reason, the document then as it was.
     Refusal openFile(const std::filesystem::path& path);
@@ -103,6 +126,12 @@ public:
     const ReportSections& sections() const { return sections_; }
     // The whole report as printed.
     std::string reportText() const;
+    // How the surveyor knows line `line`'s run: its file's name, or what a shared store
+    // calls it.
+    std::string lineName(std::size_t line) const;
+    // Why the shared store could not record the adjustment shown; nothing when it did
+    // (or the store records none).
+    const std::optional<std::string>& unrecorded() const { return unrecorded_; }
 
     // Reads the runs again (a run file changed on disk) and tells every observer.
     void refresh();
@@ -162,15 +191,23 @@ private:
         std::string name;
         NetworkChange what;
     };
+    void show(std::unique_ptr<NetworkStore> store, SharedNetworkStore* shared, RunLoader runs,
+              NetworkContent content);
     // Keeps `content` and shows it; the reason when the store cannot.
     Refusal keep(NetworkContent content);
     void derive();
+    // The adjustment shown, given to a shared store to record.
+    void record(const std::string& time);
     void notify(const NetworkChange& change);
     Refusal step(bool undo);
 
+    // The runs of a network file (the constructor's), and those of the network shown.
+    RunLoader fileRuns_;
     RunLoader loadRun_;
     std::function<std::string()> clock_;
     std::unique_ptr<NetworkStore> store_;
+    SharedNetworkStore* shared_ = nullptr; // store_, when it is a shared one
+    std::optional<std::string> unrecorded_;
     Snapshot content_ = std::make_shared<const NetworkContent>();
     AssembledNetwork assembled_;
     ReportSections sections_;
