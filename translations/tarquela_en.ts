@@ -3931,6 +3931,38 @@ Source: </translation>
         <source>Entre fijos</source>
         <translation>Between fixed marks</translation>
     </message>
+    <message>
+        <source>Abrir de la o&amp;ficina...</source>
+        <translation>Open from t&amp;he office...</translation>
+    </message>
+    <message>
+        <source>Abrir de la oficina</source>
+        <translation>Open from the office</translation>
+    </message>
+    <message>
+        <source>Red del servidor de la oficina (postgresql://equipo/obra?network=Norte o service=obra network=Norte); la contraseña va en el archivo de contraseñas de PostgreSQL:</source>
+        <translation>Network on the office server (postgresql://host/project?network=North or service=project network=North); the password goes in PostgreSQL&apos;s password file:</translation>
+    </message>
+    <message>
+        <source>«%1» no nombra una red de la oficina (postgresql://equipo/obra?network=Norte o service=obra network=Norte).</source>
+        <translation>“%1” names no network of the office (postgresql://host/project?network=North or service=project network=North).</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir la red «%1» de la oficina: %2</source>
+        <translation>Could not open the office&apos;s network “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Esta Tarquela se construyó sin el servidor de la oficina: «%1»</source>
+        <translation>This Tarquela was built without the office server: “%1”</translation>
+    </message>
+    <message>
+        <source>%1 (oficina)</source>
+        <translation>%1 (office)</translation>
+    </message>
+    <message>
+        <source>La compensación no quedó registrada en la oficina: %1.</source>
+        <translation>The adjustment was not recorded at the office: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::StartHeightDialog</name>

@@ -196,6 +196,9 @@ void NetworkWindow::createControls() {
     files->addWidget(c_.fileName, 1);
     c_.newNetwork = button(this, files, "nuevaRed", tr("&Nueva red..."));
     c_.openNetwork = button(this, files, "abrirRed", tr("&Abrir red..."));
+#ifdef TARQUELA_OFFICE
+    c_.openOffice = button(this, files, "abrirOficina", tr("Abrir de la o&ficina..."));
+#endif
     c_.importGama = button(this, files, "importarGama", tr("Importar &Gama..."));
     c_.exportGama = button(this, files, "exportarGama", tr("E&xportar Gama..."));
     c_.pdf = button(this, files, "pdf", tr("&PDF..."));
@@ -331,6 +334,9 @@ void NetworkWindow::connectCommands() {
     };
     on(c_.newNetwork, &NetworkWindow::newNetworkFile);
     on(c_.openNetwork, &NetworkWindow::openNetworkFile);
+    if (c_.openOffice) {
+        on(c_.openOffice, &NetworkWindow::openOfficeNetwork);
+    }
     on(c_.importGama, &NetworkWindow::importGama);
     on(c_.exportGama, &NetworkWindow::exportGama);
     on(c_.pdf, &NetworkWindow::printPdf);

@@ -66,6 +66,9 @@ enum class NetworkQuestion {
 // The path chosen, or an empty text when the surveyor cancelled. Tests answer in place
 // of the dialogs.
 using NetworkFileChooser = std::function<QString(NetworkQuestion question)>;
+// The office server's network to open, asked with the one last opened (`last`); nothing
+// when the surveyor cancelled. Tests answer in place of the dialog.
+using OfficeNetworkChooser = std::function<std::optional<QString>(const QString& last)>;
 // The runs chosen at once for Añadir libreta (run files or instruments' files), or none.
 using NetworkRunsChooser = std::function<QStringList()>;
 // How a refusal is shown (a message box); tests record it instead.
@@ -96,6 +99,9 @@ public:
     void setRefusalBox(NetworkRefusalBox box) {
         refuse_ = std::move(box);
     }
+    void setOfficeNetworkChooser(OfficeNetworkChooser chooser) {
+        officeNetwork_ = std::move(chooser);
+    }
 
     // The network shown.
     network::NetworkDocument& document() {
@@ -115,6 +121,14 @@ public:
     // register as a new epoch (escribirCotas); undo and redo (deshacer, rehacer).
     void newNetworkFile();
     void openNetworkFile();
+    // A network on the office server (abrirOficina, where the office server is built),
+    // asked for as libpq names it with the network's: "postgresql://equipo/obra?network=
+    // Norte" or "service=obra network=Norte". It is then kept and adjusted as a file is,
+    // each change on the server, each adjustment recorded there with its inputs'
+    // versions; an edit of a mark another has changed since is refused with who and when,
+    // and the mark shown as the other left it.
+    void openOfficeNetwork();
+    bool openServerNetwork(const QString& address);
     void importGama();
     void exportGama();
     void printPdf();
@@ -180,6 +194,7 @@ private:
     NetworkFileChooser chooser_;
     NetworkRunsChooser runsChooser_;
     NetworkRefusalBox refuse_;
+    OfficeNetworkChooser officeNetwork_;
     network::NetworkDocument document_;
     bool filling_ = false;
 
@@ -206,6 +221,7 @@ private:
         QPushButton* redo = nullptr;
         QPushButton* newNetwork = nullptr;
         QPushButton* openNetwork = nullptr;
+        QPushButton* openOffice = nullptr; // where the office server is built
         QPushButton* importGama = nullptr;
         QPushButton* exportGama = nullptr;
         QPushButton* pdf = nullptr;

@@ -87,12 +87,14 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
     filling_ = true;
     if (change.opened) {
         const bool open = document_.isOpen();
-        c_.fileName->setText(open ? QFileInfo(toQString(document_.store()->path())).fileName()
-                                    : tr("Ninguna red abierta"));
+        const bool file = dynamic_cast<const network::NetworkFile*>(document_.store()) != nullptr;
+        c_.fileName->setText(!open ? tr("Ninguna red abierta")
+                             : file ? QFileInfo(toQString(document_.store()->path())).fileName()
+                                    : tr("%1 (oficina)").arg(toQString(document_.store()->path())));
         setWindowTitle(open ? tr("Red de nivelación - %1").arg(c_.fileName->text())
                             : tr("Red de nivelación"));
-        if (open) {
-            // Cierre offers the heights of the network last opened.
+        if (file) {
+            // Cierre offers the heights of the network file last opened.
             rememberNetworkFile(toQString(document_.store()->path()));
         }
     }
@@ -158,7 +160,7 @@ void NetworkWindow::fillLines() {
                               : status.changed ? tr("ha cambiado desde que se añadió")
                                                : tr("al día");
         // The run by its file's name; where it lies, in its tooltip.
-        auto* run = cell(QFileInfo(text(lines[l].path)).fileName());
+        auto* run = cell(text(document_.lineName(l)));
         run->setToolTip(QDir::toNativeSeparators(text(lines[l].path)));
         linesRows.add({run, cell(QString::number(status.observations)), cell(state)});
     }
@@ -176,7 +178,7 @@ void NetworkWindow::fillLines() {
             cell(section.lengthKm ? text(section.lengthKm->exactText()) : QString(), typed);
         // The row knows its observation, for the K typed into it.
         length->setData(static_cast<qulonglong>(o), Qt::UserRole);
-        sectionsRows.add({cell(QFileInfo(text(lines[section.field->line].path)).fileName()),
+        sectionsRows.add({cell(text(document_.lineName(section.field->line))),
                               cell(text(section.from)), cell(text(section.to)),
                               cell(text(section.difference.exactText())),
                               cell(section.setUps ? QString::number(*section.setUps) : QString()),
@@ -218,7 +220,7 @@ void NetworkWindow::fillChecks() {
     const auto& lines = document_.content().lines;
     for (const network::Link& link : sections.links) {
         const QString run = link.line && *link.line < lines.size()
-                                ? QFileInfo(text(lines[*link.line].path)).fileName()
+                                ? text(document_.lineName(*link.line))
                                 : QString();
         linksRows.add({cell(text(link.from)), cell(text(link.to)), cell(run),
                            cell(text(network::fixedText(link.misclosureMm, 2))),
@@ -271,7 +273,13 @@ void NetworkWindow::fillAdjustment() {
                        .arg(*adjustment.likelyBlunder + 1)
                        .arg(text(o.from), text(o.to));
     }
-    c_.summary->setText(summary + QLatin1Char('.'));
+    summary += QLatin1Char('.');
+    // A network on the office server keeps each adjustment there, or says why not.
+    if (const auto& unrecorded = document_.unrecorded()) {
+        summary += QLatin1Char(' ') + tr("La compensación no quedó registrada en la oficina: %1.")
+                                          .arg(text(*unrecorded));
+    }
+    c_.summary->setText(summary);
     for (const network::AdjustedPoint& point : adjustment.points) {
         heightsRows.add({cell(text(net.points[point.mark].name)),
                              cell(text(network::fixedText(point.heightM, 5))),
@@ -285,7 +293,7 @@ void NetworkWindow::fillAdjustment() {
         QString run;
         if (observation.field && observation.field->line < lines.size()) {
             run = tr("%1, registro %2")
-                      .arg(QFileInfo(text(lines[observation.field->line].path)).fileName())
+                      .arg(text(document_.lineName(observation.field->line)))
                       .arg(observation.field->firstEntry + 1);
         }
         observationsRows.add({cell(QString::number(o + 1)), cell(text(observation.from)),

@@ -1,0 +1,72 @@
+// The window `Red`: a network opened from the office server, where it is built.
+
+#include "network/network_window.h"
+
+#include "controls/program_settings.h"
+
+#ifdef TARQUELA_OFFICE
+#include "server_network.h"
+#endif
+
+#include <QApplication>
+#include <QInputDialog>
+
+namespace tarquela {
+
+void NetworkWindow::openOfficeNetwork() {
+    ProgramSettings settings;
+    std::optional<QString> address;
+    if (officeNetwork_) {
+        address = officeNetwork_(settings.officeNetwork());
+    } else {
+        bool chosen = false;
+        const QString typed = QInputDialog::getText(
+            this, tr("Abrir de la oficina"),
+            tr("Red del servidor de la oficina (postgresql://equipo/obra?network=Norte o "
+               "service=obra network=Norte); la contraseña va en el archivo de contraseñas de "
+               "PostgreSQL:"),
+            QLineEdit::Normal, settings.officeNetwork(), &chosen);
+        if (chosen) {
+            address = typed.trimmed();
+        }
+    }
+    if (!address || address->isEmpty()) {
+        return;
+    }
+    openServerNetwork(*address);
+}
+
+bool NetworkWindow::openServerNetwork(const QString& address) {
+#ifdef TARQUELA_OFFICE
+    const std::string typed = address.trimmed().toStdString();
+    const auto where = office::serverAddress(typed);
+    if (!where) {
+        refuse(tr("«%1» no nombra una red de la oficina (postgresql://equipo/obra?network=Norte "
+                  "o service=obra network=Norte).")
+                   .arg(address));
+        return false;
+    }
+    // Asked for again as typed, a password once typed into it aside: Tarquela keeps none.
+    if (!office::namesPassword(where->conninfo)) {
+        ProgramSettings().setOfficeNetwork(address.trimmed());
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto opened = office::openServerNetwork(*where);
+    QApplication::restoreOverrideCursor();
+    if (const auto* failure = std::get_if<office::OfficeFailure>(&opened)) {
+        refuse(tr("No se pudo abrir la red «%1» de la oficina: %2")
+                   .arg(QString::fromStdString(where->network),
+                        QString::fromStdString(office::failureText(*failure))));
+        return false;
+    }
+    auto store = std::move(std::get<std::unique_ptr<office::ServerNetworkStore>>(opened));
+    network::NetworkContent content = store->network().content;
+    document_.openShared(std::move(store), std::move(content));
+    return true;
+#else
+    refuse(tr("Esta Tarquela se construyó sin el servidor de la oficina: «%1»").arg(address));
+    return false;
+#endif
+}
+
+} // namespace tarquela
