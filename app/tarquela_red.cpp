@@ -199,8 +199,8 @@ int main(int argc, char** argv) {
     file.close();
     if (looksLikeSqlite(bytes.str())) {
         auto opened = NetworkFile::open(tarquela::pathFromUtf8(path));
-        if (const auto* reason = std::get_if<std::string>(&opened)) {
-            std::cerr << "tarquela-red: " << path << ": " << *reason << "\n";
+        if (const auto* failure = std::get_if<tarquela::StoreFailure>(&opened)) {
+            std::cerr << "tarquela-red: " << path << ": " << tarquela::storeFailureReason(*failure) << "\n";
             return kCannotAdjust;
         }
         const NetworkContent& document =

@@ -116,7 +116,7 @@ DocumentTimes openAndChange(const std::filesystem::path& path) {
     NetworkDocument document;
     times.open = secondsOf([&] {
         if (const auto refusal = document.openFile(path)) {
-            std::fprintf(stderr, "%s\n", refusal->c_str());
+            std::fprintf(stderr, "%s\n", storeFailureReason(*refusal).c_str());
             std::exit(1);
         }
     });
@@ -138,7 +138,7 @@ DocumentTimes document(const Network& network, const std::filesystem::path& fold
     {
         auto created = NetworkFile::create(path, content);
         if (!std::holds_alternative<std::unique_ptr<NetworkFile>>(created)) {
-            std::fprintf(stderr, "%s\n", std::get<std::string>(created).c_str());
+            std::fprintf(stderr, "%s\n", storeFailureReason(std::get<StoreFailure>(created)).c_str());
             std::exit(1);
         }
     }

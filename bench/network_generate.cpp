@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         NetworkContent content;
         content.network = network;
         auto created = NetworkFile::create(path, content);
-        if (const auto* reason = std::get_if<std::string>(&created)) {
-            std::fprintf(stderr, "%s\n", reason->c_str());
+        if (const auto* failure = std::get_if<tarquela::StoreFailure>(&created)) {
+            std::fprintf(stderr, "%s\n", tarquela::storeFailureReason(*failure).c_str());
             return 1;
         }
         return 0;

@@ -53,7 +53,7 @@ Run longRun(int records) {
 std::unique_ptr<RunFile> created(const std::string& name, const Run& run) {
     auto result = RunFile::create(benchFolder() / name, run);
     if (auto* failure = std::get_if<StoreFailure>(&result)) {
-        throw std::runtime_error(failure->reason);
+        throw std::runtime_error(storeFailureReason(*failure));
     }
     return std::move(std::get<std::unique_ptr<RunFile>>(result));
 }
@@ -61,7 +61,7 @@ std::unique_ptr<RunFile> created(const std::string& name, const Run& run) {
 RunFile::Opened opened(const std::filesystem::path& path) {
     auto result = RunFile::open(path);
     if (auto* failure = std::get_if<StoreFailure>(&result)) {
-        throw std::runtime_error(failure->reason);
+        throw std::runtime_error(storeFailureReason(*failure));
     }
     return std::move(std::get<RunFile::Opened>(result));
 }
@@ -99,7 +99,7 @@ void timeCommits(benchmark::State& state, RunFile& file, Run& run, NextChange ne
         const auto failure = file.commit(run, change, std::nullopt);
         const auto stop = std::chrono::steady_clock::now();
         if (failure) {
-            state.SkipWithError(failure->reason.c_str());
+            state.SkipWithError(storeFailureReason(*failure).c_str());
             break;
         }
         applyTo(run, change);

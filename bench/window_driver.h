@@ -54,7 +54,7 @@ inline std::filesystem::path runFile(int records) {
     const auto path = runFilePath(records);
     auto created = RunFile::create(path, benchmarkRun(records));
     if (auto* failure = std::get_if<StoreFailure>(&created)) {
-        throw std::runtime_error(failure->reason);
+        throw std::runtime_error(storeFailureReason(*failure));
     }
     return path;
 }

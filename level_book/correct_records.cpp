@@ -52,6 +52,38 @@ bool isDistance(int column) {
     return column == LevelTable::BackDistance || column == LevelTable::ForeDistance;
 }
 
+// A reading typed into its cell, by the rules of the entry boxes: an empty backsight is
+// 0, as the last point of a run is booked; any other reading must be one. `heading` is
+// the column's as the book writes it.
+struct CellReading {
+    std::optional<Decimal> value;
+    std::optional<Message> refusal;
+};
+CellReading readingOfCell(int record, int column, const std::string& heading,
+                          const std::string& text) {
+    if (isBlankText(text)) {
+        if (column == LevelTable::Backsight) {
+            return {Decimal{}, std::nullopt};
+        }
+        return {std::nullopt, notNumericMessage(recordNamed(record) +
+                                                said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                                                             "%1 está vacía."),
+                                                     {columnSaid(heading)}))};
+    }
+    const ParsedReading reading = parseReading(text);
+    if (!reading.value) {
+        return {std::nullopt,
+                notNumericMessage(recordNamed(record) +
+                                  readingFaultDetail(heading, text, reading.fault))};
+    }
+    return {reading.value, std::nullopt};
+}
+
+bool isReading(int column) {
+    return column == LevelTable::Backsight || column == LevelTable::Intermediate ||
+           column == LevelTable::Foresight;
+}
+
 bool isResult(int column) {
     return column == LevelTable::Record || column == LevelTable::HeightOfInstrument ||
            column == LevelTable::Elevation;
@@ -147,21 +179,11 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
         newValue = distanceText(distance);
         kept = distance;
     } else {
-        // The rules of the entry boxes: an empty backsight is 0, as the last point of a
-        // run is booked; any other reading must be one.
-        Decimal value;
-        if (!isBlankText(text)) {
-            const ParsedReading reading = parseReading(text);
-            if (!reading.value) {
-                return notNumericMessage(recordNamed(record) +
-                                         readingFaultDetail(heading, text, reading.fault));
-            }
-            value = *reading.value;
-        } else if (column != LevelTable::Backsight) {
-            return notNumericMessage(
-                recordNamed(record) +
-                said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 está vacía."), {box}));
+        CellReading typed = readingOfCell(record, column, heading, text);
+        if (!typed.value) {
+            return typed.refusal;
         }
+        const Decimal value = *typed.value;
         // The same reading written with other digits (1.5 for 1.50) corrects nothing.
         Sight& sight = column == LevelTable::Backsight ? entry.back : entry.fore;
         if (sight.reading == value) {
@@ -178,6 +200,23 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
         std::move(newValue)};
     return apply(std::vector<RunStep>{
         RunStep{ReplaceEntry{index, std::move(entry)}, std::move(correction)}});
+}
+
+std::vector<ReadingDoubt> RunDocument::cellDoubts(int record, int column,
+                                                  const std::string& text) const {
+    if (record < 1 || static_cast<std::size_t>(record) > run_.entries.size() ||
+        !isReading(column) || !table_.isBooked(record, column)) {
+        return {};
+    }
+    const CellReading typed =
+        readingOfCell(record, column, std::string(LevelTable::heading(column)), text);
+    if (!typed.value) {
+        return {}; // the correction is refused, and says why
+    }
+    const auto index = static_cast<std::size_t>(record - 1);
+    Entry corrected = run_.entries[index];
+    (column == LevelTable::Backsight ? corrected.back : corrected.fore).reading = *typed.value;
+    return correctionDoubts(run_, index, corrected);
 }
 
 // A wire booked: the log's line for it, and when both wires of the sight are read and

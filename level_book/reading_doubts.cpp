@@ -5,23 +5,26 @@
 #include "source_text.h"
 #include "survey_record.h"
 
+#include <algorithm>
+
 namespace tarquela {
 
 std::vector<ReadingDoubt> entryDoubts(const Entry& entry, int record, Decimal staff,
                                       bool mayBeLast) {
     std::vector<ReadingDoubt> doubts;
-    const auto overStaff = [&](const Sight& sight) {
+    const auto overStaff = [&](const Sight& sight, bool backsight) {
         // A staff held upside down (under a ceiling) is read negative: its length bounds
         // the reading either way.
         if (sight.reading.abs() > staff) {
-            doubts.push_back({DoubtKind::LongerThanStaff, record, entry.point, sight.reading, staff});
+            doubts.push_back(
+                {DoubtKind::LongerThanStaff, record, entry.point, sight.reading, staff, backsight});
         }
     };
     if (entry.hasBacksight()) {
-        overStaff(entry.back);
+        overStaff(entry.back, true);
     }
     if (entry.kind != EntryKind::BenchMark) {
-        overStaff(entry.fore);
+        overStaff(entry.fore, false);
     }
     if (entry.kind == EntryKind::TurningPoint && isUnread(entry.back) && !mayBeLast) {
         doubts.push_back({DoubtKind::TurningPointWithoutBacksight, record, entry.point, {}, staff});
@@ -55,6 +58,29 @@ std::vector<ReadingDoubt> bookingDoubts(const Run& run, const Entry& entry, int 
     }
     std::vector<ReadingDoubt> own = entryDoubts(entry, record, staff, atTheEnd);
     doubts.insert(doubts.end(), own.begin(), own.end());
+    return doubts;
+}
+
+std::vector<ReadingDoubt> correctionDoubts(const Run& run, std::size_t index,
+                                           const Entry& corrected) {
+    if (index >= run.entries.size()) {
+        return {};
+    }
+    const Decimal staff = staffLength(run.survey);
+    const int record = static_cast<int>(index) + 1;
+    const bool last = index + 1 == run.entries.size();
+    const std::vector<ReadingDoubt> before = entryDoubts(run.entries[index], record, staff, last);
+    std::vector<ReadingDoubt> doubts;
+    for (ReadingDoubt& doubt : entryDoubts(corrected, record, staff, last)) {
+        // The point is named as it is booked now; the doubt is the same whatever its name.
+        const auto same = [&](const ReadingDoubt& old) {
+            return old.kind == doubt.kind && old.backsight == doubt.backsight &&
+                   old.reading == doubt.reading;
+        };
+        if (std::none_of(before.begin(), before.end(), same)) {
+            doubts.push_back(std::move(doubt));
+        }
+    }
     return doubts;
 }
 

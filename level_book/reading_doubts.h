@@ -13,6 +13,7 @@
 
 #include "decimal.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct ReadingDoubt {
     std::string point;
     Decimal reading; // the reading over the staff, as booked
     Decimal staff;   // the staff's length
+    bool backsight = false; // the reading over the staff is the entry's backsight
     friend bool operator==(const ReadingDoubt&, const ReadingDoubt&) = default;
 };
 
@@ -51,6 +53,13 @@ std::vector<ReadingDoubt> runDoubts(const Run& run);
 // last until the run goes on from it: then it is asked about, once, as the next entry
 // is booked. Booked before a record already in the run, it is never the last.
 std::vector<ReadingDoubt> bookingDoubts(const Run& run, const Entry& entry, int record);
+
+// What a correction of entry `index` of `run` to `corrected` (a cell of the grid typed
+// over) makes look wrong that did not before: a reading the surveyor already said was
+// right, or a point's name corrected beside it, is not asked about again. The run's last
+// entry may lack its backsight; any other turning point may not.
+std::vector<ReadingDoubt> correctionDoubts(const Run& run, std::size_t index,
+                                           const Entry& corrected);
 
 // The question, in the interface's language: "¿1717 m? La mira mide 4 m.",
 // "¿Punto de cambio sin vista atrás?".

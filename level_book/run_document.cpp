@@ -391,7 +391,7 @@ std::optional<Message> RunDocument::tryApply(std::vector<RunStep>& steps, bool p
                      {failure->file}),
                 said(TARQUELA_TRANSLATE_NOOP("tarquela", "error")),
                 said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1. La libreta queda como estaba."),
-                     {failure->reason}),
+                     {storeFailureReason(*failure)}),
                 failure->technical};
         }
     }

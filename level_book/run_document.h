@@ -148,6 +148,11 @@ public:
     // before it books it (reading_doubts.h). Nothing when it looks right, or when it
     // cannot be booked at all (the command then says why).
     std::vector<ReadingDoubt> typedDoubts(int record) const;
+    // What looks wrong in a reading of record `record` corrected to `text` in its cell
+    // (a reading over the staff, a turning point's backsight emptied), that did not
+    // before: the window asks about it before editCell corrects it. Nothing for any
+    // other cell, or a text the correction refuses.
+    std::vector<ReadingDoubt> cellDoubts(int record, int column, const std::string& text) const;
     std::optional<Message> removeRecord(int record);
 
     // The history: undo puts the run back as it was before the last change made (by

@@ -15,36 +15,64 @@
 namespace tarquela {
 
 // What kind of failure a store met: what the program decides on (whether to try
-// another name, to reopen a run at start, how to word the message). The words shown
-// never decide anything: a translation may word them as it likes.
+// another name, to reopen a run at start) and what its words are made from where it is
+// shown (storeFailureReason). A failure carries no words: a translation may word a kind
+// as it likes, and a system that speaks another language changes nothing.
 enum class StoreFailureKind {
-    Missing,       // no file (or folder) of that name
-    Gone,          // the file went, or another program replaced it, since it was opened
-    Foreign,       // not a run file of Tarquela's
-    Damaged,       // a run file whose pages or rows are no run
-    NewerFormat,   // written by a newer Tarquela
-    Taken,         // the name is taken, where no file may be replaced
-    AlreadyOpen,   // another Tarquela holds the file
-    ReadOnly,      // the file, its folder or its disk cannot be written
-    NoPermission,  // the system refuses to let the file be read or the folder written
-    DiskFull,      // no room left: the disk, a quota, the largest file the system allows
-    InputOutput,   // the disk did not answer, or no memory was left
-    BookDisagrees, // the book and the file no longer hold the same run
-    Closed,        // the book was closed: nothing more reaches its file
-    NotARun,       // what was to be written is not a levelling run
-    Other,
+    Missing,           // no file of that name
+    MissingFolder,     // the folder a file was to go in is not there
+    Gone,              // the file went since it was opened
+    Replaced,          // another program put another file in its place since it was opened
+    Foreign,           // not a file of Tarquela's
+    NotADatabase,      // not a file of Tarquela's, nor any database
+    NotANetwork,       // a database, but no levelling network of Tarquela's
+    Damaged,           // a file whose pages or rows are not what it should hold (`damage`)
+    NewerFormat,       // written by a newer Tarquela (`format`, `newestFormat`)
+    Taken,             // a file has the name, where no file may be replaced
+    TakenByFolder,     // a folder has the name
+    AlreadyOpen,       // another Tarquela holds the file
+    ReadOnly,          // the file cannot be written
+    ReadOnlyFolder,    // the file's folder cannot be written (nor its journal made)
+    ReadOnlyDisk,      // the disk cannot be written
+    HalfSavedReadOnly, // a save left halfway that a read-only file does not let be undone
+    NoReadPermission,  // the system refuses to let the file be read
+    NoWritePermission, // the system refuses to let the folder be written
+    DiskFull,          // no room left on the disk
+    QuotaFull,         // the surveyor's disk quota is used up
+    FileTooLarge,      // the largest file the system allows
+    InputOutput,       // the disk did not answer
+    NoMemory,          // no memory was left to read the file
+    BookDisagrees,     // the book and the file no longer hold the same run
+    Closed,            // the book was closed: nothing more reaches its file
+    NotARun,           // what was to be written is not a levelling run
+    BadImportDigest,   // the SHA-256 of the imported file a run names is not one
+    CannotOpen,        // the file could not be opened, for no reason the system gave
+    Other,             // the file could not be written, for no reason the system gave
 };
+
+// Kinds that are one case to the program where it decides, whatever their words.
+bool isTaken(StoreFailureKind kind);       // another name may be tried
+bool isReadOnly(StoreFailureKind kind);    // the file can be read but nothing kept in it
+bool isNoRunFile(StoreFailureKind kind);   // the file is no run, or no longer a whole one
 
 struct StoreFailure {
     StoreFailureKind kind = StoreFailureKind::Other;
-    std::string file;   // the file's name as the surveyor knows it
-    std::string reason; // in the program's language, for the message: "el disco está lleno"
+    std::string file; // the file's name as the surveyor knows it
     // What the system or the database said, as it said it ("database disk image is
-    // malformed"): for the message's details, never for its text. Empty when the
-    // reason says all.
+    // malformed"): for the message's details, never for its text nor for a decision.
     std::string technical{};
+    // Damaged: what is wrong in the file, naming the record, in the program's language
+    // ("el registro 12 tiene «1,5» como vista atrás, que no es una lectura"); may be empty.
+    std::string damage{};
+    // NewerFormat: the file's format and the newest this Tarquela reads.
+    int format = 0;
+    int newestFormat = 0;
     friend bool operator==(const StoreFailure&, const StoreFailure&) = default;
 };
+
+// Why, as the surveyor reads it after "No se pudo …": short, without a final stop, in
+// the program's language (book_language.h). Made where a failure is shown.
+std::string storeFailureReason(const StoreFailure& failure);
 
 class RunStore {
 public:

@@ -26,14 +26,17 @@ constexpr std::string_view kBoard1933 = TARQUELA_TRANSLATE_NOOP(
 
 // Division of National Mapping (Australia), the instructions its first-order levelling
 // of the National Levelling Survey (the Australian Height Datum) was run to: "Accuracy"
-// (the two levellings of a section within 4 √K mm) and "Length of Sights" (no sight over
+// (the two levellings of a section within 4 √K mm), "Collimation" (a collimation test
+// each day before levelling; "The collimation error of the level should not exceed 1.0 mm
+// over a distance of 50 metres", 2 mm per 100 m) and "Length of Sights" (no sight over
 // 40 metres; the total of the backsights within 15.0 metres of the total of the
 // foresights between bench marks). The copy read, at xnatmap.org (the former Natmap
 // staff's record of the survey, compiled by P. Wise, 2014), carries no date.
 constexpr std::string_view kNatmapFirstOrder = TARQUELA_TRANSLATE_NOOP(
     "tarquela",
     "Division of National Mapping (Australia), «First Order Levelling — Instructions and "
-    "Specifications», apartados «Accuracy» y «Length of Sights» (la copia no lleva fecha); "
+    "Specifications», apartados «Accuracy», «Collimation» y «Length of Sights» (la copia no "
+    "lleva fecha); "
     "en xnatmap.org, «The National Levelling Survey and the Australian Height Datum» "
     "(P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm");
 
@@ -86,8 +89,9 @@ constexpr std::array<StandardPreset, 5> kPresets = {{
          "tarquela",
          "Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las "
          "visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una "
-         "sección no difieren en más de 4 mm √K."),
-     kNatmapFirstOrder},
+         "sección no difieren en más de 4 mm √K; el error de colimación del nivel, probado cada "
+         "día, no excede 1.0 mm en 50 m."),
+     kNatmapFirstOrder, "", "", "2"},
     {TARQUELA_TRANSLATE_NOOP("tarquela", "Segundo orden (EN0593, EE. UU.)"), "Segundo orden",
      limits("", "10", "", "", ""), "8.4", ToleranceBasis::Kilometres,
      TARQUELA_TRANSLATE_NOOP(
@@ -148,6 +152,9 @@ Standard standardOf(const StandardPreset& preset) {
     }
     if (!preset.meanAgainstMiddle.empty()) {
         standard.meanAgainstMiddle = Decimal::fromExactText(preset.meanAgainstMiddle);
+    }
+    if (!preset.collimationMmPer100m.empty()) {
+        standard.collimation = Decimal::fromExactText(preset.collimationMmPer100m);
     }
     return standard;
 }

@@ -51,6 +51,10 @@ struct StandardPreset {
     // the three wires the middle one.
     std::string_view halfIntervalDifference = {};
     std::string_view meanAgainstMiddle = {};
+    // The largest collimation error of the level (collimation.h) the text allows, in mm
+    // per 100 m of sight; empty where it sets none (the surveyor then types one with the
+    // test).
+    std::string_view collimationMmPer100m = {};
 };
 
 // The standard whose limits the surveyor types.
@@ -70,6 +74,8 @@ struct Standard {
     // A three-wire sight's limits (StandardPreset), metres; a custom standard sets none.
     std::optional<Decimal> halfIntervalDifference = std::nullopt;
     std::optional<Decimal> meanAgainstMiddle = std::nullopt;
+    // The level's collimation limit (StandardPreset), mm per 100 m.
+    std::optional<Decimal> collimation = std::nullopt;
     bool sets(Limit limit) const { return limits[indexOf(limit)].has_value(); }
     const std::optional<Decimal>& operator[](Limit limit) const { return limits[indexOf(limit)]; }
 };

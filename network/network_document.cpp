@@ -81,10 +81,10 @@ void NetworkDocument::show(std::unique_ptr<NetworkStore> store, SharedNetworkSto
     notify(change);
 }
 
-Refusal NetworkDocument::openFile(const std::filesystem::path& path) {
+std::optional<StoreFailure> NetworkDocument::openFile(const std::filesystem::path& path) {
     auto opened = NetworkFile::open(path);
-    if (const auto* reason = std::get_if<std::string>(&opened)) {
-        return *reason;
+    if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
+        return *failure;
     }
     auto file = std::move(std::get<std::unique_ptr<NetworkFile>>(opened));
     NetworkContent content = file->content();
@@ -92,11 +92,11 @@ Refusal NetworkDocument::openFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-Refusal NetworkDocument::createFile(const std::filesystem::path& path,
-                                    const NetworkContent& content) {
+std::optional<StoreFailure> NetworkDocument::createFile(const std::filesystem::path& path,
+                                                        const NetworkContent& content) {
     auto created = NetworkFile::create(path, content);
-    if (const auto* reason = std::get_if<std::string>(&created)) {
-        return *reason;
+    if (const auto* failure = std::get_if<StoreFailure>(&created)) {
+        return *failure;
     }
     open(std::move(std::get<std::unique_ptr<NetworkFile>>(created)), content);
     return std::nullopt;
@@ -198,7 +198,7 @@ Refusal NetworkDocument::keep(NetworkContent content) {
         }
         return said(TARQUELA_TRANSLATE_NOOP(
                         "tarquela", "No se pudo guardar la red: %1. La red queda como estaba."),
-                    {*failure});
+                    {storeFailureReason(*failure)});
     }
     record(kept->last ? kept->last->time : clock_());
     return std::nullopt;

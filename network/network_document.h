@@ -112,9 +112,10 @@ public:
     void open(std::unique_ptr<NetworkStore> store, NetworkContent content);
     void openShared(std::unique_ptr<SharedNetworkStore> store, NetworkContent content);
     // The network file at `path`, or a new one there holding `content`; refused with the
-    // reason, the document then as it was.
-    Refusal openFile(const std::filesystem::path& path);
-    Refusal createFile(const std::filesystem::path& path, const NetworkContent& content = {});
+    // file's failure, the document then as it was.
+    std::optional<StoreFailure> openFile(const std::filesystem::path& path);
+    std::optional<StoreFailure> createFile(const std::filesystem::path& path,
+                                           const NetworkContent& content = {});
 
     bool isOpen() const { return store_ != nullptr; }
     // The network as kept; empty while none is open.

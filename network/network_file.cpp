@@ -3,6 +3,7 @@
 #include "book_language.h"
 #include "file_system.h"
 #include "network_schema.h"
+#include "run_rows.h"
 #include "run_file_reasons.h"
 #include "source_text.h"
 #include "sqlite_database.h"
@@ -17,8 +18,8 @@ namespace {
 Decimal decimalColumn(const SqliteStatement& row, int column, const char* what) {
     const auto value = Decimal::fromExactText(row.text(column));
     if (!value) {
-        throw std::runtime_error(reasons::damaged(
-            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no es un número"), {said(what)})));
+        throw DamagedRun(
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no es un número"), {said(what)}));
     }
     return *value;
 }
@@ -112,8 +113,8 @@ NetworkContent readDocument(SqliteDatabase& db) {
         AdjustmentSettings& s = network.settings;
         const std::int64_t weights = settings.integer(0);
         if (weights < 0 || weights > 2) {
-            throw std::runtime_error(reasons::damaged(
-                said(TARQUELA_TRANSLATE_NOOP("tarquela", "los pesos no son de ninguna clase"))));
+            throw DamagedRun(
+                said(TARQUELA_TRANSLATE_NOOP("tarquela", "los pesos no son de ninguna clase")));
         }
         s.weights = static_cast<WeightBasis>(weights);
         s.aprioriSigmaMm = decimalColumn(settings, 1, "σ₀");
@@ -211,11 +212,19 @@ std::unique_ptr<SqliteDatabase> connect(const std::filesystem::path& path, int f
     return db;
 }
 
-std::string notANetwork() {
-    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no es una red de nivelación de Tarquela"));
+StoreFailure failure(StoreFailureKind kind, const std::filesystem::path& path,
+                     std::string technical = {}) {
+    return StoreFailure{kind, utf8Path(path.filename()), std::move(technical)};
 }
 
 } // namespace
+
+std::string storeFailureReason(const NetworkStoreFailure& failure) {
+    if (const auto* refusal = std::get_if<ServerRefusal>(&failure)) {
+        return refusal->text;
+    }
+    return tarquela::storeFailureReason(std::get<StoreFailure>(failure));
+}
 
 bool looksLikeSqlite(std::string_view bytes) {
     constexpr std::string_view header("SQLite format 3\0", 16);
@@ -228,21 +237,24 @@ NetworkFile::NetworkFile(std::filesystem::path path, std::unique_ptr<SqliteDatab
 
 NetworkFile::~NetworkFile() = default;
 
-std::variant<std::unique_ptr<NetworkFile>, std::string>
+std::variant<std::unique_ptr<NetworkFile>, StoreFailure>
 NetworkFile::open(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return said(reasons::kNoSuchFile);
+        return failure(StoreFailureKind::Missing, path, error ? error.message() : std::string());
     }
     try {
         auto db = connect(path, SQLITE_OPEN_READWRITE);
         SqliteTransaction transaction(*db, SqliteTransaction::Lock::Exclusive);
         if (db->integer("PRAGMA application_id") != kNetworkFileApplicationId) {
-            return notANetwork();
+            return failure(StoreFailureKind::NotANetwork, path);
         }
         const auto version = static_cast<int>(db->integer("PRAGMA user_version"));
         if (version > kNetworkFileVersion) {
-            return reasons::newerFormat(version, kNetworkFileVersion);
+            StoreFailure newer = failure(StoreFailureKind::NewerFormat, path);
+            newer.format = version;
+            newer.newestFormat = kNetworkFileVersion;
+            return newer;
         }
         if (version < kNetworkFileVersion) {
             migrateNetworkFile(*db, version);
@@ -251,17 +263,19 @@ NetworkFile::open(const std::filesystem::path& path) {
         transaction.commit();
         return std::unique_ptr<NetworkFile>(
             new NetworkFile(path, std::move(db), std::move(document)));
-    } catch (const SqliteError& failure) {
-        if (failure.primaryCode() == SQLITE_NOTADB) {
-            return notANetwork();
+    } catch (const SqliteError& error) {
+        if (error.primaryCode() == SQLITE_NOTADB) {
+            return failure(StoreFailureKind::NotANetwork, path, reasons::technicalText(error));
         }
-        return reasons::readFailure(failure);
-    } catch (const std::runtime_error& failure) {
-        return std::string(failure.what());
+        return failure(reasons::readFailureKind(error), path, reasons::technicalText(error));
+    } catch (const DamagedRun& damage) {
+        StoreFailure damaged = failure(StoreFailureKind::Damaged, path, damage.technical());
+        damaged.damage = damage.what();
+        return damaged;
     }
 }
 
-std::variant<std::unique_ptr<NetworkFile>, std::string>
+std::variant<std::unique_ptr<NetworkFile>, StoreFailure>
 NetworkFile::create(const std::filesystem::path& path, const NetworkContent& document) {
     try {
         std::error_code ignored;
@@ -272,18 +286,18 @@ NetworkFile::create(const std::filesystem::path& path, const NetworkContent& doc
         writeDocument(*db, document);
         transaction.commit();
         return std::unique_ptr<NetworkFile>(new NetworkFile(path, std::move(db), document));
-    } catch (const SqliteError& failure) {
-        return reasons::writeFailure(failure);
+    } catch (const SqliteError& error) {
+        return failure(reasons::writeFailureKind(error), path, reasons::technicalText(error));
     }
 }
 
-std::optional<std::string> NetworkFile::save(const NetworkContent& content) {
+std::optional<NetworkStoreFailure> NetworkFile::save(const NetworkContent& content) {
     try {
         SqliteTransaction transaction(*db_, SqliteTransaction::Lock::Exclusive);
         writeDocument(*db_, content);
         transaction.commit();
-    } catch (const SqliteError& failure) {
-        return reasons::writeFailure(failure);
+    } catch (const SqliteError& error) {
+        return failure(reasons::writeFailureKind(error), path_, reasons::technicalText(error));
     }
     content_ = content;
     return std::nullopt;

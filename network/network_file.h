@@ -14,6 +14,7 @@
 // adjustment's report and heights. Readings and heights are kept as exact decimal texts.
 
 #include "network.h"
+#include "run_store.h"
 
 #include <filesystem>
 #include <memory>
@@ -68,25 +69,36 @@ struct NetworkContent {
     friend bool operator==(const NetworkContent&, const NetworkContent&) = default;
 };
 
+// A network kept on the office server refused by the server: the office words its
+// refusals itself (office_server.h), from kinds the network library does not know.
+struct ServerRefusal {
+    std::string text;
+    friend bool operator==(const ServerRefusal&, const ServerRefusal&) = default;
+};
+// Why a store could not keep a network: a file's failure by kind (run_store.h: a
+// network file fails as a run file does), or the server's refusal.
+using NetworkStoreFailure = std::variant<StoreFailure, ServerRefusal>;
+// The failure in the program's language, as a message says it after "No se pudo …".
+std::string storeFailureReason(const NetworkStoreFailure& failure);
+
 // Where a network is kept (network_document.h hands it every change before showing it).
 class NetworkStore {
 public:
     virtual ~NetworkStore() = default;
-    // Keeps `content` whole; on failure the store holds what it held and says why (in
-    // Spanish).
-    virtual std::optional<std::string> save(const NetworkContent& content) = 0;
+    // Keeps `content` whole; on failure the store holds what it held and says why.
+    virtual std::optional<NetworkStoreFailure> save(const NetworkContent& content) = 0;
     // The file, as the surveyor knows it.
     virtual const std::filesystem::path& path() const = 0;
 };
 
 class NetworkFile final : public NetworkStore {
 public:
-    // The file at `path`, or why it cannot be opened (in Spanish). A file of an older
-    // format is migrated.
-    static std::variant<std::unique_ptr<NetworkFile>, std::string>
+    // The file at `path`, or why it cannot be opened. A file of an older format is
+    // migrated.
+    static std::variant<std::unique_ptr<NetworkFile>, StoreFailure>
     open(const std::filesystem::path& path);
     // A new network file at `path` (replacing a file there) holding `document`.
-    static std::variant<std::unique_ptr<NetworkFile>, std::string>
+    static std::variant<std::unique_ptr<NetworkFile>, StoreFailure>
     create(const std::filesystem::path& path, const NetworkContent& document);
     ~NetworkFile() override;
     NetworkFile(const NetworkFile&) = delete;
@@ -94,8 +106,8 @@ public:
 
     const NetworkContent& content() const { return content_; }
     // Writes `content` in one transaction; on failure the file and content() stay as
-    // they were and the reason is returned.
-    std::optional<std::string> save(const NetworkContent& content) override;
+    // they were and the failure is returned.
+    std::optional<NetworkStoreFailure> save(const NetworkContent& content) override;
 
     const std::filesystem::path& path() const override { return path_; }
 

@@ -98,10 +98,12 @@ LineFailure lineFailureOf(StoreFailureKind kind) {
     switch (kind) {
     case StoreFailureKind::Missing:
     case StoreFailureKind::Gone:
+    case StoreFailureKind::Replaced:
         return LineFailure::Missing;
     case StoreFailureKind::AlreadyOpen:
         return LineFailure::Locked;
     case StoreFailureKind::Foreign:
+    case StoreFailureKind::NotADatabase:
     case StoreFailureKind::NotARun:
         return LineFailure::NotRunFile;
     case StoreFailureKind::NewerFormat:
@@ -117,7 +119,7 @@ LineFailure lineFailureOf(StoreFailureKind kind) {
 std::variant<Run, LineFault> loadRunFile(const std::string& path) {
     auto read = RunFile::read(pathFromUtf8(path));
     if (auto* failure = std::get_if<StoreFailure>(&read)) {
-        return LineFault{lineFailureOf(failure->kind), failure->reason};
+        return LineFault{lineFailureOf(failure->kind), storeFailureReason(*failure)};
     }
     return std::move(std::get<Run>(read));
 }

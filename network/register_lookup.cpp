@@ -11,9 +11,9 @@ std::variant<BenchMark, std::string> registerMark(const std::filesystem::path& p
                                                   const std::string& name) {
     const std::string file = utf8Path(path.filename());
     auto opened = NetworkFile::open(path);
-    if (const auto* reason = std::get_if<std::string>(&opened)) {
+    if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo abrir «%1»: %2"),
-                    {file, *reason});
+                    {file, storeFailureReason(*failure)});
     }
     const NetworkContent& content = std::get<std::unique_ptr<NetworkFile>>(opened)->content();
     const BenchMark* mark = content.network.find(name);

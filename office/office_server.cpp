@@ -1,6 +1,7 @@
 #include "office_server.h"
 
 #include "book_language.h"
+#include "file_system.h"
 #include "network_lines.h"
 #include "office_schema.h"
 #include "run_file.h"
@@ -338,15 +339,16 @@ std::variant<Run, std::string> runFromBytes(std::string_view bytes) {
     if (auto* run = std::get_if<RunFile::Opened>(&opened)) {
         result = std::move(run->run);
     } else {
-        result = std::get<StoreFailure>(opened).reason;
+        result = storeFailureReason(std::get<StoreFailure>(opened));
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return result;
 }
 
-std::variant<std::string, std::string> snapshotRunFile(const std::string& path) {
-    using Result = std::variant<std::string, std::string>;
+std::variant<std::string, StoreFailure> snapshotRunFile(const std::string& path) {
+    using Result = std::variant<std::string, StoreFailure>;
+    const std::string name = utf8Path(pathFromUtf8(path).filename());
     try {
         SqliteDatabase db(path, SQLITE_OPEN_READONLY);
         // A read transaction holds the file still while its pages are copied.
@@ -354,7 +356,7 @@ std::variant<std::string, std::string> snapshotRunFile(const std::string& path) 
         sqlite3_int64 size = 0;
         unsigned char* data = sqlite3_serialize(db.handle(), "main", &size, 0);
         if (data == nullptr) {
-            return Result(std::in_place_index<1>, said(reasons::kNotRunFile));
+            return StoreFailure{StoreFailureKind::Foreign, name};
         }
         std::string bytes(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
         sqlite3_free(data);
@@ -362,9 +364,9 @@ std::variant<std::string, std::string> snapshotRunFile(const std::string& path) 
         return Result(std::in_place_index<0>, std::move(bytes));
     } catch (const SqliteError& error) {
         if (error.primaryCode() == SQLITE_BUSY || error.primaryCode() == SQLITE_LOCKED) {
-            return Result(std::in_place_index<1>, said(reasons::kAlreadyOpen));
+            return StoreFailure{StoreFailureKind::AlreadyOpen, name, reasons::technicalText(error)};
         }
-        return Result(std::in_place_index<1>, reasons::readFailure(error));
+        return StoreFailure{reasons::readFailureKind(error), name, reasons::technicalText(error)};
     }
 }
 

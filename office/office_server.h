@@ -22,6 +22,7 @@
 #include "network.h"
 #include "pg_connection.h"
 #include "run.h"
+#include "run_store.h"
 
 #include <cstdint>
 #include <memory>
@@ -112,7 +113,7 @@ std::string textArray(const std::vector<std::optional<std::string>>& items);
 std::variant<Run, std::string> runFromBytes(std::string_view bytes);
 // The run file at `path` as it stands, read under one SQLite read transaction (a
 // consistent snapshot even while another program writes it), or why not.
-std::variant<std::string, std::string> snapshotRunFile(const std::string& path);
+std::variant<std::string, StoreFailure> snapshotRunFile(const std::string& path);
 
 // A mark's columns as parameters $1…$8: name, height, fixed, sigma_mm, datum, epoch,
 // source, description.

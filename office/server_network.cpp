@@ -326,7 +326,8 @@ ServerNetworkStore::ServerNetworkStore(std::unique_ptr<OfficeServer> server, Ser
     : owned_(std::move(server)), server_(*owned_), network_(std::move(network)),
       where_(std::move(where)) {}
 
-std::optional<std::string> ServerNetworkStore::save(const NetworkContent& content) {
+std::optional<network::NetworkStoreFailure>
+ServerNetworkStore::save(const NetworkContent& content) {
     PgConnection& connection = server_.connection();
     std::map<std::string, std::int64_t> versions = network_.markVersions;
     others_.reset();
@@ -345,9 +346,9 @@ std::optional<std::string> ServerNetworkStore::save(const NetworkContent& conten
                 // Shown as it was read; the refusal still names who changed it.
             }
         }
-        return failureText(refused.failure);
+        return network::ServerRefusal{failureText(refused.failure)};
     } catch (const PgError& error) {
-        return failureText(failureOf(error));
+        return network::ServerRefusal{failureText(failureOf(error))};
     }
     network_.markVersions = std::move(versions);
     network_.content = content;
@@ -478,18 +479,19 @@ openServerNetwork(const ServerAddress& address) {
 std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::string& name,
                                            const std::filesystem::path& file) {
     auto opened = network::NetworkFile::open(file);
-    if (const auto* reason = std::get_if<std::string>(&opened)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, *reason, {}, {}};
+    if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
+        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
     }
     NetworkContent content = std::get<std::unique_ptr<network::NetworkFile>>(opened)->content();
-    opened = std::string();
+    opened = StoreFailure{};
     // Each run as it stands now, published first: a network names only published runs.
     for (network::NetworkLine& line : content.lines) {
         const std::filesystem::path runPath = pathFromUtf8(line.path);
         auto bytes = snapshotRunFile(line.path);
         if (bytes.index() == 1) {
             return OfficeFailure{OfficeFailure::Kind::NotARun,
-                                 line.path + ": " + std::get<1>(bytes), {}, {}};
+                                 line.path + ": " + storeFailureReason(std::get<1>(bytes)), {},
+                                 {}};
         }
         // The run is known by its file's whole path: two runs of one name in two folders
         // are two runs.
@@ -589,8 +591,8 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
         network.content.lines[i].path = utf8Path(runPath);
     }
     auto created = network::NetworkFile::create(file, network.content);
-    if (const auto* reason = std::get_if<std::string>(&created)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, *reason, {}, {}};
+    if (const auto* failure = std::get_if<StoreFailure>(&created)) {
+        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
     }
     return std::nullopt;
 }

@@ -72,7 +72,7 @@ public:
     // The same, owning the connection.
     ServerNetworkStore(std::unique_ptr<OfficeServer> server, ServerNetwork network,
                        std::filesystem::path where);
-    std::optional<std::string> save(const network::NetworkContent& content) override;
+    std::optional<network::NetworkStoreFailure> save(const network::NetworkContent& content) override;
     const std::filesystem::path& path() const override { return where_; }
     network::RunLoader runs() override;
     std::string lineName(const std::string& path) const override;

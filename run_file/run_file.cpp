@@ -1,11 +1,13 @@
 #include "run_file.h"
 
 #include "atomic_replace.h"
+#include "book_language.h"
 #include "file_system.h"
 #include "reduction.h"
 #include "run_file_reasons.h"
 #include "run_rows.h"
 #include "run_schema.h"
+#include "source_text.h"
 #include "sqlite_database.h"
 
 #include <sqlite3.h>
@@ -28,13 +30,13 @@ struct RunFile::OpenFile {
         : path(std::move(path)), identity(identity), lock(std::move(lock)), db(std::move(db)) {}
 
     // Nothing while `path` is still this file; otherwise why no change can reach it.
-    std::optional<const char*> missing() const {
+    std::optional<StoreFailureKind> missing() const {
         const auto status = fileStatus(path);
         if (!std::holds_alternative<FileStatus>(status)) {
-            return reasons::kGone;
+            return StoreFailureKind::Gone;
         }
         if (!isThisFile(std::get<FileStatus>(status))) {
-            return reasons::kReplaced;
+            return StoreFailureKind::Replaced;
         }
         return std::nullopt;
     }
@@ -53,15 +55,15 @@ struct RunFile::OpenFile {
     // None while the file is read-only.
     std::optional<RunRowWriter> writer;
     OrderKeys keys;
-    std::optional<std::string> readOnlyReason;
+    std::optional<StoreFailureKind> readOnlyKind;
 };
 
 namespace {
 
-// Why opening or writing stops: its kind, and the reason in the surveyor's words.
+// Why opening or writing stops, and for a file of a newer format, its format.
 struct Refusal {
     StoreFailureKind kind;
-    std::string reason;
+    int format = 0;
 };
 
 constexpr std::size_t kHeaderSize = 100;
@@ -174,7 +176,7 @@ enum class Access {
 // The writer's lock on `path`, exclusive for a window that may book; shared for a file
 // that cannot be written (`readOnly` then holds why).
 WriterLock bookingLock(const std::filesystem::path& path, bool writableFolder,
-                       std::optional<std::string>& readOnly) {
+                       std::optional<StoreFailureKind>& readOnly) {
     std::variant<WriterLock, int> taken = EACCES;
     // A holder that only tries the lock (and lets it go at once) is waited for: three
     // tries, a millisecond apart, as SQLite tries for its own locks.
@@ -191,19 +193,19 @@ WriterLock bookingLock(const std::filesystem::path& path, bool writableFolder,
     if (writableFolder) {
         taken = take(WriterLock::Kind::Exclusive);
     } else {
-        readOnly = said(reasons::kReadOnlyFolder);
+        readOnly = StoreFailureKind::ReadOnlyFolder;
     }
     if (const int* error = std::get_if<int>(&taken);
         error && (*error == EACCES || *error == EROFS || *error == EPERM)) {
         if (!readOnly) {
-            readOnly = said(reasons::kReadOnlyFile);
+            readOnly = StoreFailureKind::ReadOnly;
         }
         taken = take(WriterLock::Kind::Shared);
     }
     if (const int* error = std::get_if<int>(&taken)) {
         throw *error == EBUSY
-            ? Refusal{StoreFailureKind::AlreadyOpen, said(reasons::kAlreadyOpen)}
-            : Refusal{reasons::systemFailureKind(*error), reasons::systemFailure(*error)};
+            ? Refusal{StoreFailureKind::AlreadyOpen}
+            : Refusal{reasons::systemFailureKind(*error)};
     }
     return std::move(std::get<WriterLock>(taken));
 }
@@ -212,41 +214,41 @@ Loaded load(const std::filesystem::path& path, Access access = Access::Book) {
     const auto found = fileStatus(path);
     if (const int* error = std::get_if<int>(&found)) {
         throw *error == ENOENT
-            ? Refusal{StoreFailureKind::Missing, said(reasons::kNoSuchFile)}
-            : Refusal{reasons::systemFailureKind(*error), reasons::systemFailure(*error)};
+            ? Refusal{StoreFailureKind::Missing}
+            : Refusal{reasons::systemFailureKind(*error)};
     }
     const FileStatus& status = std::get<FileStatus>(found);
     if (!status.regular || !isRunFileHeader(readHeader(path))) {
-        throw Refusal{StoreFailureKind::Foreign, said(reasons::kNotRunFile)};
+        throw Refusal{StoreFailureKind::Foreign};
     }
     // The journal is written beside the file: without the folder, nothing can be kept.
-    std::optional<std::string> readOnlyReason;
+    std::optional<StoreFailureKind> readOnlyKind;
     std::optional<WriterLock> lock;
     if (access == Access::Book) {
-        lock.emplace(bookingLock(path, folderWritable(path.parent_path()), readOnlyReason));
+        lock.emplace(bookingLock(path, folderWritable(path.parent_path()), readOnlyKind));
     } else {
-        readOnlyReason = said(reasons::kReadOnlyFile);
+        readOnlyKind = StoreFailureKind::ReadOnly;
     }
-    const bool readOnly = readOnlyReason.has_value();
+    const bool readOnly = readOnlyKind.has_value();
     auto file = std::make_unique<RunFile::OpenFile>(
         path, status.identity, std::move(lock),
         SqliteDatabase(utf8Path(path),
                        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                            SQLITE_OPEN_NOMUTEX));
     configure(file->db);
-    file->readOnlyReason = std::move(readOnlyReason);
+    file->readOnlyKind = readOnlyKind;
     if (!readOnly && file->db.readOnly()) {
-        file->readOnlyReason = said(reasons::kReadOnlyFile);
+        file->readOnlyKind = StoreFailureKind::ReadOnly;
     }
 
     // Rolled back on any fault below.
-    SqliteTransaction transaction(file->db, file->readOnlyReason
+    SqliteTransaction transaction(file->db, file->readOnlyKind
                                                 ? SqliteTransaction::Lock::Deferred
                                                 : SqliteTransaction::Lock::Exclusive);
     const std::int64_t version = file->db.integer("PRAGMA user_version");
     if (version > kRunFileVersion) {
-        throw Refusal{StoreFailureKind::NewerFormat, reasons::newerFormat(
-            static_cast<int>(std::min<std::int64_t>(version, 1 << 30)), kRunFileVersion)};
+        throw Refusal{StoreFailureKind::NewerFormat,
+                      static_cast<int>(std::min<std::int64_t>(version, 1 << 30))};
     }
     if (const std::string check = file->db.text("PRAGMA quick_check"); check != "ok") {
         throw DamagedRun(said(TARQUELA_TRANSLATE_NOOP(
@@ -258,7 +260,7 @@ Loaded load(const std::filesystem::path& path, Access access = Access::Book) {
             "tarquela", "sus tablas no son las de una libreta de Tarquela")));
     }
     if (version < kRunFileVersion) {
-        if (file->readOnlyReason) {
+        if (file->readOnlyKind) {
             file->migrated.emplace(memoryCopy(file->db));
         }
         migrateRunFile(file->contents(), static_cast<int>(version));
@@ -268,7 +270,7 @@ Loaded load(const std::filesystem::path& path, Access access = Access::Book) {
     transaction.commit();
 
     file->keys = std::move(stored.keys);
-    if (!file->readOnlyReason) {
+    if (!file->readOnlyKind) {
         file->writer.emplace(file->db);
     }
     return {std::move(file), std::move(stored.run)};
@@ -303,7 +305,7 @@ HeldDestination holdDestination(const std::filesystem::path& destination) {
     auto taken = WriterLock::take(destination, WriterLock::Kind::Exclusive);
     if (const int* error = std::get_if<int>(&taken)) {
         if (*error == EBUSY) {
-            throw Refusal{StoreFailureKind::AlreadyOpen, said(reasons::kAlreadyOpen)};
+            throw Refusal{StoreFailureKind::AlreadyOpen};
         }
         // A file that cannot be opened for writing is held by no Tarquela that books.
     } else {
@@ -315,7 +317,7 @@ HeldDestination holdDestination(const std::filesystem::path& destination) {
         held.db->execute("BEGIN EXCLUSIVE");
     } catch (const SqliteError& error) {
         if (error.primaryCode() == SQLITE_BUSY || error.primaryCode() == SQLITE_LOCKED) {
-            throw Refusal{StoreFailureKind::AlreadyOpen, said(reasons::kAlreadyOpen)};
+            throw Refusal{StoreFailureKind::AlreadyOpen};
         }
         // Not a database SQLite can lock: no Tarquela holds it.
         held.db.reset();
@@ -331,7 +333,7 @@ void writeNewFile(const std::filesystem::path& destination,
                   ReplacementFile::Existing existing = ReplacementFile::Existing::Replace) {
     const bool keep = existing == ReplacementFile::Existing::Keep;
     if (keep && nameTaken(destination)) {
-        throw Refusal{StoreFailureKind::Taken, said(reasons::kTaken)};
+        throw Refusal{StoreFailureKind::Taken};
     }
     ReplacementFile replacement(destination);
     {
@@ -363,20 +365,19 @@ StoreFailure currentFailure(std::string file, bool writing) {
     try {
         throw;
     } catch (const Refusal& refusal) {
-        return {refusal.kind, std::move(file), refusal.reason, {}};
-    } catch (const DamagedRun& damage) {
-        return {StoreFailureKind::Damaged, std::move(file), reasons::damaged(damage.what()),
-                damage.technical()};
-    } catch (const SqliteError& error) {
-        if (writing) {
-            return {reasons::writeFailureKind(error), std::move(file), reasons::writeFailure(error),
-                    reasons::technicalText(error)};
+        StoreFailure failure{refusal.kind, std::move(file)};
+        if (refusal.kind == StoreFailureKind::NewerFormat) {
+            failure.format = refusal.format;
+            failure.newestFormat = kRunFileVersion;
         }
-        return {reasons::readFailureKind(error), std::move(file), reasons::readFailure(error),
-                reasons::technicalText(error)};
+        return failure;
+    } catch (const DamagedRun& damage) {
+        return {StoreFailureKind::Damaged, std::move(file), damage.technical(), damage.what()};
+    } catch (const SqliteError& error) {
+        return {writing ? reasons::writeFailureKind(error) : reasons::readFailureKind(error),
+                std::move(file), reasons::technicalText(error)};
     } catch (const std::system_error& error) {
-        return {reasons::systemFailureKind(error.code().value()), std::move(file),
-                reasons::systemFailure(error.code().value()), error.what()};
+        return {reasons::systemFailureKind(error.code().value()), std::move(file), error.what()};
     }
 }
 
@@ -476,14 +477,11 @@ RunFile::createAt(const std::filesystem::path& path, const Run& run, std::string
     const std::filesystem::path absolute = absolutePath(path);
     try {
         if (checkRun(run)) {
-            throw Refusal{StoreFailureKind::NotARun, said(TARQUELA_TRANSLATE_NOOP(
-                                                         "tarquela", "la libreta no forma una nivelación"))};
+            throw Refusal{StoreFailureKind::NotARun};
         }
         // A file that would not open again is not written.
         if (run.source && !isSha256Text(run.source->sha256)) {
-            throw Refusal{StoreFailureKind::NotARun,
-                          said(TARQUELA_TRANSLATE_NOOP(
-                              "tarquela", "el SHA-256 del archivo importado no es válido"))};
+            throw Refusal{StoreFailureKind::BadImportDigest};
         }
         writeNewFile(
             absolute,
@@ -502,14 +500,14 @@ RunFile::createAt(const std::filesystem::path& path, const Run& run, std::string
 
 std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector<RunStep>& steps) {
     OpenFile& file = *file_;
-    if (file.readOnlyReason) {
-        return StoreFailure{StoreFailureKind::ReadOnly, name(), *file.readOnlyReason};
+    if (file.readOnlyKind) {
+        return StoreFailure{*file.readOnlyKind, name()};
     }
     if (auto missing = file.missing()) {
-        return StoreFailure{StoreFailureKind::Gone, name(), said(*missing)};
+        return StoreFailure{*missing, name()};
     }
     if (before.entries.size() != file.keys.size()) {
-        return StoreFailure{StoreFailureKind::BookDisagrees, name(), said(reasons::kBookDisagrees)};
+        return StoreFailure{StoreFailureKind::BookDisagrees, name()};
     }
     // The keys follow each step inside the transaction, so a later step finds its entry;
     // they are kept only once the file holds every step.
@@ -523,8 +521,7 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
         for (const RunStep& step : steps) {
             const RunChange& change = step.change;
             if (!fits(change, keys.size())) {
-                return StoreFailure{StoreFailureKind::BookDisagrees, name(),
-                                    said(reasons::kBookDisagrees)};
+                return StoreFailure{StoreFailureKind::BookDisagrees, name()};
             }
             std::visit(
                 Overloaded{
@@ -558,8 +555,7 @@ std::optional<StoreFailure> RunFile::commit(const Run& before, const std::vector
         }
         transaction.commit();
     } catch (const SqliteError& error) {
-        return StoreFailure{reasons::writeFailureKind(error), name(), reasons::writeFailure(error),
-                            reasons::technicalText(error)};
+        return StoreFailure{reasons::writeFailureKind(error), name(), reasons::technicalText(error)};
     }
     file.keys = std::move(keys);
     return std::nullopt;
@@ -588,8 +584,8 @@ std::string RunFile::name() const {
     return nameOf(file_->path);
 }
 
-const std::optional<std::string>& RunFile::readOnlyReason() const {
-    return file_->readOnlyReason;
+std::optional<StoreFailureKind> RunFile::readOnlyKind() const {
+    return file_->readOnlyKind;
 }
 
 std::string RunFile::snapshot() const {

@@ -45,7 +45,7 @@
 //     on network shares are only as good as the share's.
 //   - A read-only file, or a file in a read-only folder (the journal is written beside
 //     the file), opens read-only: the surveyor can look at it, print it and "save as"
-//     elsewhere, and every change is refused with readOnlyReason(). Refusing it at open
+//     elsewhere, and every change is refused with readOnlyKind(). Refusing it at open
 //     would leave no way to read a run kept on read-only media. A read-only file of an
 //     older format is migrated in memory only. Two windows may look at one read-only
 //     file, since neither can change it (they share the writer's lock); a writable open
@@ -115,7 +115,7 @@ public:
            std::string_view importedFile = {});
     // As create, but never over a file: where `path` is taken (even by a file that
     // appears while this one is written), nothing is written and the failure is of the
-    // kind StoreFailureKind::Taken.
+    // kind StoreFailureKind::Taken (or TakenByFolder).
     static std::variant<std::unique_ptr<RunFile>, StoreFailure>
     createNew(const std::filesystem::path& path, const Run& run, std::string_view importedFile);
 
@@ -136,8 +136,9 @@ public:
     const std::filesystem::path& path() const;
     // The file's name as the surveyor knows it: "nivelación 3.tarquela".
     std::string name() const;
-    // Why every change is refused, when the file or its folder cannot be written.
-    const std::optional<std::string>& readOnlyReason() const;
+    // Why every change is refused (a kind isReadOnly gives), when the file or its folder
+    // cannot be written.
+    std::optional<StoreFailureKind> readOnlyKind() const;
 
     // The run file's database as it stands, byte for byte (SQLite's serialisation of
     // this connection's pages): what a copy of the file holds between two commits, for

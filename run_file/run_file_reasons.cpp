@@ -1,7 +1,5 @@
 #include "run_file_reasons.h"
 
-#include "book_language.h"
-
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -13,133 +11,102 @@ namespace {
 
 using Kind = StoreFailureKind;
 
-// A failure's kind, and its words as a source text.
-struct Cause {
-    Kind kind;
-    const char* source;
-};
-
-const char* const kCannotWrite = TARQUELA_TRANSLATE_NOOP("tarquela", "no se pudo escribir el archivo");
-
 // Causes that the file system reports the same way whatever was being done.
-std::optional<Cause> fileSystemCause(int error) {
+std::optional<Kind> fileSystemKind(int error) {
     switch (error) {
     case ENOSPC:
-        return Cause{Kind::DiskFull, kDiskFull};
+        return Kind::DiskFull;
 #ifdef EDQUOT // Windows tells a quota as a full disk
     case EDQUOT:
-        return Cause{Kind::DiskFull,
-                     TARQUELA_TRANSLATE_NOOP("tarquela", "se ha agotado su cuota de disco")};
+        return Kind::QuotaFull;
 #endif
     case EFBIG:
-        return Cause{Kind::DiskFull,
-                     TARQUELA_TRANSLATE_NOOP(
-                         "tarquela", "el archivo ha llegado al tamaño máximo que permite el sistema")};
+        return Kind::FileTooLarge;
     case EROFS:
-        return Cause{Kind::ReadOnly,
-                     TARQUELA_TRANSLATE_NOOP("tarquela", "el disco es de solo lectura")};
+        return Kind::ReadOnlyDisk;
     default:
         return std::nullopt;
     }
 }
 
-Cause readCause(const SqliteError& error) {
+} // namespace
+
+StoreFailureKind readFailureKind(const SqliteError& error) {
     switch (error.primaryCode()) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {Kind::AlreadyOpen, kAlreadyOpen};
+        return Kind::AlreadyOpen;
     case SQLITE_NOTADB:
-        return {Kind::Foreign, kNotDatabase};
+        return Kind::NotADatabase;
     case SQLITE_CANTOPEN:
         if (error.systemErrno() == ENOENT) {
-            return {Kind::Missing, kNoSuchFile};
+            return Kind::Missing;
         }
         if (error.systemErrno() == EACCES || error.systemErrno() == EPERM) {
-            return {Kind::NoPermission,
-                    TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene permiso para leer el archivo")};
+            return Kind::NoReadPermission;
         }
-        return {Kind::Other, TARQUELA_TRANSLATE_NOOP("tarquela", "no se pudo abrir el archivo")};
+        return Kind::CannotOpen;
     case SQLITE_READONLY:
         // A hot journal that a read-only file or folder does not let SQLite roll back.
-        return {Kind::ReadOnly,
-                TARQUELA_TRANSLATE_NOOP(
-                    "tarquela",
-                    "quedó a medio guardar y, por ser de solo lectura, no se puede recuperar")};
+        return Kind::HalfSavedReadOnly;
     case SQLITE_NOMEM:
-        return {Kind::InputOutput,
-                TARQUELA_TRANSLATE_NOOP("tarquela", "no hay memoria suficiente para leerlo")};
+        return Kind::NoMemory;
     case SQLITE_IOERR:
-        return {Kind::InputOutput, kInputOutput};
+        return Kind::InputOutput;
     default:
         // The file's tables are checked before they are read: whatever else SQLite
         // finds wrong while reading them ("unsupported file format", a malformed
         // page) is the file's.
-        return {Kind::Damaged, kDamaged};
+        return Kind::Damaged;
     }
 }
 
-Cause writeCause(const SqliteError& error) {
+StoreFailureKind writeFailureKind(const SqliteError& error) {
     switch (error.primaryCode()) {
     case SQLITE_FULL:
-        return {Kind::DiskFull, kDiskFull};
+        return Kind::DiskFull;
     case SQLITE_READONLY:
-        return {Kind::ReadOnly, kReadOnlyFile};
+        return Kind::ReadOnly;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {Kind::AlreadyOpen, kAlreadyOpen};
+        return Kind::AlreadyOpen;
     case SQLITE_NOTFOUND:
-        return {Kind::BookDisagrees, kBookDisagrees};
+        return Kind::BookDisagrees;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return {Kind::Damaged, kDamaged};
+        return Kind::Damaged;
     case SQLITE_CANTOPEN:
         // The journal beside the file could not be created.
         if (error.systemErrno() == EACCES || error.systemErrno() == EPERM) {
-            return {Kind::ReadOnly, kReadOnlyFolder};
+            return Kind::ReadOnlyFolder;
         }
         break;
     default:
         break;
     }
-    if (const auto cause = fileSystemCause(error.systemErrno())) {
-        return *cause;
+    if (const auto kind = fileSystemKind(error.systemErrno())) {
+        return *kind;
     }
-    return error.primaryCode() == SQLITE_IOERR ? Cause{Kind::InputOutput, kInputOutput}
-                                               : Cause{Kind::Other, kCannotWrite};
+    return error.primaryCode() == SQLITE_IOERR ? Kind::InputOutput : Kind::Other;
 }
 
-Cause systemCause(int error) {
-    if (const auto cause = fileSystemCause(error)) {
-        return *cause;
+StoreFailureKind systemFailureKind(int error) {
+    if (const auto kind = fileSystemKind(error)) {
+        return *kind;
     }
     switch (error) {
     case EACCES:
     case EPERM:
-        return {Kind::NoPermission,
-                TARQUELA_TRANSLATE_NOOP("tarquela", "no tiene permiso para escribir en la carpeta")};
+        return Kind::NoWritePermission;
     case ENOENT:
-        return {Kind::Missing, TARQUELA_TRANSLATE_NOOP("tarquela", "la carpeta no existe")};
+        return Kind::MissingFolder;
     case EISDIR:
-        return {Kind::Taken,
-                TARQUELA_TRANSLATE_NOOP("tarquela", "ya hay una carpeta con ese nombre")};
+        return Kind::TakenByFolder;
     case EEXIST:
-        return {Kind::Taken, kTaken};
+        return Kind::Taken;
     default:
-        return {Kind::Other, kCannotWrite};
+        return Kind::Other;
     }
-}
-
-} // namespace
-
-std::string newerFormat(int version, int newest) {
-    return said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                        "lo guardó una versión más reciente de Tarquela (formato "
-                                        "%1; esta versión lee hasta el %2): actualice Tarquela"),
-                {std::to_string(version), std::to_string(newest)});
-}
-
-std::string damaged(const std::string& what) {
-    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "el archivo está dañado: %1"), {what});
 }
 
 std::string technicalText(const SqliteError& error) {
@@ -148,30 +115,6 @@ std::string technicalText(const SqliteError& error) {
            (error.systemErrno() != 0 ? " [errno " + std::to_string(error.systemErrno()) + ": " +
                                            std::strerror(error.systemErrno()) + "]"
                                      : std::string());
-}
-
-std::string readFailure(const SqliteError& error) {
-    return said(readCause(error).source);
-}
-
-std::string writeFailure(const SqliteError& error) {
-    return said(writeCause(error).source);
-}
-
-std::string systemFailure(int error) {
-    return said(systemCause(error).source);
-}
-
-StoreFailureKind readFailureKind(const SqliteError& error) {
-    return readCause(error).kind;
-}
-
-StoreFailureKind writeFailureKind(const SqliteError& error) {
-    return writeCause(error).kind;
-}
-
-StoreFailureKind systemFailureKind(int error) {
-    return systemCause(error).kind;
 }
 
 } // namespace tarquela::reasons

@@ -113,8 +113,7 @@ std::filesystem::path RunKeeper::freePath(const std::string& stem) const {
 std::optional<StoreFailure> RunKeeper::commit(const Run& before,
                                               const std::vector<RunStep>& steps) {
     if (closed_) {
-        return StoreFailure{StoreFailureKind::Closed, file_ ? file_->name() : std::string(),
-                            said(reasons::kClosed)};
+        return StoreFailure{StoreFailureKind::Closed, file_ ? file_->name() : std::string()};
     }
     if (file_) {
         return file_->commit(before, steps);
@@ -141,11 +140,11 @@ std::optional<StoreFailure> RunKeeper::createFile(const Run& run, std::string_vi
         const std::filesystem::path path = freePath(stem);
         if (error) {
             return StoreFailure{reasons::systemFailureKind(error.value()), utf8Path(path.filename()),
-                                reasons::systemFailure(error.value())};
+                                error.message()};
         }
         auto created = RunFile::createNew(path, run, importedFile);
         const auto* failure = std::get_if<StoreFailure>(&created);
-        if (!failure || failure->kind != StoreFailureKind::Taken || attempt == 10) {
+        if (!failure || !isTaken(failure->kind) || attempt == 10) {
             return adopt(std::move(created));
         }
     }
@@ -162,8 +161,7 @@ RunKeeper::adopt(std::variant<std::unique_ptr<RunFile>, StoreFailure> created) {
 
 std::optional<StoreFailure> RunKeeper::saveAs(const std::filesystem::path& path, const Run& run) {
     if (closed_) {
-        return StoreFailure{StoreFailureKind::Closed, utf8Path(path.filename()),
-                            said(reasons::kClosed)};
+        return StoreFailure{StoreFailureKind::Closed, utf8Path(path.filename())};
     }
     if (file_) {
         return file_->saveAs(path);

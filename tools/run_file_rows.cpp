@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     auto opened = tarquela::RunFile::open(argv[1]);
     if (const auto* failure = std::get_if<tarquela::StoreFailure>(&opened)) {
         std::fprintf(stderr, "run_file_rows: %s: %s\n", failure->file.c_str(),
-                     failure->reason.c_str());
+                     tarquela::storeFailureReason(*failure).c_str());
         return 1;
     }
     tarquela::RunDocument book;

@@ -906,10 +906,6 @@
         <translation>Board of Surveys and Maps of the Federal Government (USA), standards “for Horizontal and Vertical Control”, 9 May 1933; in U.S. Coast and Geodetic Survey, “Manual of Geodetic Triangulation”, ch. 6, appendix. https://thesurveystation.com/manual-of-geodetic-triangulation-excerpts/chapter-6-appendix/</translation>
     </message>
     <message>
-        <source>Division of National Mapping (Australia), «First Order Levelling — Instructions and Specifications», apartados «Accuracy» y «Length of Sights» (la copia no lleva fecha); en xnatmap.org, «The National Levelling Survey and the Australian Height Datum» (P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm</source>
-        <translation>Division of National Mapping (Australia), “First Order Levelling — Instructions and Specifications”, sections “Accuracy” and “Length of Sights” (the copy bears no date); in xnatmap.org, “The National Levelling Survey and the Australian Height Datum” (P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm</translation>
-    </message>
-    <message>
         <source>Primer orden (1933)</source>
         <translation>First order (1933)</translation>
     </message>
@@ -936,10 +932,6 @@
     <message>
         <source>Primer orden (Natmap, Australia)</source>
         <translation>First order (Natmap, Australia)</translation>
-    </message>
-    <message>
-        <source>Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una sección no difieren en más de 4 mm √K.</source>
-        <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K.</translation>
     </message>
     <message>
         <source>Segundo orden (EN0593, EE. UU.)</source>
@@ -2680,6 +2672,22 @@
     <message>
         <source>%1 (estación %2 otra vez)</source>
         <translation>%1 (set-up %2 again)</translation>
+    </message>
+    <message>
+        <source>Kukkamäki (nivel en el centro, luego fuera, a D más allá de B)</source>
+        <translation>Kukkamäki (level midway, then outside, D beyond B)</translation>
+    </message>
+    <message>
+        <source>Dos estacas (nivel en el centro, luego junto a una estaca)</source>
+        <translation>Two-peg (level midway, then beside one peg)</translation>
+    </message>
+    <message>
+        <source>Division of National Mapping (Australia), «First Order Levelling — Instructions and Specifications», apartados «Accuracy», «Collimation» y «Length of Sights» (la copia no lleva fecha); en xnatmap.org, «The National Levelling Survey and the Australian Height Datum» (P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm</source>
+        <translation>Division of National Mapping (Australia), “First Order Levelling — Instructions and Specifications”, sections “Accuracy”, “Collimation” and “Length of Sights” (the copy bears no date); in xnatmap.org, “The National Levelling Survey and the Australian Height Datum” (P. Wise, 2014). https://xnatmap.org/adnm/ops/prog/ahd/ahd2/lev1order.htm</translation>
+    </message>
+    <message>
+        <source>Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una sección no difieren en más de 4 mm √K; el error de colimación del nivel, probado cada día, no excede 1.0 mm en 50 m.</source>
+        <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K; the level's collimation error, tested each day, does not exceed 1.0 mm in 50 m.</translation>
     </message>
 </context>
 <context>

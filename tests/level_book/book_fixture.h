@@ -110,7 +110,7 @@ struct ScriptedStore : RunStore {
     std::vector<std::size_t> commits; // steps in each commit
     std::optional<StoreFailure> commit(const Run&, const std::vector<RunStep>& steps) override {
         if (fails) {
-            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela", "el disco está lleno"};
+            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela"};
         }
         for (const RunStep& step : steps) {
             committed.push_back(step.change);

@@ -4,6 +4,7 @@
 #include "reading_doubts.h"
 #include "run.h"
 #include "run_builder.h"
+#include "run_document.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,46 @@ TEST(ReadingDoubts, AnImportedRunIsListedRecordByRecord) {
                                                 "Registro 2 (C1): ¿Punto de cambio sin vista "
                                                 "atrás?"}));
     EXPECT_EQ(staffLength(run.survey), value("4"));
+}
+
+// A cell of the grid typed over asks what the entry panel asks, about what the correction
+// makes look wrong: what was booked already, and said to be right, is not asked again.
+TEST(ReadingDoubts, ACellCorrectedAsksOnlyAboutWhatTheCorrectionMakesLookWrong) {
+    using L = LevelTable;
+    // BM1; C1 whose foresight 1717 was booked as it stands; C2; BM2 the last point.
+    const tarquela::Run run = runFrom(
+        "100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "1717"),
+                turningPointEntry("C2", "1.1", "0.9"), turningPointEntry("BM2", "", "1")});
+    const struct {
+        const char* name;
+        int record;
+        int column;
+        const char* text;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"a reading over the staff", 3, L::Foresight, "1234", {"¿1234 m? La mira mide 4 m."}},
+        {"a backsight over the staff", 3, L::Backsight, "1100", {"¿1100 m? La mira mide 4 m."}},
+        {"the bench mark's backsight", 1, L::Backsight, "15", {"¿15 m? La mira mide 4 m."}},
+        {"a turning point's backsight emptied", 3, L::Backsight, "",
+         {"¿Punto de cambio sin vista atrás?"}},
+        {"the last point's backsight emptied is how it is booked", 4, L::Backsight, "", {}},
+        {"the reading booked over the staff again is not asked", 2, L::Foresight, "1717.0", {}},
+        {"the other reading beside it is asked about on its own", 2, L::Backsight, "1717",
+         {"¿1717 m? La mira mide 4 m."}},
+        {"a reading within the staff", 2, L::Foresight, "1.717", {}},
+        {"a text that is no reading is refused, not asked about", 3, L::Foresight, "12a", {}},
+        {"a point's name is no reading", 3, L::Point, "1717", {}},
+    };
+    RunDocument book;
+    ASSERT_EQ(book.open(run), std::nullopt);
+    for (const auto& c : cases) {
+        std::vector<std::string> asked;
+        for (const ReadingDoubt& doubt : book.cellDoubts(c.record, c.column, c.text)) {
+            asked.push_back(doubtQuestion(doubt));
+        }
+        EXPECT_EQ(asked, c.asked) << c.name;
+    }
+    EXPECT_EQ(book.run(), run); // asking changes nothing
 }
 
 } // namespace

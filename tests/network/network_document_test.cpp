@@ -20,9 +20,9 @@ using test::freeMark;
 class MemoryStore final : public NetworkStore {
 public:
     MemoryStore(NetworkContent& kept, bool& full) : kept_(kept), full_(full) {}
-    std::optional<std::string> save(const NetworkContent& content) override {
+    std::optional<NetworkStoreFailure> save(const NetworkContent& content) override {
         if (full_) {
-            return std::string("el disco está lleno");
+            return StoreFailure{StoreFailureKind::DiskFull, "obra.tarquelared"};
         }
         kept_ = content;
         return std::nullopt;

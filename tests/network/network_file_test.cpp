@@ -64,7 +64,7 @@ TEST(NetworkFile, EverythingItHoldsComesBack) {
         std::holds_alternative<std::unique_ptr<NetworkFile>>(NetworkFile::create(path, document)));
     auto opened = NetworkFile::open(path);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<NetworkFile>>(opened))
-        << std::get<std::string>(opened);
+        << storeFailureReason(std::get<StoreFailure>(opened));
     auto& file = std::get<std::unique_ptr<NetworkFile>>(opened);
     EXPECT_EQ(file->content(), document);
     // Heights keep their digits as typed.
@@ -94,15 +94,22 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
     }
     struct Case {
         std::filesystem::path path;
+        StoreFailureKind kind;
         const char* reasonHas;
     };
+    using Kind = StoreFailureKind;
     for (const Case& c :
-         {Case{runPath, "no es una red de nivelación"}, Case{text, "no es una red de nivelación"},
-          Case{newer, "más reciente"}, Case{scratch("no-existe.tarquelared"), "no existe"}}) {
+         {Case{runPath, Kind::NotANetwork, "no es una red de nivelación"},
+          Case{text, Kind::NotANetwork, "no es una red de nivelación"},
+          Case{newer, Kind::NewerFormat, "más reciente"},
+          Case{scratch("no-existe.tarquelared"), Kind::Missing, "no existe"}}) {
         const auto opened = NetworkFile::open(c.path);
-        ASSERT_TRUE(std::holds_alternative<std::string>(opened)) << c.path;
-        EXPECT_NE(std::get<std::string>(opened).find(c.reasonHas), std::string::npos)
-            << c.path << ": " << std::get<std::string>(opened);
+        ASSERT_TRUE(std::holds_alternative<StoreFailure>(opened)) << c.path;
+        const StoreFailure& failure = std::get<StoreFailure>(opened);
+        EXPECT_EQ(failure.kind, c.kind) << c.path;
+        EXPECT_EQ(failure.file, utf8Path(c.path.filename()));
+        EXPECT_NE(storeFailureReason(failure).find(c.reasonHas), std::string::npos)
+            << c.path << ": " << storeFailureReason(failure);
     }
 }
 

@@ -78,7 +78,7 @@ std::string runFileBytes(int turns, const std::string& rise, const std::string& 
     {
         auto created = RunFile::create(path, run);
         if (!std::holds_alternative<std::unique_ptr<RunFile>>(created)) {
-            throw std::runtime_error(std::get<StoreFailure>(created).reason);
+            throw std::runtime_error(storeFailureReason(std::get<StoreFailure>(created)));
         }
     }
     std::ifstream file(path, std::ios::binary);

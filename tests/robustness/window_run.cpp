@@ -724,7 +724,7 @@ std::optional<Failure> WindowRun::checkLetGo(const std::string& path) const {
     auto opened = RunFile::open(pathFromUtf8(path));
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
         return fail("run file",
-                    "the run let go at " + quoted(path) + " does not open: " + failure->reason);
+                    "the run let go at " + quoted(path) + " does not open: " + storeFailureReason(*failure));
     }
     if (!sameRun(std::get<RunFile::Opened>(opened).run, runs_.at(path).run)) {
         return fail("run file", "the file " + quoted(path) + " does not hold the run shown");

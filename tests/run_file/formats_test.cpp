@@ -3,6 +3,7 @@
 // opened without a byte changed. The fixtures under fixtures/ were written from their
 // SQL scripts, not by today's code.
 
+#include "failure_texts.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
 #include "run_file_reasons.h"
@@ -141,8 +142,8 @@ TEST_P(FormatTest, AFileThatFailsAfterMigratingStaysAsItWas) {
     }
     const std::string bytes = fileBytes(path);
     EXPECT_EQ(
-        openFailure(path).reason,
-        reasons::damaged("el registro 3 tiene «1.2.5» como vista atrás, que no es una lectura"));
+        storeFailureReason(openFailure(path)),
+        texts::damaged("el registro 3 tiene «1.2.5» como vista atrás, que no es una lectura"));
     EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal"));
 }

@@ -7,6 +7,7 @@
 #include "lent_store.h"
 #include "run_builder.h"
 #include "run_file_fixture.h"
+#include "failure_texts.h"
 #include "run_file_reasons.h"
 #include "run_schema.h"
 #include "typed_entry.h"
@@ -63,85 +64,85 @@ struct BadFileCase {
 using Kind = StoreFailureKind;
 
 const std::string kSqliteCheck =
-    reasons::damaged("la comprobación de SQLite encontró páginas dañadas");
+    texts::damaged("la comprobación de SQLite encontró páginas dañadas");
 
 const BadFileCase kBadFiles[] = {
-    {"Missing", [](const auto&) {}, Kind::Missing, reasons::kNoSuchFile},
+    {"Missing", [](const auto&) {}, Kind::Missing, texts::kNoSuchFile},
     {"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
-     Kind::Foreign, reasons::kNotRunFile},
-    {"EmptyFile", [](const auto& path) { writeBytes(path, ""); }, Kind::Foreign, reasons::kNotRunFile},
+     Kind::Foreign, texts::kNotRunFile},
+    {"EmptyFile", [](const auto& path) { writeBytes(path, ""); }, Kind::Foreign, texts::kNotRunFile},
     {"TextFile", [](const auto& path) { writeBytes(path, "Punto;Vista Atrás\nBM1;1.5\n"); },
-     Kind::Foreign, reasons::kNotRunFile},
+     Kind::Foreign, texts::kNotRunFile},
     {"OtherDatabase",
      [](const auto& path) { writeDatabase(path, "CREATE TABLE clientes (nombre TEXT)"); },
-     Kind::Foreign, reasons::kNotRunFile},
+     Kind::Foreign, texts::kNotRunFile},
     {"OtherDatabaseInWalMode",
      [](const auto& path) {
          writeDatabase(path, "PRAGMA journal_mode = WAL; PRAGMA application_id = " +
                                  std::to_string(kRunFileApplicationId) + "; CREATE TABLE t (x)");
      },
-     Kind::Foreign, reasons::kNotRunFile},
+     Kind::Foreign, texts::kNotRunFile},
     {"OurIdButNoRun",
      [](const auto& path) {
          writeDatabase(path, "PRAGMA application_id = " + std::to_string(kRunFileApplicationId) +
                                  "; CREATE TABLE t (x)");
      },
-     Kind::Damaged, reasons::damaged("sus tablas no son las de una libreta de Tarquela")},
+     Kind::Damaged, texts::damaged("sus tablas no son las de una libreta de Tarquela")},
     {"NewerFormat",
      [](const auto& path) {
          writeRunFileThen(path, "PRAGMA user_version = " + std::to_string(kRunFileVersion + 1));
      },
-     Kind::NewerFormat, reasons::newerFormat(kRunFileVersion + 1, kRunFileVersion)},
+     Kind::NewerFormat, texts::newerFormat(kRunFileVersion + 1, kRunFileVersion)},
     {"TableAddedByAnotherProgram",
      [](const auto& path) {
          writeRunFileThen(path, "CREATE TRIGGER t AFTER INSERT ON entry BEGIN "
                                 "DELETE FROM entry; END");
      },
-     Kind::Damaged, reasons::damaged("sus tablas no son las de una libreta de Tarquela")},
+     Kind::Damaged, texts::damaged("sus tablas no son las de una libreta de Tarquela")},
     {"NotAReading",
      [](const auto& path) {
          writeRunFileThen(path, "UPDATE entry SET back_reading = '1,25' WHERE point = 'C1'");
      },
-     Kind::Damaged, reasons::damaged("el registro 2 tiene «1,25» como vista atrás, que no es una lectura")},
+     Kind::Damaged, texts::damaged("el registro 2 tiene «1,25» como vista atrás, que no es una lectura")},
     {"UnknownKind",
      [](const auto& path) {
          writeRunFileThen(path, "UPDATE entry SET kind = 7 WHERE point = 'A'");
      },
-     Kind::Damaged, reasons::damaged("el registro 3: el tipo no es válido")},
+     Kind::Damaged, texts::damaged("el registro 3: el tipo no es válido")},
     {"NoBenchMarkFirst",
      [](const auto& path) { writeRunFileThen(path, "UPDATE entry SET kind = 1 WHERE kind = 0"); },
-     Kind::Damaged, reasons::damaged("el primer registro no es el del BM")},
+     Kind::Damaged, texts::damaged("el primer registro no es el del BM")},
     {"BenchMarkNotAReading",
      [](const auto& path) { writeRunFileThen(path, "UPDATE run SET bench_mark = 'cien'"); },
-     Kind::Damaged, reasons::damaged("la cota del BM no es una lectura")},
+     Kind::Damaged, texts::damaged("la cota del BM no es una lectura")},
     {"BeyondTheExactRange",
      [](const auto& path) {
          writeRunFileThen(path, "UPDATE entry SET back_reading = '999999999999999999' "
                                 "WHERE kind = 0");
      },
-     Kind::Damaged, reasons::damaged("sus resultados salen del rango de cálculo exacto")},
+     Kind::Damaged, texts::damaged("sus resultados salen del rango de cálculo exacto")},
     {"NoHeaderRow", [](const auto& path) { writeRunFileThen(path, "DELETE FROM run"); },
-     Kind::Damaged, reasons::damaged("falta la cabecera de la libreta")},
+     Kind::Damaged, texts::damaged("falta la cabecera de la libreta")},
     {"NoClosingRow", [](const auto& path) { writeRunFileThen(path, "DELETE FROM closing"); },
-     Kind::Damaged, reasons::damaged("falta el cierre de la libreta")},
+     Kind::Damaged, texts::damaged("falta el cierre de la libreta")},
     {"ClosingOnARecordNotInTheRun",
      [](const auto& path) { writeRunFileThen(path, "UPDATE closing SET closing_record = 5"); },
-     Kind::Damaged, reasons::damaged("el cierre: el registro de cierre no es válido")},
+     Kind::Damaged, texts::damaged("el cierre: el registro de cierre no es válido")},
     {"UnknownAdjustmentMethod",
      [](const auto& path) { writeRunFileThen(path, "UPDATE closing SET method = 2"); },
-     Kind::Damaged, reasons::damaged("el cierre: el método no es válido")},
+     Kind::Damaged, texts::damaged("el cierre: el método no es válido")},
     {"ImportedFileDigestInCapitals",
      [](const auto& path) {
          writeRunFileThen(path, "INSERT INTO imported_file VALUES (1, 'n.gsi', '" +
                                     std::string(64, 'A') + "', 'Leica GSI-8', '', x'00ff')");
      },
-     Kind::Damaged, reasons::damaged("el archivo importado: el SHA-256 no es válido")},
+     Kind::Damaged, texts::damaged("el archivo importado: el SHA-256 no es válido")},
     {"ImportedFileDigestTooShort",
      [](const auto& path) {
          writeRunFileThen(path, "INSERT INTO imported_file VALUES (1, 'n.gsi', '" +
                                     std::string(63, 'a') + "', 'Leica GSI-8', '', x'')");
      },
-     Kind::Damaged, reasons::damaged("el archivo importado: el SHA-256 no es válido")},
+     Kind::Damaged, texts::damaged("el archivo importado: el SHA-256 no es válido")},
     {"DamagedPages", damagePages, Kind::Damaged, kSqliteCheck, true},
 };
 
@@ -157,7 +158,7 @@ TEST_P(BadFileTest, IsRefusedWithItsReasonAndNotWritten) {
     const StoreFailure failure = openFailure(path);
     EXPECT_EQ(failure.file, "libreta.tarquela");
     EXPECT_EQ(failure.kind, GetParam().kind);
-    EXPECT_EQ(failure.reason, GetParam().reason);
+    EXPECT_EQ(storeFailureReason(failure), GetParam().reason);
     if (GetParam().technicalBySqlite) {
         EXPECT_EQ(failure.technical.rfind("PRAGMA quick_check: ", 0), 0u) << failure.technical;
     }
@@ -182,8 +183,7 @@ TEST(RunFileCreateTest, ASourceThatWouldNotOpenAgainIsRefusedAndNothingWritten) 
     const auto created = RunFile::create(path, run, "410001+");
     ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
     EXPECT_EQ(std::get<StoreFailure>(created),
-              (StoreFailure{StoreFailureKind::NotARun, "libreta.tarquela",
-                            "el SHA-256 del archivo importado no es válido"}));
+              (StoreFailure{StoreFailureKind::BadImportDigest, "libreta.tarquela"}));
     EXPECT_EQ(fileBytes(path), bytes);
 }
 
@@ -196,7 +196,7 @@ TEST(RunFileCreateTest, ANewFileNeverReplacesOne) {
     const auto created = RunFile::createNew(path, workedRun(), {});
     ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
     EXPECT_EQ(std::get<StoreFailure>(created).kind, StoreFailureKind::Taken);
-    EXPECT_EQ(std::get<StoreFailure>(created).reason, reasons::kTaken);
+    EXPECT_EQ(storeFailureReason(std::get<StoreFailure>(created)), texts::kTaken);
 
     const std::filesystem::path late = folder / "tarde.tarquela";
     ReplacementFile replacement(late);
@@ -268,10 +268,10 @@ protected:
 TEST_F(HeldFileTest, ASecondTarquelaIsRefusedUntilTheFirstCloses) {
     RunFile::Opened first = openRun(path);
     ASSERT_TRUE(first.file);
-    EXPECT_EQ(told(openFailure(path)), (StoreFailure{StoreFailureKind::AlreadyOpen, "libreta.tarquela", reasons::kAlreadyOpen}));
+    EXPECT_EQ(told(openFailure(path)), (StoreFailure{StoreFailureKind::AlreadyOpen, "libreta.tarquela"}));
     EXPECT_FALSE(anotherProcessOpens(path));
     // A refused open leaves the first one's lock in place: the system's lock, too.
-    EXPECT_EQ(openFailure(path).reason, reasons::kAlreadyOpen);
+    EXPECT_EQ(storeFailureReason(openFailure(path)), texts::kAlreadyOpen);
     EXPECT_FALSE(anotherProcessOpens(path));
     // Nor can another file be saved, or a new run created, over it.
     const std::filesystem::path other = folder / "otra.tarquela";
@@ -279,11 +279,11 @@ TEST_F(HeldFileTest, ASecondTarquelaIsRefusedUntilTheFirstCloses) {
     RunFile::Opened second = openRun(other);
     ASSERT_TRUE(second.file);
     EXPECT_EQ(told(second.file->saveAs(path).value_or(StoreFailure{})),
-              (StoreFailure{StoreFailureKind::AlreadyOpen, "libreta.tarquela", reasons::kAlreadyOpen}));
+              (StoreFailure{StoreFailureKind::AlreadyOpen, "libreta.tarquela"}));
     EXPECT_EQ(second.file->path(), other);
     const auto created = RunFile::create(path);
     ASSERT_TRUE(std::holds_alternative<StoreFailure>(created));
-    EXPECT_EQ(std::get<StoreFailure>(created).reason, reasons::kAlreadyOpen);
+    EXPECT_EQ(storeFailureReason(std::get<StoreFailure>(created)), texts::kAlreadyOpen);
 
     ASSERT_EQ(first.file->commit(first.run, SetHeader{HeaderField::Section, "B"}, std::nullopt),
               std::nullopt);
@@ -298,7 +298,7 @@ TEST_F(HeldFileTest, ARunHeldByAWindowIsReadBesideItAndFollowedThroughItsCommits
     RunFile::Opened window = openRun(path);
     ASSERT_TRUE(window.file);
     const auto read = RunFile::read(path);
-    ASSERT_TRUE(std::holds_alternative<tarquela::Run>(read)) << std::get<StoreFailure>(read).reason;
+    ASSERT_TRUE(std::holds_alternative<tarquela::Run>(read)) << storeFailureReason(std::get<StoreFailure>(read));
     EXPECT_EQ(std::get<tarquela::Run>(read), workedRun());
     EXPECT_EQ(anotherProcessReads(path), workedRun().header[2]);
     const std::optional<RunFileStamp> before = RunFile::stamp(path);
@@ -311,11 +311,11 @@ TEST_F(HeldFileTest, ARunHeldByAWindowIsReadBesideItAndFollowedThroughItsCommits
     EXPECT_EQ(std::get<tarquela::Run>(RunFile::read(path)).header[2], "B");
     EXPECT_EQ(anotherProcessReads(path), "B");
     // The window still holds the file against a second writer.
-    EXPECT_EQ(openFailure(path).reason, reasons::kAlreadyOpen);
+    EXPECT_EQ(storeFailureReason(openFailure(path)), texts::kAlreadyOpen);
     EXPECT_FALSE(anotherProcessOpens(path));
     EXPECT_EQ(RunFile::stamp(folder / "nada.tarquela"), std::nullopt);
     EXPECT_EQ(told(std::get<StoreFailure>(RunFile::read(folder / "nada.tarquela"))),
-              (StoreFailure{StoreFailureKind::Missing, "nada.tarquela", reasons::kNoSuchFile}));
+              (StoreFailure{StoreFailureKind::Missing, "nada.tarquela"}));
 }
 
 TEST_F(HeldFileTest, AFileHeldByAKilledProcessOpens) {
@@ -335,7 +335,7 @@ TEST_F(HeldFileTest, AFileHeldByAKilledProcessOpens) {
     ASSERT_EQ(::read(ready[0], &held, 1), 1);
     ::close(ready[0]);
     EXPECT_EQ(held, 'y');
-    EXPECT_EQ(openFailure(path).reason, reasons::kAlreadyOpen);
+    EXPECT_EQ(storeFailureReason(openFailure(path)), texts::kAlreadyOpen);
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     EXPECT_EQ(openRun(path).run, workedRun());
@@ -347,10 +347,10 @@ TEST_F(HeldFileTest, AFileRemovedOrReplacedWhileOpenTakesNoChange) {
     const RunChange change = SetHeader{HeaderField::Project, "x"};
     std::filesystem::rename(path, folder / "movida.tarquela");
     EXPECT_EQ(opened.file->commit(opened.run, change, std::nullopt),
-              (StoreFailure{StoreFailureKind::Gone, "libreta.tarquela", reasons::kGone}));
+              (StoreFailure{StoreFailureKind::Gone, "libreta.tarquela"}));
     writeBytes(path, "otro");
     EXPECT_EQ(opened.file->commit(opened.run, change, std::nullopt),
-              (StoreFailure{StoreFailureKind::Gone, "libreta.tarquela", reasons::kReplaced}));
+              (StoreFailure{StoreFailureKind::Replaced, "libreta.tarquela"}));
     EXPECT_EQ(fileBytes(path), "otro");
 }
 
@@ -372,11 +372,11 @@ TEST_F(HeldFileTest, AReadOnlyFileOpensAndRefusesEveryChange) {
         book.reset();
         ASSERT_EQ(book.open(opened.run, lent(*opened.file)), std::nullopt);
         expectRefusedWithNothingChanged(book, {EntryMode::IntermediateSight, "B", "1", ""},
-                                        reasons::kReadOnlyFile);
+                                        texts::kReadOnlyFile);
         EXPECT_TRUE(book.setHeader(HeaderField::Project, "x").has_value());
         // Saved under another name, the run goes on there.
         ASSERT_EQ(opened.file->saveAs(folder / "copia.tarquela"), std::nullopt);
-        EXPECT_EQ(opened.file->readOnlyReason(), std::nullopt);
+        EXPECT_EQ(opened.file->readOnlyKind(), std::nullopt);
         ASSERT_EQ(typeEntry(book, {EntryMode::IntermediateSight, "B", "1", ""}), std::nullopt);
         const tarquela::Run shown = book.run();
         opened.file.reset();
@@ -390,7 +390,7 @@ TEST_F(HeldFileTest, AReadOnlyFileMayBeLookedAtTwiceButNotWrittenBeside) {
         // Made writable again, it still cannot be opened for writing while it is shown.
         std::filesystem::permissions(path, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
-        EXPECT_EQ(openFailure(path).reason, reasons::kAlreadyOpen);
+        EXPECT_EQ(storeFailureReason(openFailure(path)), texts::kAlreadyOpen);
         std::filesystem::permissions(path, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
     });
@@ -404,12 +404,12 @@ TEST_F(HeldFileTest, AFileInAReadOnlyFolderOpensAndRefusesEveryChange) {
         actAsOrdinaryUser();
         RunFile::Opened opened = openRun(path);
         ASSERT_TRUE(opened.file);
-        EXPECT_EQ(opened.file->readOnlyReason(), reasons::kReadOnlyFolder);
+        EXPECT_EQ(opened.file->readOnlyKind(), StoreFailureKind::ReadOnlyFolder);
         EXPECT_EQ(opened.run, workedRun());
         EXPECT_EQ(told(opened.file->commit(opened.run, SetHeader{HeaderField::Project, "x"},
                                            std::nullopt)
                            .value_or(StoreFailure{})),
-                  (StoreFailure{StoreFailureKind::ReadOnly, "libreta.tarquela", reasons::kReadOnlyFolder}));
+                  (StoreFailure{StoreFailureKind::ReadOnlyFolder, "libreta.tarquela"}));
     });
     EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
@@ -449,7 +449,7 @@ const NoRoomCase kNoRoom[] = {
          }
          writeBytes(folder / "lastre", std::string(16 * 1024, 'x'));
      },
-     [](const auto& folder) { std::filesystem::remove(folder / "lastre"); }, reasons::kDiskFull},
+     [](const auto& folder) { std::filesystem::remove(folder / "lastre"); }, texts::kDiskFull},
 };
 
 class NoRoomTest : public ::testing::TestWithParam<NoRoomCase> {
@@ -508,26 +508,26 @@ TEST(RunFileReasons, SqliteFailuresHaveSpanishReasonsAndKeepTheirWordsForTheDeta
         StoreFailureKind kind;
     };
     const Case cases[] = {
-        {"damaged, reading", SQLITE_CORRUPT, false, reasons::kDamaged, Kind::Damaged},
-        {"damaged, writing", SQLITE_CORRUPT, true, reasons::kDamaged, Kind::Damaged},
-        {"not a database", SQLITE_NOTADB, false, reasons::kNotDatabase, Kind::Foreign},
-        {"locked", SQLITE_BUSY, true, reasons::kAlreadyOpen, Kind::AlreadyOpen},
-        {"disk full", SQLITE_FULL, true, reasons::kDiskFull, Kind::DiskFull},
-        {"read-only", SQLITE_READONLY, true, reasons::kReadOnlyFile, Kind::ReadOnly},
-        {"input/output, reading", SQLITE_IOERR_READ, false, reasons::kInputOutput,
+        {"damaged, reading", SQLITE_CORRUPT, false, texts::kDamaged, Kind::Damaged},
+        {"damaged, writing", SQLITE_CORRUPT, true, texts::kDamaged, Kind::Damaged},
+        {"not a database", SQLITE_NOTADB, false, texts::kNotDatabase, Kind::NotADatabase},
+        {"locked", SQLITE_BUSY, true, texts::kAlreadyOpen, Kind::AlreadyOpen},
+        {"disk full", SQLITE_FULL, true, texts::kDiskFull, Kind::DiskFull},
+        {"read-only", SQLITE_READONLY, true, texts::kReadOnlyFile, Kind::ReadOnly},
+        {"input/output, reading", SQLITE_IOERR_READ, false, texts::kInputOutput,
          Kind::InputOutput},
-        {"input/output, writing", SQLITE_IOERR_WRITE, true, reasons::kInputOutput,
+        {"input/output, writing", SQLITE_IOERR_WRITE, true, texts::kInputOutput,
          Kind::InputOutput},
     };
     const std::string words = "database disk image is malformed";
     for (const Case& c : cases) {
         const SqliteError error(c.code, 0, words);
-        const std::string reason =
-            c.writing ? reasons::writeFailure(error) : reasons::readFailure(error);
+        const StoreFailure failure{
+            c.writing ? reasons::writeFailureKind(error) : reasons::readFailureKind(error),
+            "libreta.tarquela", reasons::technicalText(error)};
+        const std::string reason = storeFailureReason(failure);
         EXPECT_EQ(reason, c.reason) << c.name;
-        EXPECT_EQ(c.writing ? reasons::writeFailureKind(error) : reasons::readFailureKind(error),
-                  c.kind)
-            << c.name;
+        EXPECT_EQ(failure.kind, c.kind) << c.name;
         EXPECT_EQ(reason.find(words), std::string::npos) << c.name;
         EXPECT_NE(reasons::technicalText(error).find(words), std::string::npos) << c.name;
         EXPECT_NE(reasons::technicalText(error).find(std::to_string(c.code)), std::string::npos)

@@ -269,7 +269,7 @@ TEST_F(BookedRunFileTest, SaveAsGoesOnInTheNewFileAndLeavesTheOldAsItWas) {
     reopen();
     const auto failure = file->saveAs(folder / "no hay" / "x.tarquela");
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(told(*failure), (StoreFailure{StoreFailureKind::Missing, "x.tarquela", "la carpeta no existe"}));
+    EXPECT_EQ(told(*failure), (StoreFailure{StoreFailureKind::MissingFolder, "x.tarquela"}));
     EXPECT_EQ(file->path(), path);
     ASSERT_EQ(typeEntry(book, typedWorkedRun()[1]), std::nullopt);
     expectFileHoldsTheBook();

@@ -82,7 +82,7 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
 inline RunFile::Opened openRun(const std::filesystem::path& path) {
     auto opened = RunFile::open(path);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        ADD_FAILURE() << "cannot open " << path << ": " << failure->reason;
+        ADD_FAILURE() << "cannot open " << path << ": " << storeFailureReason(*failure);
         return {};
     }
     return std::move(std::get<RunFile::Opened>(opened));
@@ -101,7 +101,7 @@ inline StoreFailure openFailure(const std::filesystem::path& path) {
 inline void createRunFile(const std::filesystem::path& path, const Run& run) {
     auto created = RunFile::create(path, run);
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
-        FAIL() << "cannot create " << path << ": " << failure->reason;
+        FAIL() << "cannot create " << path << ": " << storeFailureReason(*failure);
     }
 }
 
@@ -167,7 +167,7 @@ template <class Use> void withReadOnlyFile(const std::filesystem::path& path, Us
         actAsOrdinaryUser();
         RunFile::Opened opened = openRun(path);
         ASSERT_TRUE(opened.file);
-        EXPECT_EQ(opened.file->readOnlyReason(), reasons::kReadOnlyFile);
+        EXPECT_EQ(opened.file->readOnlyKind(), StoreFailureKind::ReadOnly);
         use(opened);
     });
     EXPECT_EQ(fileBytes(path), bytes);

@@ -3,6 +3,7 @@
 // an imported run has one at once, named after the imported file and never over
 // another; "save as" takes the run elsewhere; once closed, nothing more is kept.
 
+#include "failure_texts.h"
 #include "lent_store.h"
 #include "run_builder.h"
 #include "run_document.h"
@@ -53,7 +54,7 @@ TEST_F(RunKeeperTest, ANewRunIsAFileFromItsFirstChangeUnderAFreeName) {
     EXPECT_EQ(shown.corrections.size(), 1u);
     keeper->close();
     EXPECT_EQ(book.setHeader(HeaderField::Project, "x")->detail,
-              std::string(reasons::kClosed) + ". La libreta queda como estaba.");
+              std::string(texts::kClosed) + ". La libreta queda como estaba.");
     expectSameRun(openRun(runs / "Libreta 2026-12-13 22-40 (3).tarquela").run, shown);
 }
 

@@ -4,6 +4,7 @@
 // and blanks, names beyond the ANSI code page) keep the run; and what the system refuses
 // is told in the surveyor's words.
 
+#include "failure_texts.h"
 #include "file_system.h"
 #include "run_builder.h"
 #include "run_file.h"
@@ -74,7 +75,7 @@ protected:
 std::unique_ptr<RunFile> created(const std::filesystem::path& path) {
     auto made = RunFile::create(path, workedRun());
     if (const auto* failure = std::get_if<StoreFailure>(&made)) {
-        ADD_FAILURE() << "cannot create " << path << ": " << failure->reason;
+        ADD_FAILURE() << "cannot create " << path << ": " << storeFailureReason(*failure);
         return nullptr;
     }
     return std::move(std::get<std::unique_ptr<RunFile>>(made));
@@ -87,11 +88,11 @@ TEST_F(RunFileOnWindows, ASecondProgramIsRefusedTheFileUntilTheFirstLetsItGo) {
 
     const Outcome opening = secondProgram(L"open", path);
     EXPECT_EQ(opening.exitCode, 1u);
-    EXPECT_EQ(opening.refusal, reasons::kAlreadyOpen);
+    EXPECT_EQ(opening.refusal, texts::kAlreadyOpen);
     // Nor may it save a run of its own over the file: the first window books on.
     const Outcome replacing = secondProgram(L"replace", path);
     EXPECT_EQ(replacing.exitCode, 1u);
-    EXPECT_EQ(replacing.refusal, reasons::kAlreadyOpen);
+    EXPECT_EQ(replacing.refusal, texts::kAlreadyOpen);
     const tarquela::Run run = workedRun();
     EXPECT_EQ(held->commit(run, {{SetHeader{HeaderField::Project, "sigue"}, std::nullopt}}),
               std::nullopt);
@@ -103,7 +104,7 @@ TEST_F(RunFileOnWindows, ASecondProgramIsRefusedTheFileUntilTheFirstLetsItGo) {
     EXPECT_EQ(secondProgram(L"die", path).exitCode, 3u);
     auto reopened = RunFile::open(path);
     ASSERT_TRUE(std::holds_alternative<RunFile::Opened>(reopened))
-        << std::get<StoreFailure>(reopened).reason;
+        << storeFailureReason(std::get<StoreFailure>(reopened));
     EXPECT_EQ(std::get<RunFile::Opened>(reopened).run.header[0], "sigue");
     EXPECT_EQ(std::get<RunFile::Opened>(reopened).run.header[1], "antes del corte");
 }
@@ -127,7 +128,7 @@ TEST_F(RunFileOnWindows, ImportedRunsNamedLikeDevicesOrOutsideTheCodePageAreKept
         SCOPED_TRACE(c.baseName);
         auto made = RunKeeper::createIn(folder / L"importadas", c.baseName, imported, "GSI");
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<RunKeeper>>(made))
-            << std::get<StoreFailure>(made).reason;
+            << storeFailureReason(std::get<StoreFailure>(made));
         auto& keeper = std::get<std::unique_ptr<RunKeeper>>(made);
         EXPECT_EQ(keeper->file()->name(), c.fileName);
         keeper->close();
@@ -141,7 +142,7 @@ TEST_F(RunFileOnWindows, ImportedRunsNamedLikeDevicesOrOutsideTheCodePageAreKept
         {
             auto opened = RunFile::open(folder / L"importadas" / pathFromUtf8(c.fileName));
             ASSERT_TRUE(std::holds_alternative<RunFile::Opened>(opened))
-                << std::get<StoreFailure>(opened).reason;
+                << storeFailureReason(std::get<StoreFailure>(opened));
             EXPECT_EQ(std::get<RunFile::Opened>(opened).file->importedFile(), "GSI");
         }
         std::filesystem::remove_all(folder / L"importadas");
@@ -162,7 +163,7 @@ TEST_F(RunFileOnWindows, ARunSavedUnderANameEndingInDotsOrBlanksGoesOnInTheFileI
         file.reset();
         auto opened = RunFile::open(folder / L"nueva.tarquela");
         ASSERT_TRUE(std::holds_alternative<RunFile::Opened>(opened))
-            << std::get<StoreFailure>(opened).reason;
+            << storeFailureReason(std::get<StoreFailure>(opened));
         EXPECT_EQ(std::get<RunFile::Opened>(opened).run.header[2], "B");
         opened = RunFile::Opened{};
         std::filesystem::remove(folder / L"nueva.tarquela");
@@ -177,19 +178,19 @@ TEST_F(RunFileOnWindows, WhatTheSystemRefusesIsToldInTheSurveyorsWords) {
         const char* reason;
     };
     const RefusalCase opening[] = {
-        {L"no hay.tarquela", reasons::kNoSuchFile},
-        {L"falta\\x.tarquela", reasons::kNoSuchFile},
-        {L"carpeta.tarquela", reasons::kNotRunFile},
+        {L"no hay.tarquela", texts::kNoSuchFile},
+        {L"falta\\x.tarquela", texts::kNoSuchFile},
+        {L"carpeta.tarquela", texts::kNotRunFile},
     };
     for (const RefusalCase& c : opening) {
         SCOPED_TRACE(std::filesystem::path(c.path).string());
         auto opened = RunFile::open(folder / c.path);
         ASSERT_TRUE(std::holds_alternative<StoreFailure>(opened));
-        EXPECT_EQ(std::get<StoreFailure>(opened).reason, c.reason);
+        EXPECT_EQ(storeFailureReason(std::get<StoreFailure>(opened)), c.reason);
     }
     auto made = RunFile::create(folder / L"falta" / L"x.tarquela", workedRun());
     ASSERT_TRUE(std::holds_alternative<StoreFailure>(made));
-    EXPECT_EQ(std::get<StoreFailure>(made).reason, "la carpeta no existe");
+    EXPECT_EQ(storeFailureReason(std::get<StoreFailure>(made)), "la carpeta no existe");
 }
 
 } // namespace

@@ -24,12 +24,12 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"replace") {
         auto created = tarquela::RunFile::create(path, tarquela::workedRun());
         if (const auto* failure = std::get_if<tarquela::StoreFailure>(&created)) {
-            refusal = failure->reason;
+            refusal = tarquela::storeFailureReason(*failure);
         }
     } else {
         auto opened = tarquela::RunFile::open(path);
         if (const auto* failure = std::get_if<tarquela::StoreFailure>(&opened)) {
-            refusal = failure->reason;
+            refusal = tarquela::storeFailureReason(*failure);
         } else if (mode == L"die") {
             // A change booked, then as a crash or a killed program: nothing closed,
             // nothing unlocked.
@@ -37,7 +37,7 @@ int wmain(int argc, wchar_t** argv) {
             if (auto failure = file->commit(
                     run, {{tarquela::SetHeader{tarquela::HeaderField::Location, "antes del corte"},
                            std::nullopt}})) {
-                refusal = failure->reason;
+                refusal = tarquela::storeFailureReason(*failure);
             } else {
                 ::TerminateProcess(::GetCurrentProcess(), 3);
             }

@@ -35,7 +35,7 @@ Run threeSetUps(const std::string& lastPoint, bool distances) {
 // A store that keeps nothing: every change is refused.
 struct FullDisk : RunStore {
     std::optional<StoreFailure> commit(const tarquela::Run&, const std::vector<RunStep>&) override {
-        return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela", "el disco está lleno"};
+        return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela"};
     }
 };
 

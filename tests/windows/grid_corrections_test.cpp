@@ -36,7 +36,7 @@ struct FlakyStore : RunStore {
     bool fails = false;
     std::optional<StoreFailure> commit(const Run&, const std::vector<RunStep>&) override {
         if (fails) {
-            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela", "el disco está lleno"};
+            return StoreFailure{StoreFailureKind::DiskFull, "Libreta.tarquela"};
         }
         return std::nullopt;
     }
@@ -325,6 +325,50 @@ TEST_F(GridCorrectionsTest, ACellThatIsNotAReadingIsRefusedAndKeepsItsValue) {
     EXPECT_EQ(shownTexts(), textsBefore);
     EXPECT_TRUE(book.run().corrections.empty());
     EXPECT_EQ(item("deshacer"), "Des&hacer añadir BM2"); // nothing new to undo
+}
+
+// A correction typed over a cell asks what the entry panel asks about a reading that
+// looks wrong, once the editor has gone: Esc leaves the record as booked, Enter corrects.
+TEST_F(GridCorrectionsTest, ACorrectionThatLooksWrongAsksAndEscChangesNothing) {
+    typeWorkedRun();
+    const auto correctAnswering = [&](int record, int column, const char* typed, Qt::Key key) {
+        std::string asked;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->objectName() == QLatin1String("dudaLectura") && asked.empty()) {
+                asked = box->text().toStdString();
+                QTest::keyClick(box, key);
+            }
+        });
+        answer.start(5);
+        clickCell(record, column);
+        press(Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete);
+        typeEach(typed);
+        finishEdit();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 2000)) << "nothing asked";
+        backToTheWindow();
+        return asked;
+    };
+    const bool english = expectsEnglishQuestion();
+    const std::string overStaff =
+        english ? "1717 m? The staff is 4 m long." : "¿1717 m? La mira mide 4 m.";
+    const std::string noBacksight =
+        english ? "Turning point without a backsight?" : "¿Punto de cambio sin vista atrás?";
+
+    EXPECT_EQ(correctAnswering(2, L::Foresight, "1717", Qt::Key_Escape), overStaff);
+    EXPECT_EQ(correctAnswering(2, L::Backsight, "", Qt::Key_Escape), noBacksight);
+    EXPECT_EQ(records(), kWorkedRun);
+    EXPECT_TRUE(book.run().corrections.empty());
+    EXPECT_EQ(focused(), "Tarqcuadri");
+
+    EXPECT_EQ(correctAnswering(2, L::Foresight, "1717", Qt::Key_Return), overStaff);
+    EXPECT_EQ(book.run().entries[1].fore.reading.exactText(), "1717");
+    ASSERT_EQ(book.run().corrections.size(), 1u);
+    EXPECT_EQ(book.run().corrections[0],
+              (Correction{kTime, "Vista Adelante (-)", 2, "C1", "0.75", "1717"}));
 }
 
 TEST_F(GridCorrectionsTest, ResultsAndReadingsARecordHasNotStayReadOnly) {

@@ -35,7 +35,7 @@ QString fixturePath(const char* name) {
 std::pair<tarquela::Run, std::optional<std::string>> keptIn(const fs::path& path) {
     auto opened = RunFile::open(path);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        ADD_FAILURE() << "cannot open " << path << ": " << failure->reason;
+        ADD_FAILURE() << "cannot open " << path << ": " << storeFailureReason(*failure);
         return {};
     }
     auto& [file, run] = std::get<RunFile::Opened>(opened);

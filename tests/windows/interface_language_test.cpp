@@ -477,7 +477,7 @@ TEST_F(InterfaceLanguageTest, ANameTakenMeanwhileIsTriedAgainUnderTheNextInEvery
         GTEST_SKIP() << "the run was written before its name could be taken";
     }
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<RunKeeper>>(made))
-        << std::get<StoreFailure>(made).reason;
+        << storeFailureReason(std::get<StoreFailure>(made));
     const RunFile* file = std::get<std::unique_ptr<RunKeeper>>(made)->file();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->name(), "N-12 (2).tarquela");

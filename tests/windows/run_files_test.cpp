@@ -4,6 +4,7 @@
 // files and a disk that takes no more, none of which changes what the window shows;
 // and the run a Tarquela left open when it ended uncleanly, reopened at start.
 
+#include "failure_texts.h"
 #include "window_fixture.h"
 
 #include "controls/run_paths.h"
@@ -65,14 +66,14 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 void createRunFile(const fs::path& path, const Run& run) {
     auto created = RunFile::create(path, run);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<RunFile>>(created))
-        << std::get<StoreFailure>(created).reason;
+        << storeFailureReason(std::get<StoreFailure>(created));
 }
 
 // The run in the file at `path`, which nothing in this process holds.
 Run runInFile(const fs::path& path) {
     auto opened = RunFile::open(path);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        ADD_FAILURE() << "cannot open " << path << ": " << failure->reason;
+        ADD_FAILURE() << "cannot open " << path << ": " << storeFailureReason(*failure);
         return {};
     }
     return std::move(std::get<RunFile::Opened>(opened).run);
@@ -515,7 +516,7 @@ TEST_P(BadFileTest, IsRefusedWithItsNameAndReasonAndTheRunStaysAsItWas) {
     ASSERT_TRUE(seen.has_value());
     const std::string ending = ". La libreta que se muestra queda como estaba.";
     const bool foreign =
-        GetParam().reason == reasons::kNotRunFile || GetParam().reason == reasons::damaged("");
+        GetParam().reason == texts::kNotRunFile || GetParam().reason == texts::damaged("");
     if (foreign) {
         // Not a run, or a damaged one: said so with its name, and the file not touched.
         EXPECT_EQ(seen->text.rfind("«libreta.tarquela» no es una libreta de Tarquela o está "
@@ -552,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       writeBytes(path, "Punto;Vista Atrás\nBM1;1.5\n");
                                       return nullptr;
                                   },
-                                  reasons::kNotRunFile},
+                                  texts::kNotRunFile},
                       BadFileCase{"FromANewerTarquela",
                                   [](const fs::path& path) {
                                       createRunFile(path, workedRun());
@@ -563,22 +564,22 @@ INSTANTIATE_TEST_SUITE_P(
                                       writeBytes(path, bytes);
                                       return nullptr;
                                   },
-                                  reasons::newerFormat(kRunFileVersion + 1, kRunFileVersion)},
+                                  texts::newerFormat(kRunFileVersion + 1, kRunFileVersion)},
                       BadFileCase{"Damaged",
                                   [](const fs::path& path) {
                                       damagePages(path);
                                       return nullptr;
                                   },
-                                  reasons::damaged(""), true},
+                                  texts::damaged(""), true},
                       BadFileCase{"Missing", [](const fs::path&) { return nullptr; },
-                                  reasons::kNoSuchFile},
+                                  texts::kNoSuchFile},
                       BadFileCase{"OpenInAnotherTarquela",
                                   [](const fs::path& path) {
                                       createRunFile(path, workedRun());
                                       return std::move(
                                           std::get<RunFile::Opened>(RunFile::open(path)).file);
                                   },
-                                  reasons::kAlreadyOpen}),
+                                  texts::kAlreadyOpen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- one run, one window, however it is opened
@@ -618,7 +619,7 @@ TEST_P(OpeningTest, HoldsTheFileAgainstAnotherProgramOnceShown) {
     const fs::path shown = shownFile();
     ASSERT_FALSE(shown.empty());
     const std::string said = anotherProgramOpens(shown);
-    EXPECT_NE(said.find(reasons::kAlreadyOpen), std::string::npos) << said;
+    EXPECT_NE(said.find(texts::kAlreadyOpen), std::string::npos) << said;
     EXPECT_NE(said.find(shown.filename().string()), std::string::npos) << said;
 }
 
@@ -712,7 +713,7 @@ TEST_F(RunFilesTest, AReadOnlyFileIsShownAndEveryChangeRefusedUntilSavedElsewher
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->text, "No se pudo guardar el cambio en «solo.tarquela»");
     EXPECT_EQ(entry->detail,
-              std::string(reasons::kReadOnlyFile) + ". La libreta queda como estaba.");
+              std::string(texts::kReadOnlyFile) + ". La libreta queda como estaba.");
     EXPECT_EQ(allGridRows(), kWorkedRows);
     takeTheKeyboardBack();
 

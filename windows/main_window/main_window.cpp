@@ -191,9 +191,13 @@ void MainWindow::deleteLast() {
 }
 
 bool MainWindow::confirmDoubts(int record) {
-    // One question for each thing that looks wrong; Enter books the entry as typed, Esc
-    // books nothing and leaves it in its boxes to be mended.
-    for (const ReadingDoubt& doubt : document_.typedDoubts(record)) {
+    // Esc books nothing and leaves the entry in its boxes to be mended.
+    return confirmDoubts(document_.typedDoubts(record));
+}
+
+bool MainWindow::confirmDoubts(const std::vector<ReadingDoubt>& doubts) {
+    // One question for each thing that looks wrong; Enter books it as typed.
+    for (const ReadingDoubt& doubt : doubts) {
         QMessageBox box(QMessageBox::Question, kProgramTitle,
                         QString::fromStdString(doubtQuestion(doubt)),
                         QMessageBox::Yes | QMessageBox::No, this);

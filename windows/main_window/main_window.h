@@ -347,6 +347,8 @@ private:
     // Asks about each thing that looks wrong in the entry typed, to be booked as record
     // `record` (reading_doubts.h); false when the surveyor chose not to book it.
     bool confirmDoubts(int record);
+    // The same for any list of doubts: a typed entry's, or a cell's correction.
+    bool confirmDoubts(const std::vector<ReadingDoubt>& doubts);
 
     // The header and bench-mark boxes, whose text is the run's.
     bool isRunBox(const QObject* object) const;
@@ -369,7 +371,9 @@ private:
     void letRunFileGo();
 
     // The cell editor's commit: the book corrects the cell, or its refusal waits until
-    // the editor has closed.
+    // the editor has closed. A correction that looks wrong (reading_doubts.h) waits too,
+    // untouched, to be asked about once the editor has closed, and is made only when the
+    // surveyor says so.
     bool editCell(int row, int column, const std::string& text);
     void showEditRefusal();
     // The record of the grid's current row; none before a row has been chosen.
@@ -409,6 +413,12 @@ private:
 
     QPointer<CorrectionsWindow> corrections_;
     std::optional<Message> editRefusal_;
+    struct DoubtfulEdit {
+        int row = 0;
+        int column = 0;
+        std::string text;
+    };
+    std::optional<DoubtfulEdit> doubtfulEdit_;
     // Where the design puts the grid and the controls under it.
     QRect gridAt_;
     std::vector<std::pair<QWidget*, QPoint>> underGrid_;

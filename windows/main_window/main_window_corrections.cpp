@@ -45,12 +45,25 @@ void MainWindow::connectCorrections() {
 
 bool MainWindow::editCell(int row, int column, const std::string& text) {
     readTypedBoxes();
+    if (!document_.cellDoubts(row, column, text).empty()) {
+        // Asked once the editor has gone: the cell shows what the book holds meanwhile.
+        doubtfulEdit_ = DoubtfulEdit{row, column, text};
+        return false;
+    }
     editRefusal_ = document_.editCell(row, column, text);
     showPanel();
     return !editRefusal_;
 }
 
 void MainWindow::showEditRefusal() {
+    if (const std::optional<DoubtfulEdit> edit = std::exchange(doubtfulEdit_, std::nullopt)) {
+        // Esc leaves the record as it was booked.
+        if (confirmDoubts(document_.cellDoubts(edit->row, edit->column, edit->text))) {
+            editRefusal_ = document_.editCell(edit->row, edit->column, edit->text);
+            showPanel();
+        }
+        c_.grid->setFocus();
+    }
     if (const std::optional<Message> refusal = std::exchange(editRefusal_, std::nullopt)) {
         showRefusal(this, *refusal);
     }

@@ -81,7 +81,7 @@ bool MainWindow::importLevelFile(const QString& path) {
     auto made = session_.import(toPath(runFolder()), QFileInfo(path).fileName().toStdString(),
                                 content, runs);
     if (const auto* failure = std::get_if<StoreFailure>(&made)) {
-        showRefusal(this, importRefusal(path, failure->reason));
+        showRefusal(this, importRefusal(path, storeFailureReason(*failure)));
         return false;
     }
     const auto& imported = std::get<RunSession::Imported>(made);

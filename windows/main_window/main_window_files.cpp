@@ -33,24 +33,16 @@ QString quotedName(const std::string& name) {
 
 } // namespace
 
-namespace {
-
-// A file that is no run, or a run no longer whole: said as such, with the reason.
-bool isNoRun(const StoreFailure& failure) {
-    return failure.kind == StoreFailureKind::Foreign || failure.kind == StoreFailureKind::Damaged;
-}
-
-} // namespace
-
+// A file that is no run, or a run no longer whole, is said as such, with the reason.
 std::string runFileRefusalLine(const StoreFailure& failure) {
     const std::string text = runFileRefusal(failure).text;
-    return isNoRun(failure) ? text : text + ": " + failure.reason;
+    return isNoRunFile(failure.kind) ? text : text + ": " + storeFailureReason(failure);
 }
 
 Message runFileRefusal(const StoreFailure& failure) {
-    const bool notARun = isNoRun(failure);
+    const bool notARun = isNoRunFile(failure.kind);
     const QString file = QString::fromStdString(failure.file);
-    const QString reason = QString::fromStdString(failure.reason);
+    const QString reason = QString::fromStdString(storeFailureReason(failure));
     if (notARun) {
         return {MainWindow::tr("«%1» no es una libreta de Tarquela o está dañada: %2")
                     .arg(file, reason)
@@ -132,7 +124,7 @@ void MainWindow::showCaption() {
     QString caption = kProgramTitle;
     if (file) {
         caption += QStringLiteral(" - ") + QString::fromStdString(file->name());
-        if (file->readOnlyReason()) {
+        if (file->readOnlyKind()) {
             caption += MainWindow::tr(" (solo lectura)");
         }
     }
@@ -258,7 +250,7 @@ void MainWindow::saveAs() {
                                .toStdString(),
                            MainWindow::tr("error").toStdString(),
                            MainWindow::tr("%1. La libreta queda como estaba.")
-                               .arg(QString::fromStdString(failure->reason))
+                               .arg(QString::fromStdString(storeFailureReason(*failure)))
                                .toStdString(),
                            failure->technical});
         return;

@@ -396,12 +396,13 @@ bool NetworkWindow::done(const network::Refusal& refusal) {
     return false;
 }
 
-bool NetworkWindow::opened(const network::Refusal& reason, const QString& verb,
+bool NetworkWindow::opened(const std::optional<StoreFailure>& failure, const QString& verb,
                            const QString& path) {
-    if (reason) {
-        refuse(tr("No se pudo %1 «%2»: %3").arg(verb, QFileInfo(path).fileName(), text(*reason)));
+    if (failure) {
+        refuse(tr("No se pudo %1 «%2»: %3")
+                   .arg(verb, QFileInfo(path).fileName(), text(storeFailureReason(*failure))));
     }
-    return !reason;
+    return !failure;
 }
 
 bool NetworkWindow::openNetwork(const QString& path) {

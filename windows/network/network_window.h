@@ -163,7 +163,7 @@ private:
     // A command's refusal shown, and the tables put back as the document has them.
     bool done(const network::Refusal& refusal);
     // A network file opened or created as `verb` says ("abrir", "crear"), or refused.
-    bool opened(const network::Refusal& reason, const QString& verb, const QString& path);
+    bool opened(const std::optional<StoreFailure>& failure, const QString& verb, const QString& path);
     void createControls();
     void connectCommands();
     void showDocument();

@@ -233,7 +233,7 @@ bool NetworkWindow::importRuns(const QFileInfo& file, const QByteArray& bytes,
     auto kept = keepImportedRuns(toPath(file.absolutePath()), fileName, bytesOf(bytes), runs);
     if (auto* failure = std::get_if<StoreFailure>(&kept)) {
         refuse(tr("No se pudo crear «%1»: %2")
-                   .arg(text(failure->file), text(failure->reason)));
+                   .arg(text(failure->file), text(storeFailureReason(*failure))));
         return false;
     }
     for (const auto& keeper : std::get<std::vector<std::unique_ptr<RunKeeper>>>(kept)) {
