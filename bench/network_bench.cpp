@@ -5,8 +5,9 @@
 //
 //   network_bench [MARKS...]   (default 10000 100000)
 //   network_bench --document FILE.tarquelared
-//       that network file opened in the network document and one change made, with the
-//       process's peak memory (network_generate writes such a file).
+//       that network file opened in the network document, a change made and undone
+//       (the fastest of 4 each), with the process's peak memory once opened and once
+//       the changes are on the history (network_generate writes such a file).
 //
 // For each size, a near-planar network of MARKS marks and twice as many sections, and
 // beside it a random network (the worst case for a sparse factorisation) up to 10,000
@@ -100,7 +101,11 @@ Phases medianOf(const std::string& xml, int runs) {
 struct DocumentTimes {
     double open = 0;
     double change = 0;
-    long openedMb = 0; // the process's peak memory once opened
+    double undo = 0;
+    long openedMb = 0;  // the process's peak memory once opened
+    long openedResidentMb = 0; // the memory it holds then
+    long changedMb = 0; // and once the changes and undos were made
+    long residentMb = 0; // the memory it holds then
 };
 
 long peakMb() {
@@ -109,8 +114,21 @@ long peakMb() {
     return usage.ru_maxrss / 1024;
 }
 
-// Opened, then one mark freed and fixed again: each change kept in the file and
-// derived again.
+long residentMb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+// Opened, then a mark freed and fixed again, four times, each change undone and done
+// again: each kept in the file and derived again. The fastest of each, and the memory
+// once all are on the history.
 DocumentTimes openAndChange(const std::filesystem::path& path) {
     DocumentTimes times;
     NetworkDocument document;
@@ -121,12 +139,21 @@ DocumentTimes openAndChange(const std::filesystem::path& path) {
         }
     });
     times.openedMb = peakMb();
+    times.openedResidentMb = residentMb();
     const auto& points = document.content().network.points;
     const auto fixed = std::find_if(points.begin(), points.end(),
                                     [](const BenchMark& mark) { return mark.fixed; });
     const auto index = static_cast<std::size_t>(fixed - points.begin());
-    times.change = secondsOf([&] { (void)document.setFixed(index, false); });
-    times.change = std::min(times.change, secondsOf([&] { (void)document.setFixed(index, true); }));
+    times.change = times.undo = 1e9;
+    for (int i = 0; i < 4; ++i) {
+        times.change = std::min(times.change, secondsOf([&] {
+                                    (void)document.setFixed(index, i % 2 != 0);
+                                }));
+        times.undo = std::min(times.undo, secondsOf([&] { (void)document.undo(); }));
+        (void)document.redo();
+    }
+    times.changedMb = peakMb();
+    times.residentMb = residentMb();
     return times;
 }
 
@@ -158,8 +185,9 @@ void report(const char* kind, const Network& network, const std::filesystem::pat
                 "adjustment %.3f, report %.3f\n",
                 phases.total(), phases.read, phases.pairs, phases.loops, phases.links,
                 phases.adjust, phases.report);
-    std::printf("  network document: opened and derived %.3f s, one change %.3f s\n", times.open,
-                times.change);
+    std::printf("  network document: opened and derived %.3f s, one change %.3f s, its undo "
+                "%.3f s\n",
+                times.open, times.change, times.undo);
     std::fflush(stdout);
 }
 
@@ -168,9 +196,11 @@ void report(const char* kind, const Network& network, const std::filesystem::pat
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--document") {
         const DocumentTimes times = openAndChange(argv[2]);
-        std::printf("network document: opened and derived %.3f s (peak memory %ld MB), one "
-                    "change %.3f s (peak memory after two %ld MB)\n",
-                    times.open, times.openedMb, times.change, peakMb());
+        std::printf("network document: opened and derived %.3f s (peak memory %ld MB, resident "
+                    "%ld MB); one change %.3f s, its undo %.3f s; after 4 changes, each undone "
+                    "and redone: peak memory %ld MB, resident %ld MB\n",
+                    times.open, times.openedMb, times.openedResidentMb, times.change, times.undo,
+                    times.changedMb, times.residentMb);
         return 0;
     }
     std::vector<std::size_t> sizes;

@@ -7,6 +7,7 @@
 #include "source_text.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -69,7 +70,7 @@ void NetworkDocument::show(std::unique_ptr<NetworkStore> store, SharedNetworkSto
     store_ = std::move(store);
     shared_ = shared;
     loadRun_ = std::move(runs);
-    content_ = std::make_shared<const NetworkContent>(std::move(content));
+    content_ = std::move(content);
     // The history and the runs read belong to the network shown before.
     history_.clear();
     runs_.clear();
@@ -87,7 +88,7 @@ std::optional<StoreFailure> NetworkDocument::openFile(const std::filesystem::pat
         return *failure;
     }
     auto file = std::move(std::get<std::unique_ptr<NetworkFile>>(opened));
-    NetworkContent content = file->content();
+    NetworkContent content = file->takeContent();
     open(std::move(file), std::move(content));
     return std::nullopt;
 }
@@ -98,7 +99,9 @@ std::optional<StoreFailure> NetworkDocument::createFile(const std::filesystem::p
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
         return *failure;
     }
-    open(std::move(std::get<std::unique_ptr<NetworkFile>>(created)), content);
+    auto file = std::move(std::get<std::unique_ptr<NetworkFile>>(created));
+    NetworkContent kept = file->takeContent();
+    open(std::move(file), std::move(kept));
     return std::nullopt;
 }
 
@@ -115,22 +118,34 @@ void NetworkDocument::derive() {
         }
         return found->second;
     };
-    assembled_ = assembleNetwork(*content_, cached);
+    // What the last change derived goes before this is derived, so that a large network
+    // is held once in memory, not twice.
+    report_.reset();
+    reportKept_ = false;
+    sections_ = {};
+    assembled_ = {};
+    assembled_ = assembleNetwork(content_, cached);
     // A file by its name; a shared network by the whole of what names it.
     sections_ = reportSections(assembled_.network,
                                shared_  ? utf8Path(store_->path())
                                : store_ ? utf8Path(store_->path().filename())
                                         : std::string(),
-                               lineNotes(*content_, assembled_.lines),
-                               unreadableRefusal(*content_, assembled_));
+                               lineNotes(content_, assembled_.lines),
+                               unreadableRefusal(content_, assembled_));
 }
 
-std::string NetworkDocument::reportText() const {
-    return network::reportText(assembled_.network, sections_);
+const std::string& NetworkDocument::reportText() const {
+    if (reportKept_) {
+        return content_.last->report;
+    }
+    if (!report_) {
+        report_ = network::reportText(assembled_.network, sections_);
+    }
+    return *report_;
 }
 
 std::string NetworkDocument::lineName(std::size_t line) const {
-    const std::string& path = content_->lines.at(line).path;
+    const std::string& path = content_.lines.at(line).path;
     return shared_ ? shared_->lineName(path) : fileName(path);
 }
 
@@ -143,7 +158,7 @@ void NetworkDocument::record(const std::string& time) {
 
 bool NetworkDocument::refreshIfChanged() {
     bool changed = false;
-    for (const NetworkLine& line : content_->lines) {
+    for (const NetworkLine& line : content_.lines) {
         const auto stamp = stamps_.find(line.path);
         if (stamp == stamps_.end() || stamp->second != RunFile::stamp(pathFromUtf8(line.path))) {
             runs_.erase(line.path);
@@ -169,27 +184,75 @@ void NetworkDocument::refresh() {
     notify(change);
 }
 
-Refusal NetworkDocument::keep(NetworkContent content) {
+bool NetworkDocument::describesOnly(const ContentChange& change) const {
+    if (!change.observations.empty() || !change.lines.empty() || change.settings ||
+        change.points.empty()) {
+        return false;
+    }
+    const auto& marks = content_.network.points;
+    return std::all_of(change.points.begin(), change.points.end(), [&](const auto& splice) {
+        if (splice.removed.size() != splice.inserted.size() ||
+            splice.at + splice.removed.size() > marks.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < splice.removed.size(); ++i) {
+            const BenchMark& a = splice.removed[i];
+            const BenchMark& b = splice.inserted[i];
+            if (a.name != b.name || a.height != b.height || a.fixed != b.fixed ||
+                a.sigmaMm != b.sigmaMm) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+Refusal NetworkDocument::keep(const ContentChange& change, NetworkChange& what) {
     if (!store_) {
         return said(kNoNetworkOpen);
+    }
+    // Only the texts that describe marks changed: the derived network takes them, and
+    // its checks and adjustment stand (the report, which prints the register, is
+    // written again).
+    const bool describing = describesOnly(change);
+    // The last adjustment the file keeps, put back should the store refuse.
+    std::optional<LastAdjustment> last = std::exchange(content_.last, std::nullopt);
+    apply(content_, change);
+    if (describing) {
+        for (const auto& splice : change.points) {
+            std::copy(splice.inserted.begin(), splice.inserted.end(),
+                      assembled_.network.points.begin() + static_cast<std::ptrdiff_t>(splice.at));
+        }
+        report_.reset();
+        reportKept_ = false;
+    } else {
+        derive();
     }
     // The file keeps the network's last adjustment beside the network it was made of, so
     // that what was last published from it can be read without its runs. A network
     // that cannot be adjusted as it now stands leaves the last adjustment there was.
-    auto kept = std::make_shared<NetworkContent>(std::move(content));
-    const Snapshot shown = std::exchange(content_, kept);
-    derive();
-    if (std::holds_alternative<Adjustment>(sections_.adjustment)) {
-        kept->last = LastAdjustment{clock_(), reportText()};
+    // The report written for it is the one the file keeps (a network of 100,000 marks
+    // prints tens of megabytes), not a copy.
+    const bool adjusted = std::holds_alternative<Adjustment>(sections_.adjustment);
+    if (adjusted) {
+        reportText();
+        content_.last = LastAdjustment{clock_(), std::move(*report_)};
+        report_.reset();
+        reportKept_ = true;
+    } else {
+        content_.last = std::move(last);
     }
     // Durable before it is shown.
-    if (auto failure = store_->save(*kept)) {
-        content_ = shown;
-        // Refused for another's change: shown as it now is, on which undo cannot go back
-        // (the history's networks are made of what the other changed).
+    if (auto failure = store_->saveChange(content_, change)) {
+        apply(content_, change.inverse());
+        if (adjusted) {
+            content_.last = std::move(last);
+        }
+        // Refused for another's change: shown as it now is, from which the history
+        // starts again (undoing an earlier change could put back what the other replaced).
         std::optional<NetworkContent> others = shared_ ? shared_->othersChange() : std::nullopt;
         if (others) {
-            content_ = std::make_shared<const NetworkContent>(std::move(*others));
+            content_ = std::move(*others);
             history_.clear();
         }
         derive();
@@ -200,20 +263,27 @@ Refusal NetworkDocument::keep(NetworkContent content) {
                         "tarquela", "No se pudo guardar la red: %1. La red queda como estaba."),
                     {storeFailureReason(*failure)});
     }
-    record(kept->last ? kept->last->time : clock_());
+    record(adjusted ? content_.last->time : clock_());
+    what.derived = !describing;
+    if (!change.points.empty()) {
+        what.markRows = rowsTouched(change.points, content_.network.points.size());
+    }
+    if (!change.lines.empty()) {
+        what.lineRows = rowsTouched(change.lines, content_.lines.size());
+    }
     return std::nullopt;
 }
 
-Refusal NetworkDocument::change(NetworkContent after, std::string name, NetworkChange what) {
-    if (after == *content_) {
+Refusal NetworkDocument::change(ContentChange change, std::string name, NetworkChange what) {
+    change.dropNothing();
+    if (change.empty()) {
         return std::nullopt;
     }
-    Snapshot before = content_;
-    if (auto refusal = keep(std::move(after))) {
+    if (auto refusal = keep(change, what)) {
         return refusal;
     }
     // A new change: what was undone cannot be redone onto it.
-    history_.add(Step{std::move(before), content_, std::move(name), what});
+    history_.add(Step{std::move(change), std::move(name), what});
     what.undoState = true;
     notify(what);
     return std::nullopt;
@@ -224,16 +294,18 @@ Refusal NetworkDocument::step(bool undo) {
         return std::nullopt;
     }
     const Step& step = undo ? history_.toUndo() : history_.toRedo();
-    if (auto refusal = keep(undo ? *step.before : *step.after)) {
+    NetworkChange what{.marks = step.what.marks,
+                       .lines = step.what.lines,
+                       .settings = step.what.settings,
+                       .undoState = true};
+    if (auto refusal = keep(undo ? step.change.inverse() : step.change, what)) {
         return refusal;
     }
-    NetworkChange what = step.what;
     if (undo) {
         history_.undone();
     } else {
         history_.redone();
     }
-    what.undoState = true;
     notify(what);
     return std::nullopt;
 }
@@ -258,38 +330,42 @@ Refusal NetworkDocument::addMark() {
     if (!store_) {
         return said(kNoNetworkOpen);
     }
-    NetworkContent after = *content_;
-    std::size_t number = after.network.points.size() + 1;
+    const auto& points = content_.network.points;
+    const MarkIndex names(points);
+    std::size_t number = points.size() + 1;
     std::string name;
     do {
         name = "P" + std::to_string(number++);
-    } while (after.network.find(name));
+    } while (names.find(name));
     BenchMark mark;
     mark.name = name;
-    after.network.points.push_back(mark);
-    return change(std::move(after),
+    ContentChange added;
+    added.points.push_back({points.size(), {}, {std::move(mark)}});
+    return change(std::move(added),
                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "añadir punto %1"), {name}),
                   {.marks = true});
 }
 
 Refusal NetworkDocument::removeMark(std::size_t mark) {
-    if (mark >= content_->network.points.size()) {
+    const auto& points = content_.network.points;
+    if (mark >= points.size()) {
         return std::nullopt;
     }
-    NetworkContent after = *content_;
-    const std::string name = after.network.points[mark].name;
-    after.network.points.erase(after.network.points.begin() + static_cast<std::ptrdiff_t>(mark));
-    return change(std::move(after),
+    const std::string name = points[mark].name;
+    ContentChange removed;
+    removed.points.push_back({mark, {points[mark]}, {}});
+    return change(std::move(removed),
                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "eliminar punto %1"), {name}),
                   {.marks = true});
 }
 
 Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std::string& text) {
-    if (index >= content_->network.points.size()) {
+    if (index >= content_.network.points.size()) {
         return std::nullopt;
     }
-    NetworkContent after = *content_;
-    BenchMark& mark = after.network.points[index];
+    const BenchMark& before = content_.network.points[index];
+    BenchMark mark = before;
+    ContentChange edited;
     const char* what = nullptr; // the change's name, with the mark's name at %1
     switch (field) {
     case MarkField::Name: {
@@ -297,18 +373,25 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
         const std::string name = first == std::string::npos
                                      ? std::string()
                                      : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-        if (name.empty() || (name != mark.name && after.network.find(name))) {
+        if (name.empty() || (name != mark.name && content_.network.find(name))) {
             return said(TARQUELA_TRANSLATE_NOOP("tarquela", "«%1» no sirve como nombre: está "
                                                             "vacío o ya está en el registro."),
                         {text});
         }
         // Typed observations follow their mark's new name.
-        for (Observation& observation : after.network.observations) {
-            for (std::string* end : {&observation.from, &observation.to}) {
+        const auto& observations = content_.network.observations;
+        for (std::size_t o = 0; o < observations.size(); ++o) {
+            if (name == mark.name ||
+                (observations[o].from != mark.name && observations[o].to != mark.name)) {
+                continue;
+            }
+            Observation renamed = observations[o];
+            for (std::string* end : {&renamed.from, &renamed.to}) {
                 if (*end == mark.name) {
                     *end = name;
                 }
             }
+            ContentChange::replace(edited.observations, o, observations[o], std::move(renamed));
         }
         mark.name = name;
         what = TARQUELA_TRANSLATE_NOOP("tarquela", "nombre %1");
@@ -351,21 +434,26 @@ Refusal NetworkDocument::editMark(std::size_t index, MarkField field, const std:
         }
     }
     }
-    return change(std::move(after), said(what, {mark.name}), {.marks = true});
+    const std::string name = said(what, {mark.name});
+    // The mark first: its rows are the register's, then the observations that follow it.
+    edited.points.push_back({index, {before}, {std::move(mark)}});
+    return change(std::move(edited), name,
+                  {.marks = true, .lines = !edited.observations.empty()});
 }
 
 Refusal NetworkDocument::setFixed(std::size_t index, bool fixed) {
-    if (index >= content_->network.points.size()) {
+    if (index >= content_.network.points.size()) {
         return std::nullopt;
     }
-    NetworkContent after = *content_;
-    BenchMark& mark = after.network.points[index];
+    const BenchMark& before = content_.network.points[index];
+    BenchMark mark = before;
     mark.fixed = fixed;
-    return change(std::move(after),
-                  said(fixed ? TARQUELA_TRANSLATE_NOOP("tarquela", "fijar %1")
-                             : TARQUELA_TRANSLATE_NOOP("tarquela", "liberar %1"),
-                       {mark.name}),
-                  {.marks = true});
+    const std::string name = said(fixed ? TARQUELA_TRANSLATE_NOOP("tarquela", "fijar %1")
+                                        : TARQUELA_TRANSLATE_NOOP("tarquela", "liberar %1"),
+                                  {mark.name});
+    ContentChange fixing;
+    ContentChange::replace(fixing.points, index, before, std::move(mark));
+    return change(std::move(fixing), name, {.marks = true});
 }
 
 Refusal NetworkDocument::importRegister(std::string_view csv, const std::string& fileName) {
@@ -377,22 +465,36 @@ Refusal NetworkDocument::importRegister(std::string_view csv, const std::string&
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo importar «%1»: %2"),
                     {fileName, *reason});
     }
-    NetworkContent after = *content_;
-    std::vector<BenchMark>& points = after.network.points;
+    const std::vector<BenchMark>& points = content_.network.points;
     std::unordered_map<std::string, std::size_t> known;
     known.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         known.emplace(points[i].name, i);
     }
+    // A known mark takes what the file says of it (the last line that names it); the
+    // new ones go after the register, in the file's order.
+    std::map<std::size_t, BenchMark> replaced;
+    std::vector<BenchMark> added;
     for (BenchMark& mark : std::get<std::vector<BenchMark>>(read)) {
         if (const auto found = known.find(mark.name); found != known.end()) {
-            points[found->second] = std::move(mark);
+            if (found->second < points.size()) {
+                replaced.insert_or_assign(found->second, std::move(mark));
+            } else {
+                added[found->second - points.size()] = std::move(mark);
+            }
         } else {
-            known.emplace(mark.name, points.size());
-            points.push_back(std::move(mark));
+            known.emplace(mark.name, points.size() + added.size());
+            added.push_back(std::move(mark));
         }
     }
-    return change(std::move(after),
+    ContentChange imported;
+    for (auto& [index, mark] : replaced) {
+        ContentChange::replace(imported.points, index, points[index], std::move(mark));
+    }
+    if (!added.empty()) {
+        imported.points.push_back({points.size(), {}, std::move(added)});
+    }
+    return change(std::move(imported),
                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "importar %1"), {fileName}),
                   {.marks = true});
 }
@@ -401,37 +503,39 @@ Refusal NetworkDocument::addRuns(const std::vector<std::string>& paths, const st
     if (!store_) {
         return said(kNoNetworkOpen);
     }
-    NetworkContent after = *content_;
+    std::vector<NetworkLine> lines;
     for (const std::string& path : paths) {
         auto loaded = loadRun_(path);
         if (const auto* failure = std::get_if<LineFault>(&loaded)) {
             return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo abrir «%1»: %2"),
                         {fileName(path), failure->reason});
         }
-        after.lines.push_back({path, runContentSha256(std::get<Run>(loaded)), {}});
+        lines.push_back({path, runContentSha256(std::get<Run>(loaded)), {}});
         runs_.insert_or_assign(path, std::move(loaded));
     }
-    return change(std::move(after), said(TARQUELA_TRANSLATE_NOOP("tarquela", "añadir %1"), {name}),
+    ContentChange added;
+    added.lines.push_back({content_.lines.size(), {}, std::move(lines)});
+    return change(std::move(added), said(TARQUELA_TRANSLATE_NOOP("tarquela", "añadir %1"), {name}),
                   {.lines = true});
 }
 
 Refusal NetworkDocument::removeRun(std::size_t line) {
-    if (line >= content_->lines.size()) {
+    if (line >= content_.lines.size()) {
         return std::nullopt;
     }
-    NetworkContent after = *content_;
-    const std::string name = fileName(after.lines[line].path);
-    after.lines.erase(after.lines.begin() + static_cast<std::ptrdiff_t>(line));
-    return change(std::move(after), said(TARQUELA_TRANSLATE_NOOP("tarquela", "quitar %1"), {name}),
+    const std::string name = fileName(content_.lines[line].path);
+    ContentChange removed;
+    removed.lines.push_back({line, {content_.lines[line]}, {}});
+    return change(std::move(removed), said(TARQUELA_TRANSLATE_NOOP("tarquela", "quitar %1"), {name}),
                   {.lines = true});
 }
 
 Refusal NetworkDocument::updateRun(std::size_t line) {
-    if (line >= content_->lines.size() || line >= assembled_.lines.size()) {
+    if (line >= content_.lines.size() || line >= assembled_.lines.size()) {
         return std::nullopt;
     }
     // The run as its file now holds it, read again.
-    const std::string& path = content_->lines[line].path;
+    const std::string& path = content_.lines[line].path;
     runs_.erase(path);
     const auto& loaded = runs_.emplace(path, loadRun_(path)).first->second;
     if (const auto* failure = std::get_if<LineFault>(&loaded)) {
@@ -441,19 +545,20 @@ Refusal NetworkDocument::updateRun(std::size_t line) {
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "La libreta no se puede leer: %1"),
                     {failure->reason});
     }
-    NetworkContent after = *content_;
-    NetworkLine& kept = after.lines[line];
+    NetworkLine kept = content_.lines[line];
     kept.sha256 = runContentSha256(std::get<Run>(loaded));
-    return change(std::move(after),
-                  said(TARQUELA_TRANSLATE_NOOP("tarquela", "actualizar %1"), {fileName(kept.path)}),
-                  {.lines = true});
+    const std::string name =
+        said(TARQUELA_TRANSLATE_NOOP("tarquela", "actualizar %1"), {fileName(kept.path)});
+    ContentChange updated;
+    ContentChange::replace(updated.lines, line, content_.lines[line], std::move(kept));
+    return change(std::move(updated), name, {.lines = true});
 }
 
 Refusal NetworkDocument::setTypedLength(std::size_t index, const std::string& text) {
     const auto& observations = assembled_.network.observations;
     if (index >= observations.size() || !observations[index].field ||
-        std::find(assembled_.typedLengthSections.begin(), assembled_.typedLengthSections.end(),
-                  index) == assembled_.typedLengthSections.end()) {
+        observations[index].field->line >= content_.lines.size() ||
+        !assembled_.takesTypedLength(index)) {
         return said(TARQUELA_TRANSLATE_NOOP("tarquela",
                                             "Solo se escribe K en un tramo de libreta sin "
                                             "distancias: las demás longitudes salen de sus "
@@ -466,30 +571,34 @@ Refusal NetworkDocument::setTypedLength(std::size_t index, const std::string& te
                         "tarquela", "Tramo %1 - %2: «%3» no es una longitud en km mayor que cero."),
                     {section.from, section.to, text});
     }
-    NetworkContent after = *content_;
-    auto& typed = after.lines[section.field->line].typedLengths;
-    std::erase_if(typed, [&](const TypedLength& kept) {
-        return kept.firstEntry == section.field->firstEntry;
-    });
-    if (length) {
-        typed.push_back({section.field->firstEntry, *length});
-        std::sort(typed.begin(), typed.end(), [](const TypedLength& a, const TypedLength& b) {
-            return a.firstEntry < b.firstEntry;
-        });
+    const NetworkLine& before = content_.lines[section.field->line];
+    NetworkLine line = before;
+    // The line's typed lengths are kept in the order of their sections' first entries.
+    auto& typed = line.typedLengths;
+    const std::size_t entry = section.field->firstEntry;
+    auto at = std::lower_bound(
+        typed.begin(), typed.end(), entry,
+        [](const TypedLength& kept, std::size_t first) { return kept.firstEntry < first; });
+    while (at != typed.end() && at->firstEntry == entry) {
+        at = typed.erase(at);
     }
-    return change(
-        std::move(after),
-        said(TARQUELA_TRANSLATE_NOOP("tarquela", "K %1 - %2"), {section.from, section.to}),
-        {.lines = true});
+    if (length) {
+        typed.insert(at, {entry, *length});
+    }
+    const std::string name =
+        said(TARQUELA_TRANSLATE_NOOP("tarquela", "K %1 - %2"), {section.from, section.to});
+    ContentChange typing;
+    ContentChange::replace(typing.lines, section.field->line, before, std::move(line));
+    return change(std::move(typing), name, {.lines = true});
 }
 
 Refusal NetworkDocument::setSettings(const AdjustmentSettings& settings) {
     if (!store_) {
         return said(kNoNetworkOpen);
     }
-    NetworkContent after = *content_;
-    after.network.settings = settings;
-    return change(std::move(after),
+    ContentChange set;
+    set.settings = std::pair(content_.network.settings, settings);
+    return change(std::move(set),
                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la compensación")),
                   {.settings = true});
 }
@@ -500,7 +609,6 @@ Refusal NetworkDocument::writeAdjustedHeights() {
         return said(
             TARQUELA_TRANSLATE_NOOP("tarquela", "No hay compensación cuyas cotas escribir."));
     }
-    NetworkContent after = *content_;
     const std::string time = clock_();
     const std::string epoch = time.substr(0, 10);
     // Written into the register itself, as a source the surveyor may edit: stored data,
@@ -508,20 +616,26 @@ Refusal NetworkDocument::writeAdjustedHeights() {
     const std::string source =
         "Compensación por mínimos cuadrados de " + utf8Path(store_->path().filename()) +
         (adjustment->s0Mm ? ", s0 " + fixedText(*adjustment->s0Mm, 2) + " mm" : std::string());
+    ContentChange written;
+    std::vector<FormerEpoch> former;
+    const auto& points = content_.network.points;
     for (const AdjustedPoint& point : adjustment->points) {
         if (point.role != PointRole::Adjusted) {
             continue;
         }
-        BenchMark& mark = after.network.points[point.mark];
+        const BenchMark& before = points[point.mark];
         // The old epoch is kept, even an unknown height, so that the register's history
         // says what each epoch gave.
-        after.formerEpochs.push_back({mark, time});
+        former.push_back({before, time});
+        BenchMark mark = before;
         mark.height = Decimal::fromExactText(fixedText(point.heightM, 5));
         mark.sigmaMm = Decimal::fromExactText(fixedText(point.sigmaMm, 2));
         mark.epoch = epoch;
         mark.source = source;
+        ContentChange::replace(written.points, point.mark, before, std::move(mark));
     }
-    return change(std::move(after),
+    written.formerEpochs.push_back({content_.formerEpochs.size(), {}, std::move(former)});
+    return change(std::move(written),
                   said(TARQUELA_TRANSLATE_NOOP("tarquela", "escribir las cotas compensadas")),
                   {.marks = true});
 }

@@ -7,12 +7,16 @@
 // (network_report.h). It knows nothing of windows.
 //
 // How data flows: a window turns what the surveyor did into one command. The command
-// builds the network as it is to be, hands it whole to the store (one transaction) and
-// only then shows it: the derived network is assembled again from the runs, the change
-// goes on the history, and every observer is told once, with one NetworkChange naming
-// what changed. A change the store cannot keep is refused with the reason to show;
-// nothing has changed and nobody is told. Undo and redo are changes like any other: one
-// the store cannot keep is refused and the history stays where it was.
+// describes the change as data (content_change.h: the rows it takes out and puts in),
+// makes it, derives once what depends on it (the derived network assembled again from
+// the runs, read once each, and its checks and adjustment; a retyped description of a
+// mark only patches the derived register), hands the store the change (one
+// transaction, only the rows touched) and only then shows it: the change goes on the
+// history, and every observer is told once, with one NetworkChange naming what changed
+// and which rows. A change the store cannot keep is refused with the reason to show;
+// nothing has changed and nobody is told. Undo and redo make a step's change or its
+// inverse like any other change: one the store cannot keep is refused and the history
+// stays where it was. So an undo step costs memory in proportion to what it changed.
 //   - open, create        a network file shown, with a new history.
 //   - addMark, removeMark, editMark, setFixed, importRegister   the register.
 //   - addRuns, removeRun, updateRun, setTypedLength            the runs.
@@ -20,6 +24,7 @@
 //   - writeAdjustedHeights  the adjusted heights into the register as a new epoch, the
 //                           old epoch kept among the former ones.
 
+#include "content_change.h"
 #include "history.h"
 #include "network_file.h"
 #include "network_lines.h"
@@ -43,14 +48,21 @@
 namespace tarquela::network {
 
 // What a change to the network document changed, told once to every observer after
-// each command that changed anything. The checks and the adjustment depend on all of
-// it, so they are always new.
+// each command that changed anything.
 struct NetworkChange {
     bool opened = false;    // a whole network shown at once (opened or created)
     bool marks = false;     // the register or its former epochs
     bool lines = false;     // the runs, their typed lengths or the typed observations
     bool settings = false;  // the adjustment's settings
     bool undoState = false; // what undo and redo would do, and whether they can
+    // The checks and the adjustment were derived again (all but a change of the texts
+    // that describe marks, which nothing derived reads).
+    bool derived = true;
+    // Which rows of the register (content().network.points) and of the runs
+    // (content().lines) changed, when `marks` or `lines` says they did; nothing when any
+    // may have (a network opened, the runs read again).
+    std::optional<RowsTouched> markRows = std::nullopt;
+    std::optional<RowsTouched> lineRows = std::nullopt;
     friend bool operator==(const NetworkChange&, const NetworkChange&) = default;
 };
 
@@ -119,14 +131,14 @@ public:
 
     bool isOpen() const { return store_ != nullptr; }
     // The network as kept; empty while none is open.
-    const NetworkContent& content() const { return *content_; }
+    const NetworkContent& content() const { return content_; }
     const NetworkStore* store() const { return store_.get(); }
     // The runs read into the network to adjust, each run's state beside it.
     const AssembledNetwork& assembled() const { return assembled_; }
     // The checks and the adjustment of the assembled network.
     const ReportSections& sections() const { return sections_; }
-    // The whole report as printed.
-    std::string reportText() const;
+    // The whole report as printed (written once per change, when first asked for).
+    const std::string& reportText() const;
     // How the surveyor knows line `line`'s run: its file's name, or what a shared store
     // calls it.
     std::string lineName(std::size_t line) const;
@@ -164,8 +176,8 @@ public:
     Refusal setSettings(const AdjustmentSettings& settings);
     Refusal writeAdjustedHeights();
 
-    // Any change: the network as it is to be, kept, shown and put on the history.
-    Refusal change(NetworkContent after, std::string name, NetworkChange what);
+    // Any change: kept, shown and put on the history, named `name`, telling `what`.
+    Refusal change(ContentChange change, std::string name, NetworkChange what);
 
     // The history. Nothing to undo or redo is no refusal. A new change forgets what was
     // undone; opening a network forgets the whole history.
@@ -182,23 +194,23 @@ public:
     void setClock(std::function<std::string()> clock) { clock_ = std::move(clock); }
 
 private:
-    // The contents a change goes between, shared: the network as one change left it is
-    // the one the next change starts from, so that a network of 100,000 marks costs
-    // one copy of itself per change on the history, not two.
-    using Snapshot = std::shared_ptr<const NetworkContent>;
+    // An undo step holds the change, not the network: what it took out and put in.
     struct Step {
-        Snapshot before;
-        Snapshot after;
+        ContentChange change;
         std::string name;
         NetworkChange what;
     };
+    // `change` made, kept and shown; the reason when the store cannot (the document
+    // then as it was). `what` learns which rows changed and whether all was derived.
+    Refusal keep(const ContentChange& change, NetworkChange& what);
     void show(std::unique_ptr<NetworkStore> store, SharedNetworkStore* shared, RunLoader runs,
               NetworkContent content);
-    // Keeps `content` and shows it; the reason when the store cannot.
-    Refusal keep(NetworkContent content);
     void derive();
     // The adjustment shown, given to a shared store to record.
     void record(const std::string& time);
+    // Whether `change` only retypes the texts that describe marks (nothing derived reads
+    // them): then the derived network takes them without deriving again.
+    bool describesOnly(const ContentChange& change) const;
     void notify(const NetworkChange& change);
     Refusal step(bool undo);
 
@@ -209,9 +221,12 @@ private:
     std::unique_ptr<NetworkStore> store_;
     SharedNetworkStore* shared_ = nullptr; // store_, when it is a shared one
     std::optional<std::string> unrecorded_;
-    Snapshot content_ = std::make_shared<const NetworkContent>();
+    NetworkContent content_;
     AssembledNetwork assembled_;
     ReportSections sections_;
+    mutable std::optional<std::string> report_;
+    // The report of the network as it now is is the last adjustment's, kept in content_.
+    bool reportKept_ = false;
     // The runs as read from their files (or why they could not be), by path, and each
     // file's stamp from just before it was read.
     std::unordered_map<std::string, std::variant<Run, LineFault>> runs_;

@@ -1,6 +1,7 @@
 #include "network_file.h"
 
 #include "book_language.h"
+#include "content_change.h"
 #include "file_system.h"
 #include "network_schema.h"
 #include "run_rows.h"
@@ -136,74 +137,147 @@ NetworkContent readDocument(SqliteDatabase& db) {
     return document;
 }
 
-void writeDocument(SqliteDatabase& db, const NetworkContent& document) {
-    db.execute("DELETE FROM point; DELETE FROM former_epoch; DELETE FROM line; "
-               "DELETE FROM typed_length; DELETE FROM observation; DELETE FROM last_adjustment");
-    SqliteStatement point(db, "INSERT INTO point VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    std::int64_t position = 0;
-    for (const BenchMark& mark : document.network.points) {
-        point.bind(1, ++position);
-        bindMark(point, 2, mark);
-        point.run();
+// Which rows of each table a save writes: those replaced in place and every row from
+// the tail on (content_change.h); a table without any is left as it is.
+struct TablesTouched {
+    std::optional<RowsTouched> points;
+    std::optional<RowsTouched> formerEpochs;
+    std::optional<RowsTouched> lines;
+    std::optional<RowsTouched> observations;
+    bool settings = false;
+};
+
+// Rows are kept at their position in their list (1 for the first): the touched ones
+// are deleted, then written again from the list.
+void deleteRows(SqliteDatabase& db, const std::string& table, const std::string& key,
+                const RowsTouched& touched) {
+    SqliteStatement tail(db, "DELETE FROM " + table + " WHERE " + key + " > ?1");
+    tail.bind(1, static_cast<std::int64_t>(touched.tail));
+    tail.run();
+    SqliteStatement one(db, "DELETE FROM " + table + " WHERE " + key + " = ?1");
+    for (const std::size_t row : touched.replaced) {
+        one.reset();
+        one.bind(1, static_cast<std::int64_t>(row + 1));
+        one.run();
     }
-    SqliteStatement former(db, "INSERT INTO former_epoch (name, height, fixed, sigma_mm, datum, "
-                               "epoch, source, description, replaced) "
-                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    for (const FormerEpoch& epoch : document.formerEpochs) {
-        bindMark(former, 1, epoch.mark);
-        former.bind(9, epoch.replaced);
-        former.run();
+}
+
+template <class Row, class Bind>
+void insertRows(SqliteDatabase& db, const char* insert, const std::vector<Row>& rows,
+                const RowsTouched& touched, Bind&& bind) {
+    SqliteStatement inserted(db, insert);
+    const auto write = [&](std::size_t row) {
+        inserted.reset();
+        bind(inserted, static_cast<std::int64_t>(row + 1), rows[row]);
+        inserted.run();
+    };
+    for (const std::size_t row : touched.replaced) {
+        write(row);
     }
-    SqliteStatement line(db, "INSERT INTO line VALUES (?1, ?2, ?3)");
-    SqliteStatement length(db, "INSERT INTO typed_length VALUES (?1, ?2, ?3)");
-    position = 0;
-    for (const NetworkLine& l : document.lines) {
-        line.bind(1, ++position).bind(2, l.path).bind(3, l.sha256);
-        line.run();
-        for (const TypedLength& typed : l.typedLengths) {
-            length.bind(1, position)
-                .bind(2, static_cast<std::int64_t>(typed.firstEntry))
-                .bind(3, typed.lengthKm.exactText());
-            length.run();
-        }
+    for (std::size_t row = touched.tail; row < rows.size(); ++row) {
+        write(row);
     }
-    SqliteStatement observation(db, "INSERT INTO observation VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    position = 0;
-    for (const Observation& o : document.network.observations) {
-        observation.bind(1, ++position)
-            .bind(2, o.from)
-            .bind(3, o.to)
-            .bind(4, o.difference.exactText())
-            .bindOrNull(5, exactOrNull(o.lengthKm))
-            .bindOrNull(7, exactOrNull(o.sigmaMm));
-        if (o.setUps) {
-            observation.bind(6, std::int64_t{*o.setUps});
-        } else {
-            observation.bindNull(6);
-        }
-        observation.run();
+}
+
+void writeTables(SqliteDatabase& db, const NetworkContent& document, const TablesTouched& touched) {
+    if (touched.points) {
+        deleteRows(db, "point", "position", *touched.points);
+        insertRows(db, "INSERT INTO point VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                   document.network.points, *touched.points,
+                   [](SqliteStatement& row, std::int64_t position, const BenchMark& mark) {
+                       row.bind(1, position);
+                       bindMark(row, 2, mark);
+                   });
     }
-    const AdjustmentSettings& s = document.network.settings;
-    SqliteStatement settings(db,
-                             "UPDATE settings SET weights = ?1, apriori_sigma_mm = ?2, "
-                             "weight_fixed_points = ?3, aposteriori_sigma = ?4, confidence = ?5, "
-                             "hold_one_point = ?6, standard = ?7, forward_back_mm = ?8, "
-                             "loop_mm = ?9");
-    settings.bind(1, static_cast<std::int64_t>(s.weights))
-        .bind(2, s.aprioriSigmaMm.exactText())
-        .bind(3, std::int64_t{s.weightFixedPoints})
-        .bind(4, std::int64_t{s.aposterioriSigma})
-        .bind(5, s.confidence.exactText())
-        .bind(6, std::int64_t{s.holdOnePointWhenFree})
-        .bind(7, s.standard)
-        .bind(8, s.forwardBackMmPerSqrtKm.exactText())
-        .bind(9, s.loopMmPerSqrtKm.exactText());
-    settings.run();
+    if (touched.formerEpochs) {
+        deleteRows(db, "former_epoch", "id", *touched.formerEpochs);
+        insertRows(db,
+                   "INSERT INTO former_epoch (id, name, height, fixed, sigma_mm, datum, epoch, "
+                   "source, description, replaced) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+                   document.formerEpochs, *touched.formerEpochs,
+                   [](SqliteStatement& row, std::int64_t id, const FormerEpoch& epoch) {
+                       row.bind(1, id);
+                       bindMark(row, 2, epoch.mark);
+                       row.bind(10, epoch.replaced);
+                   });
+    }
+    if (touched.lines) {
+        // A line's typed lengths go with it.
+        deleteRows(db, "typed_length", "line", *touched.lines);
+        deleteRows(db, "line", "position", *touched.lines);
+        SqliteStatement length(db, "INSERT INTO typed_length VALUES (?1, ?2, ?3)");
+        insertRows(db, "INSERT INTO line VALUES (?1, ?2, ?3)", document.lines, *touched.lines,
+                   [&](SqliteStatement& row, std::int64_t position, const NetworkLine& line) {
+                       row.bind(1, position).bind(2, line.path).bind(3, line.sha256);
+                       for (const TypedLength& typed : line.typedLengths) {
+                           length.reset();
+                           length.bind(1, position)
+                               .bind(2, static_cast<std::int64_t>(typed.firstEntry))
+                               .bind(3, typed.lengthKm.exactText());
+                           length.run();
+                       }
+                   });
+    }
+    if (touched.observations) {
+        deleteRows(db, "observation", "position", *touched.observations);
+        insertRows(db, "INSERT INTO observation VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                   document.network.observations, *touched.observations,
+                   [](SqliteStatement& row, std::int64_t position, const Observation& o) {
+                       row.bind(1, position)
+                           .bind(2, o.from)
+                           .bind(3, o.to)
+                           .bind(4, o.difference.exactText())
+                           .bindOrNull(5, exactOrNull(o.lengthKm))
+                           .bindOrNull(7, exactOrNull(o.sigmaMm));
+                       if (o.setUps) {
+                           row.bind(6, std::int64_t{*o.setUps});
+                       } else {
+                           row.bindNull(6);
+                       }
+                   });
+    }
+    if (touched.settings) {
+        const AdjustmentSettings& s = document.network.settings;
+        SqliteStatement settings(
+            db, "UPDATE settings SET weights = ?1, apriori_sigma_mm = ?2, "
+                "weight_fixed_points = ?3, aposteriori_sigma = ?4, confidence = ?5, "
+                "hold_one_point = ?6, standard = ?7, forward_back_mm = ?8, loop_mm = ?9");
+        settings.bind(1, static_cast<std::int64_t>(s.weights))
+            .bind(2, s.aprioriSigmaMm.exactText())
+            .bind(3, std::int64_t{s.weightFixedPoints})
+            .bind(4, std::int64_t{s.aposterioriSigma})
+            .bind(5, s.confidence.exactText())
+            .bind(6, std::int64_t{s.holdOnePointWhenFree})
+            .bind(7, s.standard)
+            .bind(8, s.forwardBackMmPerSqrtKm.exactText())
+            .bind(9, s.loopMmPerSqrtKm.exactText());
+        settings.run();
+    }
+    // The last adjustment is the network's as it now is: written at every save.
+    db.execute("DELETE FROM last_adjustment");
     if (document.last) {
         SqliteStatement last(db, "INSERT INTO last_adjustment VALUES (1, ?1, ?2)");
         last.bind(1, document.last->time).bind(2, document.last->report);
         last.run();
     }
+}
+
+void writeDocument(SqliteDatabase& db, const NetworkContent& document) {
+    const RowsTouched all{{}, 0};
+    writeTables(db, document, {all, all, all, all, true});
+}
+
+void writeChange(SqliteDatabase& db, const NetworkContent& document, const ContentChange& change) {
+    const auto touched = [](const auto& splices, std::size_t rows) {
+        return splices.empty() ? std::nullopt : std::optional(rowsTouched(splices, rows));
+    };
+    writeTables(db, document,
+                {touched(change.points, document.network.points.size()),
+                 touched(change.formerEpochs, document.formerEpochs.size()),
+                 touched(change.lines, document.lines.size()),
+                 touched(change.observations, document.network.observations.size()),
+                 change.settings.has_value()});
 }
 
 std::unique_ptr<SqliteDatabase> connect(const std::filesystem::path& path, int flags) {
@@ -299,7 +373,18 @@ std::optional<NetworkStoreFailure> NetworkFile::save(const NetworkContent& conte
     } catch (const SqliteError& error) {
         return failure(reasons::writeFailureKind(error), path_, reasons::technicalText(error));
     }
-    content_ = content;
+    return std::nullopt;
+}
+
+std::optional<NetworkStoreFailure> NetworkFile::saveChange(const NetworkContent& content,
+                                                           const ContentChange& change) {
+    try {
+        SqliteTransaction transaction(*db_, SqliteTransaction::Lock::Exclusive);
+        writeChange(*db_, content, change);
+        transaction.commit();
+    } catch (const SqliteError& error) {
+        return failure(reasons::writeFailureKind(error), path_, reasons::technicalText(error));
+    }
     return std::nullopt;
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct NetworkContent {
     friend bool operator==(const NetworkContent&, const NetworkContent&) = default;
 };
 
+struct ContentChange;
+
 // A network kept on the office server refused by the server: the office words its
 // refusals itself (office_server.h), from kinds the network library does not know.
 struct ServerRefusal {
@@ -87,6 +90,14 @@ public:
     virtual ~NetworkStore() = default;
     // Keeps `content` whole; on failure the store holds what it held and says why.
     virtual std::optional<NetworkStoreFailure> save(const NetworkContent& content) = 0;
+    // Keeps `content`, which `change` (content_change.h) made of what the store last
+    // kept; a store that can write only what changed does so (its last adjustment is
+    // always written again). On failure, as save. By default the whole is saved.
+    virtual std::optional<NetworkStoreFailure> saveChange(const NetworkContent& content,
+                                                          const ContentChange& change) {
+        (void)change;
+        return save(content);
+    }
     // The file, as the surveyor knows it.
     virtual const std::filesystem::path& path() const = 0;
 };
@@ -104,10 +115,17 @@ public:
     NetworkFile(const NetworkFile&) = delete;
     NetworkFile& operator=(const NetworkFile&) = delete;
 
+    // What the file held when it was opened or created (later saves leave it so: the
+    // network document keeps the network as it now is).
     const NetworkContent& content() const { return content_; }
-    // Writes `content` in one transaction; on failure the file and content() stay as
-    // they were and the failure is returned.
+    // Moves that out, for whoever keeps the network from now on.
+    NetworkContent takeContent() { return std::move(content_); }
+    // Writes `content` in one transaction; on failure the file stays as it was and the
+    // failure is returned.
     std::optional<NetworkStoreFailure> save(const NetworkContent& content) override;
+    // The same, writing only the rows `change` touched (in one transaction, synchronised).
+    std::optional<NetworkStoreFailure> saveChange(const NetworkContent& content,
+                                                  const ContentChange& change) override;
 
     const std::filesystem::path& path() const override { return path_; }
 

@@ -89,6 +89,11 @@ AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader
     return assembled;
 }
 
+bool AssembledNetwork::takesTypedLength(std::size_t observation) const {
+    return std::binary_search(typedLengthSections.begin(), typedLengthSections.end(),
+                              observation);
+}
+
 bool AssembledNetwork::complete() const {
     return std::none_of(lines.begin(), lines.end(),
                         [](const LineStatus& line) { return line.failure.has_value(); });

@@ -61,8 +61,11 @@ struct AssembledNetwork {
     Network network;
     std::vector<LineStatus> lines; // as the document's
     // The observations that are sections of a run without sight distances: their
-    // length K is the one the surveyor typed (none until then).
+    // length K is the one the surveyor typed (none until then). Ascending.
     std::vector<std::size_t> typedLengthSections;
+
+    // Whether observation `observation` is one of those (a binary search).
+    bool takesTypedLength(std::size_t observation) const;
 
     // Whether every line's run was read: only then is the network adjusted.
     bool complete() const;

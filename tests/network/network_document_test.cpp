@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 
 namespace tarquela::network {
@@ -15,6 +17,7 @@ namespace {
 
 using test::fixedMark;
 using test::freeMark;
+using test::levelled;
 
 // A store in memory that can be made to fail, as a full disk does.
 class MemoryStore final : public NetworkStore {
@@ -78,7 +81,9 @@ TEST_F(NetworkDocumentTest, EveryChangeIsKeptToldOnceAndUndoneThroughItsOwnHisto
     open();
 
     ASSERT_FALSE(document_.addMark());
-    EXPECT_EQ(told(), (NetworkChange{.marks = true, .undoState = true}));
+    // The register's rows from 0 on are new.
+    EXPECT_EQ(told(), (NetworkChange{
+                          .marks = true, .undoState = true, .markRows = RowsTouched{{}, 0}}));
     ASSERT_FALSE(document_.editMark(0, MarkField::Name, " BM1 "));
     ASSERT_FALSE(document_.editMark(0, MarkField::Height, "100.250"));
     ASSERT_FALSE(document_.setFixed(0, true));
@@ -128,7 +133,9 @@ TEST_F(NetworkDocumentTest, EveryChangeIsKeptToldOnceAndUndoneThroughItsOwnHisto
 
     full_ = false;
     ASSERT_FALSE(document_.undo());
-    EXPECT_EQ(told(), (NetworkChange{.marks = true, .undoState = true}));
+    // Row 0 of one changed in place.
+    EXPECT_EQ(told(), (NetworkChange{
+                          .marks = true, .undoState = true, .markRows = RowsTouched{{0}, 1}}));
     EXPECT_FALSE(kept_.network.points[0].fixed);
     EXPECT_EQ(document_.content(), kept_);
     ASSERT_FALSE(document_.redo());
@@ -189,7 +196,8 @@ TEST_F(NetworkDocumentTest, TypedKFillsTheSectionOfARunWithoutDistances) {
     content.network.points = {fixedMark("A", "100"), freeMark("B")};
     open(content);
     ASSERT_FALSE(document_.addRuns({"ida", "vuelta"}, "dos libretas"));
-    EXPECT_EQ(told(), (NetworkChange{.lines = true, .undoState = true}));
+    EXPECT_EQ(told(), (NetworkChange{
+                          .lines = true, .undoState = true, .lineRows = RowsTouched{{}, 0}}));
     ASSERT_EQ(document_.assembled().network.observations.size(), 2u);
     EXPECT_EQ(document_.assembled().typedLengthSections, std::vector<std::size_t>{1});
     // By length, a section without K cannot be weighted.
@@ -212,7 +220,8 @@ TEST_F(NetworkDocumentTest, TypedKFillsTheSectionOfARunWithoutDistances) {
     EXPECT_TRUE(recorder_.told.empty());
 
     ASSERT_FALSE(document_.setTypedLength(1, "0.120"));
-    EXPECT_EQ(told(), (NetworkChange{.lines = true, .undoState = true}));
+    EXPECT_EQ(told(), (NetworkChange{
+                          .lines = true, .undoState = true, .lineRows = RowsTouched{{1}, 2}}));
     EXPECT_EQ(kept_.lines[1].typedLengths, (std::vector<TypedLength>{{0, reading("0.120")}}));
     EXPECT_EQ(document_.assembled().network.observations[1].lengthKm, reading("0.120"));
     // The pair's K is the mean of its two: (0.060 + 0.120) / 2.
@@ -226,6 +235,20 @@ TEST_F(NetworkDocumentTest, TypedKFillsTheSectionOfARunWithoutDistances) {
     const LastAdjustment last{"2026-12-14 10:00:00", document_.reportText()};
     EXPECT_EQ(kept_.last, last);
     EXPECT_NE(last.report.find("100.99933"), std::string::npos) << last.report;
+
+    // A mark's source is read by nothing derived: the adjustment stands, the derived
+    // register and the report (which prints it) take the new text, and the file keeps it.
+    const auto* adjusted = adjustment;
+    ASSERT_FALSE(document_.editMark(1, MarkField::Source, "IGN 2024"));
+    EXPECT_FALSE(told().derived);
+    EXPECT_EQ(std::get_if<Adjustment>(&document_.sections().adjustment), adjusted);
+    EXPECT_EQ(document_.assembled().network.points[1].source, "IGN 2024");
+    EXPECT_EQ(kept_, document_.content());
+    EXPECT_NE(kept_.last->report.find("IGN 2024"), std::string::npos);
+    ASSERT_FALSE(document_.undo());
+    EXPECT_EQ(document_.assembled().network.points[1].source, "");
+    EXPECT_EQ(kept_.last->report.find("IGN 2024"), std::string::npos);
+    recorder_.told.clear();
 
     // A blank K takes it away; undo puts it back.
     ASSERT_FALSE(document_.setTypedLength(1, " "));
@@ -251,6 +274,66 @@ TEST_F(NetworkDocumentTest, TypedKFillsTheSectionOfARunWithoutDistances) {
     runs_["vuelta"] = back;
     document_.refresh();
     EXPECT_TRUE(std::holds_alternative<Adjustment>(document_.sections().adjustment));
+}
+
+// A change writes only the rows it touched: after every command, undo and redo, the file
+// read afresh holds what the document shows. The commands touch every table at its
+// start, in its middle and at its end (a mark removed before others, a run removed
+// before another with typed lengths, a rename that reaches typed observations).
+TEST_F(NetworkDocumentTest, TheFileWrittenRowByRowReadsBackAsTheDocumentAfterEveryStep) {
+    document_.setClock([] { return std::string("2026-12-14 10:00:00"); });
+    runs_["ida"] = runFrom("100", {benchMarkEntry("A", "1.500"), turningPointEntry("B", "", "0.500")});
+    runs_["vuelta"] =
+        runFrom("101", {benchMarkEntry("B", "0.800"), turningPointEntry("A", "", "1.798")});
+    const auto folder = std::filesystem::path(NETWORK_SCRATCH) / "document";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "por_filas.tarquelared";
+    NetworkContent content;
+    content.network.points = {freeMark("Z"), fixedMark("A", "100"), freeMark("B"), freeMark("C")};
+    content.network.observations = {levelled("B", "C", "0.250", "0.1"),
+                                    levelled("C", "A", "-1.249", "0.1")};
+    ASSERT_FALSE(document_.createFile(path, content));
+
+    const std::vector<std::function<Refusal()>> commands = {
+        [&] { return document_.addMark(); },
+        [&] { return document_.removeMark(0); },
+        [&] { return document_.editMark(2, MarkField::Name, "C2"); },
+        [&] { return document_.setFixed(1, true); },
+        [&] { return document_.setFixed(1, false); },
+        [&] { return document_.addRuns({"ida", "vuelta"}, "dos libretas"); },
+        [&] { return document_.setTypedLength(2, "0.120"); },
+        [&] { return document_.setTypedLength(3, "0.130"); },
+        [&] { return document_.removeRun(0); },
+        [&] { return document_.setSettings([] {
+                  AdjustmentSettings settings;
+                  settings.confidence = reading("0.99");
+                  return settings;
+              }()); },
+        [&] { return document_.writeAdjustedHeights(); },
+        [&] { return document_.importRegister("Punto;Cota;Fijo\nB;101,5;no\nD;;no\n", "r.csv"); },
+    };
+    const auto fileHolds = [&](const std::string& step) {
+        auto opened = NetworkFile::open(path);
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<NetworkFile>>(opened)) << step;
+        EXPECT_EQ(std::get<std::unique_ptr<NetworkFile>>(opened)->content(), document_.content())
+            << step;
+    };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto refusal = commands[i]();
+        ASSERT_FALSE(refusal) << "command " << i << ": " << *refusal;
+        fileHolds("command " + std::to_string(i));
+    }
+    EXPECT_EQ(document_.content().formerEpochs.size(), 2u); // B and C2 adjusted
+    while (document_.canUndo()) {
+        ASSERT_FALSE(document_.undo());
+        fileHolds("undo " + document_.redoName());
+    }
+    EXPECT_EQ(document_.content().network, content.network);
+    while (document_.canRedo()) {
+        ASSERT_FALSE(document_.redo());
+        fileHolds("redo " + document_.undoName());
+    }
+    EXPECT_EQ(document_.content().network.points.size(), 5u);
 }
 
 } // namespace
