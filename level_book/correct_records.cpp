@@ -363,7 +363,18 @@ std::string changeName(const AppliedChange& change) {
             [](const SetStandard&) {
                 return said(TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la norma"));
             },
-            [](const SetSurvey&) {
+            [&](const SetSurvey& survey) {
+                // The two-peg test is booked in its own dialog, and named so in the undo
+                // items; the rest of the record in Datos.
+                const std::size_t count = change.steps.size();
+                const auto* was = change.undo.size() == count
+                                      ? std::get_if<SetSurvey>(&change.undo[count - 1])
+                                      : nullptr;
+                if (was && survey.record.collimation != was->record.collimation &&
+                    survey.record.texts == was->record.texts) {
+                    return said(
+                        TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar la prueba de colimación"));
+                }
                 return said(
                     TARQUELA_TRANSLATE_NOOP("tarquela", "cambiar los datos de la nivelación"));
             },

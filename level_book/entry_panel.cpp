@@ -13,26 +13,6 @@ void EntryPanel::clearEntryBoxes() {
     }
 }
 
-PanelState panelState(EntryMode mode, bool foresightHeld) {
-    using enum EntryControl;
-    const bool turningPoint = mode == EntryMode::TurningPoint;
-    PanelState state;
-    state.turningPointBoxes = turningPoint;
-    state.foresightBox = turningPoint && !foresightHeld;
-    state.intermediateBoxes = !turningPoint;
-    state.turningPointLamp = turningPoint ? kLampOn : kLampOff;
-    state.intermediateLamp = turningPoint ? kLampOff : kLampOn;
-    // The mode's own boxes and the add button first, then the other mode's boxes.
-    if (turningPoint) {
-        state.tabOrder = {Point,     Backsight,         Foresight,
-                          AddButton, IntermediatePoint, IntermediateReading};
-    } else {
-        state.tabOrder = {IntermediatePoint, IntermediateReading, AddButton, Point, Backsight,
-                          Foresight};
-    }
-    return state;
-}
-
 std::string nextRecordCaption(int record) {
     return "Registro N° " + std::to_string(record);
 }

@@ -18,13 +18,6 @@ constexpr std::array<std::string_view, LevelTable::kColumnsWithWires> kHeadings 
     "Hilo sup. adelante", "Hilo inf. adelante",
 };
 
-// Widths in twips; the elevation column keeps the grid's default. A distance is read to
-// the centimetre or the millimetre, a few digits narrower than an elevation.
-// A remark is a few words ("clavo en bordillo frente al n.º 14").
-constexpr std::array<std::optional<int>, LevelTable::kColumnsWithWires> kWidths = {
-    800, 900, 1250, 1500, 1500, 1500, std::nullopt, 1100, 1100, 2400, 1100, 1100, 1100, 1100,
-};
-
 // The sight whose distance (or stadia wire) a column holds, when the record has that
 // sight: the backsight of the bench mark or a turning point, the minus sight of any other
 // record.
@@ -52,10 +45,6 @@ LevelTable::LevelTable(const Run& run, const Reduction& reduction, const bool& p
 
 std::string_view LevelTable::heading(int column) {
     return kHeadings.at(static_cast<std::size_t>(column));
-}
-
-std::optional<int> LevelTable::columnWidth(int column) {
-    return kWidths.at(static_cast<std::size_t>(column));
 }
 
 NumberDisplay LevelTable::display() const {

@@ -70,8 +70,6 @@ public:
                : column >= Backsight ? Alignment::Right
                                      : Alignment::Centre;
     }
-    // Column width in twips; none means the grid's own default width.
-    static std::optional<int> columnWidth(int column);
     static std::string_view heading(int column);
     // Whether the cell holds what the surveyor booked for this record: its point, the
     // readings its kind has and their distances (booked or not yet), its remark. Record numbers,

@@ -114,7 +114,7 @@ public:
     // foresight box.
     void selectMode(EntryMode mode);
     // The mode the next entry is typed in, and whether the foresight box waits for a mode
-    // to be chosen (panelState shows both).
+    // to be chosen (entry_form's panelState shows both).
     EntryMode mode() const { return mode_; }
     bool foresightHeld() const { return foresightHeld_; }
 

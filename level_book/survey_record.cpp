@@ -30,7 +30,7 @@ std::string twoDigits(unsigned value) {
 } // namespace
 
 bool SurveyRecord::hasDetails() const {
-    return std::any_of(texts.begin() + 1, texts.end(),
+    return collimation.has_value() || std::any_of(texts.begin() + 1, texts.end(),
                        [](const std::string& text) { return !text.empty(); });
 }
 

@@ -11,6 +11,8 @@
 // run kept before the record existed). A run booked in Tarquela is dated by its first
 // booking until the surveyor gives another day.
 
+#include "collimation.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -45,13 +47,16 @@ inline constexpr int kSurveyFields = 13;
 
 struct SurveyRecord {
     std::array<std::string, kSurveyFields> texts;
+    // The two-peg test of the level the run was levelled with (collimation.h), as booked
+    // with its day; nothing when none was booked.
+    std::optional<CollimationTest> collimation = std::nullopt;
 
     const std::string& operator[](SurveyField field) const {
         return texts[static_cast<std::size_t>(field)];
     }
     std::string& operator[](SurveyField field) { return texts[static_cast<std::size_t>(field)]; }
 
-    // Whether anything beside the date has been written.
+    // Whether anything beside the date has been written (a test of the level included).
     bool hasDetails() const;
 
     friend bool operator==(const SurveyRecord&, const SurveyRecord&) = default;

@@ -273,6 +273,39 @@ void readSurvey(SqliteDatabase& db, Run& run) {
     }
 }
 
+// The columns of the collimation row, in the order of CollimationTest.
+constexpr const char* kCollimationColumns =
+    "day, method, a1, b1, a2, b2, peg_distance, second_to_a, second_to_b, typed_limit, "
+    "correct_readings";
+
+void readCollimation(SqliteDatabase& db, Run& run) {
+    SqliteStatement row(db, std::string("SELECT ") + kCollimationColumns +
+                                " FROM collimation WHERE id = 1");
+    if (!row.step()) {
+        return;
+    }
+    const RowName name{TARQUELA_TRANSLATE_NOOP("tarquela", "la prueba de colimación")};
+    CollimationTest& test = run.survey.collimation.emplace();
+    test.day = textAt(row, 0, name, TARQUELA_TRANSLATE_NOOP("tarquela", "la fecha"));
+    if (isoDay(test.day) != test.day) {
+        throw DamagedRun(
+            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: la fecha «%2» no es un día válido"),
+                 {name.text(), test.day}));
+    }
+    test.method = static_cast<CollimationMethod>(
+        integerAt(row, 1, 0, 1, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el método")));
+    const char* what = TARQUELA_TRANSLATE_NOOP("tarquela", "una lectura o distancia");
+    for (const auto& [column, value] :
+         {std::pair{2, &test.a1}, {3, &test.b1}, {4, &test.a2}, {5, &test.b2},
+          {6, &test.pegDistance}, {7, &test.secondToA}, {8, &test.secondToB}}) {
+        *value = decimalAt(row, column, name, what);
+    }
+    test.typedLimit = optionalDecimalAt(row, 9, name, TARQUELA_TRANSLATE_NOOP("tarquela", "el límite"));
+    test.correctReadings =
+        integerAt(row, 10, 0, 1, name,
+                  TARQUELA_TRANSLATE_NOOP("tarquela", "la corrección de las lecturas")) == 1;
+}
+
 } // namespace
 
 bool isSha256Text(std::string_view text) {
@@ -298,6 +331,7 @@ StoredRun readRun(SqliteDatabase& db) {
     readStandard(db, stored.run);
     readSource(db, stored.run);
     readSurvey(db, stored.run);
+    readCollimation(db, stored.run);
     stored.keys = OrderKeys(std::move(keys));
     return stored;
 }
@@ -333,7 +367,10 @@ RunRowWriter::RunRowWriter(SqliteDatabase& db)
                        "station_difference = ?7, section_discrepancy = ?8, "
                        "loop_misclosure = ?9"),
       setSurvey_(db, "UPDATE survey SET (" + std::string(kSurveyColumns) +
-                         ") = (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)") {}
+                         ") = (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)"),
+      clearCollimation_(db, "DELETE FROM collimation"),
+      setCollimation_(db, "INSERT INTO collimation (id, " + std::string(kCollimationColumns) +
+                              ") VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)") {}
 
 void RunRowWriter::expectOneRowChanged() {
     if (db_.changes() != 1) {
@@ -423,6 +460,23 @@ void RunRowWriter::setSurvey(const SurveyRecord& survey) {
     }
     setSurvey_.run();
     expectOneRowChanged();
+    // The test is part of the record: it changes with it, in the same transaction.
+    clearCollimation_.run();
+    if (const auto& test = survey.collimation) {
+        setCollimation_.bind(1, test->day)
+            .bind(2, static_cast<std::int64_t>(test->method))
+            .bind(3, test->a1.exactText())
+            .bind(4, test->b1.exactText())
+            .bind(5, test->a2.exactText())
+            .bind(6, test->b2.exactText())
+            .bind(7, test->pegDistance.exactText())
+            .bind(8, test->secondToA.exactText())
+            .bind(9, test->secondToB.exactText())
+            .bindOrNull(10, exactText(test->typedLimit))
+            .bind(11, std::int64_t{test->correctReadings});
+        setCollimation_.run();
+        expectOneRowChanged();
+    }
 }
 
 void RunRowWriter::writeRun(const Run& run, const OrderKeys& keys, std::string_view importedFile) {

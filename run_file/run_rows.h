@@ -83,6 +83,8 @@ private:
     SqliteStatement setClosing_;
     SqliteStatement setStandard_;
     SqliteStatement setSurvey_;
+    SqliteStatement clearCollimation_;
+    SqliteStatement setCollimation_;
 };
 
 } // namespace tarquela

@@ -29,7 +29,11 @@ namespace {
 // ("2026-12-14") or '' when unknown, and the rest as the surveyor wrote it, the stadia
 // constants '' for the defaults (100 and 0), the staff's length '' for 4 m. An entry's remark is free text, '' for
 // none; a sight's wires are the upper and lower stadia readings as exact decimals, NULL
-// where the sight was read on the middle wire only.
+// where the sight was read on the middle wire only. The collimation row is the two-peg
+// test in the run's record (collimation.h), absent when none was booked: its day as ISO
+// 8601, its method 0 two-peg, 1 Kukkamäki, the four readings and the distances as exact
+// decimals (the second set-up's '0' in Kukkamäki's), the limit typed in mm per 100 m
+// or NULL, and correct_readings 1 where the readings are shown corrected for it.
 // STRICT tables keep every value's type; the codes and readings are checked as the run
 // is read (run_rows.cpp), not by CHECK constraints, which would make the integrity
 // check of a long run several times slower.
@@ -142,6 +146,22 @@ ALTER TABLE survey ADD COLUMN staff_length TEXT NOT NULL DEFAULT '';
     // format tells an older Tarquela that it cannot read those codes.
     Migration{10, R"(
 -- back_source and fore_source may hold 3 (online) and 4 (streamed)
+)"},
+    Migration{11, R"(
+CREATE TABLE collimation (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    day TEXT NOT NULL,
+    method INTEGER NOT NULL,
+    a1 TEXT NOT NULL,
+    b1 TEXT NOT NULL,
+    a2 TEXT NOT NULL,
+    b2 TEXT NOT NULL,
+    peg_distance TEXT NOT NULL,
+    second_to_a TEXT NOT NULL,
+    second_to_b TEXT NOT NULL,
+    typed_limit TEXT,
+    correct_readings INTEGER NOT NULL
+) STRICT;
 )"},
 };
 static_assert(kMigrations.back().version == kRunFileVersion);

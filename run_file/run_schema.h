@@ -24,7 +24,7 @@ namespace tarquela {
 // "Tarq": what tells a run file from any other SQLite database.
 inline constexpr std::int32_t kRunFileApplicationId = 0x54617271;
 // The format this version of Tarquela writes and the newest it reads.
-inline constexpr int kRunFileVersion = 10;
+inline constexpr int kRunFileVersion = 11;
 
 // Brings a file of format `from` (0: a new, empty database) to kRunFileVersion, user
 // version included. Run inside the caller's transaction, so a failure leaves the file

@@ -2687,7 +2687,31 @@
     </message>
     <message>
         <source>Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una sección no difieren en más de 4 mm √K; el error de colimación del nivel, probado cada día, no excede 1.0 mm en 50 m.</source>
-        <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K; the level's collimation error, tested each day, does not exceed 1.0 mm in 50 m.</translation>
+        <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K; the level&apos;s collimation error, tested each day, does not exceed 1.0 mm in 50 m.</translation>
+    </message>
+    <message>
+        <source>cambiar la prueba de colimación</source>
+        <translation>change the collimation test</translation>
+    </message>
+    <message>
+        <source>la prueba de colimación</source>
+        <translation>the collimation test</translation>
+    </message>
+    <message>
+        <source>la fecha</source>
+        <translation>the date</translation>
+    </message>
+    <message>
+        <source>una lectura o distancia</source>
+        <translation>a reading or distance</translation>
+    </message>
+    <message>
+        <source>el límite</source>
+        <translation>the limit</translation>
+    </message>
+    <message>
+        <source>la corrección de las lecturas</source>
+        <translation>the readings' correction</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // A level book loaded as the main window loads it, with helpers that type an entry
 // the way a surveyor does: select the mode, fill its boxes, press add.
 
+#include "panel_state.h"
 #include "run_builder.h"
 #include "run_document.h"
 

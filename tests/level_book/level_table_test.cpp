@@ -20,7 +20,7 @@ TEST_F(LevelTableTest, FreshBookHasHeadedCentredColumnsAndOneNumberedPendingRow)
     const std::optional<int> widths[] = {800, 900, 1250, 1500, 1500, 1500, std::nullopt};
     for (int c = 0; c < LevelTable::kColumns; ++c) {
         EXPECT_EQ(table().cell(0, c), headings[c]);
-        EXPECT_EQ(LevelTable::columnWidth(c), widths[c]);
+        EXPECT_EQ(columnWidthTwips(c), widths[c]);
         // Record numbers and points centred; readings and results right-aligned, so
         // that their decimal points line up.
         EXPECT_EQ(LevelTable::alignment(c), c < 2 ? Alignment::Centre : Alignment::Right);

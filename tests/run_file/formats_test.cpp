@@ -85,6 +85,20 @@ Run fixtureRun(int version) {
         run.entries[2].back.source = ReadingSource::Streamed;
         run.entries[3].fore.source = ReadingSource::Online;
     }
+    if (version >= 11) {
+        CollimationTest& test = run.survey.collimation.emplace();
+        test.day = "2026-12-14";
+        test.method = CollimationMethod::TwoPeg;
+        test.a1 = reading("1.832");
+        test.b1 = reading("1.616");
+        test.a2 = reading("1.604");
+        test.b2 = reading("1.392");
+        test.pegDistance = reading("30");
+        test.secondToA = reading("1");
+        test.secondToB = reading("31");
+        test.typedLimit = reading("10");
+        test.correctReadings = true;
+    }
     return run;
 }
 

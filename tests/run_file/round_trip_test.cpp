@@ -234,6 +234,40 @@ TEST_F(BookedRunFileTest, TheRunsOwnRecordIsDatedByTheFirstBookingAndKeptWithIts
     EXPECT_EQ(book.run().survey, dated);
 }
 
+TEST_F(BookedRunFileTest, TheTwoPegTestIsKeptInTheRecordAndGoesWithItsUndo) {
+    ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
+    ASSERT_EQ(typeEntry(book, typedWorkedRun()[0]), std::nullopt);
+    SurveyRecord tested = book.run().survey;
+    CollimationTest& test = tested.collimation.emplace();
+    test.day = "2026-12-13";
+    test.method = CollimationMethod::Kukkamaki;
+    test.a1 = reading("1.500");
+    test.b1 = reading("1.300");
+    test.a2 = reading("1.6208");
+    test.b2 = reading("1.4212");
+    test.pegDistance = reading("20.0");
+    ASSERT_EQ(book.setSurvey(tested), std::nullopt);
+    EXPECT_EQ(book.undoName(), "cambiar la prueba de colimación");
+    EXPECT_TRUE(book.run().corrections.empty()); // no record changed: nothing is logged
+    expectFileHoldsTheBook();
+    EXPECT_EQ(book.run().survey.collimation->a2.exactText(), "1.6208"); // as booked
+    // Booked again with a typed limit and the correction on: the one row is replaced.
+    test.typedLimit = reading("2.5");
+    test.correctReadings = true;
+    ASSERT_EQ(book.setSurvey(tested), std::nullopt);
+    expectFileHoldsTheBook();
+    EXPECT_EQ(book.run().survey, tested);
+    // The run opened again starts a new history: the test is taken away and booked again
+    // to be undone, and its undo takes its row out of the file.
+    SurveyRecord untested = tested;
+    untested.collimation.reset();
+    ASSERT_EQ(book.setSurvey(untested), std::nullopt);
+    ASSERT_EQ(book.setSurvey(tested), std::nullopt);
+    ASSERT_EQ(book.undo(), std::nullopt);
+    expectFileHoldsTheBook();
+    EXPECT_FALSE(book.run().survey.collimation.has_value());
+}
+
 TEST_F(BookedRunFileTest, ATypedDistanceAndItsUndoAreInTheFile) {
     ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
     for (const TypedEntry& entry : typedWorkedRun()) {

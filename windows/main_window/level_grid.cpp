@@ -3,6 +3,7 @@
 #include "controls/legacy_fonts.h"
 #include "controls/twips.h"
 #include "main_window/level_table_model.h"
+#include "panel_state.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -77,7 +78,7 @@ void showColumnWidths(QTableView& grid, double scale) {
         // The book's seven columns in the design's proportions; the remarks, the last
         // column shown, take what is left to the grid's edge.
         for (int column = 0; column < LevelTable::kColumns; ++column) {
-            grid.setColumnWidth(column, static_cast<int>(pixels(LevelTable::columnWidth(column)
+            grid.setColumnWidth(column, static_cast<int>(pixels(columnWidthTwips(column)
                                                                      .value_or(kDefaultColumnTwips))));
         }
         return;
@@ -88,7 +89,7 @@ void showColumnWidths(QTableView& grid, double scale) {
     // millimetre. What still does not fit scrolls sideways (a window too narrow for the
     // book), and so do the remarks after the figures, when there is no room left for them.
     const int columns = LevelTable::kColumnsWithDistances;
-    const int distanceTwips = *LevelTable::columnWidth(LevelTable::BackDistance);
+    const int distanceTwips = *columnWidthTwips(LevelTable::BackDistance);
     const QFontMetrics metrics(grid.font());
     const int numberWidth = metrics.horizontalAdvance(QStringLiteral("9999.9999")) + 6;
     std::vector<double> widths(columns);
@@ -97,7 +98,7 @@ void showColumnWidths(QTableView& grid, double scale) {
     double totalSpare = 0;
     for (int column = 0; column < columns; ++column) {
         // The elevation column is no longer the last: it is given a distance column's room.
-        widths[column] = pixels(LevelTable::columnWidth(column).value_or(distanceTwips));
+        widths[column] = pixels(columnWidthTwips(column).value_or(distanceTwips));
         int needed = grid.horizontalHeader()->sectionSizeHint(column);
         if (LevelTable::alignment(column) == Alignment::Right) {
             needed = std::max(needed, numberWidth);

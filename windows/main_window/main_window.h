@@ -28,6 +28,7 @@
 #include "link_session.h"
 #include "main_window/run_file_chooser.h"
 #include "main_window/run_file_record.h"
+#include "panel_state.h"
 #include "run_document.h"
 #include "run_file.h"
 #include "run_session.h"

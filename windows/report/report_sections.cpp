@@ -5,6 +5,7 @@
 #include "controls/utf8_text.h"
 #include "correction_log.h"
 #include "curvature_note.h"
+#include "panel_state.h"
 #include "report/distances_section.h"
 #include "report/printed_number.h"
 #include "report/printed_text.h"
@@ -747,7 +748,7 @@ void drawTable(const ReportCanvas& canvas, const QRectF& content, double top,
         // Headed as the window's grid heads its columns.
         headings.push_back(
             QCoreApplication::translate("LevelTable", LevelTable::heading(c).data()));
-        weights.push_back(table.columnWidth(c).value_or(kDefaultTwips));
+        weights.push_back(columnWidthTwips(c).value_or(kDefaultTwips));
     }
     drawTextTable(
         canvas, content, top, headings, weights, first, last,

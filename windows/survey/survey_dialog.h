@@ -5,7 +5,11 @@
 // one change (kept in the run file, undone like the header); Cancelar, Esc or the
 // title bar leave the run as it was.
 
+// moc reads no further than the class: the record's header brings in the standard
+// library's concepts, which it cannot parse.
+#ifndef Q_MOC_RUN
 #include "survey_record.h"
+#endif
 
 #include <QDialog>
 

@@ -1,5 +1,7 @@
 #include "book_commands.h"
 
+#include "panel_state.h"
+
 #include <cstdio>
 
 namespace tarquela::check {

@@ -1,5 +1,6 @@
 #include "model_check.h"
 
+#include "panel_state.h"
 #include "reference_readings.h"
 
 #include <algorithm>
