@@ -149,6 +149,20 @@ std::string NetworkDocument::lineName(std::size_t line) const {
     return shared_ ? shared_->lineName(path) : fileName(path);
 }
 
+std::variant<std::vector<OfferedRun>, std::string> NetworkDocument::offeredRuns() {
+    if (!shared_) {
+        return std::vector<OfferedRun>{};
+    }
+    auto offered = shared_->offeredRuns();
+    if (auto* runs = std::get_if<std::vector<OfferedRun>>(&offered)) {
+        std::erase_if(*runs, [&](const OfferedRun& run) {
+            return std::any_of(content_.lines.begin(), content_.lines.end(),
+                               [&](const NetworkLine& line) { return line.path == run.path; });
+        });
+    }
+    return offered;
+}
+
 void NetworkDocument::record(const std::string& time) {
     unrecorded_.reset();
     if (shared_ && std::holds_alternative<Adjustment>(sections_.adjustment)) {

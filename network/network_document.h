@@ -72,6 +72,14 @@ public:
     virtual void networkChanged(const NetworkChange& change) = 0;
 };
 
+// A run a shared store offers to become a line: the line's path, and how the surveyor
+// knows the run.
+struct OfferedRun {
+    std::string path;
+    std::string name;    // the run's file name
+    std::string details; // who published it, its version and when
+};
+
 // A network kept where several people work on it at once (the office server,
 // office/server_network.h) rather than in one file: besides keeping each change, the
 // store gives the network's runs, names them, records each adjustment of the network
@@ -91,6 +99,9 @@ public:
     // After a refused save: the network as the store now holds it, with the change
     // another made in it, once; nothing when no other's change refused it.
     virtual std::optional<NetworkContent> othersChange() = 0;
+    // Every run that may become a line (each run published to the office), or why they
+    // cannot be listed.
+    virtual std::variant<std::vector<OfferedRun>, std::string> offeredRuns() = 0;
 };
 
 // A field of a mark of the register as the surveyor types it.
@@ -130,6 +141,10 @@ public:
                                            const NetworkContent& content = {});
 
     bool isOpen() const { return store_ != nullptr; }
+    // Whether the network shown is kept by a shared store.
+    bool isShared() const { return shared_ != nullptr; }
+    // The runs the shared store offers that are not lines yet, or why not.
+    std::variant<std::vector<OfferedRun>, std::string> offeredRuns();
     // The network as kept; empty while none is open.
     const NetworkContent& content() const { return content_; }
     const NetworkStore* store() const { return store_.get(); }

@@ -382,6 +382,29 @@ std::optional<NetworkContent> ServerNetworkStore::othersChange() {
     return std::exchange(others_, std::nullopt);
 }
 
+std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::offeredRuns() {
+    try {
+        PgResult rows = server_.connection().exec(
+            "SELECT r.id, r.name, r.owner, v.version, "
+            "       to_char(v.published_at, 'YYYY-MM-DD HH24:MI') FROM run r "
+            "JOIN LATERAL (SELECT version, published_at FROM run_version WHERE run = r.id "
+            "              ORDER BY version DESC LIMIT 1) v ON true "
+            "ORDER BY r.owner, r.name");
+        std::vector<network::OfferedRun> offered;
+        for (int r = 0; r < rows.rows(); ++r) {
+            offered.push_back(
+                {serverRunPath(rows.integer(r, 0)),
+                 utf8Path(pathFromUtf8(std::string(rows.text(r, 1))).filename()),
+                 said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1, versión %2, %3"),
+                      {std::string(rows.text(r, 2)), std::string(rows.text(r, 3)),
+                       std::string(rows.text(r, 4))})});
+        }
+        return offered;
+    } catch (const PgError& error) {
+        return failureText(failureOf(error));
+    }
+}
+
 network::RunLoader ServerNetworkStore::runs() {
     return [this](const std::string& path) { return run(path); };
 }

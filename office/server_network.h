@@ -80,6 +80,7 @@ public:
                                       const network::ReportSections& sections,
                                       const std::string& time) override;
     std::optional<network::NetworkContent> othersChange() override;
+    std::variant<std::vector<network::OfferedRun>, std::string> offeredRuns() override;
 
     const ServerNetwork& network() const { return network_; }
     OfficeServer& server() { return server_; }

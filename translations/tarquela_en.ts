@@ -2711,7 +2711,11 @@
     </message>
     <message>
         <source>la corrección de las lecturas</source>
-        <translation>the readings' correction</translation>
+        <translation>the readings&apos; correction</translation>
+    </message>
+    <message>
+        <source>%1, versión %2, %3</source>
+        <translation>%1, version %2, %3</translation>
     </message>
 </context>
 <context>
@@ -3948,7 +3952,7 @@ Source: </translation>
         <translation>&amp;Standard deviations with s₀ (a posteriori)</translation>
     </message>
     <message>
-        <source>Puntos &amp;fijos con peso por su σ</source>
+        <source>Puntos fi&amp;jos con peso por su σ</source>
         <translation>&amp;Fixed points weighted by their σ</translation>
     </message>
     <message>
@@ -3994,6 +3998,26 @@ Source: </translation>
     <message>
         <source>La compensación no quedó registrada en la oficina: %1.</source>
         <translation>The adjustment was not recorded at the office: %1.</translation>
+    </message>
+    <message>
+        <source>No se pudieron leer las libretas publicadas en la oficina: %1</source>
+        <translation>Could not read the books published at the office: %1</translation>
+    </message>
+    <message>
+        <source>No hay en la oficina libretas publicadas que no estén ya en la red.</source>
+        <translation>The office has no published book that is not in the network already.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Añadir libreta de la oficina</source>
+        <translation>Add a book from the office</translation>
+    </message>
+    <message>
+        <source>Libreta publicada:</source>
+        <translation>Published book:</translation>
     </message>
 </context>
 <context>

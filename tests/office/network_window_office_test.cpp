@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace tarquela {
 namespace {
@@ -175,6 +176,84 @@ TEST_F(NetworkWindowOfficeTest, OpenedFromTheOfficeItShowsWhatItsFileShowsAndRec
     office.click("abrirOficina");
     EXPECT_TRUE(office.window.document().isOpen());
     EXPECT_EQ(ProgramSettings().officeNetwork().toStdString(), norte(account));
+}
+
+TEST_F(NetworkWindowOfficeTest, CrewsPublishTheirRunsAndTheOfficeAdjustsThemToTheFilesHeights) {
+    // Two crews publish the runs as their files stand.
+    const auto bytesOf = [&](const char* run) {
+        auto bytes = office::snapshotRunFile((file.parent_path() / run).string());
+        EXPECT_EQ(bytes.index(), 0u) << run;
+        return std::get<0>(bytes);
+    };
+    auto ana = office::connected(server.login("ana", office::kCrewRole));
+    auto pedro = office::connected(server.login("pedro", office::kCrewRole));
+    const struct {
+        office::OfficeServer* crew;
+        const char* run;
+    } published[] = {{ana.get(), "ida.tarquela"}, {ana.get(), "vuelta.tarquela"},
+                     {pedro.get(), "ramal.tarquela"}};
+    for (const auto& p : published) {
+        ASSERT_TRUE(std::holds_alternative<office::Publication>(
+            p.crew->publishRun((file.parent_path() / p.run).string(), bytesOf(p.run))));
+    }
+    // The office's network Sur: the register alone, its runs taken from the crews'.
+    network::NetworkContent registerOnly;
+    {
+        network::NetworkDocument norte;
+        ASSERT_FALSE(norte.openFile(file));
+        registerOnly = norte.content();
+        registerOnly.lines.clear();
+        registerOnly.last.reset();
+    }
+    const fs::path sur = file.parent_path() / "sur.tarquelared";
+    {
+        network::NetworkDocument created;
+        ASSERT_FALSE(created.createFile(sur, registerOnly));
+    }
+    auto uploader = office::connected(server.login("jefa", office::kOfficeRole));
+    ASSERT_FALSE(office::uploadNetwork(*uploader, "Sur", sur));
+
+    RedWindow office;
+    office.address = QString::fromStdString(server.login("luis", office::kOfficeRole) +
+                                            " network=Sur");
+    office.click("abrirOficina");
+    ASSERT_TRUE(office.window.document().isOpen());
+    std::vector<std::vector<network::OfferedRun>> offers;
+    for (const auto& p : published) {
+        const std::string crew = p.crew->user();
+        office.window.setPublishedRunChooser(
+            [&](const std::vector<network::OfferedRun>& offered) -> std::optional<std::size_t> {
+                offers.push_back(offered);
+                for (std::size_t i = 0; i < offered.size(); ++i) {
+                    if (offered[i].name == p.run && offered[i].details.starts_with(crew + ", ")) {
+                        return i;
+                    }
+                }
+                return std::nullopt;
+            });
+        office.click("añadirLinea");
+    }
+    ASSERT_TRUE(office.refusals.isEmpty()) << office.refusals.join('\n').toStdString();
+    // Offered: the six runs published (the office's three of Norte, the crews'), less
+    // those already lines.
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[0].size(), 6u);
+    EXPECT_EQ(offers[2].size(), 4u);
+    EXPECT_EQ(office.rows("tblLineas").size(), 3);
+    EXPECT_TRUE(office.rows("tblLineas")[2].startsWith(QStringLiteral("ramal.tarquela|")));
+
+    RedWindow fromFile;
+    fromFile.file = QString::fromStdString(file.string());
+    fromFile.click("abrirRed");
+    EXPECT_EQ(office.heights(), fromFile.heights());
+    EXPECT_NE(office.heights().find("BM3\t101.09900"), std::string::npos) << office.heights();
+    // Recorded with the crews' versions.
+    office::PgResult recorded =
+        admin.exec("SELECT a.results, array_length(a.run_versions, 1) FROM adjustment a "
+                   "JOIN network n ON n.id = a.network WHERE n.name = 'Sur' ORDER BY a.id DESC");
+    ASSERT_GE(recorded.rows(), 1);
+    EXPECT_EQ(recorded.text(0, 0), office.heights());
+    EXPECT_EQ(recorded.integer(0, 1), 3);
 }
 
 TEST_F(NetworkWindowOfficeTest, TheSecondEditorOfAMarkIsRefusedWithTheFirstsNameAndShownTheirValue) {

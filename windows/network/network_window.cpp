@@ -288,7 +288,7 @@ void NetworkWindow::createControls() {
         new QCheckBox(tr("Desviaciones &típicas con s₀ (a posteriori)"), adjustmentPage);
     c_.aposteriori->setObjectName(QStringLiteral("chkAposteriori"));
     settings->addRow(c_.aposteriori);
-    c_.weightFixed = new QCheckBox(tr("Puntos &fijos con peso por su σ"), adjustmentPage);
+    c_.weightFixed = new QCheckBox(tr("Puntos fi&jos con peso por su σ"), adjustmentPage);
     c_.weightFixed->setObjectName(QStringLiteral("chkPesoFijos"));
     settings->addRow(c_.weightFixed);
     c_.minimalConstraints = new QCheckBox(tr("&Sin punto fijo, mantener un punto (mínimas restricciones)"),

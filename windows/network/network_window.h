@@ -69,6 +69,11 @@ using NetworkFileChooser = std::function<QString(NetworkQuestion question)>;
 // The office server's network to open, asked with the one last opened (`last`); nothing
 // when the surveyor cancelled. Tests answer in place of the dialog.
 using OfficeNetworkChooser = std::function<std::optional<QString>(const QString& last)>;
+// The published run chosen for Añadir libreta on a network of the office, by its place
+// among `offered`; nothing when the surveyor cancelled. Tests answer in place of the
+// dialog.
+using PublishedRunChooser =
+    std::function<std::optional<std::size_t>(const std::vector<network::OfferedRun>& offered)>;
 // The runs chosen at once for Añadir libreta (run files or instruments' files), or none.
 using NetworkRunsChooser = std::function<QStringList()>;
 // How a refusal is shown (a message box); tests record it instead.
@@ -101,6 +106,9 @@ public:
     }
     void setOfficeNetworkChooser(OfficeNetworkChooser chooser) {
         officeNetwork_ = std::move(chooser);
+    }
+    void setPublishedRunChooser(PublishedRunChooser chooser) {
+        publishedRun_ = std::move(chooser);
     }
 
     // The network shown.
@@ -189,12 +197,15 @@ private:
     // own beside it, their paths after `runPaths`; false when refused (said).
     bool importRuns(const QFileInfo& file, const QByteArray& bytes,
                     std::vector<std::string>& runPaths);
+    // Añadir libreta on a network of the office: one of the runs published there.
+    void addPublishedRun();
 
     RunOpener openRun_;
     NetworkFileChooser chooser_;
     NetworkRunsChooser runsChooser_;
     NetworkRefusalBox refuse_;
     OfficeNetworkChooser officeNetwork_;
+    PublishedRunChooser publishedRun_;
     network::NetworkDocument document_;
     bool filling_ = false;
 

@@ -69,4 +69,37 @@ bool NetworkWindow::openServerNetwork(const QString& address) {
 #endif
 }
 
+void NetworkWindow::addPublishedRun() {
+    auto offered = document_.offeredRuns();
+    if (const auto* reason = std::get_if<std::string>(&offered)) {
+        refuse(tr("No se pudieron leer las libretas publicadas en la oficina: %1")
+                   .arg(QString::fromStdString(*reason)));
+        return;
+    }
+    const auto& runs = std::get<std::vector<network::OfferedRun>>(offered);
+    if (runs.empty()) {
+        refuse(tr("No hay en la oficina libretas publicadas que no estén ya en la red."));
+        return;
+    }
+    std::optional<std::size_t> chosen;
+    if (publishedRun_) {
+        chosen = publishedRun_(runs);
+    } else {
+        QStringList items;
+        for (const network::OfferedRun& run : runs) {
+            items << tr("%1 (%2)").arg(QString::fromStdString(run.name),
+                                       QString::fromStdString(run.details));
+        }
+        bool ok = false;
+        const QString item = QInputDialog::getItem(this, tr("Añadir libreta de la oficina"),
+                                                   tr("Libreta publicada:"), items, 0, false, &ok);
+        if (ok && items.contains(item)) {
+            chosen = static_cast<std::size_t>(items.indexOf(item));
+        }
+    }
+    if (chosen && *chosen < runs.size()) {
+        done(document_.addRuns({runs[*chosen].path}, runs[*chosen].name));
+    }
+}
+
 } // namespace tarquela
