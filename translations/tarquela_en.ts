@@ -2674,6 +2674,14 @@
         <translation>%1 (set-up %2 again)</translation>
     </message>
     <message>
+        <source>Dist. atrás − distancia de hilos</source>
+        <translation>Back dist. − stadia distance</translation>
+    </message>
+    <message>
+        <source>Dist. adelante − distancia de hilos</source>
+        <translation>Fore dist. − stadia distance</translation>
+    </message>
+    <message>
         <source>Kukkamäki (nivel en el centro, luego fuera, a D más allá de B)</source>
         <translation>Kukkamäki (level midway, then outside, D beyond B)</translation>
     </message>
@@ -2688,6 +2696,30 @@
     <message>
         <source>Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una sección no difieren en más de 4 mm √K; el error de colimación del nivel, probado cada día, no excede 1.0 mm en 50 m.</source>
         <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K; the level&apos;s collimation error, tested each day, does not exceed 1.0 mm in 50 m.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un número.</source>
+        <translation>%1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es mayor que 0.</source>
+        <translation>%1: %2 is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>¿K = %1? La constante estadimétrica de un nivel es 100.</source>
+        <translation>K = %1? A level&apos;s stadia constant is 100.</translation>
+    </message>
+    <message>
+        <source>¿C = %1 m? La constante de adición de un nivel es 0 (unos 0.3 m con enfoque externo).</source>
+        <translation>C = %1 m? A level&apos;s additive constant is 0 (about 0.3 m with external focusing).</translation>
+    </message>
+    <message>
+        <source>Datos de la nivelación: %1 Sin ella no hay distancias de hilos.</source>
+        <translation>Survey data: %1 Without it there are no stadia distances.</translation>
+    </message>
+    <message>
+        <source>Datos de la nivelación: %1</source>
+        <translation>Survey data: %1</translation>
     </message>
     <message>
         <source>cambiar la prueba de colimación</source>
@@ -3075,6 +3107,13 @@ Source: </translation>
     <message>
         <source>&amp;Cerrar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>tarquela::LevelTableModel</name>
+    <message>
+        <source>La distancia no concuerda con la de los hilos, %1 m.</source>
+        <translation>The distance disagrees with the stadia wires&apos; %1 m.</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4106,14 @@ The file does not give the elevation of %2, the starting point. Type the BM&apos
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Mantener</source>
+        <translation>&amp;Keep it</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir</source>
+        <translation>&amp;Correct it</translation>
     </message>
 </context>
 </TS>

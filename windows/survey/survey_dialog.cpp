@@ -3,6 +3,7 @@
 #include "controls/book_text.h"
 #include "controls/placed_controls.h"
 #include "controls/utf8_text.h"
+#include "three_wire.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,7 +69,7 @@ QString boxName(SurveyField field) {
 
 SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaultDay,
                            QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), given_(record) {
     setObjectName(QStringLiteral("Datos"));
     setWindowTitle(tr("Datos de la nivelación"));
     auto* layout = new QVBoxLayout(this);
@@ -119,6 +121,38 @@ SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaul
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(460, sizeHint().height());
+}
+
+void SurveyDialog::accept() {
+    const SurveyRecord typed = record();
+    for (const StadiaFault& fault : stadiaFaults(typed)) {
+        if (!fault.refused() && typed[fault.field] == given_[fault.field]) {
+            continue;
+        }
+        QMessageBox box(fault.refused() ? QMessageBox::Critical : QMessageBox::Question,
+                        windowTitle(), toQString(stadiaFaultText(fault)),
+                        fault.refused() ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                        : QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.setObjectName(fault.refused() ? QStringLiteral("refusal")
+                                          : QStringLiteral("dudaConstante"));
+        if (!fault.refused()) {
+            // Enter keeps the constant as typed; Esc goes back to its box.
+            box.button(QMessageBox::Yes)->setText(tr("&Mantener"));
+            box.button(QMessageBox::No)->setText(tr("&Corregir"));
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+        }
+        const bool kept = box.exec() == QMessageBox::Yes;
+        activateWindow(); // typing goes on in the form
+        if (!kept) {
+            QLineEdit* at = boxes_[static_cast<std::size_t>(fault.field)];
+            at->setFocus();
+            at->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 SurveyRecord SurveyDialog::record() const {

@@ -35,7 +35,13 @@ public:
     // What the form holds now.
     SurveyRecord record() const;
 
+    // Aceptar: stadia constants that give no distance are refused, and unlikely ones
+    // asked about (three_wire.h: stadiaFaults) before the form is given back; the box
+    // at fault then has the focus. One the run held already is not asked about again.
+    void accept() override;
+
 private:
+    SurveyRecord given_;
     QDateEdit* date_ = nullptr;
     std::array<QLineEdit*, kSurveyFields> boxes_{}; // none for the date and the notes
     QPlainTextEdit* notes_ = nullptr;
