@@ -58,19 +58,22 @@ void NetworkDocument::notify(const NetworkChange& change) {
 void NetworkDocument::openShared(std::unique_ptr<SharedNetworkStore> store, NetworkContent content) {
     SharedNetworkStore* shared = store.get();
     RunLoader runs = shared->runs();
-    show(std::move(store), shared, std::move(runs), std::move(content));
+    show(std::move(store), shared, std::move(runs), std::move(content), {});
 }
 
-void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content) {
-    show(std::move(store), nullptr, fileRuns_, std::move(content));
+void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content,
+                           std::vector<std::string> undeclared) {
+    show(std::move(store), nullptr, fileRuns_, std::move(content), std::move(undeclared));
 }
 
 void NetworkDocument::show(std::unique_ptr<NetworkStore> store, SharedNetworkStore* shared,
-                           RunLoader runs, NetworkContent content) {
+                           RunLoader runs, NetworkContent content,
+                           std::vector<std::string> undeclared) {
     store_ = std::move(store);
     shared_ = shared;
     loadRun_ = std::move(runs);
     content_ = std::move(content);
+    undeclared_ = std::move(undeclared);
     // The history and the runs read belong to the network shown before.
     history_.clear();
     runs_.clear();
@@ -94,14 +97,15 @@ std::optional<StoreFailure> NetworkDocument::openFile(const std::filesystem::pat
 }
 
 std::optional<StoreFailure> NetworkDocument::createFile(const std::filesystem::path& path,
-                                                        const NetworkContent& content) {
+                                                        const NetworkContent& content,
+                                                        std::vector<std::string> undeclared) {
     auto created = NetworkFile::create(path, content);
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
         return *failure;
     }
     auto file = std::move(std::get<std::unique_ptr<NetworkFile>>(created));
     NetworkContent kept = file->takeContent();
-    open(std::move(file), std::move(kept));
+    open(std::move(file), std::move(kept), std::move(undeclared));
     return std::nullopt;
 }
 
@@ -132,6 +136,15 @@ void NetworkDocument::derive() {
                                         : std::string(),
                                lineNotes(content_, assembled_.lines),
                                unreadableRefusal(content_, assembled_));
+    // Warned of while they are marks of the register (not renamed or removed since).
+    if (!undeclared_.empty()) {
+        const MarkIndex marks(content_.network.points);
+        for (const std::string& name : undeclared_) {
+            if (marks.find(name)) {
+                sections_.undeclared.push_back(name);
+            }
+        }
+    }
 }
 
 const std::string& NetworkDocument::reportText() const {

@@ -130,15 +130,20 @@ public:
     void addObserver(NetworkObserver* observer);
     void removeObserver(NetworkObserver* observer);
 
-    // Shows the network `store` keeps (holding `content`), with a new history. A shared
-    // store's runs are its own, and it records the adjustment at once.
-    void open(std::unique_ptr<NetworkStore> store, NetworkContent content);
+    // Shows the network `store` keeps (holding `content`), with a new history.
+    // `undeclared` names the marks a GNU Gama file's observations used without declaring
+    // them (gama_xml.h), which the report and the window warn of (adjusted as free
+    // marks) while this network is shown and they are in its register. A shared store's
+    // runs are its own, and it records the adjustment at once.
+    void open(std::unique_ptr<NetworkStore> store, NetworkContent content,
+              std::vector<std::string> undeclared = {});
     void openShared(std::unique_ptr<SharedNetworkStore> store, NetworkContent content);
     // The network file at `path`, or a new one there holding `content`; refused with the
     // file's failure, the document then as it was.
     std::optional<StoreFailure> openFile(const std::filesystem::path& path);
     std::optional<StoreFailure> createFile(const std::filesystem::path& path,
-                                           const NetworkContent& content = {});
+                                           const NetworkContent& content = {},
+                                           std::vector<std::string> undeclared = {});
 
     bool isOpen() const { return store_ != nullptr; }
     // Whether the network shown is kept by a shared store.
@@ -219,7 +224,7 @@ private:
     // then as it was). `what` learns which rows changed and whether all was derived.
     Refusal keep(const ContentChange& change, NetworkChange& what);
     void show(std::unique_ptr<NetworkStore> store, SharedNetworkStore* shared, RunLoader runs,
-              NetworkContent content);
+              NetworkContent content, std::vector<std::string> undeclared);
     void derive();
     // The adjustment shown, given to a shared store to record.
     void record(const std::string& time);
@@ -246,6 +251,7 @@ private:
     // file's stamp from just before it was read.
     std::unordered_map<std::string, std::variant<Run, LineFault>> runs_;
     std::unordered_map<std::string, std::optional<RunFileStamp>> stamps_;
+    std::vector<std::string> undeclared_;
     ObserverList<NetworkObserver> observers_;
     History<Step> history_{kUndoDepth};
 };

@@ -2961,6 +2961,133 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>tarquela::CollimationDialog</name>
+    <message>
+        <source>Nivel en el centro: lectura en A (m)</source>
+        <translation>Level midway: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Nivel en el centro: lectura en B (m)</source>
+        <translation>Level midway: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en A (m)</source>
+        <translation>Second set-up: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en B (m)</source>
+        <translation>Second set-up: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Distancia entre estacas D (m)</source>
+        <translation>Distance between the pegs D (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a A (m)</source>
+        <translation>Second set-up: distance to A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a B (m)</source>
+        <translation>Second set-up: distance to B (m)</translation>
+    </message>
+    <message>
+        <source>Límite (mm/100 m)</source>
+        <translation>Limit (mm/100 m)</translation>
+    </message>
+    <message>
+        <source>La distancia entre estacas debe ser mayor que cero.</source>
+        <translation>The distance between the pegs must be more than zero.</translation>
+    </message>
+    <message>
+        <source>Las distancias de la segunda estación no pueden ser negativas.</source>
+        <translation>The second set-up&apos;s distances cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Las visuales de la segunda estación son iguales: no hay nada que comparar.</source>
+        <translation>The second set-up&apos;s sights are equally long: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Los resultados salen del rango de cálculo exacto.</source>
+        <translation>The results leave the exact range.</translation>
+    </message>
+    <message>
+        <source>dentro del límite (%1 mm/100 m)</source>
+        <translation>within the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>fuera del límite (%1 mm/100 m)</source>
+        <translation>beyond the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación</source>
+        <translation>Collimation test</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Corregir las lecturas por la colimación</source>
+        <translation>Correct the readings for the collimation</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>El límite de la norma «%1»</source>
+        <translation>The limit of the standard “%1”</translation>
+    </message>
+    <message>
+        <source>Error de colimación:</source>
+        <translation>Collimation error:</translation>
+    </message>
+    <message>
+        <source>En segundos de arco:</source>
+        <translation>In seconds of arc:</translation>
+    </message>
+    <message>
+        <source>Veredicto:</source>
+        <translation>Verdict:</translation>
+    </message>
+    <message>
+        <source>%1: falta una lectura.</source>
+        <translation>%1: a reading is missing.</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m</source>
+        <translation>%1 mm/100 m</translation>
+    </message>
+    <message>
+        <source>%1″</source>
+        <translation>%1″</translation>
+    </message>
+    <message>
+        <source>D = %1 m</source>
+        <translation>D = %1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m (%2″)</source>
+        <translation>%1 mm/100 m (%2″)</translation>
+    </message>
+    <message>
+        <source>lecturas corregidas por la colimación</source>
+        <translation>readings corrected for the collimation</translation>
+    </message>
+</context>
+<context>
     <name>tarquela::ControlTableModel</name>
     <message>
         <source>Estación</source>
@@ -3242,10 +3369,6 @@ Source: </translation>
     <message>
         <source>&amp;Cota :</source>
         <translation>E&amp;lev. :</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;cambio</source>
-        <translation>&amp;Turning point</translation>
     </message>
     <message>
         <source>Vista &amp;intermedia</source>
@@ -3598,6 +3721,14 @@ Source: </translation>
     <message>
         <source>Línea del nivel restablecida</source>
         <translation>The level&apos;s line is back</translation>
+    </message>
+    <message>
+        <source>&amp;Punto de cambio</source>
+        <translation>&amp;Turning point</translation>
+    </message>
+    <message>
+        <source>Prueba de &amp;colimación...</source>
+        <translation>Collimation (two-&amp;peg) test...</translation>
     </message>
 </context>
 <context>
@@ -3991,10 +4122,6 @@ Source: </translation>
         <translation>&amp;Standard deviations with s₀ (a posteriori)</translation>
     </message>
     <message>
-        <source>Puntos fi&amp;jos con peso por su σ</source>
-        <translation>&amp;Fixed points weighted by their σ</translation>
-    </message>
-    <message>
         <source>&amp;Sin punto fijo, mantener un punto (mínimas restricciones)</source>
         <translation>&amp;Without a fixed point, hold one point (minimal constraints)</translation>
     </message>
@@ -4007,8 +4134,16 @@ Source: </translation>
         <translation>Between fixed marks</translation>
     </message>
     <message>
+        <source>… y %1 avisos más (en el informe).</source>
+        <translation>… and %1 more warnings (in the report).</translation>
+    </message>
+    <message>
         <source>Abrir de la o&amp;ficina...</source>
         <translation>Open from t&amp;he office...</translation>
+    </message>
+    <message>
+        <source>Puntos fi&amp;jos con peso por su σ</source>
+        <translation>&amp;Fixed points weighted by their σ</translation>
     </message>
     <message>
         <source>Abrir de la oficina</source>
@@ -4031,14 +4166,6 @@ Source: </translation>
         <translation>This Tarquela was built without the office server: “%1”</translation>
     </message>
     <message>
-        <source>%1 (oficina)</source>
-        <translation>%1 (office)</translation>
-    </message>
-    <message>
-        <source>La compensación no quedó registrada en la oficina: %1.</source>
-        <translation>The adjustment was not recorded at the office: %1.</translation>
-    </message>
-    <message>
         <source>No se pudieron leer las libretas publicadas en la oficina: %1</source>
         <translation>Could not read the books published at the office: %1</translation>
     </message>
@@ -4057,6 +4184,14 @@ Source: </translation>
     <message>
         <source>Libreta publicada:</source>
         <translation>Published book:</translation>
+    </message>
+    <message>
+        <source>%1 (oficina)</source>
+        <translation>%1 (office)</translation>
+    </message>
+    <message>
+        <source>La compensación no quedó registrada en la oficina: %1.</source>
+        <translation>The adjustment was not recorded at the office: %1.</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4241,10 @@ The file does not give the elevation of %2, the starting point. Type the BM&apos
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación:</source>
+        <translation>Collimation test:</translation>
     </message>
     <message>
         <source>&amp;Mantener</source>
