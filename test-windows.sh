@@ -6,6 +6,9 @@
 #
 #   ./test-windows.sh                 everything (Qt and SQLite built once, into the cache)
 #   ./test-windows.sh --without-qt    the Qt-free libraries and their tests only
+#   TARQUELA_JOBS=8 ./test-windows.sh ...
+#                                     at most 8 parallel jobs in every build (all cores
+#                                     by default)
 #   ./test-windows.sh --screenshot OUT.png
 #                                     also starts tarquela.exe under Wine on Xvfb, with
 #                                     Windows' own platform plugin, books the worked run
@@ -48,7 +51,13 @@ started=$SECONDS
 echo "== libraries for Windows (cache: $tarquela_windows_cache)"
 tarquela_windows_enable_sources
 sqlite="$(tarquela_windows_sqlite)"
-configure_args=(-DTARQUELA_GUI=OFF)
+# Boost's headers (Asio for the level's serial line, Math for the network) are Debian's
+# libboost-dev, which are the same for every system: given apart from the build machine's
+# other headers. Debian has no libpq for Windows: no office server.
+boost="$tarquela_windows_cache/boost-headers"
+mkdir -p "$boost"
+ln -sfn /usr/include/boost "$boost/boost"
+configure_args=(-DTARQUELA_OFFICE=OFF -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$boost")
 toolchain="$tarquela_windows_toolchain"
 if [ "$with_qt" = yes ]; then
     qt="$(tarquela_windows_qt)"
@@ -59,23 +68,20 @@ if [ "$with_qt" = yes ]; then
         if [ -f "$catalogue" ]; then cp "$catalogue" "$qt/translations/"; fi
     done
     # The windows need the network library, and it needs Expat, Nettle (built), Eigen
-    # and Boost.Math (headers only: Debian's, Boost's apart from the build machine's
-    # other headers).
+    # and Boost.Math (headers only).
     expat="$(tarquela_windows_expat)"
     nettle="$(tarquela_windows_nettle)"
-    boost="$tarquela_windows_cache/boost-headers"
-    mkdir -p "$boost"
-    ln -sfn /usr/include/boost "$boost/boost"
     export PKG_CONFIG_LIBDIR="$nettle/lib/pkgconfig"
     # Qt's own toolchain file finds the Windows Qt in the cache, its host tools in
     # Debian's, and loads ours after it.
     toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
-    configure_args=(-DTARQUELA_GUI=ON -DTARQUELA_MINGW_SHARED_RUNTIMES=ON
+    configure_args+=(-DTARQUELA_GUI=ON -DTARQUELA_MINGW_SHARED_RUNTIMES=ON
         "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$tarquela_windows_toolchain"
         "-DCMAKE_FIND_ROOT_PATH=$expat;$nettle"
         -DEXPAT_INCLUDE_DIR="$expat/include" -DEXPAT_LIBRARY="$expat/lib/libexpat.a"
-        -DEigen3_DIR=/usr/share/eigen3/cmake
-        -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$boost")
+        -DEigen3_DIR=/usr/share/eigen3/cmake)
+else
+    configure_args+=(-DTARQUELA_GUI=OFF)
 fi
 
 echo "== cross-build for Windows (build-windows/)"
@@ -92,7 +98,7 @@ tarquela_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTARQUELA_BENCHMARKS=OFF \
     -DSQLite3_INCLUDE_DIR="$sqlite/include" -DSQLite3_LIBRARY="$sqlite/lib/libsqlite3.a" \
     "${configure_args[@]}"
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$tarquela_windows_jobs"
 
 echo "== Wine prefix"
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/tarquela-wine.XXXXXX")"
@@ -118,6 +124,7 @@ if ! wineboot --init >"$WINEPREFIX.log" 2>&1; then
     exit 1
 fi
 rm -f "$WINEPREFIX.log"
+"$tarquela_root/scripts/windows_detach_home.sh"
 if [ "$with_qt" = yes ]; then
     # Qt's and MinGW's DLLs and Qt's plugins where the programs find them (the registry
     # filler below is one: with Qt, MinGW's runtimes are DLLs too), and the build

@@ -9,6 +9,9 @@
 tarquela_windows_cache="${XDG_CACHE_HOME:-$HOME/.cache}/tarquela/windows"
 tarquela_windows_triplet=x86_64-w64-mingw32
 tarquela_windows_toolchain="$tarquela_root/cmake/mingw-w64-x86_64.cmake"
+# Parallel jobs of every build here: all the cores unless TARQUELA_JOBS says how many (a
+# machine shared with others).
+tarquela_windows_jobs="${TARQUELA_JOBS:-$(nproc)}"
 
 # The source packages, at the versions of the Linux packages the host tools come from:
 # Qt's moc, rcc and uic for the cross-build are Debian's own, so the Windows Qt must be the
@@ -114,7 +117,7 @@ tarquela_windows_cmake_steps() {
     cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$tarquela_windows_toolchain" \
         -DCMAKE_INSTALL_PREFIX="$prefix" "$@" &&
-        cmake --build "$build" -j "$(nproc)" &&
+        cmake --build "$build" -j "$tarquela_windows_jobs" &&
         cmake --install "$build"
 }
 
@@ -126,7 +129,7 @@ tarquela_windows_autotools_steps() {
         cd "$build" &&
             "$source/configure" --host="$tarquela_windows_triplet" --prefix="$prefix" \
                 CC="$tarquela_windows_triplet-gcc-posix" --disable-shared --enable-static "$@" &&
-            make -j "$(nproc)" && make install
+            make -j "$tarquela_windows_jobs" && make install
     )
 }
 
@@ -243,7 +246,7 @@ tarquela_windows_sqlite_steps() {
     (
         cd "$build" &&
             "$source/configure" --disable-tcl &&
-            make -j "$(nproc)" sqlite3.c sqlite3.h &&
+            make -j "$tarquela_windows_jobs" sqlite3.c sqlite3.h &&
             "$tarquela_windows_triplet-gcc-posix" "${tarquela_windows_sqlite_options[@]}" \
                 -c sqlite3.c -o sqlite3.o &&
             "$tarquela_windows_triplet-ar" rcs "$prefix/lib/libsqlite3.a" sqlite3.o &&

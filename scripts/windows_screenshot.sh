@@ -29,5 +29,5 @@ unset QT_QPA_PLATFORM QT_PLUGIN_PATH WINEPATH
 # takes longer than Linux to show the first window.
 TARQUELA_PROGRAM="wine $program" TARQUELA_START_SECONDS=15 \
     xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" \
-    bash -c 'wineboot --init >/dev/null 2>&1 && exec "$0" main "$1"' \
-    "$tarquela_root/scripts/screenshot.sh" "$out"
+    bash -c 'wineboot --init >/dev/null 2>&1 && "$2" && exec "$0" main "$1"' \
+    "$tarquela_root/scripts/screenshot.sh" "$out" "$tarquela_root/scripts/windows_detach_home.sh"

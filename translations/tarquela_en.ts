@@ -2674,6 +2674,14 @@
         <translation>%1 (set-up %2 again)</translation>
     </message>
     <message>
+        <source>Dist. atrás − distancia de hilos</source>
+        <translation>Back dist. − stadia distance</translation>
+    </message>
+    <message>
+        <source>Dist. adelante − distancia de hilos</source>
+        <translation>Fore dist. − stadia distance</translation>
+    </message>
+    <message>
         <source>Kukkamäki (nivel en el centro, luego fuera, a D más allá de B)</source>
         <translation>Kukkamäki (level midway, then outside, D beyond B)</translation>
     </message>
@@ -2688,6 +2696,30 @@
     <message>
         <source>Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una sección no difieren en más de 4 mm √K; el error de colimación del nivel, probado cada día, no excede 1.0 mm en 50 m.</source>
         <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K; the level&apos;s collimation error, tested each day, does not exceed 1.0 mm in 50 m.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un número.</source>
+        <translation>%1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es mayor que 0.</source>
+        <translation>%1: %2 is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>¿K = %1? La constante estadimétrica de un nivel es 100.</source>
+        <translation>K = %1? A level&apos;s stadia constant is 100.</translation>
+    </message>
+    <message>
+        <source>¿C = %1 m? La constante de adición de un nivel es 0 (unos 0.3 m con enfoque externo).</source>
+        <translation>C = %1 m? A level&apos;s additive constant is 0 (about 0.3 m with external focusing).</translation>
+    </message>
+    <message>
+        <source>Datos de la nivelación: %1 Sin ella no hay distancias de hilos.</source>
+        <translation>Survey data: %1 Without it there are no stadia distances.</translation>
+    </message>
+    <message>
+        <source>Datos de la nivelación: %1</source>
+        <translation>Survey data: %1</translation>
     </message>
     <message>
         <source>cambiar la prueba de colimación</source>
@@ -2711,7 +2743,7 @@
     </message>
     <message>
         <source>la corrección de las lecturas</source>
-        <translation>the readings' correction</translation>
+        <translation>the readings&apos; correction</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +2957,133 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>tarquela::CollimationDialog</name>
+    <message>
+        <source>Nivel en el centro: lectura en A (m)</source>
+        <translation>Level midway: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Nivel en el centro: lectura en B (m)</source>
+        <translation>Level midway: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en A (m)</source>
+        <translation>Second set-up: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en B (m)</source>
+        <translation>Second set-up: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Distancia entre estacas D (m)</source>
+        <translation>Distance between the pegs D (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a A (m)</source>
+        <translation>Second set-up: distance to A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a B (m)</source>
+        <translation>Second set-up: distance to B (m)</translation>
+    </message>
+    <message>
+        <source>Límite (mm/100 m)</source>
+        <translation>Limit (mm/100 m)</translation>
+    </message>
+    <message>
+        <source>La distancia entre estacas debe ser mayor que cero.</source>
+        <translation>The distance between the pegs must be more than zero.</translation>
+    </message>
+    <message>
+        <source>Las distancias de la segunda estación no pueden ser negativas.</source>
+        <translation>The second set-up&apos;s distances cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Las visuales de la segunda estación son iguales: no hay nada que comparar.</source>
+        <translation>The second set-up&apos;s sights are equally long: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Los resultados salen del rango de cálculo exacto.</source>
+        <translation>The results leave the exact range.</translation>
+    </message>
+    <message>
+        <source>dentro del límite (%1 mm/100 m)</source>
+        <translation>within the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>fuera del límite (%1 mm/100 m)</source>
+        <translation>beyond the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación</source>
+        <translation>Collimation test</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Corregir las lecturas por la colimación</source>
+        <translation>Correct the readings for the collimation</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>El límite de la norma «%1»</source>
+        <translation>The limit of the standard “%1”</translation>
+    </message>
+    <message>
+        <source>Error de colimación:</source>
+        <translation>Collimation error:</translation>
+    </message>
+    <message>
+        <source>En segundos de arco:</source>
+        <translation>In seconds of arc:</translation>
+    </message>
+    <message>
+        <source>Veredicto:</source>
+        <translation>Verdict:</translation>
+    </message>
+    <message>
+        <source>%1: falta una lectura.</source>
+        <translation>%1: a reading is missing.</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m</source>
+        <translation>%1 mm/100 m</translation>
+    </message>
+    <message>
+        <source>%1″</source>
+        <translation>%1″</translation>
+    </message>
+    <message>
+        <source>D = %1 m</source>
+        <translation>D = %1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m (%2″)</source>
+        <translation>%1 mm/100 m (%2″)</translation>
+    </message>
+    <message>
+        <source>lecturas corregidas por la colimación</source>
+        <translation>readings corrected for the collimation</translation>
+    </message>
+</context>
+<context>
     <name>tarquela::ControlTableModel</name>
     <message>
         <source>Estación</source>
@@ -3074,6 +3233,13 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>tarquela::LevelTableModel</name>
+    <message>
+        <source>La distancia no concuerda con la de los hilos, %1 m.</source>
+        <translation>The distance disagrees with the stadia wires&apos; %1 m.</translation>
+    </message>
+</context>
+<context>
     <name>tarquela::LineChoiceDialog</name>
     <message>
         <source>Importar «%1»</source>
@@ -3199,10 +3365,6 @@ Source: </translation>
     <message>
         <source>&amp;Cota :</source>
         <translation>E&amp;lev. :</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;cambio</source>
-        <translation>&amp;Turning point</translation>
     </message>
     <message>
         <source>Vista &amp;intermedia</source>
@@ -3555,6 +3717,14 @@ Source: </translation>
     <message>
         <source>Línea del nivel restablecida</source>
         <translation>The level&apos;s line is back</translation>
+    </message>
+    <message>
+        <source>&amp;Punto de cambio</source>
+        <translation>&amp;Turning point</translation>
+    </message>
+    <message>
+        <source>Prueba de &amp;colimación...</source>
+        <translation>Collimation (two-&amp;peg) test...</translation>
     </message>
 </context>
 <context>
@@ -3963,6 +4133,10 @@ Source: </translation>
         <source>Entre fijos</source>
         <translation>Between fixed marks</translation>
     </message>
+    <message>
+        <source>… y %1 avisos más (en el informe).</source>
+        <translation>… and %1 more warnings (in the report).</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::StartHeightDialog</name>
@@ -4011,6 +4185,18 @@ The file does not give the elevation of %2, the starting point. Type the BM&apos
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación:</source>
+        <translation>Collimation test:</translation>
+    </message>
+    <message>
+        <source>&amp;Mantener</source>
+        <translation>&amp;Keep it</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir</source>
+        <translation>&amp;Correct it</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,14 @@ TEST_F(ExportMenuTest, TheProposedFileIsNamedAfterTheRunInTheLastFolderOrDocumen
         QFileInfo(toQString(window.runFile()->path())).completeBaseName() + QStringLiteral(".csv");
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     ASSERT_FALSE(documents.isEmpty());
+    // The documents folder is removed and made again only where it is the test's own,
+    // in its private home. On Windows QStandardPaths gives the user's own known folder
+    // whatever HOME says (under Wine, a link to the build machine's home): never emptied.
+    const QString home = QDir::fromNativeSeparators(qEnvironmentVariable("HOME"));
+    if (home.isEmpty() || !documents.startsWith(home + QLatin1Char('/'))) {
+        GTEST_SKIP() << "the documents folder " << documents.toStdString()
+                     << " is the user's own, not the test's";
+    }
     QDir(documents).removeRecursively();
     QTemporaryDir client;
     ASSERT_TRUE(client.isValid());

@@ -9,10 +9,13 @@
 #include "run_file.h"
 #include "run_file_helper.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <map>
 #include <utility>
 
@@ -268,6 +272,76 @@ TEST_F(NetworkWindowTest, WithoutANetworkEveryButtonSaysSoAndARegisterEditWarnsO
         << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every table is a model over the document that Qt's own model checks find sound through
+// a network built, changed, undone and redone; and a change tells each table only what
+// it touched: a mark fixed is its register row changed, a mark removed is its row taken
+// out (the rows after it moving up), neither a reset of any table.
+TEST_F(NetworkWindowTest, TablesAreSoundModelsToldOnlyOfTheRowsAChangeTouched) {
+    static QStringList failures;
+    failures.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            if (message.contains(QStringLiteral("FAIL"))) {
+                failures << message;
+            }
+        });
+    const auto source = [this](const char* table) {
+        QAbstractItemModel* model = view(table)->model();
+        const auto* sorted = qobject_cast<QSortFilterProxyModel*>(model);
+        return sorted ? sorted->sourceModel() : model;
+    };
+    const char* const tables[] = {"tblPuntos", "tblLineas", "tblTramos", "tblIdaVuelta",
+                                  "tblCircuitos", "tblEnlaces", "tblCotas", "tblObservaciones"};
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    std::vector<std::unique_ptr<QSignalSpy>> resets;
+    for (const char* table : tables) {
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            source(table), QAbstractItemModelTester::FailureReportingMode::Warning));
+    }
+    buildNetwork();
+    ASSERT_TRUE(refusals_.isEmpty()) << refusals_.join(QLatin1Char('\n')).toStdString();
+    for (const char* table : tables) {
+        resets.push_back(std::make_unique<QSignalSpy>(source(table), &QAbstractItemModel::modelReset));
+    }
+    QAbstractItemModel* marks = source("tblPuntos");
+    QSignalSpy changed(marks, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(marks, &QAbstractItemModel::rowsRemoved);
+
+    // BM2 (row 1) fixed: the register's row 1 alone.
+    marks->setData(marks->index(1, 2), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 1);
+    EXPECT_EQ(marks->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(removed.isEmpty());
+
+    // BM1 (row 0) removed: row 0 taken out, BM2 now first.
+    view("tblPuntos")->setCurrentIndex(view("tblPuntos")->model()->index(0, 0));
+    click("eliminarPunto");
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 0);
+    EXPECT_EQ(removed[0][2].toInt(), 0);
+    EXPECT_EQ(row("tblPuntos", 0)[0], QStringLiteral("BM2"));
+    ASSERT_EQ(marks->rowCount(), 2);
+
+    click("deshacer");
+    click("deshacer");
+    EXPECT_EQ(row("tblPuntos", 0)[0], QStringLiteral("BM1"));
+    EXPECT_EQ(marks->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // The derived tables follow: the heights of BM1 (fixed), BM2 and BM3 again.
+    ASSERT_EQ(view("tblCotas")->model()->rowCount(), 3);
+    // BM2 fixed again has no height to hold: nothing is adjusted, the heights' rows go.
+    click("rehacer");
+    EXPECT_EQ(marks->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(view("tblCotas")->model()->rowCount(), 0);
+    EXPECT_EQ(view("tblObservaciones")->model()->rowCount(), 0);
+    for (std::size_t t = 0; t < resets.size(); ++t) {
+        EXPECT_TRUE(resets[t]->isEmpty()) << tables[t];
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
 // The register sorted by its heading reads 1, 2, 10, BM2, BM10 (digits as numbers, not
 // as text: 1, 10, 2), and a mark removed from the sorted table is the one selected.
 TEST_F(NetworkWindowTest, NamesSortAsTheSurveyorReadsThemAndTheSelectedMarkIsTheOneRemoved) {
@@ -345,6 +419,39 @@ TEST_F(NetworkWindowTest, APublishedNetworkAdjustsToItsPublishedHeights) {
     const QString summary = window_.findChild<QLabel*>(QStringLiteral("lblResumen"))->text();
     EXPECT_TRUE(summary.contains(QStringLiteral("Grados de libertad 5; s₀ = 5.4153 mm")))
         << summary.toStdString();
+}
+
+// A GNU Gama file whose <dh> names a point it never declares (NUEVO), and that declares
+// one no observation reaches (SOLO): imported, both are warned of on the adjustment's
+// page and in the report, as tarquela-red warns of them; NUEVO is adjusted as a free
+// mark: 10 + 1.5 m, with the σ of its one <dh>, 1 mm.
+TEST_F(NetworkWindowTest, AGamaFilesUndeclaredAndUnobservedPointsAreWarnedOf) {
+    const QString xml = path("avisos.xml");
+    QFile file(xml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n"
+               "<gama-local xmlns=\"http://www.gnu.org/software/gama/gama-local\">\n"
+               "<network><points-observations>\n"
+               "<point id=\"A\" z=\"10\" fix=\"z\"/>\n<point id=\"SOLO\" adj=\"z\"/>\n"
+               "<height-differences>\n<dh from=\"A\" to=\"NUEVO\" val=\"1.5\" stdev=\"1\"/>\n"
+               "</height-differences>\n</points-observations></network>\n</gama-local>\n");
+    file.close();
+    answers_ = {xml, path("avisos.tarquelared")};
+    click("importarGama");
+    ASSERT_TRUE(refusals_.isEmpty()) << refusals_.join(QLatin1Char('\n')).toStdString();
+    const QString warned = window_.findChild<QLabel*>(QStringLiteral("lblAvisos"))->text();
+    for (const char* said :
+         {"el punto SOLO está declarado, pero ninguna observación lo alcanza",
+          "el punto NUEVO se usa en las observaciones, pero el archivo no lo declara"}) {
+        EXPECT_TRUE(warned.contains(QString::fromUtf8(said))) << warned.toStdString();
+        EXPECT_NE(window_.document().reportText().find(said), std::string::npos) << said;
+    }
+    EXPECT_EQ(row("tblCotas", 1), (std::vector<QString>{"NUEVO", "11.50000", "1.00",
+                                                        "compensado"}));
+    // Another network shown has nothing to warn of.
+    answers_ = {path("otra.tarquelared")};
+    click("nuevaRed");
+    EXPECT_TRUE(window_.findChild<QLabel*>(QStringLiteral("lblAvisos"))->text().isEmpty());
 }
 
 TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {

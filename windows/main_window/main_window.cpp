@@ -13,6 +13,7 @@
 #include "quality/control_window.h"
 #include "report/print_preview.h"
 #include "run_keeper.h"
+#include "collimation/collimation_dialog.h"
 #include "survey/survey_dialog.h"
 
 #include <QAction>
@@ -131,6 +132,7 @@ void MainWindow::connectCommands() {
     connect(m_.closing, &QAction::triggered, this, &MainWindow::showClosing);
     connect(m_.qualityControl, &QAction::triggered, this, &MainWindow::showQualityControl);
     connect(m_.surveyRecord, &QAction::triggered, this, &MainWindow::editSurvey);
+    connect(m_.collimation, &QAction::triggered, this, &MainWindow::editCollimation);
     connect(m_.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
     connect(m_.bookDigits, &QAction::toggled, this, &MainWindow::showBookDigits);
@@ -330,12 +332,30 @@ void MainWindow::editSurvey() {
     // A run not yet booked, or kept before its day was recorded, is offered today.
     const std::string day =
         survey[SurveyField::Date].empty() ? dayOf(document_.now()) : survey[SurveyField::Date];
-    SurveyDialog dialog(survey, day, this);
+    const QString collimation =
+        survey.collimation
+            ? collimationSummary(*survey.collimation, chosenStandard(document_.run().standard))
+            : QString();
+    SurveyDialog dialog(survey, day, collimation, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const SurveyRecord given = dialog.record();
     changeRun([&] { return document_.setSurvey(given); });
+}
+
+void MainWindow::editCollimation() {
+    commitRunBoxes();
+    const SurveyRecord& survey = document_.run().survey;
+    // A new test is the day's: the level is tested before the job.
+    CollimationDialog dialog(survey.collimation, chosenStandard(document_.run().standard),
+                             dayOf(document_.now()), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.test()) {
+        return;
+    }
+    SurveyRecord tested = survey;
+    tested.collimation = dialog.test();
+    changeRun([&] { return document_.setSurvey(tested); });
 }
 
 void MainWindow::showHelp() {

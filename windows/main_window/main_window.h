@@ -194,6 +194,9 @@ public:
     // level, staff, weather, notes) in a small dialog; what it gives back is one change
     // to the run, undone like the header.
     void editSurvey();
+    // Edicion, Prueba de colimación: the level's two-peg test, booked in the run's record
+    // as one change, undone like it.
+    void editCollimation();
 
     // Archivo, Conectar nivel: a digital level on a serial line (level_link/), its port
     // and protocol asked for (remembered) and the link opened; each reading it gives is
@@ -287,6 +290,7 @@ private:
         QAction* corrections = nullptr;      // correcciones
         QAction* qualityControl = nullptr;   // calidad
         QAction* surveyRecord = nullptr;     // datos
+        QAction* collimation = nullptr;      // colimacion
         QAction* bookDigits = nullptr;       // cifrasLibro
         QAction* distances = nullptr;        // distancias
         QAction* threeWires = nullptr;       // treshilos

@@ -1,6 +1,7 @@
 // The window `Red`: its controls and the commands they run.
 
 #include "network/network_window.h"
+#include "network/network_table_model.h"
 
 #include "document/document_events.h"
 
@@ -23,7 +24,6 @@
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -108,7 +108,7 @@ protected:
     }
 };
 
-QTableView* table(QWidget* parent, const char* name, QStandardItemModel* model,
+QTableView* table(QWidget* parent, const char* name, QAbstractItemModel* model,
                   bool sortable = false) {
     auto* view = new QTableView(parent);
     view->setObjectName(QString::fromUtf8(name));
@@ -139,12 +139,6 @@ QTableView* table(QWidget* parent, const char* name, QStandardItemModel* model,
 // the name's width instead of wrapping it onto lines of its own.
 void fitFirstColumn(QTableView* view) {
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-}
-
-QStandardItemModel* model(QObject* parent, const QStringList& headings) {
-    auto* created = new QStandardItemModel(0, static_cast<int>(headings.size()), parent);
-    created->setHorizontalHeaderLabels(headings);
-    return created;
 }
 
 QString text(const std::string& utf8) {
@@ -207,8 +201,7 @@ void NetworkWindow::createControls() {
     c_.tabs->setObjectName(QStringLiteral("pestanas"));
     layout->addWidget(c_.tabs, 1);
 
-    points_ = model(this, {tr("Punto"), tr("Cota (m)"), tr("Fijo"), tr("σ (mm)"), tr("Datum"),
-                           tr("Época"), tr("Fuente"), tr("Descripción")});
+    points_ = new NetworkTableModel(markCells(), this);
     auto* pointsPage = new QWidget(c_.tabs);
     auto* pointsLayout = new QVBoxLayout(pointsPage);
     c_.marksView = table(pointsPage, "tblPuntos", points_, true);
@@ -223,7 +216,7 @@ void NetworkWindow::createControls() {
     pointsLayout->addLayout(pointButtons);
     c_.tabs->addTab(pointsPage, tr("Puntos"));
 
-    lines_ = model(this, {tr("Libreta"), tr("Tramos"), tr("Estado")});
+    lines_ = new NetworkTableModel(lineCells(), this);
     auto* linesPage = new QWidget(c_.tabs);
     auto* linesLayout = new QVBoxLayout(linesPage);
     c_.linesView = table(linesPage, "tblLineas", lines_);
@@ -238,29 +231,24 @@ void NetworkWindow::createControls() {
     linesLayout->addLayout(lineButtons);
     // The sections the runs give between the register's marks; K is typed where the run
     // has no sight distances to give it.
-    sections_ = model(this, {tr("Libreta"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("Estaciones"),
-                             tr("K (km)"), tr("K de")});
+    sections_ = new NetworkTableModel(sectionCells(), this);
     c_.sectionsView = table(linesPage, "tblTramos", sections_);
     fitFirstColumn(c_.sectionsView);
     linesLayout->addWidget(c_.sectionsView, 2);
     c_.tabs->addTab(linesPage, tr("Líneas"));
 
-    pairs_ = model(this, {tr("De"), tr("A"), tr("K (km)"), tr("Ida (m)"), tr("Vuelta (m)"),
-                          tr("Diferencia (mm)"), tr("Tolerancia (mm)"), tr("Veredicto")});
+    pairs_ = new NetworkTableModel(pairCells(), this);
     c_.pairsView = table(c_.tabs, "tblIdaVuelta", pairs_, true);
     c_.pairsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     c_.tabs->addTab(c_.pairsView, tr("Ida y vuelta"));
 
-    loops_ = model(this, {tr("Circuito"), tr("Cierre (mm)"), tr("K (km)"), tr("Tolerancia (mm)"),
-                          tr("Veredicto")});
+    loops_ = new NetworkTableModel(loopCells(), this);
     c_.loopsView = table(c_.tabs, "tblCircuitos", loops_, true);
     c_.loopsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fitFirstColumn(c_.loopsView);
     c_.tabs->addTab(c_.loopsView, tr("Circuitos"));
 
-    // Each line run from one fixed mark to another, closing on the second's height.
-    links_ = model(this, {tr("De"), tr("A"), tr("Libreta"), tr("Cierre (mm)"), tr("K (km)"),
-                          tr("Tolerancia (mm)"), tr("Veredicto")});
+    links_ = new NetworkTableModel(linkCells(), this);
     c_.linksView = table(c_.tabs, "tblEnlaces", links_, true);
     c_.linksView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     c_.tabs->addTab(c_.linksView, tr("Entre fijos"));
@@ -306,16 +294,23 @@ void NetworkWindow::createControls() {
     c_.summary->setWordWrap(true);
     c_.summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     adjustmentLayout->addWidget(c_.summary);
+    // What the surveyor should know of the network's inputs: marks no observation reaches,
+    // and marks a GNU Gama file used without declaring them.
+    c_.warnings = new QLabel(adjustmentPage);
+    c_.warnings->setObjectName(QStringLiteral("lblAvisos"));
+    c_.warnings->setWordWrap(true);
+    c_.warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    c_.warnings->hide();
+    adjustmentLayout->addWidget(c_.warnings);
     // The heights beside the observations, each the page's whole height below the
     // settings: a network of many marks is read down its list, not through four rows.
     auto* results = new QSplitter(Qt::Horizontal, adjustmentPage);
     results->setObjectName(QStringLiteral("divisorResultados"));
-    heights_ = model(this, {tr("Punto"), tr("Cota (m)"), tr("σ (mm)"), tr("Papel")});
+    heights_ = new NetworkTableModel(heightCells(), this);
     c_.heightsView = table(results, "tblCotas", heights_, true);
     c_.heightsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results->addWidget(c_.heightsView);
-    observations_ = model(this, {tr("N.º"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("σ (mm)"),
-                                 tr("v (mm)"), tr("r"), tr("w / τ"), tr("∇ (mm)"), tr("Libreta")});
+    observations_ = new NetworkTableModel(observationCells(), this);
     c_.observationsView = table(results, "tblObservaciones", observations_, true);
     c_.observationsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results->addWidget(c_.observationsView);
@@ -348,11 +343,6 @@ void NetworkWindow::connectCommands() {
     auto* redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
     connect(redoKey, &QShortcut::activated, this, &NetworkWindow::redo);
 
-    connect(points_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        if (!filling_) {
-            pointEdited(item->row(), item->column());
-        }
-    });
     connect(c_.weights, &QComboBox::activated, this, [this] { settingsEdited(); });
     connect(c_.standard, &QComboBox::activated, this, [this] { settingsEdited(); });
     connect(c_.aprioriSigma, &QLineEdit::editingFinished, this, [this] { settingsEdited(); });
@@ -360,11 +350,6 @@ void NetworkWindow::connectCommands() {
     for (QCheckBox* box : {c_.aposteriori, c_.weightFixed, c_.minimalConstraints}) {
         connect(box, &QCheckBox::clicked, this, [this] { settingsEdited(); });
     }
-    connect(sections_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        if (!filling_) {
-            sectionEdited(item->row());
-        }
-    });
     connect(c_.observationsView, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { observationActivated(sourceRow(index)); });
 }
@@ -385,8 +370,12 @@ bool NetworkWindow::done(const network::Refusal& refusal) {
         return true;
     }
     refuse(text(*refusal));
-    // A cell typed over shows the document's value again.
-    showDocument();
+    // A cell typed over shows the document's value again, and so do the boxes.
+    filling_ = true;
+    points_->refresh();
+    sections_->refresh();
+    fillSettings();
+    filling_ = false;
     return false;
 }
 
@@ -403,8 +392,10 @@ bool NetworkWindow::openNetwork(const QString& path) {
     return opened(document_.openFile(toPath(path)), tr("abrir"), path);
 }
 
-bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content) {
-    return opened(document_.createFile(toPath(path), content), tr("crear"), path);
+bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content,
+                               std::vector<std::string> undeclared) {
+    return opened(document_.createFile(toPath(path), content, std::move(undeclared)),
+                  tr("crear"), path);
 }
 
 void NetworkWindow::undo() {

@@ -13,7 +13,8 @@
 // added, typed over, fixed or freed, a run added, removed or updated, a section's K
 // typed, a setting, the adjusted heights written into the register as a new epoch) is
 // one command of the document, which keeps it in the file before the window is told
-// of it; the window then fills its tables again from the document. A command the
+// of it, with the rows it touched; each table is a model over the document that tells
+// its views of those rows only (network_table_model.h). A command the
 // document refuses is shown with its reason and the tables put back. The window follows
 // the runs: a run booked in the main window of this program is read again as soon as a
 // change is in its file (followRuns), one booked in another program when the window is
@@ -32,11 +33,14 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QFileInfo;
@@ -45,13 +49,14 @@ class QLabel;
 class QModelIndex;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 class QTabWidget;
 
 namespace tarquela {
 
 class DocumentEvents;
+class NetworkTableModel;
+struct TableCells;
 
 // What a file chooser of the window is asked for.
 enum class NetworkQuestion {
@@ -134,7 +139,10 @@ public:
     void followRuns(DocumentEvents& events);
 
     bool openNetwork(const QString& path);
-    bool newNetwork(const QString& path, const network::NetworkContent& document = {});
+    // `undeclared`: the marks a GNU Gama file imported into it used without declaring
+    // them, warned of (lblAvisos) as long as it is shown.
+    bool newNetwork(const QString& path, const network::NetworkContent& document = {},
+                    std::vector<std::string> undeclared = {});
     // The report as a PDF at `path`.
     bool writePdf(const QString& path);
 
@@ -153,14 +161,27 @@ private:
     void createControls();
     void connectCommands();
     void showDocument();
-    void fillPoints();
-    void fillLines();
-    void fillChecks();
-    void fillAdjustment();
+    // The observations the sections table shows (those of the runs), derived again.
+    void findSections();
+    void fillSummary();
+    // The warnings of the network's inputs (network_report.h), as the report gives them.
+    void fillWarnings();
     void fillSettings();
     void fillUndo();
-    void pointEdited(int row, int column);
-    void sectionEdited(int row);
+    // What each table shows, read from the document (network_table_model.h).
+    TableCells markCells();
+    TableCells lineCells();
+    TableCells sectionCells();
+    TableCells pairCells();
+    TableCells loopCells();
+    TableCells linkCells();
+    TableCells heightCells();
+    TableCells observationCells();
+#ifndef Q_MOC_RUN
+    const network::Adjustment* adjustment() const;
+#endif
+    QString runName(std::size_t line) const;
+    void pointEdited(std::size_t row, int column, const QVariant& value);
     void settingsEdited();
     void observationActivated(int row);
     void refuse(const QString& text);
@@ -202,6 +223,7 @@ private:
         QCheckBox* minimalConstraints = nullptr;
         QComboBox* standard = nullptr;
         QLabel* summary = nullptr;
+        QLabel* warnings = nullptr;
         QPushButton* undo = nullptr;
         QPushButton* redo = nullptr;
         QPushButton* newNetwork = nullptr;
@@ -217,14 +239,16 @@ private:
         QPushButton* removeRun = nullptr;
         QPushButton* updateRun = nullptr;
     } c_;
-    QStandardItemModel* points_ = nullptr;
-    QStandardItemModel* lines_ = nullptr;
-    QStandardItemModel* sections_ = nullptr;
-    QStandardItemModel* pairs_ = nullptr;
-    QStandardItemModel* loops_ = nullptr;
-    QStandardItemModel* links_ = nullptr;
-    QStandardItemModel* heights_ = nullptr;
-    QStandardItemModel* observations_ = nullptr;
+    NetworkTableModel* points_ = nullptr;
+    NetworkTableModel* lines_ = nullptr;
+    NetworkTableModel* sections_ = nullptr;
+    NetworkTableModel* pairs_ = nullptr;
+    NetworkTableModel* loops_ = nullptr;
+    NetworkTableModel* links_ = nullptr;
+    NetworkTableModel* heights_ = nullptr;
+    NetworkTableModel* observations_ = nullptr;
+    // The row of each section in the assembled network's observations.
+    std::vector<std::size_t> sectionRows_;
 };
 
 // Selects entry `entry` of the run shown in `mainWindow`'s grid (the table view

@@ -2,6 +2,7 @@
 // writes.
 
 #include "network/network_window.h"
+#include "network/network_table_model.h"
 
 #include "book_language.h"
 #include "controls/run_paths.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QStandardItemModel>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTextDocument>
@@ -82,31 +82,16 @@ std::optional<QByteArray> NetworkWindow::chosenFile(const QString& path) {
     return source.readAll();
 }
 
-void NetworkWindow::pointEdited(int row, int column) {
-    if (row < 0) {
-        return;
-    }
-    const auto mark = static_cast<std::size_t>(row);
-    const QStandardItem* item = points_->item(row, column);
+void NetworkWindow::pointEdited(std::size_t mark, int column, const QVariant& value) {
     if (column == 2) {
-        done(document_.setFixed(mark, item->checkState() == Qt::Checked));
+        done(document_.setFixed(mark, value.toInt() == Qt::Checked));
         return;
     }
     static constexpr network::MarkField kFields[] = {
         network::MarkField::Name,   network::MarkField::Height,     network::MarkField::Name,
         network::MarkField::Sigma,  network::MarkField::Datum,      network::MarkField::Epoch,
         network::MarkField::Source, network::MarkField::Description};
-    done(document_.editMark(mark, kFields[column], item->text().toStdString()));
-}
-
-void NetworkWindow::sectionEdited(int row) {
-    const QStandardItem* length = sections_->item(row, 5);
-    if (!length || !length->isEditable()) {
-        return;
-    }
-    done(
-        document_.setTypedLength(static_cast<std::size_t>(length->data(Qt::UserRole).toULongLong()),
-                                 length->text().toStdString()));
+    done(document_.editMark(mark, kFields[column], value.toString().toStdString()));
 }
 
 void NetworkWindow::settingsEdited() {
@@ -279,7 +264,8 @@ void NetworkWindow::importGama() {
     if (!bytes) {
         return;
     }
-    auto read = network::readGamaXml(bytesOf(*bytes));
+    std::vector<std::string> undeclared;
+    auto read = network::readGamaXml(bytesOf(*bytes), &undeclared);
     if (const auto* error = std::get_if<network::GamaError>(&read)) {
         refuse(tr("No se pudo importar «%1»: %2")
                    .arg(QFileInfo(path).fileName(), text(error->text())));
@@ -291,7 +277,7 @@ void NetworkWindow::importGama() {
     }
     network::NetworkContent document;
     document.network = std::move(std::get<network::Network>(read));
-    newNetwork(destination, document);
+    newNetwork(destination, document, std::move(undeclared));
 }
 
 void NetworkWindow::exportGama() {

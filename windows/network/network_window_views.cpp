@@ -1,12 +1,16 @@
-// The window `Red` shows its network: the tables written again from the document after
-// each change it tells of, over the rows they have (RowWriter).
+// The window `Red` shows its network: each table a model over the document
+// (network_table_model.h), told after each change which of its rows the change touched.
 
 #include "network/network_window.h"
+#include "network/network_table_model.h"
 
 #include "controls/run_paths.h"
+#include "book_language.h"
+#include "source_text.h"
 #include "standards.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 
 namespace tarquela {
@@ -24,58 +27,6 @@ namespace {
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
-
-QStandardItem* cell(const QString& value, bool editable = false) {
-    auto* item = new QStandardItem(value);
-    item->setEditable(editable);
-    if (!value.isEmpty() && (value.front().isDigit() || value.front() == QLatin1Char('-'))) {
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    return item;
-}
-
-// Rows written over the model's own, cell by cell, the rows left over removed at the
-// end: a cell that shows what it showed changes nothing, and no row a view is editing
-// goes while its editor commits (a register cell typed over changes the network, which
-// fills the tables again from inside that commit).
-class RowWriter {
-public:
-    explicit RowWriter(QStandardItemModel& model) : model_(model) {}
-    ~RowWriter() {
-        if (model_.rowCount() > rows_) {
-            model_.removeRows(rows_, model_.rowCount() - rows_);
-        }
-    }
-    RowWriter(const RowWriter&) = delete;
-    RowWriter& operator=(const RowWriter&) = delete;
-
-    void add(const QList<QStandardItem*>& cells) {
-        if (rows_ == model_.rowCount()) {
-            model_.appendRow(cells);
-        } else {
-            for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-                QStandardItem* kept = model_.item(rows_, column);
-                if (!kept) {
-                    model_.setItem(rows_, column, cells[column]);
-                    continue;
-                }
-                // QStandardItem tells nothing of a value set to what it was.
-                kept->setFlags(cells[column]->flags());
-                for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole),
-                                       int(Qt::CheckStateRole), int(Qt::TextAlignmentRole),
-                                       int(Qt::UserRole)}) {
-                    kept->setData(cells[column]->data(role), role);
-                }
-                delete cells[column];
-            }
-        }
-        ++rows_;
-    }
-
-private:
-    QStandardItemModel& model_;
-    int rows_ = 0;
-};
 
 QString optionalFixed(const std::optional<double>& value, int places) {
     return value ? text(network::fixedText(*value, places)) : QString();
@@ -96,24 +47,60 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
             rememberNetworkFile(toQString(document_.store()->path()));
         }
     }
-    if (change.marks) {
-        fillPoints();
+    if (change.derived || change.opened) {
+        findSections();
     }
-    // Sections come from the runs between the register's marks: either changes them.
-    if (change.lines || change.marks) {
-        fillLines();
+    if (change.opened) {
+        for (NetworkTableModel* model : {points_, lines_, sections_, pairs_, loops_, links_,
+                                         heights_, observations_}) {
+            model->reset();
+        }
+    } else {
+        if (change.marks) {
+            if (change.markRows) {
+                points_->follow(*change.markRows);
+            } else {
+                points_->reset();
+            }
+        }
+        // A line's state and its sections come from its run between the register's marks:
+        // a change of either may change them.
+        if (change.lines || change.marks) {
+            if (change.lineRows) {
+                lines_->follow(*change.lineRows);
+            } else {
+                lines_->resize();
+            }
+            lines_->refresh();
+        }
+        if (change.derived) {
+            for (NetworkTableModel* model :
+                 {sections_, pairs_, loops_, links_, heights_, observations_}) {
+                model->resize();
+            }
+        }
     }
     // Only a change of settings (or another network) puts the boxes back, so that a box
     // is never filled under the surveyor's typing.
     if (change.settings) {
         fillSettings();
     }
-    fillChecks();
-    fillAdjustment();
+    fillSummary();
     if (change.undoState) {
         fillUndo();
     }
     filling_ = false;
+}
+
+void NetworkWindow::findSections() {
+    sectionRows_.clear();
+    const auto& observations = document_.assembled().network.observations;
+    const std::size_t lines = document_.content().lines.size();
+    for (std::size_t o = 0; o < observations.size(); ++o) {
+        if (observations[o].field && observations[o].field->line < lines) {
+            sectionRows_.push_back(o);
+        }
+    }
 }
 
 void NetworkWindow::showDocument() {
@@ -133,101 +120,6 @@ void NetworkWindow::fillUndo() {
     named(c_.redo, document_.canRedo(), document_.redoName(), tr("Rehacer"));
 }
 
-void NetworkWindow::fillPoints() {
-    RowWriter pointsRows(*points_);
-    for (const network::BenchMark& mark : document_.content().network.points) {
-        auto* fixed = cell({}, false);
-        fixed->setCheckable(true);
-        fixed->setCheckState(mark.fixed ? Qt::Checked : Qt::Unchecked);
-        pointsRows.add({cell(text(mark.name), true),
-                            cell(mark.height ? text(mark.height->exactText()) : QString(), true),
-                            fixed,
-                            cell(mark.sigmaMm ? text(mark.sigmaMm->exactText()) : QString(), true),
-                            cell(text(mark.datum), true), cell(text(mark.epoch), true),
-                            cell(text(mark.source), true), cell(text(mark.description), true)});
-    }
-}
-
-void NetworkWindow::fillLines() {
-    RowWriter linesRows(*lines_);
-    const auto& lines = document_.content().lines;
-    const network::AssembledNetwork& assembled = document_.assembled();
-    for (std::size_t l = 0; l < lines.size() && l < assembled.lines.size(); ++l) {
-        const network::LineStatus& status = assembled.lines[l];
-        const QString state = status.failure ? tr("no se puede leer: %1").arg(text(status.failure->reason))
-                              : status.changed ? tr("ha cambiado desde que se añadió")
-                                               : tr("al día");
-        // The run by its file's name; where it lies, in its tooltip.
-        auto* run = cell(QFileInfo(text(lines[l].path)).fileName());
-        run->setToolTip(QDir::toNativeSeparators(text(lines[l].path)));
-        linesRows.add({run, cell(QString::number(status.observations)), cell(state)});
-    }
-    RowWriter sectionsRows(*sections_);
-    const network::Network& net = assembled.network;
-    for (std::size_t o = 0; o < net.observations.size(); ++o) {
-        const network::Observation& section = net.observations[o];
-        if (!section.field || section.field->line >= lines.size()) {
-            continue;
-        }
-        const bool typed =
-            std::find(assembled.typedLengthSections.begin(), assembled.typedLengthSections.end(),
-                      o) != assembled.typedLengthSections.end();
-        auto* length =
-            cell(section.lengthKm ? text(section.lengthKm->exactText()) : QString(), typed);
-        // The row knows its observation, for the K typed into it.
-        length->setData(static_cast<qulonglong>(o), Qt::UserRole);
-        sectionsRows.add({cell(QFileInfo(text(lines[section.field->line].path)).fileName()),
-                              cell(text(section.from)), cell(text(section.to)),
-                              cell(text(section.difference.exactText())),
-                              cell(section.setUps ? QString::number(*section.setUps) : QString()),
-                              length,
-                              cell(!typed             ? tr("distancias")
-                                   : section.lengthKm ? tr("escrita")
-                                                      : tr("por escribir"))});
-    }
-}
-
-void NetworkWindow::fillChecks() {
-    RowWriter pairsRows(*pairs_);
-    RowWriter loopsRows(*loops_);
-    RowWriter linksRows(*links_);
-    const network::Network& net = document_.assembled().network;
-    const network::ReportSections& sections = document_.sections();
-    for (const network::ForwardBackPair& pair : sections.pairs) {
-        const network::Observation& forward = net.observations[pair.forward];
-        const network::Observation& back = net.observations[pair.back];
-        pairsRows.add({cell(text(forward.from)), cell(text(forward.to)),
-                           cell(optionalFixed(pair.lengthKm, 3)),
-                           cell(text(forward.difference.exactText())),
-                           cell(text(back.difference.exactText())),
-                           cell(text(network::fixedText(pair.discrepancyMm, 2))),
-                           cell(optionalFixed(pair.allowanceMm, 2)),
-                           cell(text(network::verdictText(pair.within)))});
-    }
-    for (const network::Loop& loop : sections.loops) {
-        QStringList names;
-        for (const std::string& point : loop.points) {
-            names << text(point);
-        }
-        loopsRows.add({cell(names.join(QLatin1Char('-'))),
-                           cell(text(network::fixedText(loop.misclosureMm, 2))),
-                           cell(optionalFixed(loop.lengthKm, 3)),
-                           cell(optionalFixed(loop.allowanceMm, 2)),
-                           cell(text(network::verdictText(loop.within)))});
-    }
-    const auto& lines = document_.content().lines;
-    for (const network::Link& link : sections.links) {
-        const QString run = link.line && *link.line < lines.size()
-                                ? QFileInfo(text(lines[*link.line].path)).fileName()
-                                : QString();
-        linksRows.add({cell(text(link.from)), cell(text(link.to)), cell(run),
-                           cell(text(network::fixedText(link.misclosureMm, 2))),
-                           cell(optionalFixed(link.lengthKm, 3)),
-                           cell(optionalFixed(link.allowanceMm, 2)),
-                           cell(text(network::verdictText(link.within)))});
-    }
-}
-
 void NetworkWindow::fillSettings() {
     const network::AdjustmentSettings& settings = document_.content().network.settings;
     c_.weights->setCurrentIndex(static_cast<int>(settings.weights));
@@ -240,9 +132,27 @@ void NetworkWindow::fillSettings() {
     c_.standard->setCurrentIndex(standard > 0 ? standard : 0);
 }
 
-void NetworkWindow::fillAdjustment() {
-    RowWriter heightsRows(*heights_);
-    RowWriter observationsRows(*observations_);
+void NetworkWindow::fillWarnings() {
+    const std::vector<std::string> warnings =
+        document_.isOpen()
+            ? network::inputWarnings(document_.assembled().network, document_.sections())
+            : std::vector<std::string>();
+    // The first of them: a register of thousands of marks none reaches yet would
+    // otherwise fill the page.
+    constexpr std::size_t kShown = 12;
+    QStringList lines;
+    for (std::size_t i = 0; i < warnings.size() && i < kShown; ++i) {
+        lines << text(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Atención: %1"), {warnings[i]}));
+    }
+    if (warnings.size() > kShown) {
+        lines << tr("… y %1 avisos más (en el informe).").arg(warnings.size() - kShown);
+    }
+    c_.warnings->setText(lines.join(QLatin1Char('\n')));
+    c_.warnings->setVisible(!lines.isEmpty());
+}
+
+void NetworkWindow::fillSummary() {
+    fillWarnings();
     const network::Network& net = document_.assembled().network;
     const network::ReportSections& sections = document_.sections();
     if (!document_.isOpen()) {
@@ -272,31 +182,266 @@ void NetworkWindow::fillAdjustment() {
                        .arg(text(o.from), text(o.to));
     }
     c_.summary->setText(summary + QLatin1Char('.'));
-    for (const network::AdjustedPoint& point : adjustment.points) {
-        heightsRows.add({cell(text(net.points[point.mark].name)),
-                             cell(text(network::fixedText(point.heightM, 5))),
-                             cell(text(network::fixedText(point.sigmaMm, 2))),
-                             cell(text(network::pointRoleText(point.role)))});
-    }
+}
+
+const network::Adjustment* NetworkWindow::adjustment() const {
+    return std::get_if<network::Adjustment>(&document_.sections().adjustment);
+}
+
+QString NetworkWindow::runName(std::size_t line) const {
     const auto& lines = document_.content().lines;
-    for (std::size_t o = 0; o < adjustment.observations.size(); ++o) {
-        const network::Observation& observation = net.observations[o];
-        const network::AdjustedObservation& adjusted = adjustment.observations[o];
-        QString run;
-        if (observation.field && observation.field->line < lines.size()) {
-            run = tr("%1, registro %2")
-                      .arg(QFileInfo(text(lines[observation.field->line].path)).fileName())
-                      .arg(observation.field->firstEntry + 1);
+    return line < lines.size() ? QFileInfo(text(lines[line].path)).fileName() : QString();
+}
+
+TableCells NetworkWindow::markCells() {
+    TableCells cells;
+    cells.headings = {tr("Punto"), tr("Cota (m)"), tr("Fijo"), tr("σ (mm)"), tr("Datum"),
+                      tr("Época"), tr("Fuente"), tr("Descripción")};
+    const auto marks = [this]() -> const std::vector<network::BenchMark>& {
+        return document_.content().network.points;
+    };
+    cells.rows = [marks] { return marks().size(); };
+    cells.text = [marks](std::size_t row, int column) {
+        const network::BenchMark& mark = marks()[row];
+        const auto decimal = [](const std::optional<Decimal>& value) {
+            return value ? text(value->exactText()) : QString();
+        };
+        switch (column) {
+        case 0:
+            return text(mark.name);
+        case 1:
+            return decimal(mark.height);
+        case 3:
+            return decimal(mark.sigmaMm);
+        case 4:
+            return text(mark.datum);
+        case 5:
+            return text(mark.epoch);
+        case 6:
+            return text(mark.source);
+        case 7:
+            return text(mark.description);
+        default:
+            return QString();
         }
-        observationsRows.add({cell(QString::number(o + 1)), cell(text(observation.from)),
-                                  cell(text(observation.to)),
-                                  cell(text(observation.difference.exactText())),
-                                  cell(text(network::fixedText(adjusted.sigmaMm, 2))),
-                                  cell(text(network::fixedText(adjusted.residualMm, 2))),
-                                  cell(text(network::fixedText(adjusted.redundancy, 3))),
-                                  cell(optionalFixed(adjusted.standardized, 2)),
-                                  cell(optionalFixed(adjusted.minimalBiasMm, 2)), cell(run)});
-    }
+    };
+    cells.editable = [](std::size_t, int column) { return column != 2; };
+    cells.checkColumn = 2;
+    cells.checked = [marks](std::size_t row) { return marks()[row].fixed; };
+    cells.edited = [this](std::size_t row, int column, const QVariant& value) {
+        pointEdited(row, column, value);
+    };
+    return cells;
+}
+
+TableCells NetworkWindow::lineCells() {
+    TableCells cells;
+    cells.headings = {tr("Libreta"), tr("Tramos"), tr("Estado")};
+    cells.rows = [this] {
+        return std::min(document_.content().lines.size(), document_.assembled().lines.size());
+    };
+    cells.text = [this](std::size_t row, int column) {
+        const network::LineStatus& status = document_.assembled().lines[row];
+        switch (column) {
+        case 0:
+            // The run by its file's name; where it lies, in its tooltip.
+            return runName(row);
+        case 1:
+            return QString::number(status.observations);
+        default:
+            return status.failure ? tr("no se puede leer: %1").arg(text(status.failure->reason))
+                   : status.changed ? tr("ha cambiado desde que se añadió")
+                                    : tr("al día");
+        }
+    };
+    cells.toolTip = [this](std::size_t row, int column) {
+        return column == 0 ? QDir::toNativeSeparators(text(document_.content().lines[row].path))
+                           : QString();
+    };
+    return cells;
+}
+
+TableCells NetworkWindow::sectionCells() {
+    TableCells cells;
+    cells.headings = {tr("Libreta"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("Estaciones"),
+                      tr("K (km)"), tr("K de")};
+    cells.rows = [this] { return sectionRows_.size(); };
+    cells.text = [this](std::size_t row, int column) {
+        const std::size_t o = sectionRows_[row];
+        const network::Observation& section = document_.assembled().network.observations[o];
+        switch (column) {
+        case 0:
+            return runName(section.field->line);
+        case 1:
+            return text(section.from);
+        case 2:
+            return text(section.to);
+        case 3:
+            return text(section.difference.exactText());
+        case 4:
+            return section.setUps ? QString::number(*section.setUps) : QString();
+        case 5:
+            return section.lengthKm ? text(section.lengthKm->exactText()) : QString();
+        default:
+            return !document_.assembled().takesTypedLength(o) ? tr("distancias")
+                   : section.lengthKm                          ? tr("escrita")
+                                                               : tr("por escribir");
+        }
+    };
+    // K is typed only where the run has no sight distances to give it.
+    cells.editable = [this](std::size_t row, int column) {
+        return column == 5 && document_.assembled().takesTypedLength(sectionRows_[row]);
+    };
+    cells.edited = [this](std::size_t row, int, const QVariant& value) {
+        done(document_.setTypedLength(sectionRows_[row], value.toString().toStdString()));
+    };
+    return cells;
+}
+
+TableCells NetworkWindow::pairCells() {
+    TableCells cells;
+    cells.headings = {tr("De"), tr("A"), tr("K (km)"), tr("Ida (m)"), tr("Vuelta (m)"),
+                      tr("Diferencia (mm)"), tr("Tolerancia (mm)"), tr("Veredicto")};
+    cells.rows = [this] { return document_.sections().pairs.size(); };
+    cells.text = [this](std::size_t row, int column) {
+        const network::ForwardBackPair& pair = document_.sections().pairs[row];
+        const auto& observations = document_.assembled().network.observations;
+        const network::Observation& forward = observations[pair.forward];
+        const network::Observation& back = observations[pair.back];
+        switch (column) {
+        case 0:
+            return text(forward.from);
+        case 1:
+            return text(forward.to);
+        case 2:
+            return optionalFixed(pair.lengthKm, 3);
+        case 3:
+            return text(forward.difference.exactText());
+        case 4:
+            return text(back.difference.exactText());
+        case 5:
+            return text(network::fixedText(pair.discrepancyMm, 2));
+        case 6:
+            return optionalFixed(pair.allowanceMm, 2);
+        default:
+            return text(network::verdictText(pair.within));
+        }
+    };
+    return cells;
+}
+
+TableCells NetworkWindow::loopCells() {
+    TableCells cells;
+    cells.headings = {tr("Circuito"), tr("Cierre (mm)"), tr("K (km)"), tr("Tolerancia (mm)"),
+                      tr("Veredicto")};
+    cells.rows = [this] { return document_.sections().loops.size(); };
+    cells.text = [this](std::size_t row, int column) {
+        const network::Loop& loop = document_.sections().loops[row];
+        switch (column) {
+        case 0: {
+            QStringList names;
+            for (const std::string& point : loop.points) {
+                names << text(point);
+            }
+            return names.join(QLatin1Char('-'));
+        }
+        case 1:
+            return text(network::fixedText(loop.misclosureMm, 2));
+        case 2:
+            return optionalFixed(loop.lengthKm, 3);
+        case 3:
+            return optionalFixed(loop.allowanceMm, 2);
+        default:
+            return text(network::verdictText(loop.within));
+        }
+    };
+    return cells;
+}
+
+TableCells NetworkWindow::linkCells() {
+    TableCells cells;
+    // Each line run from one fixed mark to another, closing on the second's height.
+    cells.headings = {tr("De"), tr("A"), tr("Libreta"), tr("Cierre (mm)"), tr("K (km)"),
+                      tr("Tolerancia (mm)"), tr("Veredicto")};
+    cells.rows = [this] { return document_.sections().links.size(); };
+    cells.text = [this](std::size_t row, int column) {
+        const network::Link& link = document_.sections().links[row];
+        switch (column) {
+        case 0:
+            return text(link.from);
+        case 1:
+            return text(link.to);
+        case 2:
+            return link.line ? runName(*link.line) : QString();
+        case 3:
+            return text(network::fixedText(link.misclosureMm, 2));
+        case 4:
+            return optionalFixed(link.lengthKm, 3);
+        case 5:
+            return optionalFixed(link.allowanceMm, 2);
+        default:
+            return text(network::verdictText(link.within));
+        }
+    };
+    return cells;
+}
+
+TableCells NetworkWindow::heightCells() {
+    TableCells cells;
+    cells.headings = {tr("Punto"), tr("Cota (m)"), tr("σ (mm)"), tr("Papel")};
+    cells.rows = [this] { return adjustment() ? adjustment()->points.size() : 0; };
+    cells.text = [this](std::size_t row, int column) {
+        const network::AdjustedPoint& point = adjustment()->points[row];
+        switch (column) {
+        case 0:
+            return text(document_.assembled().network.points[point.mark].name);
+        case 1:
+            return text(network::fixedText(point.heightM, 5));
+        case 2:
+            return text(network::fixedText(point.sigmaMm, 2));
+        default:
+            return text(network::pointRoleText(point.role));
+        }
+    };
+    return cells;
+}
+
+TableCells NetworkWindow::observationCells() {
+    TableCells cells;
+    cells.headings = {tr("N.º"), tr("De"), tr("A"), tr("Desnivel (m)"), tr("σ (mm)"),
+                      tr("v (mm)"), tr("r"), tr("w / τ"), tr("∇ (mm)"), tr("Libreta")};
+    cells.rows = [this] { return adjustment() ? adjustment()->observations.size() : 0; };
+    cells.text = [this](std::size_t row, int column) {
+        const network::Observation& observation = document_.assembled().network.observations[row];
+        const network::AdjustedObservation& adjusted = adjustment()->observations[row];
+        switch (column) {
+        case 0:
+            return QString::number(row + 1);
+        case 1:
+            return text(observation.from);
+        case 2:
+            return text(observation.to);
+        case 3:
+            return text(observation.difference.exactText());
+        case 4:
+            return text(network::fixedText(adjusted.sigmaMm, 2));
+        case 5:
+            return text(network::fixedText(adjusted.residualMm, 2));
+        case 6:
+            return text(network::fixedText(adjusted.redundancy, 3));
+        case 7:
+            return optionalFixed(adjusted.standardized, 2);
+        case 8:
+            return optionalFixed(adjusted.minimalBiasMm, 2);
+        default:
+            return observation.field && observation.field->line < document_.content().lines.size()
+                       ? tr("%1, registro %2")
+                             .arg(runName(observation.field->line))
+                             .arg(observation.field->firstEntry + 1)
+                       : QString();
+        }
+    };
+    return cells;
 }
 
 void NetworkWindow::observationActivated(int row) {

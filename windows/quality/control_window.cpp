@@ -11,6 +11,7 @@
 #include "run_checker.h"
 #include "run_document.h"
 #include "standards.h"
+#include "three_wire.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -155,7 +156,7 @@ void ControlWindow::connectCommands() {
 }
 
 bool ControlWindow::takeChange(const DocumentChange& change) {
-    return change.runOpened || change.standard || !change.checks.empty();
+    return change.runOpened || change.standard || change.survey || !change.checks.empty();
 }
 
 void ControlWindow::refresh() {
@@ -169,6 +170,10 @@ void ControlWindow::refresh() {
                              "corríjalo para comprobar la libreta."));
     } else {
         summary_->setText(tr("Elija la norma con que se comprueba la libreta."));
+    }
+    // The stadia constants typed in Datos give every wire distance checked here.
+    if (const std::string note = stadiaFaultsNote(document().run().survey); !note.empty()) {
+        summary_->setText(summary_->text() + QLatin1Char('\n') + toQString(note));
     }
 }
 
