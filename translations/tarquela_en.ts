@@ -433,6 +433,10 @@
         <source>Distancia a lo largo de la línea (m)</source>
         <translation>Distance along the line (m)</translation>
     </message>
+    <message>
+        <source>Colimación :</source>
+        <translation>Collimation :</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
