@@ -55,9 +55,11 @@ void NetworkDocument::notify(const NetworkChange& change) {
     observers_.notify(&NetworkObserver::networkChanged, change);
 }
 
-void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content) {
+void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content,
+                           std::vector<std::string> undeclared) {
     store_ = std::move(store);
     content_ = std::move(content);
+    undeclared_ = std::move(undeclared);
     // The history and the runs read belong to the network shown before.
     history_.clear();
     runs_.clear();
@@ -79,14 +81,15 @@ std::optional<StoreFailure> NetworkDocument::openFile(const std::filesystem::pat
 }
 
 std::optional<StoreFailure> NetworkDocument::createFile(const std::filesystem::path& path,
-                                                        const NetworkContent& content) {
+                                                        const NetworkContent& content,
+                                                        std::vector<std::string> undeclared) {
     auto created = NetworkFile::create(path, content);
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
         return *failure;
     }
     auto file = std::move(std::get<std::unique_ptr<NetworkFile>>(created));
     NetworkContent kept = file->takeContent();
-    open(std::move(file), std::move(kept));
+    open(std::move(file), std::move(kept), std::move(undeclared));
     return std::nullopt;
 }
 
@@ -114,6 +117,15 @@ void NetworkDocument::derive() {
                                store_ ? utf8Path(store_->path().filename()) : std::string(),
                                lineNotes(content_, assembled_.lines),
                                unreadableRefusal(content_, assembled_));
+    // Warned of while they are marks of the register (not renamed or removed since).
+    if (!undeclared_.empty()) {
+        const MarkIndex marks(content_.network.points);
+        for (const std::string& name : undeclared_) {
+            if (marks.find(name)) {
+                sections_.undeclared.push_back(name);
+            }
+        }
+    }
 }
 
 const std::string& NetworkDocument::reportText() const {

@@ -99,12 +99,17 @@ public:
     void removeObserver(NetworkObserver* observer);
 
     // Shows the network `store` keeps (holding `content`), with a new history.
-    void open(std::unique_ptr<NetworkStore> store, NetworkContent content);
+    // `undeclared` names the marks a GNU Gama file's observations used without declaring
+    // them (gama_xml.h), which the report and the window warn of (adjusted as free
+    // marks) while this network is shown and they are in its register.
+    void open(std::unique_ptr<NetworkStore> store, NetworkContent content,
+              std::vector<std::string> undeclared = {});
     // The network file at `path`, or a new one there holding `content`; refused with the
     // file's failure, the document then as it was.
     std::optional<StoreFailure> openFile(const std::filesystem::path& path);
     std::optional<StoreFailure> createFile(const std::filesystem::path& path,
-                                           const NetworkContent& content = {});
+                                           const NetworkContent& content = {},
+                                           std::vector<std::string> undeclared = {});
 
     bool isOpen() const { return store_ != nullptr; }
     // The network as kept; empty while none is open.
@@ -194,6 +199,7 @@ private:
     // file's stamp from just before it was read.
     std::unordered_map<std::string, std::variant<Run, LineFault>> runs_;
     std::unordered_map<std::string, std::optional<RunFileStamp>> stamps_;
+    std::vector<std::string> undeclared_;
     ObserverList<NetworkObserver> observers_;
     History<Step> history_{kUndoDepth};
 };

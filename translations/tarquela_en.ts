@@ -489,6 +489,10 @@
         <source>Lecturas de tres hilos</source>
         <translation>Three-wire readings</translation>
     </message>
+    <message>
+        <source>Colimación :</source>
+        <translation>Collimation :</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -3013,6 +3017,133 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>tarquela::CollimationDialog</name>
+    <message>
+        <source>Nivel en el centro: lectura en A (m)</source>
+        <translation>Level midway: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Nivel en el centro: lectura en B (m)</source>
+        <translation>Level midway: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en A (m)</source>
+        <translation>Second set-up: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en B (m)</source>
+        <translation>Second set-up: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Distancia entre estacas D (m)</source>
+        <translation>Distance between the pegs D (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a A (m)</source>
+        <translation>Second set-up: distance to A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a B (m)</source>
+        <translation>Second set-up: distance to B (m)</translation>
+    </message>
+    <message>
+        <source>Límite (mm/100 m)</source>
+        <translation>Limit (mm/100 m)</translation>
+    </message>
+    <message>
+        <source>La distancia entre estacas debe ser mayor que cero.</source>
+        <translation>The distance between the pegs must be more than zero.</translation>
+    </message>
+    <message>
+        <source>Las distancias de la segunda estación no pueden ser negativas.</source>
+        <translation>The second set-up&apos;s distances cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Las visuales de la segunda estación son iguales: no hay nada que comparar.</source>
+        <translation>The second set-up&apos;s sights are equally long: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Los resultados salen del rango de cálculo exacto.</source>
+        <translation>The results leave the exact range.</translation>
+    </message>
+    <message>
+        <source>dentro del límite (%1 mm/100 m)</source>
+        <translation>within the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>fuera del límite (%1 mm/100 m)</source>
+        <translation>beyond the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación</source>
+        <translation>Collimation test</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Corregir las lecturas por la colimación</source>
+        <translation>Correct the readings for the collimation</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>El límite de la norma «%1»</source>
+        <translation>The limit of the standard “%1”</translation>
+    </message>
+    <message>
+        <source>Error de colimación:</source>
+        <translation>Collimation error:</translation>
+    </message>
+    <message>
+        <source>En segundos de arco:</source>
+        <translation>In seconds of arc:</translation>
+    </message>
+    <message>
+        <source>Veredicto:</source>
+        <translation>Verdict:</translation>
+    </message>
+    <message>
+        <source>%1: falta una lectura.</source>
+        <translation>%1: a reading is missing.</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m</source>
+        <translation>%1 mm/100 m</translation>
+    </message>
+    <message>
+        <source>%1″</source>
+        <translation>%1″</translation>
+    </message>
+    <message>
+        <source>D = %1 m</source>
+        <translation>D = %1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m (%2″)</source>
+        <translation>%1 mm/100 m (%2″)</translation>
+    </message>
+    <message>
+        <source>lecturas corregidas por la colimación</source>
+        <translation>readings corrected for the collimation</translation>
+    </message>
+</context>
+<context>
     <name>tarquela::ControlTableModel</name>
     <message>
         <source>Estación</source>
@@ -3294,10 +3425,6 @@ Source: </translation>
     <message>
         <source>&amp;Cota :</source>
         <translation>E&amp;lev. :</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;cambio</source>
-        <translation>&amp;Turning point</translation>
     </message>
     <message>
         <source>Vista &amp;intermedia</source>
@@ -3650,6 +3777,14 @@ Source: </translation>
     <message>
         <source>Línea del nivel restablecida</source>
         <translation>The level&apos;s line is back</translation>
+    </message>
+    <message>
+        <source>&amp;Punto de cambio</source>
+        <translation>&amp;Turning point</translation>
+    </message>
+    <message>
+        <source>Prueba de &amp;colimación...</source>
+        <translation>Collimation (two-&amp;peg) test...</translation>
     </message>
 </context>
 <context>
@@ -4058,6 +4193,10 @@ Source: </translation>
         <source>Entre fijos</source>
         <translation>Between fixed marks</translation>
     </message>
+    <message>
+        <source>… y %1 avisos más (en el informe).</source>
+        <translation>… and %1 more warnings (in the report).</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::StartHeightDialog</name>
@@ -4106,6 +4245,10 @@ The file does not give the elevation of %2, the starting point. Type the BM&apos
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación:</source>
+        <translation>Collimation test:</translation>
     </message>
     <message>
         <source>&amp;Mantener</source>

@@ -636,6 +636,18 @@ TEST_F(InterfaceLanguageTest, NoPrintedTextIsCutInTheDesktopsLanguage) {
                         "Estación 7 repetida por paso de camión."};
     // A standard whose limits this run has no data for: its summary is the longest line.
     run.standard.name = "Primer orden (Natmap, Australia)";
+    // The level's two-peg test by Kukkamäki's method, the longest method's name: pegs 20 m
+    // apart, 0.4 mm over the 20 m the second set-up's sights differ, −2.00 mm per 100 m
+    // and −4.1″ by hand, at Natmap's limit.
+    CollimationTest& test = run.survey.collimation.emplace();
+    test.day = "2026-12-14";
+    test.method = CollimationMethod::Kukkamaki;
+    test.a1 = Decimal::of(1500, 3);
+    test.b1 = Decimal::of(1300, 3);
+    test.a2 = Decimal::of(16208, 4);
+    test.b2 = Decimal::of(14212, 4);
+    test.pegDistance = Decimal::of(20);
+    test.correctReadings = true;
     ASSERT_EQ(book.open(run), std::nullopt);
     const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
     QPdfWriter writer(pdf);
@@ -664,6 +676,17 @@ TEST_F(InterfaceLanguageTest, NoPrintedTextIsCutInTheDesktopsLanguage) {
             EXPECT_NE(firstPage.find(joined(field)), std::string::npos) << field;
         }
     }
+    // The two-peg test at the head, to its last word.
+    EXPECT_NE(firstPage.find(joined(
+                  expectsEnglish()
+                      ? "Collimation : 14/12/2026 · Kukkamäki (level midway, then outside, D "
+                        "beyond B) · D = 20 m · -2.00 mm/100 m (-4.1″) · within the limit (2 "
+                        "mm/100 m) · readings corrected for the collimation"
+                      : "Colimación : 14/12/2026 · Kukkamäki (nivel en el centro, luego fuera, "
+                        "a D más allá de B) · D = 20 m · -2.00 mm/100 m (-4.1″) · dentro del "
+                        "límite (2 mm/100 m) · lecturas corregidas por la colimación")),
+              std::string::npos)
+        << firstPage;
     // The quality summary, to its last word.
     EXPECT_NE(joined(text).find(joined(expectsEnglish()
                                         ? "(the sight distances or the readings it limits)."

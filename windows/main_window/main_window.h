@@ -194,6 +194,9 @@ public:
     // level, staff, weather, notes) in a small dialog; what it gives back is one change
     // to the run, undone like the header.
     void editSurvey();
+    // Edicion, Prueba de colimación: the level's two-peg test, booked in the run's record
+    // as one change, undone like it.
+    void editCollimation();
 
     // Archivo, Conectar nivel: a digital level on a serial line (level_link/), its port
     // and protocol asked for (remembered) and the link opened; each reading it gives is
@@ -287,6 +290,7 @@ private:
         QAction* corrections = nullptr;      // correcciones
         QAction* qualityControl = nullptr;   // calidad
         QAction* surveyRecord = nullptr;     // datos
+        QAction* collimation = nullptr;      // colimacion
         QAction* bookDigits = nullptr;       // cifrasLibro
         QAction* distances = nullptr;        // distancias
         QAction* threeWires = nullptr;       // treshilos
@@ -296,12 +300,6 @@ private:
         QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
         QAction* connectLevel = nullptr; // conectar
         QAction* measure = nullptr;      // medir (F9)
-    };
-
-    // A text box of the window and the panel field it shows.
-    struct BoxView {
-        TextBox* field;
-        QLineEdit* box;
     };
 
     void createControls();
@@ -325,11 +323,17 @@ private:
     void pollLevel();
     void showLinkState();
 
-    // Entry boxes, bench mark and header: what the surveyor may type.
-    std::array<BoxView, 9> typableBoxes();
     QWidget* entryControl(EntryControl control) const;
 
-    void readTypedBoxes();
+    // What the surveyor typed into the boxes of the mode selected (and the Cota box,
+    // when it holds an elevation not yet the run's), for the add and insert commands.
+    TypedEntry typedEntry() const;
+    // Empties the five entry boxes of both modes: after a booking, a choice of mode, a
+    // new run.
+    void clearEntryBoxes();
+    // The header boxes whose texts the run's last change changed show the run's texts
+    // (`always`: every one, a whole run shown anew); the others keep what is typed.
+    void showHeaderBoxes(bool always);
     void showPanel();
     // The Cota box: the bench mark to the run's places while it holds the run's own
     // elevation (`fromRun`: the panel has just been read from the boxes or set from the
@@ -347,7 +351,7 @@ private:
                    RefusalShown shown = RefusalShown::AtOnce);
     // Asks about each thing that looks wrong in the entry typed, to be booked as record
     // `record` (reading_doubts.h); false when the surveyor chose not to book it.
-    bool confirmDoubts(int record);
+    bool confirmDoubts(int record, const TypedEntry& typed);
     // The same for any list of doubts: a typed entry's, or a cell's correction.
     bool confirmDoubts(const std::vector<ReadingDoubt>& doubts);
 
@@ -402,6 +406,8 @@ private:
     // What the Cota box was last given as the run's bench mark (shownBenchMark): the box
     // still holding it holds the run's elevation as typed, not a new one.
     QString benchMarkShown_;
+    // The run's header texts as the header boxes last followed them.
+    std::array<std::string, 3> headerShown_;
     // The file the caption and the record show; empty while a new run has none.
     QString shownFile_;
     RunFileRecord record_;

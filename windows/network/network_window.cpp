@@ -294,6 +294,14 @@ void NetworkWindow::createControls() {
     c_.summary->setWordWrap(true);
     c_.summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     adjustmentLayout->addWidget(c_.summary);
+    // What the surveyor should know of the network's inputs: marks no observation reaches,
+    // and marks a GNU Gama file used without declaring them.
+    c_.warnings = new QLabel(adjustmentPage);
+    c_.warnings->setObjectName(QStringLiteral("lblAvisos"));
+    c_.warnings->setWordWrap(true);
+    c_.warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    c_.warnings->hide();
+    adjustmentLayout->addWidget(c_.warnings);
     // The heights beside the observations, each the page's whole height below the
     // settings: a network of many marks is read down its list, not through four rows.
     auto* results = new QSplitter(Qt::Horizontal, adjustmentPage);
@@ -384,8 +392,10 @@ bool NetworkWindow::openNetwork(const QString& path) {
     return opened(document_.openFile(toPath(path)), tr("abrir"), path);
 }
 
-bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content) {
-    return opened(document_.createFile(toPath(path), content), tr("crear"), path);
+bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content,
+                               std::vector<std::string> undeclared) {
+    return opened(document_.createFile(toPath(path), content, std::move(undeclared)),
+                  tr("crear"), path);
 }
 
 void NetworkWindow::undo() {

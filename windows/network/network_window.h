@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -138,7 +139,10 @@ public:
     void followRuns(DocumentEvents& events);
 
     bool openNetwork(const QString& path);
-    bool newNetwork(const QString& path, const network::NetworkContent& document = {});
+    // `undeclared`: the marks a GNU Gama file imported into it used without declaring
+    // them, warned of (lblAvisos) as long as it is shown.
+    bool newNetwork(const QString& path, const network::NetworkContent& document = {},
+                    std::vector<std::string> undeclared = {});
     // The report as a PDF at `path`.
     bool writePdf(const QString& path);
 
@@ -160,6 +164,8 @@ private:
     // The observations the sections table shows (those of the runs), derived again.
     void findSections();
     void fillSummary();
+    // The warnings of the network's inputs (network_report.h), as the report gives them.
+    void fillWarnings();
     void fillSettings();
     void fillUndo();
     // What each table shows, read from the document (network_table_model.h).
@@ -217,6 +223,7 @@ private:
         QCheckBox* minimalConstraints = nullptr;
         QComboBox* standard = nullptr;
         QLabel* summary = nullptr;
+        QLabel* warnings = nullptr;
         QPushButton* undo = nullptr;
         QPushButton* redo = nullptr;
         QPushButton* newNetwork = nullptr;

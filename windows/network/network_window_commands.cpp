@@ -264,7 +264,8 @@ void NetworkWindow::importGama() {
     if (!bytes) {
         return;
     }
-    auto read = network::readGamaXml(bytesOf(*bytes));
+    std::vector<std::string> undeclared;
+    auto read = network::readGamaXml(bytesOf(*bytes), &undeclared);
     if (const auto* error = std::get_if<network::GamaError>(&read)) {
         refuse(tr("No se pudo importar «%1»: %2")
                    .arg(QFileInfo(path).fileName(), text(error->text())));
@@ -276,7 +277,7 @@ void NetworkWindow::importGama() {
     }
     network::NetworkContent document;
     document.network = std::move(std::get<network::Network>(read));
-    newNetwork(destination, document);
+    newNetwork(destination, document, std::move(undeclared));
 }
 
 void NetworkWindow::exportGama() {

@@ -5,6 +5,8 @@
 #include "network/network_table_model.h"
 
 #include "controls/run_paths.h"
+#include "book_language.h"
+#include "source_text.h"
 #include "standards.h"
 
 #include <algorithm>
@@ -130,7 +132,27 @@ void NetworkWindow::fillSettings() {
     c_.standard->setCurrentIndex(standard > 0 ? standard : 0);
 }
 
+void NetworkWindow::fillWarnings() {
+    const std::vector<std::string> warnings =
+        document_.isOpen()
+            ? network::inputWarnings(document_.assembled().network, document_.sections())
+            : std::vector<std::string>();
+    // The first of them: a register of thousands of marks none reaches yet would
+    // otherwise fill the page.
+    constexpr std::size_t kShown = 12;
+    QStringList lines;
+    for (std::size_t i = 0; i < warnings.size() && i < kShown; ++i) {
+        lines << text(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Atención: %1"), {warnings[i]}));
+    }
+    if (warnings.size() > kShown) {
+        lines << tr("… y %1 avisos más (en el informe).").arg(warnings.size() - kShown);
+    }
+    c_.warnings->setText(lines.join(QLatin1Char('\n')));
+    c_.warnings->setVisible(!lines.isEmpty());
+}
+
 void NetworkWindow::fillSummary() {
+    fillWarnings();
     const network::Network& net = document_.assembled().network;
     const network::ReportSections& sections = document_.sections();
     if (!document_.isOpen()) {

@@ -1,6 +1,7 @@
 #include "survey/survey_dialog.h"
 
 #include "controls/book_text.h"
+#include "controls/date_box.h"
 #include "controls/placed_controls.h"
 #include "controls/utf8_text.h"
 #include "three_wire.h"
@@ -20,17 +21,6 @@ namespace tarquela {
 namespace {
 
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
-
-// A date box that Tab leaves, as every other box of the dialog: Qt's own steps through
-// day, month and year first, and what the surveyor typed next went into the date. The
-// arrows (and typing the separator) still move between its parts.
-class DateBox : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-};
 
 // Each box's objectName, for tests and accessibility tools.
 QString boxName(SurveyField field) {
@@ -68,7 +58,7 @@ QString boxName(SurveyField field) {
 } // namespace
 
 SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaultDay,
-                           QWidget* parent)
+                           const QString& collimation, QWidget* parent)
     : QDialog(parent), given_(record) {
     setObjectName(QStringLiteral("Datos"));
     setWindowTitle(tr("Datos de la nivelación"));
@@ -109,6 +99,15 @@ SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaul
         auto* label = new QLabel(captions[f] + QLatin1Char(':'), this);
         label->setBuddy(box);
         form->addRow(label, box);
+    }
+
+    // The level's two-peg test is part of the record: read here, booked in its dialog.
+    if (!collimation.isEmpty()) {
+        auto* test = new QLabel(collimation, this);
+        test->setObjectName(QStringLiteral("lblColimacion"));
+        test->setWordWrap(true);
+        test->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(tr("Prueba de colimación:"), test);
     }
 
     auto* buttons = new QDialogButtonBox(this);
@@ -164,6 +163,7 @@ SurveyRecord SurveyDialog::record() const {
         }
     }
     record[SurveyField::Notes] = notes_->toPlainText().trimmed().toStdString();
+    record.collimation = given_.collimation;
     return record;
 }
 

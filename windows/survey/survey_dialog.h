@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QDateEdit;
@@ -27,9 +28,10 @@ class SurveyDialog : public QDialog {
 
 public:
     // `record` as the run holds it; a record without a date shows `defaultDay`
-    // ("2026-12-14").
+    // ("2026-12-14"). `collimation` is what the record's two-peg test says (empty for
+    // none): shown, not edited here (Edicion › Prueba de colimación books it).
     SurveyDialog(const SurveyRecord& record, const std::string& defaultDay,
-                 QWidget* parent = nullptr);
+                 const QString& collimation = {}, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(SurveyDialog)
 
     // What the form holds now.
