@@ -15,6 +15,7 @@ const QString kCsvVariant = QStringLiteral("exportarCsv/variante");
 const QString kLastNetwork = QStringLiteral("red/ultima");
 const QString kLastCollimation = QStringLiteral("colimacion/ultima");
 const QString kOffice = QStringLiteral("oficina/direccion");
+const QString kOfficeNetwork = QStringLiteral("oficina/red");
 const QString kRecentRuns = QStringLiteral("libretas/recientes");
 const QString kOpenRuns = QStringLiteral("libretas/abiertas");
 const QString kRunSummaries = QStringLiteral("libretas/resumenes");
@@ -33,6 +34,14 @@ QString ProgramSettings::officeAddress() {
 
 void ProgramSettings::setOfficeAddress(const QString& address) {
     settings_.setValue(kOffice, address);
+}
+
+QString ProgramSettings::officeNetwork() {
+    return settings_.value(kOfficeNetwork).toString();
+}
+
+void ProgramSettings::setOfficeNetwork(const QString& address) {
+    settings_.setValue(kOfficeNetwork, address);
 }
 
 bool ProgramSettings::bookDigits() {

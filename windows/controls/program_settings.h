@@ -52,6 +52,10 @@ public:
     // The office server runs are published to (libpq's address, never a password).
     QString officeAddress();
     void setOfficeAddress(const QString& address);
+    // The network the Red window last opened from the office server (its address and
+    // the network's name, never a password).
+    QString officeNetwork();
+    void setOfficeNetwork(const QString& address);
 
     // The runs shown last, the runs open now, and what Abrir reciente says of each run
     // (its path to its summary): read as another Tarquela may just have written them.
