@@ -632,14 +632,18 @@ std::optional<OfficeFailure> recordAdjustment(OfficeServer& server, const Server
         marks += name + "\t" + std::to_string(version) + "\n";
     }
     try {
-        // The network read again with nothing changed: the same inputs give the same
-        // results, recorded already.
+        // The network read again, or changed in what the adjustment does not take (a
+        // description, a free mark's height): the same runs and settings give the same
+        // results as the adjustment recorded last, which reproduces them already. A
+        // network of 10⁵ marks reports tens of megabytes, not to be kept again at every
+        // retyped description.
         server.connection().exec(
             "INSERT INTO adjustment (network, time, settings, run_versions, marks, report, results) "
             "SELECT $1, $2, $3, $4::bigint[], $5, $6, $7 WHERE NOT EXISTS ("
-            "  SELECT 1 FROM (SELECT settings, run_versions, marks FROM adjustment "
+            "  SELECT 1 FROM (SELECT settings, run_versions, results FROM adjustment "
             "                 WHERE network = $1 ORDER BY id DESC LIMIT 1) last "
-            "  WHERE last.settings = $3 AND last.run_versions = $4::bigint[] AND last.marks = $5)",
+            "  WHERE last.settings = $3 AND last.run_versions = $4::bigint[] "
+            "    AND last.results = $7)",
             {network.id, time, settingsText(network.content.network.settings),
              textArray(versions), marks, report, results});
     } catch (const PgError& error) {

@@ -434,6 +434,62 @@
         <translation>Distance along the line (m)</translation>
     </message>
     <message>
+        <source>Visual</source>
+        <translation>Sight</translation>
+    </message>
+    <message>
+        <source>Hilo superior</source>
+        <translation>Upper wire</translation>
+    </message>
+    <message>
+        <source>Hilo medio</source>
+        <translation>Middle wire</translation>
+    </message>
+    <message>
+        <source>Hilo inferior</source>
+        <translation>Lower wire</translation>
+    </message>
+    <message>
+        <source>Distancia</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Dif. de semiintervalos</source>
+        <translation>Half-interval diff.</translation>
+    </message>
+    <message>
+        <source>Media de los hilos</source>
+        <translation>Wires&apos; mean</translation>
+    </message>
+    <message>
+        <source>atrás</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>intermedia</source>
+        <translation>intermediate</translation>
+    </message>
+    <message>
+        <source>adelante</source>
+        <translation>fore</translation>
+    </message>
+    <message>
+        <source>Distancia = K·(superior − inferior) + C, con K = %1 y C = %2 m.</source>
+        <translation>Distance = K·(upper − lower) + C, with K = %1 and C = %2 m.</translation>
+    </message>
+    <message>
+        <source>Límites de la norma %1: diferencia de semiintervalos %2; media de los hilos − hilo medio %3.</source>
+        <translation>Limits of the standard %1: half-interval difference %2; wires&apos; mean − middle wire %3.</translation>
+    </message>
+    <message>
+        <source>La norma %1 no limita los hilos.</source>
+        <translation>The standard %1 sets no limit on the wires.</translation>
+    </message>
+    <message>
+        <source>Lecturas de tres hilos</source>
+        <translation>Three-wire readings</translation>
+    </message>
+    <message>
         <source>Colimación :</source>
         <translation>Collimation :</translation>
     </message>
@@ -3733,6 +3789,20 @@ Source: </translation>
     <message>
         <source>Prueba de &amp;colimación...</source>
         <translation>Collimation (two-&amp;peg) test...</translation>
+    </message>
+    <message>
+        <source>¿Tomar para esta libreta la prueba de colimación de hoy?
+%1</source>
+        <translation>Take today&apos;s collimation test over for this run?
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Tomar</source>
+        <translation>&amp;Take it</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -152,21 +152,27 @@ TEST_F(NetworkWindowOfficeTest, OpenedFromTheOfficeItShowsWhatItsFileShowsAndRec
     EXPECT_EQ(recorded.text(0, 0), versions());
     EXPECT_EQ(recorded.text(0, 2), office.heights());
     EXPECT_EQ(recorded.text(0, 3), server.roleName("luis"));
-    // Opened again, nothing new to record; a changed mark is a new adjustment, of the
-    // mark's new row version, and a description typed with quotes is kept as typed.
+    // Opened again, nothing new to record, nor for a description (typed with quotes,
+    // kept as typed) that changes no result; the fixed mark's new height is a new
+    // adjustment, of the mark's new row version.
     office.click("abrirOficina");
     EXPECT_EQ(adjustments().rows(), 1);
     office.type(2, 7, QStringLiteral("pilar 'norte'; \"2\""));
     ASSERT_TRUE(office.refusals.isEmpty()) << office.refusals.join('\n').toStdString();
-    recorded = adjustments();
-    ASSERT_EQ(recorded.rows(), 2);
-    const std::int64_t bm3 =
-        admin.exec("SELECT row_version FROM mark WHERE name = 'BM3'").integer(0, 0);
-    EXPECT_NE(std::string(recorded.text(1, 1)).find("BM3\t" + std::to_string(bm3) + "\n"),
-              std::string::npos)
-        << recorded.text(1, 1);
+    EXPECT_EQ(adjustments().rows(), 1);
     EXPECT_EQ(admin.exec("SELECT description FROM mark WHERE name = 'BM3'").text(0, 0),
               "pilar 'norte'; \"2\"");
+    office.type(0, 1, QStringLiteral("100.010"));
+    ASSERT_TRUE(office.refusals.isEmpty()) << office.refusals.join('\n').toStdString();
+    recorded = adjustments();
+    ASSERT_EQ(recorded.rows(), 2);
+    EXPECT_EQ(recorded.text(1, 2), office.heights());
+    EXPECT_NE(office.heights().find("BM2\t100.50900"), std::string::npos) << office.heights();
+    const std::int64_t bm1 =
+        admin.exec("SELECT row_version FROM mark WHERE name = 'BM1'").integer(0, 0);
+    EXPECT_NE(std::string(recorded.text(1, 1)).find("BM1\t" + std::to_string(bm1) + "\n"),
+              std::string::npos)
+        << recorded.text(1, 1);
 
     // The address is asked for next time with the last one; one carrying a password is
     // used but not kept.
