@@ -405,6 +405,31 @@ std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::
     }
 }
 
+bool ServerNetworkStore::runsRepublished() {
+    std::vector<std::string> runs;
+    std::vector<std::string> versions;
+    for (const network::NetworkLine& line : network_.content.lines) {
+        if (const auto given = given_.find(line.path); given != given_.end()) {
+            runs.push_back(std::to_string(given->second.run));
+            versions.push_back(std::to_string(given->second.runVersion));
+        }
+    }
+    if (runs.empty()) {
+        return false;
+    }
+    try {
+        PgResult newer = server_.connection().exec(
+            "SELECT count(*) FROM unnest($1::bigint[], $2::bigint[]) AS g(run, version) "
+            "WHERE (SELECT id FROM run_version WHERE run = g.run ORDER BY version DESC LIMIT 1) "
+            "      <> g.version",
+            {textArray(runs), textArray(versions)});
+        return newer.integer(0, 0) > 0;
+    } catch (const PgError&) {
+        // No server to ask now: the runs as given stand, and the next look asks again.
+        return false;
+    }
+}
+
 network::RunLoader ServerNetworkStore::runs() {
     return [this](const std::string& path) { return run(path); };
 }
