@@ -160,7 +160,7 @@ std::optional<Decimal> distanceTolerance(const Sight& sight, const StadiaConstan
         return std::nullopt;
     }
     const int wirePlaces =
-        std::max({sight.upperWire->scale(), sight.lowerWire->scale(), sight.reading.scale()});
+        ThreeWireSight{0, false, *sight.upperWire, sight.reading, *sight.lowerWire}.places();
     // |K|·u, then half a unit of the distance's last place: 5 in the place after it.
     const Decimal wires = Decimal::mulDiv(constants.multiplier.abs(), Decimal::of(1, wirePlaces),
                                           Decimal::of(1),

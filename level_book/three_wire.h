@@ -23,6 +23,7 @@
 #include "standards.h"
 #include "survey_record.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -85,6 +86,8 @@ struct ThreeWireSight {
     Decimal lower;
 
     Decimal interval() const { return upper - lower; }
+    // The places the sight was read to: the finest of its three wires.
+    int places() const { return std::max({upper.scale(), middle.scale(), lower.scale()}); }
     // (upper − middle) − (middle − lower); three times the mean's difference from the
     // middle wire.
     Decimal halfIntervalDifference() const { return (upper - middle) - (middle - lower); }

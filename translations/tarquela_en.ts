@@ -433,6 +433,66 @@
         <source>Distancia a lo largo de la línea (m)</source>
         <translation>Distance along the line (m)</translation>
     </message>
+    <message>
+        <source>Visual</source>
+        <translation>Sight</translation>
+    </message>
+    <message>
+        <source>Hilo superior</source>
+        <translation>Upper wire</translation>
+    </message>
+    <message>
+        <source>Hilo medio</source>
+        <translation>Middle wire</translation>
+    </message>
+    <message>
+        <source>Hilo inferior</source>
+        <translation>Lower wire</translation>
+    </message>
+    <message>
+        <source>Distancia</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Dif. de semiintervalos</source>
+        <translation>Half-interval diff.</translation>
+    </message>
+    <message>
+        <source>Media de los hilos</source>
+        <translation>Wires&apos; mean</translation>
+    </message>
+    <message>
+        <source>atrás</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>intermedia</source>
+        <translation>intermediate</translation>
+    </message>
+    <message>
+        <source>adelante</source>
+        <translation>fore</translation>
+    </message>
+    <message>
+        <source>Distancia = K·(superior − inferior) + C, con K = %1 y C = %2 m.</source>
+        <translation>Distance = K·(upper − lower) + C, with K = %1 and C = %2 m.</translation>
+    </message>
+    <message>
+        <source>Límites de la norma %1: diferencia de semiintervalos %2; media de los hilos − hilo medio %3.</source>
+        <translation>Limits of the standard %1: half-interval difference %2; wires&apos; mean − middle wire %3.</translation>
+    </message>
+    <message>
+        <source>La norma %1 no limita los hilos.</source>
+        <translation>The standard %1 sets no limit on the wires.</translation>
+    </message>
+    <message>
+        <source>Lecturas de tres hilos</source>
+        <translation>Three-wire readings</translation>
+    </message>
+    <message>
+        <source>Colimación :</source>
+        <translation>Collimation :</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -2745,6 +2805,10 @@
         <source>la corrección de las lecturas</source>
         <translation>the readings&apos; correction</translation>
     </message>
+    <message>
+        <source>%1, versión %2, %3</source>
+        <translation>%1, version %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>
@@ -3726,6 +3790,20 @@ Source: </translation>
         <source>Prueba de &amp;colimación...</source>
         <translation>Collimation (two-&amp;peg) test...</translation>
     </message>
+    <message>
+        <source>¿Tomar para esta libreta la prueba de colimación de hoy?
+%1</source>
+        <translation>Take today&apos;s collimation test over for this run?
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Tomar</source>
+        <translation>&amp;Take it</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::NetworkWindow</name>
@@ -4118,10 +4196,6 @@ Source: </translation>
         <translation>&amp;Standard deviations with s₀ (a posteriori)</translation>
     </message>
     <message>
-        <source>Puntos &amp;fijos con peso por su σ</source>
-        <translation>&amp;Fixed points weighted by their σ</translation>
-    </message>
-    <message>
         <source>&amp;Sin punto fijo, mantener un punto (mínimas restricciones)</source>
         <translation>&amp;Without a fixed point, hold one point (minimal constraints)</translation>
     </message>
@@ -4136,6 +4210,62 @@ Source: </translation>
     <message>
         <source>… y %1 avisos más (en el informe).</source>
         <translation>… and %1 more warnings (in the report).</translation>
+    </message>
+    <message>
+        <source>Abrir de la o&amp;ficina...</source>
+        <translation>Open from t&amp;he office...</translation>
+    </message>
+    <message>
+        <source>Puntos fi&amp;jos con peso por su σ</source>
+        <translation>&amp;Fixed points weighted by their σ</translation>
+    </message>
+    <message>
+        <source>Abrir de la oficina</source>
+        <translation>Open from the office</translation>
+    </message>
+    <message>
+        <source>Red del servidor de la oficina (postgresql://equipo/obra?network=Norte o service=obra network=Norte); la contraseña va en el archivo de contraseñas de PostgreSQL:</source>
+        <translation>Network on the office server (postgresql://host/project?network=North or service=project network=North); the password goes in PostgreSQL&apos;s password file:</translation>
+    </message>
+    <message>
+        <source>«%1» no nombra una red de la oficina (postgresql://equipo/obra?network=Norte o service=obra network=Norte).</source>
+        <translation>“%1” names no network of the office (postgresql://host/project?network=North or service=project network=North).</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir la red «%1» de la oficina: %2</source>
+        <translation>Could not open the office&apos;s network “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Esta Tarquela se construyó sin el servidor de la oficina: «%1»</source>
+        <translation>This Tarquela was built without the office server: “%1”</translation>
+    </message>
+    <message>
+        <source>No se pudieron leer las libretas publicadas en la oficina: %1</source>
+        <translation>Could not read the books published at the office: %1</translation>
+    </message>
+    <message>
+        <source>No hay en la oficina libretas publicadas que no estén ya en la red.</source>
+        <translation>The office has no published book that is not in the network already.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Añadir libreta de la oficina</source>
+        <translation>Add a book from the office</translation>
+    </message>
+    <message>
+        <source>Libreta publicada:</source>
+        <translation>Published book:</translation>
+    </message>
+    <message>
+        <source>%1 (oficina)</source>
+        <translation>%1 (office)</translation>
+    </message>
+    <message>
+        <source>La compensación no quedó registrada en la oficina: %1.</source>
+        <translation>The adjustment was not recorded at the office: %1.</translation>
     </message>
 </context>
 <context>

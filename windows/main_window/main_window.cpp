@@ -14,6 +14,7 @@
 #include "report/print_preview.h"
 #include "run_keeper.h"
 #include "collimation/collimation_dialog.h"
+#include "controls/program_settings.h"
 #include "survey/survey_dialog.h"
 
 #include <QAction>
@@ -415,6 +416,36 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     showRunFile();
     if (change.undoState) {
         showUndoItems();
+    }
+    // The level tested for this run is offered to the next run of the day.
+    if ((change.survey || change.runOpened) && document_.run().survey.collimation) {
+        ProgramSettings().setLastCollimationTest(
+            QString::fromStdString(collimationLine(*document_.run().survey.collimation)));
+    }
+}
+
+void MainWindow::offerDaysCollimation() {
+    const std::optional<CollimationTest> last = collimationFromLine(
+        ProgramSettings().lastCollimationTest().toStdString());
+    const SurveyRecord& survey = document_.run().survey;
+    if (!last || survey.collimation || last->day != dayOf(document_.now())) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, kProgramTitle,
+                    tr("¿Tomar para esta libreta la prueba de colimación de hoy?\n%1")
+                        .arg(collimationSummary(*last, chosenStandard(document_.run().standard))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("tomarColimacion"));
+    box.button(QMessageBox::Yes)->setText(tr("&Tomar"));
+    box.button(QMessageBox::No)->setText(tr("&No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const bool take = box.exec() == QMessageBox::Yes;
+    activateWindow();
+    if (take) {
+        SurveyRecord taken = survey;
+        taken.collimation = last;
+        changeRun([&] { return document_.setSurvey(taken); });
     }
 }
 

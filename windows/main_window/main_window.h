@@ -198,6 +198,9 @@ public:
     // Edicion, Prueba de colimación: the level's two-peg test, booked in the run's record
     // as one change, undone like it.
     void editCollimation();
+    // A new run of the day the level was last tested (the test last booked, kept in the
+    // program's settings) is asked whether it takes that test over; Enter takes it.
+    void offerDaysCollimation();
 
     // Archivo, Conectar nivel: a digital level on a serial line (level_link/), its port
     // and protocol asked for (remembered) and the link opened; each reading it gives is

@@ -190,6 +190,9 @@ void NetworkWindow::createControls() {
     files->addWidget(c_.fileName, 1);
     c_.newNetwork = button(this, files, "nuevaRed", tr("&Nueva red..."));
     c_.openNetwork = button(this, files, "abrirRed", tr("&Abrir red..."));
+#ifdef TARQUELA_OFFICE
+    c_.openOffice = button(this, files, "abrirOficina", tr("Abrir de la o&ficina..."));
+#endif
     c_.importGama = button(this, files, "importarGama", tr("Importar &Gama..."));
     c_.exportGama = button(this, files, "exportarGama", tr("E&xportar Gama..."));
     c_.pdf = button(this, files, "pdf", tr("&PDF..."));
@@ -273,7 +276,7 @@ void NetworkWindow::createControls() {
         new QCheckBox(tr("Desviaciones &típicas con s₀ (a posteriori)"), adjustmentPage);
     c_.aposteriori->setObjectName(QStringLiteral("chkAposteriori"));
     settings->addRow(c_.aposteriori);
-    c_.weightFixed = new QCheckBox(tr("Puntos &fijos con peso por su σ"), adjustmentPage);
+    c_.weightFixed = new QCheckBox(tr("Puntos fi&jos con peso por su σ"), adjustmentPage);
     c_.weightFixed->setObjectName(QStringLiteral("chkPesoFijos"));
     settings->addRow(c_.weightFixed);
     c_.minimalConstraints = new QCheckBox(tr("&Sin punto fijo, mantener un punto (mínimas restricciones)"),
@@ -326,6 +329,9 @@ void NetworkWindow::connectCommands() {
     };
     on(c_.newNetwork, &NetworkWindow::newNetworkFile);
     on(c_.openNetwork, &NetworkWindow::openNetworkFile);
+    if (c_.openOffice) {
+        on(c_.openOffice, &NetworkWindow::openOfficeNetwork);
+    }
     on(c_.importGama, &NetworkWindow::importGama);
     on(c_.exportGama, &NetworkWindow::exportGama);
     on(c_.pdf, &NetworkWindow::printPdf);

@@ -157,7 +157,15 @@ void NetworkWindow::importPoints() {
 }
 
 void NetworkWindow::addRun() {
-    if (!networkOpen() || !chooser_) {
+    if (!networkOpen()) {
+        return;
+    }
+    // A network of the office is made of the runs published there.
+    if (document_.isShared()) {
+        addPublishedRun();
+        return;
+    }
+    if (!chooser_) {
         return;
     }
     const QStringList chosen =

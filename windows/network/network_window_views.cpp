@@ -38,12 +38,14 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
     filling_ = true;
     if (change.opened) {
         const bool open = document_.isOpen();
-        c_.fileName->setText(open ? QFileInfo(toQString(document_.store()->path())).fileName()
-                                    : tr("Ninguna red abierta"));
+        const bool file = dynamic_cast<const network::NetworkFile*>(document_.store()) != nullptr;
+        c_.fileName->setText(!open ? tr("Ninguna red abierta")
+                             : file ? QFileInfo(toQString(document_.store()->path())).fileName()
+                                    : tr("%1 (oficina)").arg(toQString(document_.store()->path())));
         setWindowTitle(open ? tr("Red de nivelación - %1").arg(c_.fileName->text())
                             : tr("Red de nivelación"));
-        if (open) {
-            // Cierre offers the heights of the network last opened.
+        if (file) {
+            // Cierre offers the heights of the network file last opened.
             rememberNetworkFile(toQString(document_.store()->path()));
         }
     }
@@ -181,7 +183,13 @@ void NetworkWindow::fillSummary() {
                        .arg(*adjustment.likelyBlunder + 1)
                        .arg(text(o.from), text(o.to));
     }
-    c_.summary->setText(summary + QLatin1Char('.'));
+    summary += QLatin1Char('.');
+    // A network on the office server keeps each adjustment there, or says why not.
+    if (const auto& unrecorded = document_.unrecorded()) {
+        summary += QLatin1Char(' ') + tr("La compensación no quedó registrada en la oficina: %1.")
+                                          .arg(text(*unrecorded));
+    }
+    c_.summary->setText(summary);
 }
 
 const network::Adjustment* NetworkWindow::adjustment() const {
@@ -190,7 +198,8 @@ const network::Adjustment* NetworkWindow::adjustment() const {
 
 QString NetworkWindow::runName(std::size_t line) const {
     const auto& lines = document_.content().lines;
-    return line < lines.size() ? QFileInfo(text(lines[line].path)).fileName() : QString();
+    // A file by its name, a run of the office as its crew named it.
+    return line < lines.size() ? text(document_.lineName(line)) : QString();
 }
 
 TableCells NetworkWindow::markCells() {
