@@ -1,5 +1,10 @@
 #include "collimation_figures.h"
 
+#include "survey_record.h"
+
+#include <iterator>
+#include <vector>
+
 namespace tarquela {
 namespace {
 
@@ -70,6 +75,50 @@ TypedCollimation typedCollimation(const CollimationTest& test) {
         set(CollimationBox::Limit, *test.typedLimit);
     }
     return typed;
+}
+
+std::string collimationLine(const CollimationTest& test) {
+    std::string line = test.day + "|" + std::to_string(static_cast<int>(test.method));
+    for (const Decimal value : {test.a1, test.b1, test.a2, test.b2, test.pegDistance,
+                                test.secondToA, test.secondToB}) {
+        line += "|" + value.exactText();
+    }
+    return line + "|" + (test.typedLimit ? test.typedLimit->exactText() : std::string());
+}
+
+std::optional<CollimationTest> collimationFromLine(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = line.find('|', start);
+        fields.push_back(line.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos) {
+            break;
+        }
+        start = bar + 1;
+    }
+    if (fields.size() != 10 || isoDay(fields[0]) != fields[0] ||
+        (fields[1] != "0" && fields[1] != "1")) {
+        return std::nullopt;
+    }
+    CollimationTest test;
+    test.day = std::string(fields[0]);
+    test.method = fields[1] == "1" ? CollimationMethod::Kukkamaki : CollimationMethod::TwoPeg;
+    Decimal* values[] = {&test.a1, &test.b1, &test.a2, &test.b2, &test.pegDistance,
+                         &test.secondToA, &test.secondToB};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const std::optional<Decimal> value = Decimal::fromExactText(fields[i + 2]);
+        if (!value) {
+            return std::nullopt;
+        }
+        *values[i] = *value;
+    }
+    if (!fields[9].empty()) {
+        test.typedLimit = Decimal::fromExactText(fields[9]);
+        if (!test.typedLimit) {
+            return std::nullopt;
+        }
+    }
+    return test;
 }
 
 std::optional<Decimal> collimationLimit(const CollimationTest& test,

@@ -44,6 +44,14 @@ struct CollimationFigures {
     CollimationVerdict verdict = CollimationVerdict::NoLimit;
 };
 
+// The test as one line of text, for the program's settings to offer it to the next run
+// of the day: "2026-12-14|0|1.832|1.616|1.604|1.392|30|1|31|10", the readings and
+// distances as booked, the limit empty for none. Whether a run's readings are corrected
+// is that run's, and not in the line.
+std::string collimationLine(const CollimationTest& test);
+// The test such a line holds; nothing for any other text.
+std::optional<CollimationTest> collimationFromLine(std::string_view line);
+
 // The limit that applies to `test` in a run checked against `standard`.
 std::optional<Decimal> collimationLimit(const CollimationTest& test,
                                         const std::optional<Standard>& standard);

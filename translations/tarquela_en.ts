@@ -3790,6 +3790,20 @@ Source: </translation>
         <source>Prueba de &amp;colimación...</source>
         <translation>Collimation (two-&amp;peg) test...</translation>
     </message>
+    <message>
+        <source>¿Tomar para esta libreta la prueba de colimación de hoy?
+%1</source>
+        <translation>Take today&apos;s collimation test over for this run?
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Tomar</source>
+        <translation>&amp;Take it</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::NetworkWindow</name>

@@ -176,6 +176,23 @@ TEST(Collimation, TheDialogsTextsGiveTheTestAndItsFiguresAgainstTheLimitThatAppl
     }
 }
 
+TEST(Collimation, TheSettingsLineGivesTheTestBackButNotTheRunsCorrection) {
+    auto test = std::get<CollimationTest>(readTypedCollimation(typedLeicaTest("10")));
+    test.correctReadings = true;
+    EXPECT_EQ(collimationLine(test), "2026-12-14|0|1.832|1.616|1.604|1.392|30|1|31|10");
+    std::optional<CollimationTest> back = collimationFromLine(collimationLine(test));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_FALSE(back->correctReadings);
+    back->correctReadings = true;
+    EXPECT_EQ(*back, test);
+    for (const char* damaged : {"", "2026-12-14|0|1.832|1.616|1.604|1.392|30|1|31",
+                                "2026-02-30|0|1.832|1.616|1.604|1.392|30|1|31|",
+                                "2026-12-14|2|1.832|1.616|1.604|1.392|30|1|31|",
+                                "2026-12-14|0|1,832|1.616|1.604|1.392|30|1|31|"}) {
+        EXPECT_FALSE(collimationFromLine(damaged).has_value()) << damaged;
+    }
+}
+
 TEST(Collimation, TheFirstBoxThatIsNoReadingIsNamed) {
     TypedCollimation typed = typedLeicaTest("");
     typed.texts[static_cast<std::size_t>(CollimationBox::B2)] = "1.3x";

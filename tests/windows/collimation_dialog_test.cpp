@@ -158,5 +158,54 @@ TEST_F(CollimationDialogTest, KukkamakisTestIsCheckedAgainstTheStandardsLimit) {
     EXPECT_FALSE(window.document().run().survey.collimation->typedLimit.has_value());
 }
 
+// The next run of the day is offered the test last booked: Enter takes it over (the
+// readings' correction stays the first run's), Esc leaves the new run untested, and a
+// test of another day is not offered.
+TEST_F(CollimationDialogTest, ANewRunOfTheSameDayIsOfferedTheDaysTest) {
+    typeBenchMark();
+    SurveyRecord tested = window.document().run().survey;
+    CollimationTest& test = tested.collimation.emplace();
+    test.day = "2026-12-14";
+    test.a1 = Decimal::of(1832, 3);
+    test.b1 = Decimal::of(1616, 3);
+    test.a2 = Decimal::of(1604, 3);
+    test.b2 = Decimal::of(1392, 3);
+    test.pegDistance = Decimal::of(30);
+    test.secondToA = Decimal::of(1);
+    test.secondToB = Decimal::of(31);
+    test.correctReadings = true;
+    ASSERT_EQ(window.document().setSurvey(tested), std::nullopt);
+
+    const auto newRunAnswering = [&](std::optional<Qt::Key> key) {
+        bool asked = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+            auto* box = QApplication::activeModalWidget();
+            if (!box || asked) {
+                return;
+            }
+            asked = box->objectName() == QLatin1String("tomarColimacion");
+            poll.stop();
+            QTest::keyClick(box, key.value_or(Qt::Key_Escape));
+        });
+        poll.start();
+        child<QAction>("nuevo")->trigger();
+        return asked;
+    };
+    EXPECT_TRUE(newRunAnswering(Qt::Key_Return));
+    ASSERT_TRUE(window.document().run().survey.collimation.has_value());
+    CollimationTest taken = test;
+    taken.correctReadings = false;
+    EXPECT_EQ(*window.document().run().survey.collimation, taken);
+
+    EXPECT_TRUE(newRunAnswering(Qt::Key_Escape));
+    EXPECT_FALSE(window.document().run().survey.collimation.has_value());
+
+    window.document().setClock([] { return std::string("2026-12-15 07:00:00"); });
+    EXPECT_FALSE(newRunAnswering(std::nullopt));
+    EXPECT_FALSE(window.document().run().survey.collimation.has_value());
+}
+
 } // namespace
 } // namespace tarquela

@@ -13,6 +13,7 @@ const QString kProfile = QStringLiteral("ver/perfil");
 const QString kCsvFolder = QStringLiteral("exportarCsv/carpeta");
 const QString kCsvVariant = QStringLiteral("exportarCsv/variante");
 const QString kLastNetwork = QStringLiteral("red/ultima");
+const QString kLastCollimation = QStringLiteral("colimacion/ultima");
 const QString kOffice = QStringLiteral("oficina/direccion");
 const QString kOfficeNetwork = QStringLiteral("oficina/red");
 const QString kRecentRuns = QStringLiteral("libretas/recientes");
@@ -86,6 +87,14 @@ std::optional<ProgramSettings::CsvChoice> ProgramSettings::csvExport() {
 void ProgramSettings::setCsvExport(const CsvChoice& choice) {
     settings_.setValue(kCsvFolder, choice.folder);
     settings_.setValue(kCsvVariant, choice.standard ? kStandardCsv : kSpanishCsv);
+}
+
+QString ProgramSettings::lastCollimationTest() {
+    return settings_.value(kLastCollimation).toString();
+}
+
+void ProgramSettings::setLastCollimationTest(const QString& line) {
+    settings_.setValue(kLastCollimation, line);
 }
 
 QString ProgramSettings::lastNetworkFile() {

@@ -44,6 +44,11 @@ public:
     QString lastNetworkFile();
     void setLastNetworkFile(const QString& path);
 
+    // The level's two-peg test last booked in a run (collimation_figures.h's line), offered
+    // to the next run of its day.
+    QString lastCollimationTest();
+    void setLastCollimationTest(const QString& line);
+
     // The office server runs are published to (libpq's address, never a password).
     QString officeAddress();
     void setOfficeAddress(const QString& address);

@@ -217,7 +217,7 @@ void MainWindow::createGridAndTotals() {
     QWidget* client = centralWidget();
     c_.grid = placeControlInFace<LevelGrid>(client, QStringLiteral("Tarqcuadri"), kGrid,
                                             defaultControlFont());
-    setUpLevelGrid(*c_.grid, *model_);
+    setUpLevelGrid(*c_.grid, model_);
 
     const QFont bold = defaultControlFont({.bold = true});
     c_.totalSigns[0] = sigma(client, QStringLiteral("Label6_0"), {600, 7080, 255, 375});

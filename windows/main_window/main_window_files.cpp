@@ -162,6 +162,7 @@ void MainWindow::letRunFileGo() {
 void MainWindow::newRun() {
     commitRunBoxes();
     startNewRun();
+    offerDaysCollimation();
 }
 
 void MainWindow::openRun() {
