@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     std::string title = std::filesystem::path(path).filename().string();
 #ifdef TARQUELA_OFFICE
     // A network on the office server, read as a file is; its adjustment then recorded.
-    std::function<std::optional<std::string>(const ReportSections&, const std::string&)> record;
+    std::function<std::optional<std::string>(const ReportSections&)> record;
     auto server = tarquela::office::serverNetwork(path);
     if (server) {
         if (const auto* reason = std::get_if<std::string>(&*server)) {
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
     const auto* adjustment = std::get_if<Adjustment>(&sections.adjustment);
 #ifdef TARQUELA_OFFICE
     if (record && adjustment) {
-        if (auto failure = record(sections, heightsText(network, *adjustment))) {
+        if (auto failure = record(sections)) {
             std::cerr << "tarquela-red: " << path << ": " << *failure << "\n";
         }
     }

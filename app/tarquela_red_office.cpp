@@ -40,36 +40,24 @@ std::optional<std::variant<CommandNetwork, std::string>> serverNetwork(const std
     if (!address) {
         return std::nullopt;
     }
-    auto connected = connectTo(*address);
-    if (auto* reason = std::get_if<std::string>(&connected)) {
-        return *reason;
-    }
-    std::shared_ptr<OfficeServer> server = std::move(std::get<0>(connected));
-    auto read = readNetwork(*server, address->network);
-    if (auto* failure = std::get_if<OfficeFailure>(&read)) {
+    // Opened as the Red window opens it, and its adjustment recorded by the same store.
+    auto opened = openServerNetwork(*address);
+    if (auto* failure = std::get_if<OfficeFailure>(&opened)) {
         return failureText(*failure);
     }
-    auto network = std::make_shared<ServerNetwork>(std::move(std::get<ServerNetwork>(read)));
-    const network::AssembledNetwork assembled =
-        network::assembleNetwork(network->content, serverRunLoader(*network));
+    std::shared_ptr<ServerNetworkStore> store = std::move(std::get<0>(opened));
+    const network::NetworkContent& content = store->network().content;
+    const network::AssembledNetwork assembled = network::assembleNetwork(content, store->runs());
     auto adjusted = std::make_shared<network::Network>(assembled.network);
     CommandNetwork command;
     command.network = assembled.network;
-    command.notes = network::lineNotes(network->content, assembled.lines);
+    command.notes = network::lineNotes(content, assembled.lines);
     for (const network::LineStatus& line : assembled.lines) {
         command.unreadableLine = command.unreadableLine || line.failure.has_value();
     }
     command.title = address->network;
-    command.record = [server, network, adjusted](const network::ReportSections& sections,
-                                       const std::string& results) -> std::optional<std::string> {
-        auto failure = recordAdjustment(
-            *server, *network, localTime(),
-            network::reportText(*adjusted, sections), results);
-        // A reader or a crew adjusts for itself: only the office's adjustments are kept.
-        if (!failure || failure->kind == OfficeFailure::Kind::NotAllowed) {
-            return std::nullopt;
-        }
-        return failureText(*failure);
+    command.record = [store, adjusted](const network::ReportSections& sections) {
+        return store->record(*adjusted, sections, localTime());
     };
     return command;
 }

@@ -21,8 +21,7 @@ struct CommandNetwork {
     std::string title;
     // Records the adjustment on the server (when the role may adjust), with the versions
     // of its inputs; its words when it could not.
-    std::function<std::optional<std::string>(const network::ReportSections&, const std::string&)>
-        record;
+    std::function<std::optional<std::string>(const network::ReportSections&)> record;
 };
 
 // Nothing when `argument` names no server network; otherwise the network or why not.

@@ -48,18 +48,11 @@ inline std::string pointName(char prefix, int i) {
 
 // Types and books one turning point; the mode must already be selected.
 inline void addTurningPoint(RunDocument& book, int i) {
-    EntryPanel& panel = book.panel();
-    panel.point.text = pointName('C', i);
-    panel.backsight.text = reading(i, 1);
-    panel.foresight.text = reading(i, 2);
-    book.addEntry();
+    book.addEntry({pointName('C', i), reading(i, 1), reading(i, 2)});
 }
 
 inline void addIntermediateSight(RunDocument& book, int i) {
-    EntryPanel& panel = book.panel();
-    panel.intermediatePoint.text = pointName('P', i);
-    panel.intermediateReading.text = reading(i, 3);
-    book.addEntry();
+    book.addEntry({pointName('P', i), reading(i, 3), {}});
 }
 
 } // namespace tarquela::bench

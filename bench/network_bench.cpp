@@ -126,10 +126,10 @@ long residentMb() {
     return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
-// Opened, then a mark freed and fixed again, four times, each change undone and done
-// again: each kept in the file and derived again. The fastest of each, and the memory
-// once all are on the history.
-DocumentTimes openAndChange(const std::filesystem::path& path) {
+// Opened, then a mark freed and fixed again, `repeats` times, each change undone and
+// done again: each kept in the file and derived again. The fastest of each, and the
+// memory once all are on the history.
+DocumentTimes openAndChange(const std::filesystem::path& path, int repeats) {
     DocumentTimes times;
     NetworkDocument document;
     times.open = secondsOf([&] {
@@ -145,7 +145,7 @@ DocumentTimes openAndChange(const std::filesystem::path& path) {
                                     [](const BenchMark& mark) { return mark.fixed; });
     const auto index = static_cast<std::size_t>(fixed - points.begin());
     times.change = times.undo = 1e9;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < repeats; ++i) {
         times.change = std::min(times.change, secondsOf([&] {
                                     (void)document.setFixed(index, i % 2 != 0);
                                 }));
@@ -169,7 +169,8 @@ DocumentTimes document(const Network& network, const std::filesystem::path& fold
             std::exit(1);
         }
     }
-    const DocumentTimes times = openAndChange(path);
+    // Once: the random network takes seconds for each derivation.
+    const DocumentTimes times = openAndChange(path, 1);
     std::filesystem::remove(path);
     return times;
 }
@@ -195,7 +196,7 @@ void report(const char* kind, const Network& network, const std::filesystem::pat
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--document") {
-        const DocumentTimes times = openAndChange(argv[2]);
+        const DocumentTimes times = openAndChange(argv[2], 4);
         std::printf("network document: opened and derived %.3f s (peak memory %ld MB, resident "
                     "%ld MB); one change %.3f s, its undo %.3f s; after 4 changes, each undone "
                     "and redone: peak memory %ld MB, resident %ld MB\n",

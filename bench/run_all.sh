@@ -124,5 +124,8 @@ if [ -x "$build/bench/network_bench" ]; then
         "$build/bench/network_generate" planar $size "$networks/planar$size.tarquelared"
         echo "  near-planar $size marks as a network file, in a process of its own:"
         "$build/bench/network_bench" --document "$networks/planar$size.tarquelared" 2>/dev/null | sed 's/^/    /'
+        if [ -x "$build/bench/network_window_bench" ]; then
+            "$build/bench/network_window_bench" "$networks/planar$size.tarquelared" 2>/dev/null | sed 's/^/    /'
+        fi
     done
 fi

@@ -1,5 +1,5 @@
-// The add command: the entry typed into the panel, read as readings and booked at the
-// end of the run. What it books is reduced like any other change to the run. The
+// The add command: the entry typed into the panel's boxes, handed over by the window,
+// read as readings and booked at the end of the run. What it books is reduced like any other change to the run. The
 // insert command books the same entry before a record already booked.
 
 #include "book_language.h"
@@ -22,8 +22,9 @@ struct BoxReading {
     std::optional<Message> refusal;
 };
 
-BoxReading readBox(const TextBox& box, std::string_view name, std::string_view emptyHint = {}) {
-    if (isBlankText(box.text)) {
+BoxReading readBox(const std::string& text, std::string_view name,
+                   std::string_view emptyHint = {}) {
+    if (isBlankText(text)) {
         return {
             std::nullopt,
             notNumericMessage(
@@ -32,24 +33,24 @@ BoxReading readBox(const TextBox& box, std::string_view name, std::string_view e
                     : said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 está vacía: %2"),
                            {boxSaid(name), said(emptyHint)}))};
     }
-    const ParsedReading reading = parseReading(box.text);
+    const ParsedReading reading = parseReading(text);
     if (reading.value) {
         return {reading.value, std::nullopt};
     }
-    return {std::nullopt, notNumericMessage(readingFaultDetail(name, box.text, reading.fault))};
+    return {std::nullopt, notNumericMessage(readingFaultDetail(name, text, reading.fault))};
 }
 
 } // namespace
 
-RunDocument::TypedEntry RunDocument::readEntry() const {
+RunDocument::ReadEntry RunDocument::readEntry(const TypedEntry& typed) const {
     const bool benchMarkEntry = run_.entries.empty();
     Entry entry;
-    entry.point = panel_.point.text + panel_.intermediatePoint.text;
+    entry.point = typed.point;
     if (mode_ == EntryMode::IntermediateSight) {
         if (benchMarkEntry) {
             return {std::nullopt, benchMarkFirstMessage()}; // no set-up, so no height of instrument
         }
-        BoxReading reading = readBox(panel_.intermediateReading, kIntermediateBox);
+        BoxReading reading = readBox(typed.reading, kIntermediateBox);
         if (!reading.value) {
             return {std::nullopt, reading.refusal};
         }
@@ -59,14 +60,14 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
     }
     if (benchMarkEntry) {
         // The run starts from the bench mark's elevation: it must be a reading.
-        BoxReading benchMark = readBox(panel_.benchMark, kBenchMarkBox);
+        BoxReading benchMark = readBox(typed.benchMark.value_or(run_.benchMark), kBenchMarkBox);
         if (!benchMark.value) {
             return {std::nullopt, benchMark.refusal};
         }
     }
     // An empty backsight is booked as 0: that is how the last point of a run is booked.
-    if (!isBlankText(panel_.backsight.text)) {
-        BoxReading backsight = readBox(panel_.backsight, kBacksightBox);
+    if (!isBlankText(typed.reading)) {
+        BoxReading backsight = readBox(typed.reading, kBacksightBox);
         if (!backsight.value) {
             return {std::nullopt, backsight.refusal};
         }
@@ -80,7 +81,7 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
     }
     // After the bench mark the foresight box waits for the next selection of a mode.
     BoxReading foresight =
-        readBox(panel_.foresight, kForesightBox,
+        readBox(typed.foresight, kForesightBox,
                 !foresightHeld_ ? std::string_view{}
                                 : TARQUELA_TRANSLATE_NOOP("tarquela", "seleccione Punto de Cambio "
                                                                       "para escribirla."));
@@ -92,17 +93,17 @@ RunDocument::TypedEntry RunDocument::readEntry() const {
     return {entry, std::nullopt};
 }
 
-std::vector<ReadingDoubt> RunDocument::typedDoubts(int record) const {
-    const TypedEntry typed = readEntry();
-    if (!typed.entry || record < 1) {
+std::vector<ReadingDoubt> RunDocument::typedDoubts(int record, const TypedEntry& typed) const {
+    const ReadEntry read = readEntry(typed);
+    if (!read.entry || record < 1) {
         return {};
     }
-    return bookingDoubts(run_, *typed.entry, record);
+    return bookingDoubts(run_, *read.entry, record);
 }
 
-std::optional<Message> RunDocument::addEntry() {
+std::optional<Message> RunDocument::addEntry(const TypedEntry& typed) {
     const bool benchMarkEntry = run_.entries.empty();
-    if (auto refusal = bookTypedEntry(run_.entries.size())) {
+    if (auto refusal = bookTypedEntry(run_.entries.size(), typed)) {
         return refusal;
     }
     if (benchMarkEntry) {
@@ -113,41 +114,42 @@ std::optional<Message> RunDocument::addEntry() {
     return std::nullopt;
 }
 
-std::optional<Message> RunDocument::insertBefore(int record) {
+std::optional<Message> RunDocument::insertBefore(int record, const TypedEntry& typed) {
     const std::size_t size = run_.entries.size();
     if (record < 1) {
         return noSuchRecordMessage(record, size);
     }
     const auto index = static_cast<std::size_t>(record - 1);
     if (index == size) {
-        return addEntry();
+        return addEntry(typed);
     }
     // Before the bench mark, or past the end, nothing typed could be booked soundly.
     if (auto refusal = checkChange(InsertEntry{index, Entry{}})) {
         return refusal;
     }
-    return bookTypedEntry(index);
+    return bookTypedEntry(index, typed);
 }
 
-std::optional<Message> RunDocument::bookTypedEntry(std::size_t index) {
-    // Every test runs before anything changes: a refused entry leaves the book, its
-    // results and its boxes exactly as they were, ready to be corrected.
-    TypedEntry typed = readEntry();
-    if (!typed.entry) {
-        return typed.refusal;
+std::optional<Message> RunDocument::bookTypedEntry(std::size_t index, const TypedEntry& typed) {
+    // Every test runs before anything changes: a refused entry leaves the book and its
+    // results exactly as they were, and the boxes, which the book never writes, ready
+    // to be corrected.
+    ReadEntry read = readEntry(typed);
+    if (!read.entry) {
+        return read.refusal;
     }
     // The bench-mark box may hold an elevation not yet given to the run: it is given
     // with the entry, in one change, so that both are kept or neither.
     std::vector<RunStep> steps;
-    if (panel_.benchMark.text != run_.benchMark) {
-        steps.push_back(benchMarkStep(panel_.benchMark.text));
+    if (typed.benchMark && *typed.benchMark != run_.benchMark) {
+        steps.push_back(benchMarkStep(*typed.benchMark));
     }
     const bool inserted = index < run_.entries.size();
     std::optional<Correction> correction;
     if (inserted) {
         correction = Correction{
-            clock_(), std::string(kInsertAction), static_cast<int>(index) + 1, typed.entry->point,
-            "",       entryReadings(*typed.entry)};
+            clock_(), std::string(kInsertAction), static_cast<int>(index) + 1, read.entry->point,
+            "",       entryReadings(*read.entry)};
     }
     // The run's first booking dates it, unless the surveyor has given its day already;
     // an undo of that booking takes the date back with it.
@@ -156,13 +158,9 @@ std::optional<Message> RunDocument::bookTypedEntry(std::size_t index) {
         dated[SurveyField::Date] = dayOf(clock_());
         steps.push_back(RunStep{SetSurvey{std::move(dated)}, std::nullopt});
     }
-    steps.push_back(RunStep{InsertEntry{index, std::move(*typed.entry)}, std::move(correction)});
+    steps.push_back(RunStep{InsertEntry{index, std::move(*read.entry)}, std::move(correction)});
     // A new pending row is numbered by the next entry; an insertion leaves it as it is.
-    if (auto refusal = apply(std::move(steps), inserted && pendingNumbered_)) {
-        return refusal;
-    }
-    panel_.clearEntryBoxes();
-    return std::nullopt;
+    return apply(std::move(steps), inserted && pendingNumbered_);
 }
 
 } // namespace tarquela

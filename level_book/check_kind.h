@@ -25,7 +25,11 @@ enum class CheckKind : std::uint8_t {
     ForesightHalves,
     BacksightMean,
     ForesightMean,
+    // A sight's typed (or imported) distance against the one its wires give, within the
+    // two's resolution (three_wire.h: distanceTolerance) whatever the standard.
+    BacksightWireDistance,
+    ForesightWireDistance,
 };
-inline constexpr std::size_t kCheckCount = 14;
+inline constexpr std::size_t kCheckCount = 16; // SetUpCheck keeps them as 16 bits
 
 } // namespace tarquela

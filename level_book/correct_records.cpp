@@ -220,9 +220,10 @@ std::vector<ReadingDoubt> RunDocument::cellDoubts(int record, int column,
 }
 
 // A wire booked: the log's line for it, and when both wires of the sight are read and
-// its distance is not the one they give, the distance set from them with a line of its
-// own, so that a typed distance and the wires' never disagree unseen. One change, undone
-// whole.
+// the sight has no distance, or one that disagrees with theirs (three_wire.h:
+// distanceAgrees), the distance set from them with a line of its own, so that a typed
+// distance and the wires' never disagree unseen. A distance within the wires' resolution
+// of theirs (taped to the centimetre) is kept. One change, undone whole.
 std::optional<Message> RunDocument::applyWires(int record, std::size_t index,
                                                const std::string& heading, Entry entry,
                                                bool backsight, std::string oldValue,
@@ -232,16 +233,14 @@ std::optional<Message> RunDocument::applyWires(int record, std::size_t index,
     Entry wired = entry;
     Sight& sight = backsight ? entry.back : entry.fore;
     const auto constants = stadiaConstants(run_.survey);
-    if (constants && sight.upperWire && sight.lowerWire) {
-        const Decimal distance =
-            ThreeWireSight{index, backsight, *sight.upperWire, sight.reading, *sight.lowerWire}
-                .distance(*constants);
-        if (sight.distance != distance) {
+    if (const std::optional<Decimal> distance =
+            constants ? wireDistance(sight, *constants) : std::nullopt) {
+        if (!sight.distance || !distanceAgrees(sight, *constants)) {
             const std::string distanceHeading(LevelTable::heading(
                 backsight ? LevelTable::BackDistance : LevelTable::ForeDistance));
             Correction distanceLine{clock_(), distanceHeading, record, point,
-                                    distanceText(sight.distance), distance.exactText()};
-            sight.distance = distance;
+                                    distanceText(sight.distance), distance->exactText()};
+            sight.distance = *distance;
             steps.push_back(RunStep{ReplaceEntry{index, wired},
                                     Correction{clock_(), heading, record, point,
                                                std::move(oldValue), std::move(newValue)}});

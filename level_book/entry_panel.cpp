@@ -6,13 +6,6 @@
 
 namespace tarquela {
 
-void EntryPanel::clearEntryBoxes() {
-    for (TextBox* box :
-         {&point, &intermediatePoint, &backsight, &intermediateReading, &foresight}) {
-        box->text.clear();
-    }
-}
-
 std::string nextRecordCaption(int record) {
     return "Registro N° " + std::to_string(record);
 }

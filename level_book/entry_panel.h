@@ -1,13 +1,13 @@
 #pragma once
 
-// The entry panel: what the surveyor types into the main window's boxes before a command
-// reads it (the entry of the mode selected, the bench mark's elevation, the header), and
-// the results and the next record's caption (resultTexts). How the panel looks in each
-// mode, which boxes it enables and in what order, is the window's (entry_form/panel_state.h).
+// The entry panel as the level book reads it: what the surveyor typed for one entry,
+// handed to the add and insert commands (the text lives in the window's boxes only, and
+// a command that refuses it leaves them as they are), and the results and the next
+// record's caption (resultTexts). How the panel looks in each mode, which boxes it
+// enables and in what order, is the window's (entry_form/panel_state.h).
 
-#include <array>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace tarquela {
 
@@ -15,31 +15,20 @@ struct NumberDisplay;
 struct Run;
 class Reduction;
 
-struct TextBox {
-    std::string text;
-};
-
 enum class EntryMode {
     TurningPoint,      // "Punto de Cambio": foresight on the point, backsight from the next set-up
     IntermediateSight, // "Vista Intermedia": one reading from the current set-up
 };
 
-// What the surveyor has typed and not yet booked.
-struct EntryPanel {
-    // Turning point.
-    TextBox point;
-    TextBox backsight;
-    TextBox foresight;
-    // Intermediate sight.
-    TextBox intermediatePoint;
-    TextBox intermediateReading;
-    // Bench mark at which the run starts, in metres.
-    TextBox benchMark;
-    // Run header: project, location, section. Free text that no computation reads.
-    std::array<TextBox, 3> header;
-
-    // Empties the five entry boxes of both modes.
-    void clearEntryBoxes();
+// What the surveyor typed into the boxes of the mode selected, not yet booked.
+struct TypedEntry {
+    std::string point;
+    std::string reading;   // a turning point's backsight, or an intermediate sight's reading
+    std::string foresight; // a turning point's foresight
+    // The bench-mark box, when it holds an elevation not yet given to the run: the run's
+    // first entry gives it to the run with the entry. None: the box shows the run's own.
+    std::optional<std::string> benchMark{};
+    friend bool operator==(const TypedEntry&, const TypedEntry&) = default;
 };
 
 // The results beside the book, as the window and the printed book show them: the

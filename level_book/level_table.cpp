@@ -4,6 +4,7 @@
 #include "number_display.h"
 #include "reduction.h"
 #include "run.h"
+#include "three_wire.h"
 
 #include <algorithm>
 #include <cassert>
@@ -164,7 +165,19 @@ const Sight* LevelTable::sightAt(int row, int column) const {
     if (isDistance(column)) {
         return distanceSight(entry, column);
     }
-    return column == Backsight ? &entry.back : &entry.fore;
+    const bool backsight =
+        column == Backsight || column == BackUpper || column == BackLower;
+    return backsight ? &entry.back : &entry.fore;
+}
+
+std::optional<std::string> LevelTable::disagreeingWireDistance(int row, int column) const {
+    const Sight* sight = isDistance(column) ? sightAt(row, column) : nullptr;
+    const std::optional<StadiaConstants> constants =
+        sight ? stadiaConstants(run_.survey) : std::nullopt;
+    if (!constants || distanceAgrees(*sight, *constants)) {
+        return std::nullopt;
+    }
+    return shownDistance(*wireDistance(*sight, *constants), display());
 }
 
 std::string boxSaid(std::string_view name) {

@@ -83,6 +83,10 @@ public:
     // The sight a booked reading cell (or its distance's cell) holds, for what the grid
     // says of it (where the reading came from); nothing for any other cell.
     const Sight* sightAt(int row, int column) const;
+    // The distance a distance cell's sight's wires give, as the book shows it, when the
+    // sight was read on both wires and its typed or imported distance disagrees with
+    // theirs (three_wire.h: distanceAgrees): the grid marks the cell. Nothing otherwise.
+    std::optional<std::string> disagreeingWireDistance(int row, int column) const;
 
     // How the numbers are written (number_display.h): the field book's digits, or the
     // general number text (the default). The places are the run's, as it is now.

@@ -29,7 +29,17 @@ void CorrectedEntries::note(const Run& before, const RunChange& change) {
             [](const SetBenchMark&) { return false; },
             [](const SetClosing&) { return true; }, // nothing a check reads
             [](const SetStandard&) { return false; },
-            [](const SetSurvey&) { return true; }, // nothing a check reads
+            // The stadia constants give the wires' distances each sight's is checked
+            // against; nothing else of the run's record is read by a check.
+            [&](const SetSurvey& survey) {
+                for (const SurveyField field :
+                     {SurveyField::StadiaMultiplier, SurveyField::StadiaAddition}) {
+                    if (survey.record[field] != before.survey[field]) {
+                        return false;
+                    }
+                }
+                return true;
+            },
         },
         change);
     if (!inPlace) {

@@ -90,7 +90,6 @@ void RunDocument::selectMode(EntryMode mode) {
     // entry afresh.
     mode_ = mode;
     foresightHeld_ = false;
-    panel_.clearEntryBoxes();
 }
 
 std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> store,
@@ -114,11 +113,6 @@ std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> stor
     store_ = std::move(store);
     // The history belongs to the run shown before.
     history_.clear();
-    for (int field = 0; field < kHeaderFields; ++field) {
-        panel_.header[static_cast<std::size_t>(field)].text =
-            run_.header[static_cast<std::size_t>(field)];
-    }
-    panel_.benchMark.text = run_.benchMark;
     // Everything is new.
     DocumentChange change;
     change.header = change.benchMark = change.closing = change.log = true;
@@ -439,19 +433,13 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
             change.log = true;
         }
         // The header and bench-mark boxes show the run's texts, also when an undo
-        // puts them back.
+        // puts them back: the observers are told.
         std::visit(Overloaded{
                        [](const InsertEntry&) {},
                        [](const RemoveEntry&) {},
                        [](const ReplaceEntry&) {},
-                       [&](const SetHeader& header) {
-                           panel_.header[static_cast<std::size_t>(header.field)].text = header.text;
-                           change.header = true;
-                       },
-                       [&](const SetBenchMark& benchMark) {
-                           panel_.benchMark.text = benchMark.text;
-                           change.benchMark = true;
-                       },
+                       [&](const SetHeader&) { change.header = true; },
+                       [&](const SetBenchMark&) { change.benchMark = true; },
                        [](const SetClosing&) {},
                        [](const SetStandard&) {},
                        [&](const SetSurvey&) { change.survey = true; },

@@ -5,18 +5,18 @@
 // settings and the log of corrections, with the commands that change them. It knows
 // nothing of windows.
 //
-// How data flows: a window copies what the surveyor typed into the panel's boxes and
-// runs one command. A command that changes the run builds a RunChange, checks that the
+// How data flows: a window hands what the surveyor typed into its boxes to one command
+// (the book keeps no copy of a box: what is being typed lives in its widget only). A command that changes the run builds a RunChange, checks that the
 // run stays sound and that every result stays exact, hands the change to the run's
 // store and only then makes it: the run and the reduction from the changed entry onward
 // follow, the change goes on the history, and every observer is
 // told once, with one DocumentChange naming what changed (document_change.h). A change
 // that fails any of these steps is refused with the message to show; nothing has
 // changed and nobody is told.
-//   - reset       start state: turning-point mode, empty boxes, an empty run.
-//   - addEntry    reads the panel's entry and books it at the end of the run.
+//   - reset       start state: turning-point mode, an empty run.
+//   - addEntry    reads the typed entry and books it at the end of the run.
 //   - deleteLast  removes the last record.
-//   - selectMode  chooses the mode of the next entry, which empties the entry boxes.
+//   - selectMode  chooses the mode of the next entry (the window empties its boxes).
 //   - editCell, insertBefore, removeRecord correct records already booked, and log
 //     each correction in the run (correction_log.h).
 //   - setHeader, setBenchMark, setClosing, setStandard, setSurvey change what the run
@@ -71,8 +71,6 @@ public:
     RunDocument& operator=(const RunDocument&) = delete;
 
     const LevelTable& table() const { return table_; }
-    EntryPanel& panel() { return panel_; }
-    const EntryPanel& panel() const { return panel_; }
     const Run& run() const { return run_; }
     const Reduction& reduction() const { return reduction_; }
     // The run checked against the standard it is run to, in step with every change.
@@ -84,8 +82,7 @@ public:
     void removeObserver(DocumentObserver* observer);
 
     // Shows a whole run at once (a run file opened, a new run) with the store that
-    // keeps it, or none, and starts a new history. The header and bench-mark boxes
-    // take the run's texts; the entry boxes and the mode are left as they are. Nothing
+    // keeps it, or none, and starts a new history; the mode is left as it is. Nothing
     // when the run was shown, or why it cannot be (a run that is not sound, or whose
     // results leave the exact range); a run refused leaves the document, its store
     // included, as it was. `recorded` is what the instrument recorded at each set-up
@@ -96,7 +93,7 @@ public:
     // Where the run is kept; none for a run kept in memory only.
     RunStore* store() const { return store_.get(); }
 
-    // The start state: turning-point mode, empty entry boxes, an empty run kept nowhere.
+    // The start state: turning-point mode, an empty run kept nowhere.
     void reset();
 
     // How the table and the result boxes write numbers (number_display.h): the field
@@ -105,13 +102,14 @@ public:
     void setBookDigits(bool bookDigits);
     NumberDisplay display() const { return table_.display(); }
 
-    // The add command. Nothing when the entry was booked, or the refusal to show.
-    std::optional<Message> addEntry();
+    // The add command: `typed` read in the mode selected. Nothing when the entry was
+    // booked, or the refusal to show.
+    std::optional<Message> addEntry(const TypedEntry& typed);
     // Removes the last record. Refused only when its store cannot keep the change.
     std::optional<Message> deleteLast();
 
-    // Choosing a mode, even the one selected, empties the entry boxes and frees the
-    // foresight box.
+    // Choosing a mode, even the one selected, frees the foresight box (and the window
+    // empties the entry boxes).
     void selectMode(EntryMode mode);
     // The mode the next entry is typed in, and whether the foresight box waits for a mode
     // to be chosen (entry_form's panelState shows both).
@@ -138,16 +136,16 @@ public:
     //   - editCell: the point or one of the readings the record's kind has, as typed
     //     into its cell, read by the rules of the entry boxes (an empty backsight is
     //     0); every later height and elevation follows.
-    //   - insertBefore: the entry typed into the panel's selected mode, booked before
+    //   - insertBefore: the entry typed in the selected mode, booked before
     //     the record; before the pending row it is the add command (and not logged).
     //   - removeRecord: the record taken out wherever it is.
     std::optional<Message> editCell(int record, int column, const std::string& text);
-    std::optional<Message> insertBefore(int record);
-    // What looks wrong in the entry typed into the panel, were it booked before record
+    std::optional<Message> insertBefore(int record, const TypedEntry& typed);
+    // What looks wrong in the entry typed, were it booked before record
     // `record` (the pending row's number: at the end), for the window to ask about
     // before it books it (reading_doubts.h). Nothing when it looks right, or when it
     // cannot be booked at all (the command then says why).
-    std::vector<ReadingDoubt> typedDoubts(int record) const;
+    std::vector<ReadingDoubt> typedDoubts(int record, const TypedEntry& typed) const;
     // What looks wrong in a reading of record `record` corrected to `text` in its cell
     // (a reading over the staff, a turning point's backsight emptied), that did not
     // before: the window asks about it before editCell corrects it. Nothing for any
@@ -188,15 +186,15 @@ public:
     std::string now() const { return clock_(); }
 
 private:
-    // The parts of an entry read from the panel, or why it cannot be booked.
-    struct TypedEntry {
+    // The parts of an entry read from what was typed, or why it cannot be booked.
+    struct ReadEntry {
         std::optional<Entry> entry;
         std::optional<Message> refusal;
     };
-    TypedEntry readEntry() const;
-    // The entry typed into the panel, booked before entry `index` (at the end when
+    ReadEntry readEntry(const TypedEntry& typed) const;
+    // The entry typed, booked before entry `index` (at the end when
     // `index` is the run's size, logged as an insertion otherwise).
-    std::optional<Message> bookTypedEntry(std::size_t index);
+    std::optional<Message> bookTypedEntry(std::size_t index, const TypedEntry& typed);
     // A stadia wire of entry `index` booked (editCell), `entry` holding it.
     std::optional<Message> applyWires(int record, std::size_t index, const std::string& heading,
                                       Entry entry, bool backsight, std::string oldValue,
@@ -225,7 +223,6 @@ private:
     Reduction reduction_;
     bool pendingNumbered_ = true;
     LevelTable table_;
-    EntryPanel panel_;
     EntryMode mode_ = EntryMode::TurningPoint;
     bool foresightHeld_ = false;
     std::unique_ptr<RunStore> store_;

@@ -39,15 +39,48 @@ constexpr std::array<CheckInfo, kCheckCount> kChecks = {{
      std::nullopt},
     {TARQUELA_TRANSLATE_NOOP("tarquela", "Media de tres hilos adelante − hilo medio"), "m",
      std::nullopt},
+    {TARQUELA_TRANSLATE_NOOP("tarquela", "Dist. atrás − distancia de hilos"), "m", std::nullopt},
+    {TARQUELA_TRANSLATE_NOOP("tarquela", "Dist. adelante − distancia de hilos"), "m",
+     std::nullopt},
 }};
+static_assert(kCheckCount <= sizeof(SetUpCheck::checked) * 8);
 
 const CheckInfo& info(CheckKind check) {
     return kChecks[static_cast<std::size_t>(check)];
 }
 
-// The limit a check is measured against, when the standard sets it.
-std::optional<Decimal> limitFor(const Standard& standard, CheckKind check) {
+// The backsight and the foresight of a set-up, the foresight when it is closed.
+const Sight& backOf(const SetUpCheck& setUp, const Run& run) {
+    return run.entries[setUp.opening].back;
+}
+const Sight* foreOf(const SetUpCheck& setUp, const Run& run) {
+    return setUp.closing ? &run.entries[*setUp.closing].fore : nullptr;
+}
+
+// A sight's distance against its wires': how far apart, or the tolerance they may be
+// apart; nothing when the sight lacks either, or the run's stadia constants are not
+// numbers (Datos says so).
+std::optional<Decimal> wireDistanceFigure(const Sight* sight, const Run& run, bool tolerance) {
+    const std::optional<StadiaConstants> constants = stadiaConstants(run.survey);
+    if (!sight || !constants || !sight->distance) {
+        return std::nullopt;
+    }
+    if (tolerance) {
+        return distanceTolerance(*sight, *constants);
+    }
+    const std::optional<Decimal> wires = wireDistance(*sight, *constants);
+    return wires ? std::optional<Decimal>((*sight->distance - *wires).abs()) : std::nullopt;
+}
+
+// The limit a check is measured against at a set-up, when the standard sets it (a wire
+// distance's is the sight's own).
+std::optional<Decimal> limitFor(const Standard& standard, CheckKind check,
+                                const SetUpCheck& setUp, const Run& run) {
     switch (check) {
+    case CheckKind::BacksightWireDistance:
+        return wireDistanceFigure(&backOf(setUp, run), run, true);
+    case CheckKind::ForesightWireDistance:
+        return wireDistanceFigure(foreOf(setUp, run), run, true);
     case CheckKind::BacksightHalves:
     case CheckKind::ForesightHalves:
         return standard.halfIntervalDifference;
@@ -83,8 +116,8 @@ std::optional<Decimal> magnitude(const std::optional<Decimal>& value) {
 // difference in mm).
 std::optional<Decimal> valueOf(CheckKind check, const SetUpCheck& setUp, const Run& run,
                                std::span<const RecordedSetUp> recorded) {
-    const Sight& back = run.entries[setUp.opening].back;
-    const Sight* fore = setUp.closing ? &run.entries[*setUp.closing].fore : nullptr;
+    const Sight& back = backOf(setUp, run);
+    const Sight* fore = foreOf(setUp, run);
     const auto index = static_cast<std::size_t>(setUp.setUp - 1);
     const RecordedSetUp* instrument =
         index < recorded.size() && recorded[index].closing == setUp.closing ? &recorded[index]
@@ -116,6 +149,10 @@ std::optional<Decimal> valueOf(CheckKind check, const SetUpCheck& setUp, const R
     case CheckKind::ForesightHalves:
     case CheckKind::ForesightMean:
         return fore ? wireFigure(*fore, check == CheckKind::ForesightMean) : std::nullopt;
+    case CheckKind::BacksightWireDistance:
+        return wireDistanceFigure(&back, run, false);
+    case CheckKind::ForesightWireDistance:
+        return wireDistanceFigure(fore, run, false);
     }
     return std::nullopt;
 }
@@ -173,7 +210,7 @@ void checkSetUp(SetUpCheck& setUp, const Run& run, const Standard& standard,
     setUp.failed = 0;
     for (std::size_t i = 0; i < kCheckCount; ++i) {
         const auto check = static_cast<CheckKind>(i);
-        const std::optional<Decimal> limit = limitFor(standard, check);
+        const std::optional<Decimal> limit = limitFor(standard, check, setUp, run);
         if (!limit) {
             continue;
         }
@@ -236,7 +273,7 @@ std::vector<std::size_t> recheckEntry(RunCheck& check, const Run& run, const Red
 CheckResult resultOf(const SetUpCheck& setUp, CheckKind check, const Run& run,
                      const Standard& standard, std::span<const RecordedSetUp> recorded) {
     return {check, valueOf(check, setUp, run, recorded).value_or(Decimal{}),
-            limitFor(standard, check).value_or(Decimal{}), !setUp.failedCheck(check)};
+            limitFor(standard, check, setUp, run).value_or(Decimal{}), !setUp.failedCheck(check)};
 }
 
 std::vector<CheckResult> resultsOf(const SetUpCheck& setUp, const Run& run,

@@ -18,7 +18,9 @@
 //   - the backsight and foresight readings against the lowest and highest staff reading
 //     allowed (the lowest keeps the line of sight clear of the ground);
 //   - a backsight or foresight read on three wires (three_wire.h): its half-intervals'
-//     difference and its mean against the middle wire, against the standard's limits;
+//     difference and its mean against the middle wire, against the standard's limits,
+//     and its typed or imported distance against the wires', within the resolution of
+//     the two (whatever the standard: they are one sight's distance);
 //   - what the instrument recorded at the set-up when the run was imported from its file
 //     (RecordedSetUp): the station difference of a double-read set-up, which the run
 //     cannot give since it books the mean of the two readings, and the distance balance.

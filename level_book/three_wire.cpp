@@ -1,6 +1,11 @@
 #include "three_wire.h"
 
+#include "book_language.h"
+#include "messages.h"
+#include "source_text.h"
 #include "typed_text.h"
+
+#include <algorithm>
 
 namespace tarquela {
 namespace {
@@ -33,6 +38,70 @@ std::optional<StadiaConstants> stadiaConstants(const SurveyRecord& survey, Surve
         return std::nullopt;
     }
     return StadiaConstants{*multiplier, *addition};
+}
+
+std::vector<StadiaFault> stadiaFaults(const SurveyRecord& survey) {
+    std::vector<StadiaFault> faults;
+    const auto add = [&](StadiaFaultKind kind, SurveyField field) {
+        faults.push_back({kind, field, survey[field]});
+    };
+    const StadiaConstants nominal;
+    const std::optional<Decimal> multiplier =
+        constantOf(survey[SurveyField::StadiaMultiplier], nominal.multiplier);
+    if (!multiplier) {
+        add(StadiaFaultKind::MultiplierNotNumber, SurveyField::StadiaMultiplier);
+    } else if (*multiplier <= Decimal{}) {
+        add(StadiaFaultKind::MultiplierNotPositive, SurveyField::StadiaMultiplier);
+    } else if (*multiplier < Decimal::of(95) || *multiplier > Decimal::of(105)) {
+        add(StadiaFaultKind::MultiplierUnlikely, SurveyField::StadiaMultiplier);
+    }
+    const std::optional<Decimal> addition =
+        constantOf(survey[SurveyField::StadiaAddition], nominal.addition);
+    if (!addition) {
+        add(StadiaFaultKind::AdditionNotNumber, SurveyField::StadiaAddition);
+    } else if (addition->abs() > Decimal::of(1)) {
+        add(StadiaFaultKind::AdditionUnlikely, SurveyField::StadiaAddition);
+    }
+    return faults;
+}
+
+std::string stadiaFaultText(const StadiaFault& fault) {
+    const std::string label = said(surveyLabel(fault.field));
+    switch (fault.kind) {
+    case StadiaFaultKind::MultiplierNotNumber:
+    case StadiaFaultKind::AdditionNotNumber:
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es un número."),
+                    {label, quoted(fault.typed)});
+    case StadiaFaultKind::MultiplierNotPositive:
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2 no es mayor que 0."),
+                    {label, quoted(fault.typed)});
+    case StadiaFaultKind::MultiplierUnlikely:
+        return said(TARQUELA_TRANSLATE_NOOP(
+                        "tarquela", "¿K = %1? La constante estadimétrica de un nivel es 100."),
+                    {fault.typed});
+    case StadiaFaultKind::AdditionUnlikely:
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela",
+                                            "¿C = %1 m? La constante de adición de un nivel es "
+                                            "0 (unos 0.3 m con enfoque externo)."),
+                    {fault.typed});
+    }
+    return {};
+}
+
+std::string stadiaFaultsNote(const SurveyRecord& survey) {
+    std::string note;
+    for (const StadiaFault& fault : stadiaFaults(survey)) {
+        if (!note.empty()) {
+            note += "\n";
+        }
+        note += said(fault.refused()
+                         ? TARQUELA_TRANSLATE_NOOP(
+                               "tarquela",
+                               "Datos de la nivelación: %1 Sin ella no hay distancias de hilos.")
+                         : TARQUELA_TRANSLATE_NOOP("tarquela", "Datos de la nivelación: %1"),
+                     {stadiaFaultText(fault)});
+    }
+    return note;
 }
 
 Decimal ThreeWireSight::distance(const StadiaConstants& constants) const {
@@ -78,12 +147,33 @@ ThreeWireVerdict checkThreeWire(const ThreeWireSight& sight, const Standard& sta
     return verdict;
 }
 
-bool distanceAgrees(const Sight& sight, const StadiaConstants& constants) {
+std::optional<Decimal> wireDistance(const Sight& sight, const StadiaConstants& constants) {
+    if (!sight.upperWire || !sight.lowerWire) {
+        return std::nullopt;
+    }
+    return ThreeWireSight{0, false, *sight.upperWire, sight.reading, *sight.lowerWire}.distance(
+        constants);
+}
+
+std::optional<Decimal> distanceTolerance(const Sight& sight, const StadiaConstants& constants) {
     if (!sight.upperWire || !sight.lowerWire || !sight.distance) {
+        return std::nullopt;
+    }
+    const int wirePlaces =
+        ThreeWireSight{0, false, *sight.upperWire, sight.reading, *sight.lowerWire}.places();
+    // |K|·u, then half a unit of the distance's last place: 5 in the place after it.
+    const Decimal wires = Decimal::mulDiv(constants.multiplier.abs(), Decimal::of(1, wirePlaces),
+                                          Decimal::of(1),
+                                          constants.multiplier.scale() + wirePlaces);
+    return wires + Decimal::of(5, sight.distance->scale() + 1);
+}
+
+bool distanceAgrees(const Sight& sight, const StadiaConstants& constants) {
+    const std::optional<Decimal> tolerance = distanceTolerance(sight, constants);
+    if (!tolerance) {
         return true;
     }
-    const ThreeWireSight wires{0, false, *sight.upperWire, sight.reading, *sight.lowerWire};
-    return wires.distance(constants) == *sight.distance;
+    return (*sight.distance - *wireDistance(sight, constants)).abs() <= *tolerance;
 }
 
 } // namespace tarquela

@@ -163,7 +163,7 @@ LiveLine::Station LiveLine::view() const {
     return *station_;
 }
 
-NextSight LiveLine::next() const {
+NextSight LiveLine::next(const std::string& typedPoint) const {
     // Read without changing anything: a view may ask while a booking is being shown.
     const Station station = view();
     NextSight next;
@@ -178,10 +178,10 @@ NextSight LiveLine::next() const {
     const Run& run = document_.run();
     if (next.role == SightRole::Back) {
         next.point = station.backEntry ? run.entries[*station.backEntry].point
-                                       : proposedPoint(document_.panel().point.text, std::nullopt);
+                                       : proposedPoint(typedPoint, std::nullopt);
     } else {
         next.point = station.foreEntry ? run.entries[*station.foreEntry].point
-                                       : proposedPoint(document_.panel().point.text, std::nullopt);
+                                       : proposedPoint(typedPoint, std::nullopt);
     }
     return next;
 }
@@ -195,7 +195,8 @@ Booking LiveLine::book(const LevelReading& reading, ReadingSource source, bool i
         return booking;
     }
     Station& station = current();
-    const NextSight expected = next();
+    // The name typed for a side shot is the side shot's, not the next sight's.
+    const NextSight expected = next(intermediate ? std::string() : typedPoint);
     const SightRole role =
         intermediate ? SightRole::Intermediate : reading.role.value_or(expected.role);
     if (role == SightRole::Intermediate) {

@@ -84,7 +84,9 @@ public:
     // next set-up on.
     void setMethod(const exchange::LevellingMethod& method);
 
-    NextSight next() const;
+    // The sight the level should send next; a point not yet booked is proposed from
+    // `typedPoint`, the name typed beforehand in the point box.
+    NextSight next(const std::string& typedPoint = {}) const;
 
     // Books one reading. `intermediate`: the reading is an intermediate sight whatever
     // the level says (the panel's Vista Intermedia mode with GSI Online, whose answer

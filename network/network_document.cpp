@@ -39,7 +39,7 @@ bool typedDecimal(const std::string& typed, std::optional<Decimal>& value) {
 } // namespace
 
 NetworkDocument::NetworkDocument(RunLoader loadRun)
-    : loadRun_(std::move(loadRun)), clock_(localTimeText) {
+    : fileRuns_(std::move(loadRun)), loadRun_(fileRuns_), clock_(localTimeText) {
     derive();
 }
 
@@ -55,13 +55,31 @@ void NetworkDocument::notify(const NetworkChange& change) {
     observers_.notify(&NetworkObserver::networkChanged, change);
 }
 
-void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content) {
+void NetworkDocument::openShared(std::unique_ptr<SharedNetworkStore> store, NetworkContent content) {
+    SharedNetworkStore* shared = store.get();
+    RunLoader runs = shared->runs();
+    show(std::move(store), shared, std::move(runs), std::move(content), {});
+}
+
+void NetworkDocument::open(std::unique_ptr<NetworkStore> store, NetworkContent content,
+                           std::vector<std::string> undeclared) {
+    show(std::move(store), nullptr, fileRuns_, std::move(content), std::move(undeclared));
+}
+
+void NetworkDocument::show(std::unique_ptr<NetworkStore> store, SharedNetworkStore* shared,
+                           RunLoader runs, NetworkContent content,
+                           std::vector<std::string> undeclared) {
     store_ = std::move(store);
+    shared_ = shared;
+    loadRun_ = std::move(runs);
     content_ = std::move(content);
+    undeclared_ = std::move(undeclared);
     // The history and the runs read belong to the network shown before.
     history_.clear();
     runs_.clear();
     derive();
+    // Opening a shared network adjusts it as a program reading it does.
+    record(clock_());
     NetworkChange change;
     change.opened = change.marks = change.lines = change.settings = change.undoState = true;
     notify(change);
@@ -79,14 +97,15 @@ std::optional<StoreFailure> NetworkDocument::openFile(const std::filesystem::pat
 }
 
 std::optional<StoreFailure> NetworkDocument::createFile(const std::filesystem::path& path,
-                                                        const NetworkContent& content) {
+                                                        const NetworkContent& content,
+                                                        std::vector<std::string> undeclared) {
     auto created = NetworkFile::create(path, content);
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
         return *failure;
     }
     auto file = std::move(std::get<std::unique_ptr<NetworkFile>>(created));
     NetworkContent kept = file->takeContent();
-    open(std::move(file), std::move(kept));
+    open(std::move(file), std::move(kept), std::move(undeclared));
     return std::nullopt;
 }
 
@@ -110,10 +129,22 @@ void NetworkDocument::derive() {
     sections_ = {};
     assembled_ = {};
     assembled_ = assembleNetwork(content_, cached);
+    // A file by its name; a shared network by the whole of what names it.
     sections_ = reportSections(assembled_.network,
-                               store_ ? utf8Path(store_->path().filename()) : std::string(),
+                               shared_  ? utf8Path(store_->path())
+                               : store_ ? utf8Path(store_->path().filename())
+                                        : std::string(),
                                lineNotes(content_, assembled_.lines),
                                unreadableRefusal(content_, assembled_));
+    // Warned of while they are marks of the register (not renamed or removed since).
+    if (!undeclared_.empty()) {
+        const MarkIndex marks(content_.network.points);
+        for (const std::string& name : undeclared_) {
+            if (marks.find(name)) {
+                sections_.undeclared.push_back(name);
+            }
+        }
+    }
 }
 
 const std::string& NetworkDocument::reportText() const {
@@ -126,7 +157,43 @@ const std::string& NetworkDocument::reportText() const {
     return *report_;
 }
 
+std::string NetworkDocument::lineName(std::size_t line) const {
+    const std::string& path = content_.lines.at(line).path;
+    return shared_ ? shared_->lineName(path) : fileName(path);
+}
+
+std::variant<std::vector<OfferedRun>, std::string> NetworkDocument::offeredRuns() {
+    if (!shared_) {
+        return std::vector<OfferedRun>{};
+    }
+    auto offered = shared_->offeredRuns();
+    if (auto* runs = std::get_if<std::vector<OfferedRun>>(&offered)) {
+        std::erase_if(*runs, [&](const OfferedRun& run) {
+            return std::any_of(content_.lines.begin(), content_.lines.end(),
+                               [&](const NetworkLine& line) { return line.path == run.path; });
+        });
+    }
+    return offered;
+}
+
+void NetworkDocument::record(const std::string& time) {
+    unrecorded_.reset();
+    if (shared_ && std::holds_alternative<Adjustment>(sections_.adjustment)) {
+        unrecorded_ = shared_->record(assembled_.network, sections_, time);
+    }
+}
+
 bool NetworkDocument::refreshIfChanged() {
+    if (shared_) {
+        if (!shared_->runsRepublished()) {
+            return false;
+        }
+        runs_.clear();
+        derive();
+        record(clock_());
+        notify({.lines = true});
+        return true;
+    }
     bool changed = false;
     for (const NetworkLine& line : content_.lines) {
         const auto stamp = stamps_.find(line.path);
@@ -218,11 +285,22 @@ Refusal NetworkDocument::keep(const ContentChange& change, NetworkChange& what) 
         if (adjusted) {
             content_.last = std::move(last);
         }
+        // Refused for another's change: shown as it now is, from which the history
+        // starts again (undoing an earlier change could put back what the other replaced).
+        std::optional<NetworkContent> others = shared_ ? shared_->othersChange() : std::nullopt;
+        if (others) {
+            content_ = std::move(*others);
+            history_.clear();
+        }
         derive();
+        if (others) {
+            notify({.marks = true, .undoState = true});
+        }
         return said(TARQUELA_TRANSLATE_NOOP(
                         "tarquela", "No se pudo guardar la red: %1. La red queda como estaba."),
                     {storeFailureReason(*failure)});
     }
+    record(adjusted ? content_.last->time : clock_());
     what.derived = !describing;
     if (!change.points.empty()) {
         what.markRows = rowsTouched(change.points, content_.network.points.size());

@@ -72,6 +72,41 @@ public:
     virtual void networkChanged(const NetworkChange& change) = 0;
 };
 
+// A run a shared store offers to become a line: the line's path, and how the surveyor
+// knows the run.
+struct OfferedRun {
+    std::string path;
+    std::string name;    // the run's file name
+    std::string details; // who published it, its version and when
+};
+
+// A network kept where several people work on it at once (the office server,
+// office/server_network.h) rather than in one file: besides keeping each change, the
+// store gives the network's runs, names them, records each adjustment of the network
+// as kept, and, when a change is refused because another changed what it was made
+// from, holds the other's change for the document to show.
+class SharedNetworkStore : public NetworkStore {
+public:
+    // The network's runs, by their lines' paths.
+    virtual RunLoader runs() = 0;
+    // How the surveyor knows the run of line path `path`.
+    virtual std::string lineName(const std::string& path) const = 0;
+    // Records the adjustment `sections` of `adjusted` (the network as kept), made at
+    // `time`, with the versions of its inputs; why not, when it could not be.
+    virtual std::optional<std::string> record(const Network& adjusted,
+                                              const ReportSections& sections,
+                                              const std::string& time) = 0;
+    // After a refused save: the network as the store now holds it, with the change
+    // another made in it, once; nothing when no other's change refused it.
+    virtual std::optional<NetworkContent> othersChange() = 0;
+    // Every run that may become a line (each run published to the office), or why they
+    // cannot be listed.
+    virtual std::variant<std::vector<OfferedRun>, std::string> offeredRuns() = 0;
+    // Whether a run of the network has been published again since it was given (one
+    // look at the store); its runs then give their latest versions.
+    virtual bool runsRepublished() = 0;
+};
+
 // A field of a mark of the register as the surveyor types it.
 enum class MarkField { Name, Height, Sigma, Datum, Epoch, Source, Description };
 
@@ -99,14 +134,25 @@ public:
     void removeObserver(NetworkObserver* observer);
 
     // Shows the network `store` keeps (holding `content`), with a new history.
-    void open(std::unique_ptr<NetworkStore> store, NetworkContent content);
+    // `undeclared` names the marks a GNU Gama file's observations used without declaring
+    // them (gama_xml.h), which the report and the window warn of (adjusted as free
+    // marks) while this network is shown and they are in its register. A shared store's
+    // runs are its own, and it records the adjustment at once.
+    void open(std::unique_ptr<NetworkStore> store, NetworkContent content,
+              std::vector<std::string> undeclared = {});
+    void openShared(std::unique_ptr<SharedNetworkStore> store, NetworkContent content);
     // The network file at `path`, or a new one there holding `content`; refused with the
     // file's failure, the document then as it was.
     std::optional<StoreFailure> openFile(const std::filesystem::path& path);
     std::optional<StoreFailure> createFile(const std::filesystem::path& path,
-                                           const NetworkContent& content = {});
+                                           const NetworkContent& content = {},
+                                           std::vector<std::string> undeclared = {});
 
     bool isOpen() const { return store_ != nullptr; }
+    // Whether the network shown is kept by a shared store.
+    bool isShared() const { return shared_ != nullptr; }
+    // The runs the shared store offers that are not lines yet, or why not.
+    std::variant<std::vector<OfferedRun>, std::string> offeredRuns();
     // The network as kept; empty while none is open.
     const NetworkContent& content() const { return content_; }
     const NetworkStore* store() const { return store_.get(); }
@@ -116,12 +162,20 @@ public:
     const ReportSections& sections() const { return sections_; }
     // The whole report as printed (written once per change, when first asked for).
     const std::string& reportText() const;
+    // How the surveyor knows line `line`'s run: its file's name, or what a shared store
+    // calls it.
+    std::string lineName(std::size_t line) const;
+    // Why the shared store could not record the adjustment shown; nothing when it did
+    // (or the store records none).
+    const std::optional<std::string>& unrecorded() const { return unrecorded_; }
 
     // Reads the runs again (a run file changed on disk) and tells every observer.
     void refresh();
     // Reads the runs again when any run's file changed on disk since they were last read
     // (a commit of the window that books into it, in this program or another; the file
-    // replaced, removed or back): one look at each file's header. True when it did.
+    // replaced, removed or back): one look at each file's header. A shared network's
+    // runs are read again when one was published again since (one look at its store),
+    // and the adjustment of them recorded. True when it did.
     bool refreshIfChanged();
 
     // The commands. Each is one change on the history, named for its undo item.
@@ -174,16 +228,24 @@ private:
     // `change` made, kept and shown; the reason when the store cannot (the document
     // then as it was). `what` learns which rows changed and whether all was derived.
     Refusal keep(const ContentChange& change, NetworkChange& what);
+    void show(std::unique_ptr<NetworkStore> store, SharedNetworkStore* shared, RunLoader runs,
+              NetworkContent content, std::vector<std::string> undeclared);
     void derive();
+    // The adjustment shown, given to a shared store to record.
+    void record(const std::string& time);
     // Whether `change` only retypes the texts that describe marks (nothing derived reads
     // them): then the derived network takes them without deriving again.
     bool describesOnly(const ContentChange& change) const;
     void notify(const NetworkChange& change);
     Refusal step(bool undo);
 
+    // The runs of a network file (the constructor's), and those of the network shown.
+    RunLoader fileRuns_;
     RunLoader loadRun_;
     std::function<std::string()> clock_;
     std::unique_ptr<NetworkStore> store_;
+    SharedNetworkStore* shared_ = nullptr; // store_, when it is a shared one
+    std::optional<std::string> unrecorded_;
     NetworkContent content_;
     AssembledNetwork assembled_;
     ReportSections sections_;
@@ -194,6 +256,7 @@ private:
     // file's stamp from just before it was read.
     std::unordered_map<std::string, std::variant<Run, LineFault>> runs_;
     std::unordered_map<std::string, std::optional<RunFileStamp>> stamps_;
+    std::vector<std::string> undeclared_;
     ObserverList<NetworkObserver> observers_;
     History<Step> history_{kUndoDepth};
 };

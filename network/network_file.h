@@ -1,8 +1,9 @@
 #pragma once
 
 // The network file (.tarquelared): a levelling network kept in its own SQLite database,
-// through the run file's wrappers, saved whole in one synchronised transaction at each
-// change, so that what the window shows is what the file holds.
+// through the run file's wrappers, saved in one synchronised transaction at each change
+// (the rows the change touched, content_change.h; each row at its position in its
+// list), so that what the window shows is what the file holds.
 //
 // What it holds (network_schema.h has the tables): the register of bench marks, each
 // with its height, σ, datum, epoch, source and description, and the older epochs of

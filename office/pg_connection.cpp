@@ -6,6 +6,19 @@
 #include <utility>
 
 namespace tarquela::office {
+
+bool namesPassword(const std::string& conninfo) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &error);
+    PQfreemem(error);
+    bool named = false;
+    for (PQconninfoOption* option = options; option && option->keyword; ++option) {
+        named = named || (std::string_view(option->keyword) == "password" && option->val &&
+                          *option->val != '\0');
+    }
+    PQconninfoFree(options);
+    return named;
+}
 namespace {
 
 std::string primaryMessage(const PGresult* result, const PGconn* connection) {

@@ -44,6 +44,10 @@ private:
     std::string sqlState_;
 };
 
+// Whether libpq's `conninfo` carries a password ("postgresql://ana:secreta@…",
+// "password=…"), which Tarquela never keeps; an address libpq cannot read carries none.
+bool namesPassword(const std::string& conninfo);
+
 // The kind of failure an SQLSTATE names (PostgreSQL's "Appendix A. Error Codes").
 PgFailure failureOfSqlState(std::string_view sqlState);
 

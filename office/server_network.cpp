@@ -5,6 +5,7 @@
 #include "run_file.h"
 #include "source_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <set>
@@ -320,16 +321,31 @@ ServerNetworkStore::ServerNetworkStore(OfficeServer& server, ServerNetwork netwo
                                        std::filesystem::path where)
     : server_(server), network_(std::move(network)), where_(std::move(where)) {}
 
+ServerNetworkStore::ServerNetworkStore(std::unique_ptr<OfficeServer> server, ServerNetwork network,
+                                       std::filesystem::path where)
+    : owned_(std::move(server)), server_(*owned_), network_(std::move(network)),
+      where_(std::move(where)) {}
+
 std::optional<network::NetworkStoreFailure>
 ServerNetworkStore::save(const NetworkContent& content) {
     PgConnection& connection = server_.connection();
     std::map<std::string, std::int64_t> versions = network_.markVersions;
+    others_.reset();
     try {
         PgTransaction transaction(connection);
         writeRegister(server_, network_.content, content, versions);
         writeNetworkRows(connection, network_.id, content);
         transaction.commit();
     } catch (const Refused& refused) {
+        if (refused.failure.kind == OfficeFailure::Kind::ChangedByOther) {
+            // The mark as the other left it, for the document to show.
+            try {
+                readMarkAgain(refused.failure.detail);
+                others_ = network_.content;
+            } catch (const PgError&) {
+                // Shown as it was read; the refusal still names who changed it.
+            }
+        }
         return network::ServerRefusal{failureText(refused.failure)};
     } catch (const PgError& error) {
         return network::ServerRefusal{failureText(failureOf(error))};
@@ -337,6 +353,175 @@ ServerNetworkStore::save(const NetworkContent& content) {
     network_.markVersions = std::move(versions);
     network_.content = content;
     return std::nullopt;
+}
+
+void ServerNetworkStore::readMarkAgain(const std::string& name) {
+    PgResult row = server_.connection().exec(
+        std::string("SELECT ") + kMarkColumns + ", row_version FROM mark WHERE name = $1", {name});
+    auto& points = network_.content.network.points;
+    const auto held = std::find_if(points.begin(), points.end(),
+                                   [&](const BenchMark& mark) { return mark.name == name; });
+    if (row.rows() == 0) {
+        // Removed by the other.
+        if (held != points.end()) {
+            points.erase(held);
+        }
+        network_.markVersions.erase(name);
+        return;
+    }
+    BenchMark now = markFromRow(row, 0, 0);
+    if (held != points.end()) {
+        *held = std::move(now);
+    } else {
+        points.push_back(std::move(now));
+    }
+    network_.markVersions[name] = row.integer(0, 8);
+}
+
+std::optional<NetworkContent> ServerNetworkStore::othersChange() {
+    return std::exchange(others_, std::nullopt);
+}
+
+std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::offeredRuns() {
+    try {
+        PgResult rows = server_.connection().exec(
+            "SELECT r.id, r.name, r.owner, v.version, "
+            "       to_char(v.published_at, 'YYYY-MM-DD HH24:MI') FROM run r "
+            "JOIN LATERAL (SELECT version, published_at FROM run_version WHERE run = r.id "
+            "              ORDER BY version DESC LIMIT 1) v ON true "
+            "ORDER BY r.owner, r.name");
+        std::vector<network::OfferedRun> offered;
+        for (int r = 0; r < rows.rows(); ++r) {
+            offered.push_back(
+                {serverRunPath(rows.integer(r, 0)),
+                 utf8Path(pathFromUtf8(std::string(rows.text(r, 1))).filename()),
+                 said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1, versión %2, %3"),
+                      {std::string(rows.text(r, 2)), std::string(rows.text(r, 3)),
+                       std::string(rows.text(r, 4))})});
+        }
+        return offered;
+    } catch (const PgError& error) {
+        return failureText(failureOf(error));
+    }
+}
+
+bool ServerNetworkStore::runsRepublished() {
+    std::vector<std::string> runs;
+    std::vector<std::string> versions;
+    for (const network::NetworkLine& line : network_.content.lines) {
+        if (const auto given = given_.find(line.path); given != given_.end()) {
+            runs.push_back(std::to_string(given->second.run));
+            versions.push_back(std::to_string(given->second.runVersion));
+        }
+    }
+    if (runs.empty()) {
+        return false;
+    }
+    try {
+        PgResult newer = server_.connection().exec(
+            "SELECT count(*) FROM unnest($1::bigint[], $2::bigint[]) AS g(run, version) "
+            "WHERE (SELECT id FROM run_version WHERE run = g.run ORDER BY version DESC LIMIT 1) "
+            "      <> g.version",
+            {textArray(runs), textArray(versions)});
+        return newer.integer(0, 0) > 0;
+    } catch (const PgError&) {
+        // No server to ask now: the runs as given stand, and the next look asks again.
+        return false;
+    }
+}
+
+network::RunLoader ServerNetworkStore::runs() {
+    return [this](const std::string& path) { return run(path); };
+}
+
+std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string& path) {
+    // First the version read with the network, in the same state of the server as the
+    // rest of it; asked again, the run as it is published now.
+    if (!given_.contains(path)) {
+        for (std::size_t i = 0; i < network_.lines.size(); ++i) {
+            if (i < network_.content.lines.size() && network_.content.lines[i].path == path) {
+                ServerLine line = network_.lines[i];
+                line.bytes.clear();
+                given_.emplace(path, std::move(line));
+                return serverRunLoader(network_)(path);
+            }
+        }
+    }
+    const auto id = serverRun(path);
+    if (!id) {
+        return serverRunLoader(network_)(path);
+    }
+    try {
+        PgResult row = server_.connection().exec(
+            "SELECT v.id, v.bytes, r.name FROM run r JOIN run_version v ON v.run = r.id "
+            "WHERE r.id = $1 ORDER BY v.version DESC LIMIT 1",
+            {*id});
+        if (row.rows() == 0) {
+            return serverRunLoader(ServerNetwork{})(path);
+        }
+        const std::string bytes = row.bytes(0, 1);
+        given_.insert_or_assign(path, ServerLine{*id, row.integer(0, 0),
+                                                 std::string(row.text(0, 2)), {}});
+        auto read = runFromBytes(bytes);
+        if (auto* reason = std::get_if<std::string>(&read)) {
+            return network::LineFault{network::LineFailure::Damaged, *reason};
+        }
+        return std::move(std::get<Run>(read));
+    } catch (const PgError& error) {
+        return network::LineFault{network::LineFailure::Missing, failureText(failureOf(error))};
+    }
+}
+
+std::string ServerNetworkStore::lineName(const std::string& path) const {
+    const auto line = given_.find(path);
+    if (line == given_.end()) {
+        return path;
+    }
+    // The crew's run by its file's name, which tells it from the others (its whole path
+    // and the version in the line's tooltip).
+    return utf8Path(pathFromUtf8(line->second.runName).filename());
+}
+
+std::optional<std::string> ServerNetworkStore::record(const network::Network& adjusted,
+                                                      const network::ReportSections& sections,
+                                                      const std::string& time) {
+    const auto* adjustment = std::get_if<network::Adjustment>(&sections.adjustment);
+    if (adjustment == nullptr) {
+        return std::nullopt;
+    }
+    // The versions of the runs the document was given for its lines.
+    ServerNetwork inputs;
+    inputs.id = network_.id;
+    inputs.content.network.settings = network_.content.network.settings;
+    inputs.markVersions = network_.markVersions;
+    for (const network::NetworkLine& line : network_.content.lines) {
+        if (const auto given = given_.find(line.path); given != given_.end()) {
+            inputs.lines.push_back(given->second);
+        }
+    }
+    auto failure = recordAdjustment(server_, inputs, time, network::reportText(adjusted, sections),
+                                    network::heightsText(adjusted, *adjustment));
+    // A reader or a crew adjusts for itself: only the office's adjustments are kept.
+    if (!failure || failure->kind == OfficeFailure::Kind::NotAllowed) {
+        return std::nullopt;
+    }
+    return failureText(*failure);
+}
+
+std::variant<std::unique_ptr<ServerNetworkStore>, OfficeFailure>
+openServerNetwork(const ServerAddress& address) {
+    auto connected = OfficeServer::connect(withConnectTimeout(address.conninfo, 10));
+    if (auto* failure = std::get_if<OfficeFailure>(&connected)) {
+        return *failure;
+    }
+    auto server = std::move(std::get<std::unique_ptr<OfficeServer>>(connected));
+    auto read = readNetwork(*server, address.network);
+    if (auto* failure = std::get_if<OfficeFailure>(&read)) {
+        return *failure;
+    }
+    return std::make_unique<ServerNetworkStore>(std::move(server),
+                                                std::move(std::get<ServerNetwork>(read)),
+                                                pathFromUtf8(address.network));
 }
 
 std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::string& name,
@@ -472,9 +657,18 @@ std::optional<OfficeFailure> recordAdjustment(OfficeServer& server, const Server
         marks += name + "\t" + std::to_string(version) + "\n";
     }
     try {
+        // The network read again, or changed in what the adjustment does not take (a
+        // description, a free mark's height): the same runs and settings give the same
+        // results as the adjustment recorded last, which reproduces them already. A
+        // network of 10⁵ marks reports tens of megabytes, not to be kept again at every
+        // retyped description.
         server.connection().exec(
             "INSERT INTO adjustment (network, time, settings, run_versions, marks, report, results) "
-            "VALUES ($1, $2, $3, $4::bigint[], $5, $6, $7)",
+            "SELECT $1, $2, $3, $4::bigint[], $5, $6, $7 WHERE NOT EXISTS ("
+            "  SELECT 1 FROM (SELECT settings, run_versions, results FROM adjustment "
+            "                 WHERE network = $1 ORDER BY id DESC LIMIT 1) last "
+            "  WHERE last.settings = $3 AND last.run_versions = $4::bigint[] "
+            "    AND last.results = $7)",
             {network.id, time, settingsText(network.content.network.settings),
              textArray(versions), marks, report, results});
     } catch (const PgError& error) {

@@ -14,13 +14,16 @@
 // publish and the office edits. ServerNetworkStore keeps each change in one transaction;
 // a mark another has changed since it was read refuses the change, naming who and when.
 
+#include "network_document.h"
 #include "network_file.h"
 #include "network_lines.h"
+#include "network_report.h"
 #include "office_server.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -57,18 +60,44 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
 // The runs read with the network, for assembleNetwork.
 network::RunLoader serverRunLoader(const ServerNetwork& network);
 
-class ServerNetworkStore final : public network::NetworkStore {
+// A server network as a network document keeps it: each change in one transaction,
+// refused when a mark of the register was changed by another since it was read (that
+// mark then read again, for the document to show); the runs the lines name, the version
+// read with the network first and the latest one when asked again (Actualizar libreta);
+// and every adjustment recorded with the versions of the runs and marks it was made of.
+class ServerNetworkStore final : public network::SharedNetworkStore {
 public:
     // `where` is how the surveyor named the server and network.
     ServerNetworkStore(OfficeServer& server, ServerNetwork network, std::filesystem::path where);
+    // The same, owning the connection.
+    ServerNetworkStore(std::unique_ptr<OfficeServer> server, ServerNetwork network,
+                       std::filesystem::path where);
     std::optional<network::NetworkStoreFailure> save(const network::NetworkContent& content) override;
     const std::filesystem::path& path() const override { return where_; }
+    network::RunLoader runs() override;
+    std::string lineName(const std::string& path) const override;
+    std::optional<std::string> record(const network::Network& adjusted,
+                                      const network::ReportSections& sections,
+                                      const std::string& time) override;
+    std::optional<network::NetworkContent> othersChange() override;
+    std::variant<std::vector<network::OfferedRun>, std::string> offeredRuns() override;
+    bool runsRepublished() override;
+
     const ServerNetwork& network() const { return network_; }
+    OfficeServer& server() { return server_; }
 
 private:
+    std::variant<Run, network::LineFault> run(const std::string& path);
+    // Mark `name` as the server now holds it, into the network held.
+    void readMarkAgain(const std::string& name);
+
+    std::unique_ptr<OfficeServer> owned_;
     OfficeServer& server_;
     ServerNetwork network_;
     std::filesystem::path where_;
+    // The runs given to the document: each line's run, version and name as last given.
+    std::map<std::string, ServerLine> given_;
+    std::optional<network::NetworkContent> others_;
 };
 
 // The network file at `file` and every run it names, put on the server as network
@@ -83,7 +112,9 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
                                              const std::filesystem::path& file);
 
 // Records an adjustment of `network` (read by readNetwork) with the versions of its
-// inputs: each line's run version and each mark's row version.
+// inputs: each line's run version and each mark's row version. An adjustment of the same
+// settings and runs that gives the same results as the network's last recorded one is not
+// recorded again.
 std::optional<OfficeFailure> recordAdjustment(OfficeServer& server, const ServerNetwork& network,
                                               const std::string& time, const std::string& report,
                                               const std::string& results);
@@ -95,5 +126,10 @@ struct ServerAddress {
     std::string network;
 };
 std::optional<ServerAddress> serverAddress(const std::string& argument);
+
+// The server network `address` names: connected to (told at once when the server does
+// not answer) and read whole, in the store a document opens and tarquela-red adjusts.
+std::variant<std::unique_ptr<ServerNetworkStore>, OfficeFailure>
+openServerNetwork(const ServerAddress& address);
 
 } // namespace tarquela::office

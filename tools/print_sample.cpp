@@ -52,10 +52,8 @@ bool book(tarquela::RunDocument& levelBook) {
     corrected = corrected && !levelBook.removeRecord(3);
     corrected = corrected && !levelBook.undo();
     levelBook.selectMode(tarquela::EntryMode::TurningPoint);
-    levelBook.panel().point.text = "C1a (estaca de madera junto al canal)";
-    levelBook.panel().backsight.text = "1.104";
-    levelBook.panel().foresight.text = "1.093";
-    corrected = corrected && !levelBook.insertBefore(3);
+    corrected = corrected &&
+                !levelBook.insertBefore(3, {"C1a (estaca de madera junto al canal)", "1.104", "1.093"});
     if (!corrected) {
         std::fprintf(stderr, "print_sample: a correction was refused\n");
     }

@@ -433,6 +433,66 @@
         <source>Distancia a lo largo de la línea (m)</source>
         <translation>Distance along the line (m)</translation>
     </message>
+    <message>
+        <source>Visual</source>
+        <translation>Sight</translation>
+    </message>
+    <message>
+        <source>Hilo superior</source>
+        <translation>Upper wire</translation>
+    </message>
+    <message>
+        <source>Hilo medio</source>
+        <translation>Middle wire</translation>
+    </message>
+    <message>
+        <source>Hilo inferior</source>
+        <translation>Lower wire</translation>
+    </message>
+    <message>
+        <source>Distancia</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Dif. de semiintervalos</source>
+        <translation>Half-interval diff.</translation>
+    </message>
+    <message>
+        <source>Media de los hilos</source>
+        <translation>Wires&apos; mean</translation>
+    </message>
+    <message>
+        <source>atrás</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>intermedia</source>
+        <translation>intermediate</translation>
+    </message>
+    <message>
+        <source>adelante</source>
+        <translation>fore</translation>
+    </message>
+    <message>
+        <source>Distancia = K·(superior − inferior) + C, con K = %1 y C = %2 m.</source>
+        <translation>Distance = K·(upper − lower) + C, with K = %1 and C = %2 m.</translation>
+    </message>
+    <message>
+        <source>Límites de la norma %1: diferencia de semiintervalos %2; media de los hilos − hilo medio %3.</source>
+        <translation>Limits of the standard %1: half-interval difference %2; wires&apos; mean − middle wire %3.</translation>
+    </message>
+    <message>
+        <source>La norma %1 no limita los hilos.</source>
+        <translation>The standard %1 sets no limit on the wires.</translation>
+    </message>
+    <message>
+        <source>Lecturas de tres hilos</source>
+        <translation>Three-wire readings</translation>
+    </message>
+    <message>
+        <source>Colimación :</source>
+        <translation>Collimation :</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -2674,6 +2734,14 @@
         <translation>%1 (set-up %2 again)</translation>
     </message>
     <message>
+        <source>Dist. atrás − distancia de hilos</source>
+        <translation>Back dist. − stadia distance</translation>
+    </message>
+    <message>
+        <source>Dist. adelante − distancia de hilos</source>
+        <translation>Fore dist. − stadia distance</translation>
+    </message>
+    <message>
         <source>Kukkamäki (nivel en el centro, luego fuera, a D más allá de B)</source>
         <translation>Kukkamäki (level midway, then outside, D beyond B)</translation>
     </message>
@@ -2688,6 +2756,30 @@
     <message>
         <source>Ninguna visual excede 40 m; el total de las visuales atrás no difiere del de las visuales adelante entre bancos de nivel en más de 15.0 m; las dos nivelaciones de una sección no difieren en más de 4 mm √K; el error de colimación del nivel, probado cada día, no excede 1.0 mm en 50 m.</source>
         <translation>No sight exceeds 40 m; the total of the backsights differs from that of the foresights between bench marks by no more than 15.0 m; the two levellings of a section differ by no more than 4 mm √K; the level&apos;s collimation error, tested each day, does not exceed 1.0 mm in 50 m.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es un número.</source>
+        <translation>%1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: %2 no es mayor que 0.</source>
+        <translation>%1: %2 is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>¿K = %1? La constante estadimétrica de un nivel es 100.</source>
+        <translation>K = %1? A level&apos;s stadia constant is 100.</translation>
+    </message>
+    <message>
+        <source>¿C = %1 m? La constante de adición de un nivel es 0 (unos 0.3 m con enfoque externo).</source>
+        <translation>C = %1 m? A level&apos;s additive constant is 0 (about 0.3 m with external focusing).</translation>
+    </message>
+    <message>
+        <source>Datos de la nivelación: %1 Sin ella no hay distancias de hilos.</source>
+        <translation>Survey data: %1 Without it there are no stadia distances.</translation>
+    </message>
+    <message>
+        <source>Datos de la nivelación: %1</source>
+        <translation>Survey data: %1</translation>
     </message>
     <message>
         <source>cambiar la prueba de colimación</source>
@@ -2711,7 +2803,11 @@
     </message>
     <message>
         <source>la corrección de las lecturas</source>
-        <translation>the readings' correction</translation>
+        <translation>the readings&apos; correction</translation>
+    </message>
+    <message>
+        <source>%1, versión %2, %3</source>
+        <translation>%1, version %2, %3</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3021,133 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>tarquela::CollimationDialog</name>
+    <message>
+        <source>Nivel en el centro: lectura en A (m)</source>
+        <translation>Level midway: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Nivel en el centro: lectura en B (m)</source>
+        <translation>Level midway: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en A (m)</source>
+        <translation>Second set-up: reading on A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: lectura en B (m)</source>
+        <translation>Second set-up: reading on B (m)</translation>
+    </message>
+    <message>
+        <source>Distancia entre estacas D (m)</source>
+        <translation>Distance between the pegs D (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a A (m)</source>
+        <translation>Second set-up: distance to A (m)</translation>
+    </message>
+    <message>
+        <source>Segunda estación: distancia a B (m)</source>
+        <translation>Second set-up: distance to B (m)</translation>
+    </message>
+    <message>
+        <source>Límite (mm/100 m)</source>
+        <translation>Limit (mm/100 m)</translation>
+    </message>
+    <message>
+        <source>La distancia entre estacas debe ser mayor que cero.</source>
+        <translation>The distance between the pegs must be more than zero.</translation>
+    </message>
+    <message>
+        <source>Las distancias de la segunda estación no pueden ser negativas.</source>
+        <translation>The second set-up&apos;s distances cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Las visuales de la segunda estación son iguales: no hay nada que comparar.</source>
+        <translation>The second set-up&apos;s sights are equally long: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Los resultados salen del rango de cálculo exacto.</source>
+        <translation>The results leave the exact range.</translation>
+    </message>
+    <message>
+        <source>dentro del límite (%1 mm/100 m)</source>
+        <translation>within the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>fuera del límite (%1 mm/100 m)</source>
+        <translation>beyond the limit (%1 mm/100 m)</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación</source>
+        <translation>Collimation test</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Corregir las lecturas por la colimación</source>
+        <translation>Correct the readings for the collimation</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>El límite de la norma «%1»</source>
+        <translation>The limit of the standard “%1”</translation>
+    </message>
+    <message>
+        <source>Error de colimación:</source>
+        <translation>Collimation error:</translation>
+    </message>
+    <message>
+        <source>En segundos de arco:</source>
+        <translation>In seconds of arc:</translation>
+    </message>
+    <message>
+        <source>Veredicto:</source>
+        <translation>Verdict:</translation>
+    </message>
+    <message>
+        <source>%1: falta una lectura.</source>
+        <translation>%1: a reading is missing.</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m</source>
+        <translation>%1 mm/100 m</translation>
+    </message>
+    <message>
+        <source>%1″</source>
+        <translation>%1″</translation>
+    </message>
+    <message>
+        <source>D = %1 m</source>
+        <translation>D = %1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/100 m (%2″)</source>
+        <translation>%1 mm/100 m (%2″)</translation>
+    </message>
+    <message>
+        <source>lecturas corregidas por la colimación</source>
+        <translation>readings corrected for the collimation</translation>
+    </message>
+</context>
+<context>
     <name>tarquela::ControlTableModel</name>
     <message>
         <source>Estación</source>
@@ -3074,6 +3297,13 @@ Source: </translation>
     </message>
 </context>
 <context>
+    <name>tarquela::LevelTableModel</name>
+    <message>
+        <source>La distancia no concuerda con la de los hilos, %1 m.</source>
+        <translation>The distance disagrees with the stadia wires&apos; %1 m.</translation>
+    </message>
+</context>
+<context>
     <name>tarquela::LineChoiceDialog</name>
     <message>
         <source>Importar «%1»</source>
@@ -3199,10 +3429,6 @@ Source: </translation>
     <message>
         <source>&amp;Cota :</source>
         <translation>E&amp;lev. :</translation>
-    </message>
-    <message>
-        <source>Punto de &amp;cambio</source>
-        <translation>&amp;Turning point</translation>
     </message>
     <message>
         <source>Vista &amp;intermedia</source>
@@ -3555,6 +3781,28 @@ Source: </translation>
     <message>
         <source>Línea del nivel restablecida</source>
         <translation>The level&apos;s line is back</translation>
+    </message>
+    <message>
+        <source>&amp;Punto de cambio</source>
+        <translation>&amp;Turning point</translation>
+    </message>
+    <message>
+        <source>Prueba de &amp;colimación...</source>
+        <translation>Collimation (two-&amp;peg) test...</translation>
+    </message>
+    <message>
+        <source>¿Tomar para esta libreta la prueba de colimación de hoy?
+%1</source>
+        <translation>Take today&apos;s collimation test over for this run?
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Tomar</source>
+        <translation>&amp;Take it</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -3948,10 +4196,6 @@ Source: </translation>
         <translation>&amp;Standard deviations with s₀ (a posteriori)</translation>
     </message>
     <message>
-        <source>Puntos &amp;fijos con peso por su σ</source>
-        <translation>&amp;Fixed points weighted by their σ</translation>
-    </message>
-    <message>
         <source>&amp;Sin punto fijo, mantener un punto (mínimas restricciones)</source>
         <translation>&amp;Without a fixed point, hold one point (minimal constraints)</translation>
     </message>
@@ -3962,6 +4206,66 @@ Source: </translation>
     <message>
         <source>Entre fijos</source>
         <translation>Between fixed marks</translation>
+    </message>
+    <message>
+        <source>… y %1 avisos más (en el informe).</source>
+        <translation>… and %1 more warnings (in the report).</translation>
+    </message>
+    <message>
+        <source>Abrir de la o&amp;ficina...</source>
+        <translation>Open from t&amp;he office...</translation>
+    </message>
+    <message>
+        <source>Puntos fi&amp;jos con peso por su σ</source>
+        <translation>&amp;Fixed points weighted by their σ</translation>
+    </message>
+    <message>
+        <source>Abrir de la oficina</source>
+        <translation>Open from the office</translation>
+    </message>
+    <message>
+        <source>Red del servidor de la oficina (postgresql://equipo/obra?network=Norte o service=obra network=Norte); la contraseña va en el archivo de contraseñas de PostgreSQL:</source>
+        <translation>Network on the office server (postgresql://host/project?network=North or service=project network=North); the password goes in PostgreSQL&apos;s password file:</translation>
+    </message>
+    <message>
+        <source>«%1» no nombra una red de la oficina (postgresql://equipo/obra?network=Norte o service=obra network=Norte).</source>
+        <translation>“%1” names no network of the office (postgresql://host/project?network=North or service=project network=North).</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir la red «%1» de la oficina: %2</source>
+        <translation>Could not open the office&apos;s network “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Esta Tarquela se construyó sin el servidor de la oficina: «%1»</source>
+        <translation>This Tarquela was built without the office server: “%1”</translation>
+    </message>
+    <message>
+        <source>No se pudieron leer las libretas publicadas en la oficina: %1</source>
+        <translation>Could not read the books published at the office: %1</translation>
+    </message>
+    <message>
+        <source>No hay en la oficina libretas publicadas que no estén ya en la red.</source>
+        <translation>The office has no published book that is not in the network already.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Añadir libreta de la oficina</source>
+        <translation>Add a book from the office</translation>
+    </message>
+    <message>
+        <source>Libreta publicada:</source>
+        <translation>Published book:</translation>
+    </message>
+    <message>
+        <source>%1 (oficina)</source>
+        <translation>%1 (office)</translation>
+    </message>
+    <message>
+        <source>La compensación no quedó registrada en la oficina: %1.</source>
+        <translation>The adjustment was not recorded at the office: %1.</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4315,18 @@ The file does not give the elevation of %2, the starting point. Type the BM&apos
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Prueba de colimación:</source>
+        <translation>Collimation test:</translation>
+    </message>
+    <message>
+        <source>&amp;Mantener</source>
+        <translation>&amp;Keep it</translation>
+    </message>
+    <message>
+        <source>&amp;Corregir</source>
+        <translation>&amp;Correct it</translation>
     </message>
 </context>
 </TS>

@@ -108,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Changes, UnsoundChangeTest, ::testing::ValuesIn(kUnsoun
 TEST_F(BookChangesTest, AChangeTheStoreCannotKeepIsRefusedAndNotShown) {
     store.fails = true;
     const Snapshot before = snapshot();
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::TurningPoint);
     panel().point.text = "C2";
     panel().backsight.text = "1";
     panel().foresight.text = "1";
-    const auto refusal = book.addEntry();
+    const auto refusal = form.addEntry();
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->text, "No se pudo guardar el cambio en «Libreta.tarquela»");
     EXPECT_EQ(refusal->detail, "el disco está lleno. La libreta queda como estaba.");
@@ -138,21 +138,21 @@ TEST_F(BookChangesTest, BenchMarkChangeIsLoggedAsACorrectionHeaderIsNot) {
 }
 
 TEST_F(BookChangesTest, ANewBenchMarkTypedWithAnEntryIsKeptWithItInOneCommit) {
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::TurningPoint);
     panel().benchMark.text = "101";
     panel().point.text = "C2";
     panel().foresight.text = "0.5";
-    ASSERT_EQ(book.addEntry(), std::nullopt);
+    ASSERT_EQ(form.addEntry(), std::nullopt);
     EXPECT_EQ(store.commits, std::vector<std::size_t>{2});
     EXPECT_EQ(row(5), (Row{"5", "C2", "", "", "0.5", "101.5", "101.5"}));
     EXPECT_EQ(book.run().corrections.size(), 1u);
     // Refused whole: a failed commit keeps neither the bench mark nor the entry.
     store.fails = true;
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::TurningPoint);
     panel().benchMark.text = "102";
     panel().point.text = "C3";
     panel().foresight.text = "0.5";
-    EXPECT_NE(book.addEntry(), std::nullopt);
+    EXPECT_NE(form.addEntry(), std::nullopt);
     EXPECT_EQ(book.run().benchMark, "101");
     EXPECT_EQ(book.run().entries.size(), 5u);
     EXPECT_EQ(book.run().corrections.size(), 1u);
@@ -171,11 +171,11 @@ TEST_F(BookChangesTest, FormLoadIsATrueReset) {
 
 TEST_F(BookChangesTest, AnEntryBookedWithANewBenchMarkIsOneChangeToUndo) {
     const std::uint64_t before = book.changeCount();
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::TurningPoint);
     panel().benchMark.text = "101";
     panel().point.text = "C2";
     panel().foresight.text = "0.5";
-    ASSERT_EQ(book.addEntry(), std::nullopt);
+    ASSERT_EQ(form.addEntry(), std::nullopt);
     ASSERT_EQ(book.changeCount(), before + 1);
     EXPECT_EQ(book.undoName(), "añadir C2");
     ASSERT_EQ(store.committed.size(), 2u);

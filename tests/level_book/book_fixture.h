@@ -3,6 +3,7 @@
 // A level book loaded as the main window loads it, with helpers that type an entry
 // the way a surveyor does: select the mode, fill its boxes, press add.
 
+#include "form_boxes.h"
 #include "panel_state.h"
 #include "run_builder.h"
 #include "run_document.h"
@@ -22,24 +23,24 @@ class BookTest : public ::testing::Test {
 protected:
     BookTest() { book.reset(); }
 
-    EntryPanel& panel() { return book.panel(); }
+    FormBoxes& panel() { return form; }
     const LevelTable& table() const { return book.table(); }
 
     // A turning point typed after selecting its mode (which enables the foresight box).
     std::optional<Message> turningPoint(const std::string& point, const std::string& backsight,
                                         const std::string& foresight) {
-        book.selectMode(EntryMode::TurningPoint);
+        form.selectMode(EntryMode::TurningPoint);
         panel().point.text = point;
         panel().backsight.text = backsight;
         panel().foresight.text = foresight;
-        return book.addEntry();
+        return form.addEntry();
     }
 
     std::optional<Message> intermediateSight(const std::string& point, const std::string& reading) {
-        book.selectMode(EntryMode::IntermediateSight);
+        form.selectMode(EntryMode::IntermediateSight);
         panel().intermediatePoint.text = point;
         panel().intermediateReading.text = reading;
-        return book.addEntry();
+        return form.addEntry();
     }
 
     // The bench mark BM1 of the worked run: elevation 100, backsight 1.5.
@@ -72,12 +73,12 @@ protected:
     // the mode.
     struct Snapshot {
         std::vector<Row> rows;
-        EntryPanel panel;
+        std::array<std::string, 6> boxes;
         std::vector<std::string> results;
         PanelState state;
     };
     Snapshot snapshot() const {
-        Snapshot shot{{}, book.panel(), results(), state()};
+        Snapshot shot{{}, boxTexts(), results(), state()};
         for (int r = 0; r < book.table().rowCount(); ++r) {
             shot.rows.push_back(row(r));
         }
@@ -90,17 +91,19 @@ protected:
         for (int r = 0; r < table().rowCount(); ++r) {
             EXPECT_EQ(row(r), before.rows[static_cast<std::size_t>(r)]) << "row " << r;
         }
-        const EntryPanel& was = before.panel;
-        for (auto box : {&EntryPanel::point, &EntryPanel::backsight, &EntryPanel::foresight,
-                         &EntryPanel::intermediatePoint, &EntryPanel::intermediateReading,
-                         &EntryPanel::benchMark}) {
-            EXPECT_EQ((panel().*box).text, (was.*box).text);
-        }
+        EXPECT_EQ(boxTexts(), before.boxes);
         EXPECT_EQ(results(), before.results);
         EXPECT_EQ(state(), before.state);
     }
 
+    // The entry boxes and the Cota box.
+    std::array<std::string, 6> boxTexts() const {
+        return {form.point.text,          form.backsight.text,           form.foresight.text,
+                form.intermediatePoint.text, form.intermediateReading.text, form.benchMark.text};
+    }
+
     RunDocument book;
+    FormBoxes form{book};
 };
 
 // A store that keeps what it is given, or fails every commit.

@@ -2,6 +2,7 @@
 // of Kukkamäki's method and of the verdict at its limit, and the tests that give none.
 
 #include "collimation.h"
+#include "collimation_figures.h"
 
 #include "run_builder.h"
 #include "standards.h"
@@ -133,6 +134,77 @@ TEST(Collimation, OnlyAStandardWhoseTextGivesALimitSetsOne) {
     }
     EXPECT_EQ(standardOf(*findStandardPreset("Primer orden (Natmap, Australia)")).collimation,
               reading("2"));
+}
+
+// The dialog's texts: the Leica manual's test typed with a Spanish keypad's commas.
+TypedCollimation typedLeicaTest(const char* limit) {
+    TypedCollimation typed;
+    typed.day = "2026-12-14";
+    typed.texts = {"1,832", "1.616", "1.604", "1.392", "30", "1", "31", limit};
+    return typed;
+}
+
+TEST(Collimation, TheDialogsTextsGiveTheTestAndItsFiguresAgainstTheLimitThatApplies) {
+    const auto test = std::get<CollimationTest>(readTypedCollimation(typedLeicaTest("10")));
+    EXPECT_EQ(test.a1, reading("1.832"));
+    EXPECT_EQ(test.typedLimit, reading("10"));
+    EXPECT_EQ(readTypedCollimation(typedCollimation(test)).index(), 0u);
+    EXPECT_EQ(std::get<CollimationTest>(readTypedCollimation(typedCollimation(test))), test);
+
+    const Standard natmap = standardOf(*findStandardPreset("Primer orden (Natmap, Australia)"));
+    const Standard board = standardOf(*findStandardPreset("Tercer orden (1933)"));
+    const struct {
+        const char* name;
+        const char* limit;
+        std::optional<Standard> standard;
+        const char* shownLimit;
+        CollimationVerdict verdict;
+    } cases[] = {
+        {"typed limit, a standard without one", "15", board, "15", CollimationVerdict::Within},
+        {"the standard's limit over the typed one", "15", natmap, "2",
+         CollimationVerdict::Beyond},
+        {"no limit at all", " ", std::nullopt, "", CollimationVerdict::NoLimit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto typed = std::get<CollimationTest>(readTypedCollimation(typedLeicaTest(c.limit)));
+        const auto figures = std::get<CollimationFigures>(collimationFigures(typed, c.standard));
+        EXPECT_EQ(figures.mmPer100m, "+13.33");
+        EXPECT_EQ(figures.arcSeconds, "+27.5");
+        EXPECT_EQ(figures.limit, c.shownLimit);
+        EXPECT_EQ(figures.verdict, c.verdict);
+    }
+}
+
+TEST(Collimation, TheSettingsLineGivesTheTestBackButNotTheRunsCorrection) {
+    auto test = std::get<CollimationTest>(readTypedCollimation(typedLeicaTest("10")));
+    test.correctReadings = true;
+    EXPECT_EQ(collimationLine(test), "2026-12-14|0|1.832|1.616|1.604|1.392|30|1|31|10");
+    std::optional<CollimationTest> back = collimationFromLine(collimationLine(test));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_FALSE(back->correctReadings);
+    back->correctReadings = true;
+    EXPECT_EQ(*back, test);
+    for (const char* damaged : {"", "2026-12-14|0|1.832|1.616|1.604|1.392|30|1|31",
+                                "2026-02-30|0|1.832|1.616|1.604|1.392|30|1|31|",
+                                "2026-12-14|2|1.832|1.616|1.604|1.392|30|1|31|",
+                                "2026-12-14|0|1,832|1.616|1.604|1.392|30|1|31|"}) {
+        EXPECT_FALSE(collimationFromLine(damaged).has_value()) << damaged;
+    }
+}
+
+TEST(Collimation, TheFirstBoxThatIsNoReadingIsNamed) {
+    TypedCollimation typed = typedLeicaTest("");
+    typed.texts[static_cast<std::size_t>(CollimationBox::B2)] = "1.3x";
+    typed.texts[static_cast<std::size_t>(CollimationBox::SecondToB)] = "";
+    EXPECT_EQ(std::get<CollimationBox>(readTypedCollimation(typed)), CollimationBox::B2);
+    typed.texts[static_cast<std::size_t>(CollimationBox::B2)] = "1.392";
+    EXPECT_EQ(std::get<CollimationBox>(readTypedCollimation(typed)), CollimationBox::SecondToB);
+    // Kukkamäki's method reads no second set-up's distances: they follow from the pegs'.
+    typed.method = CollimationMethod::Kukkamaki;
+    EXPECT_EQ(readTypedCollimation(typed).index(), 0u);
+    typed.texts[static_cast<std::size_t>(CollimationBox::Limit)] = "-1";
+    EXPECT_EQ(std::get<CollimationBox>(readTypedCollimation(typed)), CollimationBox::Limit);
 }
 
 } // namespace

@@ -113,13 +113,16 @@ struct RefusedCase {
     const char* detail;
 };
 
+// The entry typed in the boxes for the insertions below, its foresight mistyped.
+const TypedEntry kMistyped{"C9", "1", "0.5m"};
+
 class RefusedCorrectionTest : public CorrectionsTest,
                               public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedCorrectionTest, SaysWhyAndChangesNothing) {
     // A typed entry for the insertions, its foresight mistyped; it must still be there
     // after a refusal. Where it would go is checked before what it holds.
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::TurningPoint);
     panel().point.text = "C9";
     panel().backsight.text = "1";
     panel().foresight.text = "0.5m";
@@ -182,22 +185,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "nivelación empieza en él."},
         RefusedCase{"RemoveThePendingRow", [](RunDocument& b) { return b.removeRecord(5); },
                     kUnsound, "No existe el registro 5: la libreta tiene 4 registros."},
-        RefusedCase{"InsertBeforeTheBenchMark", [](RunDocument& b) { return b.insertBefore(1); },
+        RefusedCase{"InsertBeforeTheBenchMark", [](RunDocument& b) { return b.insertBefore(1, kMistyped); },
                     kUnsound, "El primer registro es el del BM: no se puede insertar antes de él."},
-        RefusedCase{"InsertPastTheEnd", [](RunDocument& b) { return b.insertBefore(7); }, kUnsound,
+        RefusedCase{"InsertPastTheEnd", [](RunDocument& b) { return b.insertBefore(7, kMistyped); }, kUnsound,
                     "No existe el registro 7: la libreta tiene 4 registros."},
         RefusedCase{"InsertATypedReadingThatIsNotOne",
-                    [](RunDocument& b) { return b.insertBefore(2); }, kNotNumeric,
+                    [](RunDocument& b) { return b.insertBefore(2, kMistyped); }, kNotNumeric,
                     "Vista Adelante (-): «0.5m» no es una lectura."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- inserting and removing
 
 TEST_F(CorrectionsTest, InsertedEntryIsBookedBeforeTheSelectedRecordAndLogged) {
-    book.selectMode(EntryMode::IntermediateSight);
+    form.selectMode(EntryMode::IntermediateSight);
     panel().intermediatePoint.text = "X";
     panel().intermediateReading.text = "0.5";
-    ASSERT_EQ(book.insertBefore(3), std::nullopt);
+    ASSERT_EQ(form.insertBefore(3), std::nullopt);
     EXPECT_EQ(row(3), (Row{"3", "X", "", "0.5", "", "", "101.5"}));
     EXPECT_EQ(row(4), (Row{"4", "A", "", "2.5", "", "", "99.5"}));
     EXPECT_EQ(shown().nextRecord, "Registro N° 6");
@@ -206,11 +209,11 @@ TEST_F(CorrectionsTest, InsertedEntryIsBookedBeforeTheSelectedRecordAndLogged) {
                                                                 "", "Vista Intermedia (-) 0.5"}}));
 
     // Before the pending row it is the add command: booked at the end, not a correction.
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::TurningPoint);
     panel().point.text = "C3";
     panel().backsight.text = "1.1";
     panel().foresight.text = "0.9";
-    ASSERT_EQ(book.insertBefore(6), std::nullopt);
+    ASSERT_EQ(form.insertBefore(6), std::nullopt);
     EXPECT_EQ(row(6), (Row{"6", "C3", "1.1", "", "0.9", "101.2", "100.1"}));
     EXPECT_EQ(book.run().corrections.size(), 1u);
 }
@@ -246,6 +249,7 @@ public:
     void typeTurningPoint(const std::string& point) {
         ASSERT_EQ(turningPoint(point, "1", "0.5"), std::nullopt);
     }
+    FormBoxes& boxes() { return form; }
 };
 
 // What undo must put back: every record, the bench mark and the header, and the
@@ -311,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "añadir C2", 0},
         UndoCase{"AddWithANewBenchMark",
-                 [](CorrectionsTest& t, RunDocument& b) {
-                     b.panel().benchMark.text = "101";
+                 [](CorrectionsTest& t, RunDocument&) {
+                     static_cast<UndoTest&>(t).boxes().benchMark.text = "101";
                      static_cast<UndoTest&>(t).typeTurningPoint("C2");
                  },
                  "añadir C2", 1},
@@ -330,11 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CorrectionsTest&, RunDocument& b) { b.editCell(3, L::Point, "A1"); },
                  "corregir Punto de A", 1},
         UndoCase{"Insert",
-                 [](CorrectionsTest&, RunDocument& b) {
-                     b.selectMode(EntryMode::IntermediateSight);
-                     b.panel().intermediatePoint.text = "X";
-                     b.panel().intermediateReading.text = "0.5";
-                     b.insertBefore(3);
+                 [](CorrectionsTest& t, RunDocument&) {
+                     FormBoxes& boxes = static_cast<UndoTest&>(t).boxes();
+                     boxes.selectMode(EntryMode::IntermediateSight);
+                     boxes.intermediatePoint.text = "X";
+                     boxes.intermediateReading.text = "0.5";
+                     boxes.insertBefore(3);
                  },
                  "insertar X", 1},
         UndoCase{"Remove", [](CorrectionsTest&, RunDocument& b) { b.removeRecord(2); },

@@ -15,14 +15,14 @@ Enabled enabledBoxes(const PanelState& state) {
     return {state.turningPointBoxes, state.foresightBox, state.intermediateBoxes};
 }
 
-void typeIntoEveryEntryBox(EntryPanel& p) {
+void typeIntoEveryEntryBox(FormBoxes& p) {
     for (TextBox* box :
          {&p.point, &p.backsight, &p.foresight, &p.intermediatePoint, &p.intermediateReading}) {
         box->text = "typed";
     }
 }
 
-void expectEntryBoxesEmpty(const EntryPanel& p) {
+void expectEntryBoxesEmpty(const FormBoxes& p) {
     for (const TextBox* box :
          {&p.point, &p.backsight, &p.foresight, &p.intermediatePoint, &p.intermediateReading}) {
         EXPECT_EQ(box->text, "");
@@ -44,7 +44,7 @@ TEST_F(EntryPanelTest, ModeSwitchSetsBoxesLampsTabOrderAndEmptiesTheEntryBoxes) 
     panel().header[0].text = "Camino";
 
     typeIntoEveryEntryBox(panel());
-    book.selectMode(EntryMode::IntermediateSight);
+    form.selectMode(EntryMode::IntermediateSight);
     EXPECT_EQ(book.mode(), EntryMode::IntermediateSight);
     EXPECT_EQ(enabledBoxes(state()), (Enabled{false, false, true}));
     EXPECT_EQ(state().intermediateLamp, kLampOn);
@@ -54,7 +54,7 @@ TEST_F(EntryPanelTest, ModeSwitchSetsBoxesLampsTabOrderAndEmptiesTheEntryBoxes) 
     expectEntryBoxesEmpty(panel());
 
     typeIntoEveryEntryBox(panel());
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::TurningPoint);
     EXPECT_EQ(enabledBoxes(state()), (Enabled{true, true, false}));
     EXPECT_EQ(state().turningPointLamp, kLampOn);
     EXPECT_EQ(state().intermediateLamp, kLampOff);
@@ -72,8 +72,8 @@ TEST_F(EntryPanelTest, ForesightBoxWaitsForTheNextModeSelectionAfterTheBenchMark
     EXPECT_FALSE(state().foresightBox);
     EXPECT_TRUE(state().turningPointBoxes);
     EXPECT_EQ(book.mode(), EntryMode::TurningPoint);
-    book.selectMode(EntryMode::IntermediateSight);
-    book.selectMode(EntryMode::TurningPoint);
+    form.selectMode(EntryMode::IntermediateSight);
+    form.selectMode(EntryMode::TurningPoint);
     EXPECT_TRUE(state().foresightBox);
     expectEntryBoxesEmpty(panel());
 }

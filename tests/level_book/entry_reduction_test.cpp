@@ -70,7 +70,7 @@ TEST_F(ReductionTest, SecondEntryWithoutReselectingTheModeHasNoForesightAndIsRef
     benchMark();
     panel().point.text = "C1";
     panel().backsight.text = "1.25";
-    EXPECT_EQ(book.addEntry(),
+    EXPECT_EQ(form.addEntry(),
               notNumericMessage(
                   "Vista Adelante (-) está vacía: seleccione Punto de Cambio para escribirla."));
 }
@@ -170,11 +170,11 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
         benchMark();
     }
     if (c.intermediate) {
-        book.selectMode(EntryMode::IntermediateSight);
+        form.selectMode(EntryMode::IntermediateSight);
         panel().intermediatePoint.text = "A";
         panel().intermediateReading.text = c.reading;
     } else {
-        book.selectMode(EntryMode::TurningPoint);
+        form.selectMode(EntryMode::TurningPoint);
         panel().point.text = "C1";
         panel().backsight.text = c.backsight;
         panel().foresight.text = c.reading;
@@ -183,7 +183,7 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
     const Snapshot before = snapshot();
     const tarquela::Run runBefore = book.run();
 
-    EXPECT_EQ(book.addEntry(), c.expected);
+    EXPECT_EQ(form.addEntry(), c.expected);
 
     expectUnchangedSince(before);
     EXPECT_EQ(book.run(), runBefore);

@@ -69,7 +69,7 @@ TEST_F(DeleteTest, RemovesTheLastRecordAndTheResultsItBrought) {
     ASSERT_EQ(intermediateSight("A", "2.5"), std::nullopt);
     ASSERT_EQ(table().rowCount(), 5);
 
-    book.selectMode(EntryMode::IntermediateSight);
+    form.selectMode(EntryMode::IntermediateSight);
     panel().intermediatePoint.text = "typed";
     book.deleteLast();
     EXPECT_EQ(table().rowCount(), 4);
@@ -84,7 +84,7 @@ TEST_F(DeleteTest, RemovesTheLastRecordAndTheResultsItBrought) {
     // Re-entering the same sight gives the same record, not one reduced twice.
     panel().intermediatePoint.text = "A";
     panel().intermediateReading.text = "2.5";
-    ASSERT_EQ(book.addEntry(), std::nullopt);
+    ASSERT_EQ(form.addEntry(), std::nullopt);
     EXPECT_EQ(row(3), (Row{"3", "A", "", "2.5", "", "", "99.5"}));
 }
 

@@ -4,6 +4,8 @@
 #include "three_wire.h"
 
 #include "reduction.h"
+#include "run_checker.h"
+#include "run_document.h"
 #include "run_builder.h"
 #include "standard_check.h"
 
@@ -167,13 +169,120 @@ TEST(ThreeWire, TheSetUpsChecksReadTheWires) {
               reading("0.002"));
 }
 
-TEST(ThreeWire, ATypedDistanceAgreesOnlyWithTheWiresOwn) {
+// What is wrong with the stadia constants typed in Datos, by hand: K must be a positive
+// number and C a number (or empty: 100 and 0); K outside 95–105 or C beyond a metre is
+// asked about.
+TEST(ThreeWire, StadiaConstantsThatGiveNoDistanceOrAreUnlikelyAreNamed) {
+    using K = StadiaFaultKind;
+    const struct {
+        const char* k;
+        const char* c;
+        std::vector<K> faults;
+    } cases[] = {
+        {"", "", {}},
+        {"100", "0", {}},
+        {"99,5", "0.3", {}},             // a calibrated K, an external-focusing C
+        {"95", "-1", {}},                // the bounds themselves
+        {"0", "", {K::MultiplierNotPositive}},
+        {"-100", "", {K::MultiplierNotPositive}},
+        {"cien", "0,3 m", {K::MultiplierNotNumber, K::AdditionNotNumber}},
+        {"1000", "", {K::MultiplierUnlikely}}, // a zero too many
+        {"1", "", {K::MultiplierUnlikely}},    // 1 for 100
+        {"94.9", "30", {K::MultiplierUnlikely, K::AdditionUnlikely}}, // 30 for 0.30
+    };
+    for (const auto& c : cases) {
+        SurveyRecord record;
+        record[SurveyField::StadiaMultiplier] = c.k;
+        record[SurveyField::StadiaAddition] = c.c;
+        std::vector<K> kinds;
+        for (const StadiaFault& fault : stadiaFaults(record)) {
+            kinds.push_back(fault.kind);
+        }
+        EXPECT_EQ(kinds, c.faults) << c.k << " " << c.c;
+    }
+    SurveyRecord record;
+    record[SurveyField::StadiaMultiplier] = "0";
+    record[SurveyField::StadiaAddition] = "30";
+    EXPECT_EQ(stadiaFaultsNote(record),
+              "Datos de la nivelación: Constante estadimétrica K: «0» no es mayor que 0. Sin "
+              "ella no hay distancias de hilos.\n"
+              "Datos de la nivelación: ¿C = 30 m? La constante de adición de un nivel es 0 "
+              "(unos 0.3 m con enfoque externo).");
+    record[SurveyField::StadiaMultiplier] = "1000";
+    EXPECT_EQ(stadiaFaultText(stadiaFaults(record).front()),
+              "¿K = 1000? La constante estadimétrica de un nivel es 100.");
+}
+
+// A typed distance and the wires' agree within the resolution of the two: each wire read
+// to the millimetre, the interval within 1 mm and K = 100 times it within 0.1 m, plus half
+// a unit of the typed distance's last place. Problem 5.24's BM X backsight, 1.076/0.573,
+// gives 50.3 m; by hand for each typed distance.
+TEST(ThreeWire, ATypedDistanceAgreesWithTheWiresWithinTheirResolution) {
+    const struct {
+        const char* typed;
+        const char* tolerance; // 0.1 m + half a unit of the typed distance's last place
+        bool agrees;
+    } cases[] = {
+        {"50.30", "0.105", true},  // the wires' own
+        {"50.4", "0.15", true},    // 0.1 off: within the stadia's 0.1 m
+        {"50.5", "0.15", false},   // 0.2 off
+        {"50.42", "0.105", false}, // 0.12 off, taped to the centimetre
+        {"50", "0.6", true},       // paced to the metre: 0.3 off
+        {"51", "0.6", false},      // 0.7 off
+        {"45.3", "0.15", false},   // the 5 and the 4 swapped
+        {"503", "0.6", false},     // the point left out
+    };
+    for (const auto& c : cases) {
+        Sight sight = wires("1.076", "0.829", "0.573");
+        sight.distance = reading(c.typed);
+        EXPECT_EQ(distanceTolerance(sight, {}), reading(c.tolerance)) << c.typed;
+        EXPECT_EQ(distanceAgrees(sight, {}), c.agrees) << c.typed;
+    }
+    // K 99.5, C 0.3: 99.5 × 0.503 + 0.3 = 50.3485 m, within 0.0995 m + 0.005 m.
     Sight sight = wires("1.076", "0.829", "0.573");
-    EXPECT_TRUE(distanceAgrees(sight, {})); // no distance typed
-    sight.distance = reading("50.30");
+    sight.distance = reading("50.45");
+    EXPECT_TRUE(distanceAgrees(sight, {reading("99.5"), reading("0.3")}));
+    sight.distance = reading("50.46");
+    EXPECT_FALSE(distanceAgrees(sight, {reading("99.5"), reading("0.3")}));
+    // A sight without both wires, or without a distance, has nothing to disagree with.
+    sight.lowerWire.reset();
     EXPECT_TRUE(distanceAgrees(sight, {}));
-    sight.distance = reading("50.4");
-    EXPECT_FALSE(distanceAgrees(sight, {}));
+    EXPECT_FALSE(distanceTolerance(wires("1.076", "0.829", "0.573"), {}).has_value());
+}
+
+// A distance that disagrees with its wires is a check of its set-up under any standard,
+// listed and marked like the others: problem 5.24 with TP 1's foresight typed 45.4 for
+// the wires' 54.5 (two digits swapped), 9.1 m off where 0.15 m is allowed. Other stadia
+// constants typed in Datos are checked again at once: at K = 50 the wires give half the
+// distances typed from them.
+TEST(ThreeWire, ADistanceThatDisagreesWithItsWiresFailsItsSetUp) {
+    tarquela::Run run = problem524();
+    run.entries[0].back.distance = reading("50.3");
+    run.entries[1].fore.distance = reading("45.4");
+    run.entries[1].back.distance = reading("43.4");
+    run.entries[2].fore.distance = reading("47.8");
+    run.standard.name = "Tercer orden (1933)"; // no limit of its own on the wires
+    RunDocument book;
+    ASSERT_EQ(book.open(run), std::nullopt);
+    const Standard& standard = *book.checks().standard();
+    const RunCheck& check = book.checks().check();
+    ASSERT_EQ(check.setUps.size(), 2u);
+    EXPECT_EQ(check.failing, 1);
+    EXPECT_TRUE(check.setUps[0].failedCheck(CheckKind::ForesightWireDistance));
+    EXPECT_FALSE(check.setUps[0].failedCheck(CheckKind::BacksightWireDistance));
+    EXPECT_TRUE(check.setUps[1].ran(CheckKind::BacksightWireDistance));
+    const CheckResult swapped =
+        resultOf(check.setUps[0], CheckKind::ForesightWireDistance, book.run(), standard);
+    EXPECT_EQ(resultLine(swapped),
+              "Dist. adelante − distancia de hilos 9.1 m (límite 0.15 m)");
+    EXPECT_EQ(book.table().disagreeingWireDistance(2, LevelTable::ForeDistance), "54.5");
+    EXPECT_EQ(book.table().disagreeingWireDistance(2, LevelTable::BackDistance), std::nullopt);
+
+    SurveyRecord halved = book.run().survey;
+    halved[SurveyField::StadiaMultiplier] = "50";
+    ASSERT_EQ(book.setSurvey(halved), std::nullopt);
+    EXPECT_EQ(book.checks().check().failing, 2);
+    EXPECT_EQ(book.table().disagreeingWireDistance(1, LevelTable::BackDistance), "25.15");
 }
 
 } // namespace

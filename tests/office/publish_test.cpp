@@ -3,6 +3,7 @@
 
 #include "office_schema.h"
 #include "office_test_server.h"
+#include "publisher_process.h"
 
 #include <gtest/gtest.h>
 
@@ -117,28 +118,6 @@ TEST(Publish, TheServerLetsACrewPublishOnlyItsOwnRunsAndAReaderNone) {
     ASSERT_TRUE(std::holds_alternative<OfficeFailure>(refused));
     EXPECT_EQ(std::get<OfficeFailure>(refused).kind, OfficeFailure::Kind::NotAllowed);
     EXPECT_EQ(ana->connection().exec("SELECT count(*) FROM run_version").integer(0, 0), 2);
-}
-
-// Runs a publisher; its output is read through the pipe it returns.
-FILE* startPublisher(const std::string& conninfo, const std::string& prefix, int count, int turns,
-                     pid_t& pid) {
-    int pipe_[2];
-    if (pipe(pipe_) != 0) {
-        return nullptr;
-    }
-    pid = fork();
-    if (pid == 0) {
-        dup2(pipe_[1], STDOUT_FILENO);
-        close(pipe_[0]);
-        close(pipe_[1]);
-        const std::string c = std::to_string(count);
-        const std::string t = std::to_string(turns);
-        execl(OFFICE_PUBLISHER, OFFICE_PUBLISHER, conninfo.c_str(), prefix.c_str(), c.c_str(),
-              t.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipe_[1]);
-    return fdopen(pipe_[0], "r");
 }
 
 TEST(Publish, EightCrewsPublishingAtOnceAllLandOnce) {

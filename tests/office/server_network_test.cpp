@@ -64,9 +64,9 @@ TEST(ServerNetwork, FileToServerToFileGivesTheSameAdjustment) {
     ASSERT_FALSE(uploadNetwork(*office, "Norte 'principal'", file));
     ServerNetwork onServer = readOrFail(*office, "Norte 'principal'");
     ASSERT_EQ(onServer.lines.size(), 3u);
-    NetworkDocument fromServer(serverRunLoader(onServer));
-    fromServer.open(std::make_unique<ServerNetworkStore>(*office, onServer, "norte"),
-                    onServer.content);
+    NetworkDocument fromServer;
+    fromServer.openShared(std::make_unique<ServerNetworkStore>(*office, onServer, "norte"),
+                          onServer.content);
     EXPECT_EQ(heightsOf(fromServer), heights);
     EXPECT_EQ(onServer.content.network.points, fromFile.content().network.points);
     EXPECT_EQ(onServer.content.network.settings, fromFile.content().network.settings);
@@ -104,21 +104,32 @@ TEST(ServerNetwork, TwoEditorsOfOneMarkThroughTheirDocuments) {
     ASSERT_FALSE(uploadNetwork(*ana, "Norte", file));
     ServerNetwork anas = readOrFail(*ana, "Norte");
     ServerNetwork luiss = readOrFail(*luis, "Norte");
-    NetworkDocument anaDocument(serverRunLoader(anas));
-    anaDocument.open(std::make_unique<ServerNetworkStore>(*ana, anas, "Norte"), anas.content);
-    NetworkDocument luisDocument(serverRunLoader(luiss));
-    luisDocument.open(std::make_unique<ServerNetworkStore>(*luis, luiss, "Norte"), luiss.content);
+    NetworkDocument anaDocument;
+    anaDocument.openShared(std::make_unique<ServerNetworkStore>(*ana, anas, "Norte"), anas.content);
+    NetworkDocument luisDocument;
+    luisDocument.openShared(std::make_unique<ServerNetworkStore>(*luis, luiss, "Norte"),
+                            luiss.content);
 
+    EXPECT_FALSE(luisDocument.editMark(2, network::MarkField::Description, "pilar"));
     EXPECT_FALSE(anaDocument.editMark(0, network::MarkField::Height, "100,010"));
     const auto refusal = luisDocument.editMark(0, network::MarkField::Height, "99.990");
     ASSERT_TRUE(refusal);
     EXPECT_NE(refusal->find(test.roleName("ana")), std::string::npos) << *refusal;
-    EXPECT_EQ(luisDocument.content().network.points[0].height->exactText(), "100.000");
+    // Luis is shown Ana's height, read again, and his history starts from it: an undo
+    // of his description would put back the height Ana replaced.
+    EXPECT_EQ(luisDocument.content().network.points[0].height->exactText(), "100.010");
+    EXPECT_EQ(luisDocument.content().network.points[2].description, "pilar");
+    EXPECT_FALSE(luisDocument.canUndo());
+    // Typed again over what he now sees, his height is kept; Ana is then refused in turn.
+    EXPECT_FALSE(luisDocument.editMark(0, network::MarkField::Height, "99.990"));
+    EXPECT_TRUE(anaDocument.editMark(0, network::MarkField::Height, "100.020"));
+    EXPECT_EQ(anaDocument.content().network.points[0].height->exactText(), "99.990");
 
     const ServerNetwork now = readOrFail(*luis, "Norte");
-    EXPECT_EQ(now.content.network.points[0].height->exactText(), "100.010");
-    ASSERT_EQ(now.content.formerEpochs.size(), 1u);
+    EXPECT_EQ(now.content.network.points[0].height->exactText(), "99.990");
+    ASSERT_EQ(now.content.formerEpochs.size(), 2u);
     EXPECT_EQ(now.content.formerEpochs[0].mark.height->exactText(), "100.000");
+    EXPECT_EQ(now.content.formerEpochs[1].mark.height->exactText(), "100.010");
     // Ana's later edits go on from her own.
     EXPECT_FALSE(anaDocument.editMark(1, network::MarkField::Description, "junto al 'pozo'; 2"));
 }

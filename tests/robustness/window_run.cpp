@@ -733,7 +733,7 @@ std::optional<Failure> WindowRun::checkLetGo(const std::string& path) const {
 }
 
 std::optional<Failure> WindowRun::compareView() const {
-    const EntryPanel& panel = model_.book().panel();
+    const FormBoxes& panel = model_.form();
     for (int i = 0; i < kBoxCount; ++i) {
         const QLineEdit& box = *c_.boxes[static_cast<std::size_t>(i)];
         const TextBox& field = boxIn(panel, static_cast<Box>(i));

@@ -356,7 +356,7 @@ TEST_F(HeldFileTest, AFileRemovedOrReplacedWhileOpenTakesNoChange) {
 
 // A level book on a file that refuses its next change: the refusal names the file and
 // the reason, and the book stays as it was.
-void expectRefusedWithNothingChanged(RunDocument& book, const TypedEntry& entry,
+void expectRefusedWithNothingChanged(RunDocument& book, const KeyedEntry& entry,
                                      const std::string& reason) {
     const Run before = book.run();
     const auto refusal = typeEntry(book, entry);
@@ -469,7 +469,7 @@ TEST_P(NoRoomTest, RefusesTheCommandAndTheBookEqualsTheFile) {
         ASSERT_EQ(book.open(opened.run, lent(*opened.file)), std::nullopt);
         // Long names fill pages fast.
         const std::string longName(300, 'n');
-        TypedEntry entry;
+        KeyedEntry entry;
         for (int i = 0; i < 2000; ++i) {
             entry = {EntryMode::TurningPoint, longName + std::to_string(i), "1.5", "1.25"};
             const tarquela::Run before = book.run();

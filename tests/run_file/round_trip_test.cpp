@@ -116,7 +116,7 @@ protected:
 TEST_F(BookedRunFileTest, EachCommandIsInTheFileWhenItReturns) {
     ASSERT_EQ(book.setBenchMark("100.000"), std::nullopt);
     ASSERT_EQ(book.setHeader(HeaderField::Project, "Canal «Ñuble»"), std::nullopt);
-    for (const TypedEntry& entry : typedWorkedRun()) {
+    for (const KeyedEntry& entry : typedWorkedRun()) {
         ASSERT_EQ(typeEntry(book, entry), std::nullopt);
     }
     expectFileHoldsTheBook();
@@ -167,7 +167,7 @@ TEST_F(BookedRunFileTest, InsertionsAtTheFirstRecordKeepTheirOrder) {
 
 TEST_F(BookedRunFileTest, ClosingSettingsComeBackAndFollowTheirRecord) {
     ASSERT_EQ(book.setBenchMark("100.000"), std::nullopt);
-    for (const TypedEntry& entry : typedWorkedRun()) {
+    for (const KeyedEntry& entry : typedWorkedRun()) {
         ASSERT_EQ(typeEntry(book, entry), std::nullopt);
     }
     ClosingSettings settings;
@@ -270,7 +270,7 @@ TEST_F(BookedRunFileTest, TheTwoPegTestIsKeptInTheRecordAndGoesWithItsUndo) {
 
 TEST_F(BookedRunFileTest, ATypedDistanceAndItsUndoAreInTheFile) {
     ASSERT_EQ(book.setBenchMark("100"), std::nullopt);
-    for (const TypedEntry& entry : typedWorkedRun()) {
+    for (const KeyedEntry& entry : typedWorkedRun()) {
         ASSERT_EQ(typeEntry(book, entry), std::nullopt);
     }
     ASSERT_EQ(book.editCell(1, LevelTable::BackDistance, "41.25"), std::nullopt);

@@ -41,10 +41,7 @@ TEST_F(RunKeeperTest, ANewRunIsAFileFromItsFirstChangeUnderAFreeName) {
     EXPECT_EQ(filesIn(runs), 2u);
 
     // The first change: a bench mark and its entry, in one command.
-    book.panel().benchMark.text = "100";
-    book.panel().point.text = "BM1";
-    book.panel().backsight.text = "1.5";
-    ASSERT_EQ(book.addEntry(), std::nullopt);
+    ASSERT_EQ(book.addEntry({"BM1", "1.5", "", "100"}), std::nullopt);
     ASSERT_NE(keeper->file(), nullptr);
     EXPECT_EQ(keeper->file()->path(), runs / "Libreta 2026-12-13 22-40 (3).tarquela");
     // A correction, logged in the file with the change.

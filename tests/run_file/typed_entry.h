@@ -13,7 +13,7 @@ namespace tarquela {
 
 // A turning point (backsight, foresight) or an intermediate sight (its reading in
 // `reading`).
-struct TypedEntry {
+struct KeyedEntry {
     EntryMode mode;
     std::string point;
     std::string reading; // backsight, or the intermediate sight's reading
@@ -21,23 +21,14 @@ struct TypedEntry {
 };
 
 // Nothing when the entry was booked, or the book's refusal.
-inline std::optional<Message> typeEntry(RunDocument& book, const TypedEntry& entry) {
-    EntryPanel& panel = book.panel();
-    if (entry.mode == EntryMode::TurningPoint) {
-        book.selectMode(EntryMode::TurningPoint);
-        panel.point.text = entry.point;
-        panel.backsight.text = entry.reading;
-        panel.foresight.text = entry.foresight;
-    } else {
-        book.selectMode(EntryMode::IntermediateSight);
-        panel.intermediatePoint.text = entry.point;
-        panel.intermediateReading.text = entry.reading;
-    }
-    return book.addEntry();
+inline std::optional<Message> typeEntry(RunDocument& book, const KeyedEntry& entry) {
+    book.selectMode(entry.mode);
+    return book.addEntry({entry.point, entry.reading,
+                          entry.mode == EntryMode::TurningPoint ? entry.foresight : std::string()});
 }
 
 // The worked run as the surveyor types it: BM1, C1, A, BM2.
-inline std::vector<TypedEntry> typedWorkedRun() {
+inline std::vector<KeyedEntry> typedWorkedRun() {
     return {{EntryMode::TurningPoint, "BM1", "1.5", ""},
             {EntryMode::TurningPoint, "C1", "1.25", "0.75"},
             {EntryMode::IntermediateSight, "A", "2.5", ""},

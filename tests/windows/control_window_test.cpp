@@ -8,6 +8,7 @@
 
 #include "controls/run_paths.h"
 #include "standards.h"
+#include "survey_record.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -276,6 +277,37 @@ TEST_F(ControlWindowTest, DistancesTypedUnderVerDistanciasAreCheckedAtOnce) {
     child<QAction>("deshacer")->trigger();
     EXPECT_EQ(book.run().entries[1].fore.distance, std::nullopt);
     EXPECT_TRUE(markedRecords().empty());
+}
+
+// A distance typed over its sight's wires that disagrees with them is listed in Control
+// and marks its set-up; stadia constants in Datos that give no distance are named under
+// the summary. By hand: C1's foresight 0.75 on wires 0.875/0.625 gives 25 m; 52 m typed.
+TEST_F(ControlWindowTest, ADistanceAgainstItsWiresAndTheStadiaConstantsAreNamed) {
+    typeBenchMark();
+    typeTurningPoint("C1", "1.25", "0.75");
+    typeTurningPoint("BM2", "", "1");
+    ASSERT_EQ(book.editCell(2, LevelTable::ForeUpper, "0.875"), std::nullopt);
+    ASSERT_EQ(book.editCell(2, LevelTable::ForeLower, "0.625"), std::nullopt);
+    QDialog* control = openControl();
+    ASSERT_NE(control, nullptr);
+    choose(*control, QStringLiteral("Tercer orden (1933)"));
+    EXPECT_TRUE(markedRecords().empty());
+
+    ASSERT_EQ(book.editCell(2, LevelTable::ForeDistance, "52"), std::nullopt);
+    EXPECT_EQ(markedRecords(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(controlRows(*control).front(),
+              "1|Dist. adelante − distancia de hilos|27 m|≤ 0.6 m|no cumple");
+
+    SurveyRecord survey = book.run().survey;
+    survey[SurveyField::StadiaMultiplier] = "0";
+    ASSERT_EQ(book.setSurvey(survey), std::nullopt);
+    QCoreApplication::processEvents();
+    const QString summary = control->findChild<QLabel*>(QStringLiteral("lblResumen"))->text();
+    EXPECT_TRUE(summary.endsWith(QStringLiteral(
+        "\nDatos de la nivelación: Constante estadimétrica K: «0» no es mayor que 0. Sin ella "
+        "no hay distancias de hilos.")))
+        << summary.toStdString();
+    EXPECT_TRUE(markedRecords().empty()); // no distance from the wires to disagree with
 }
 
 // An imported run is checked against what the instrument recorded at each set-up too:

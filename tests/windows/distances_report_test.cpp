@@ -121,6 +121,51 @@ TEST_F(DistancesReportTest, ManySetUpsFlowAcrossPagesAndTheLengthFollowsTheLast)
     EXPECT_NE(lineWith(last, {"Longitud de la línea :", "7379 m"}), "");
 }
 
+// A long run read on three wires: every sight once, its section continued under its
+// head on the next pages, the note of the constants once, after the last. Each sight
+// 1.500/1.300/1.100 gives 100 × 0.400 = 40 m.
+TEST_F(DistancesReportTest, ManyThreeWireSightsFlowAcrossPagesAndTheNoteFollowsTheLast) {
+    const auto wired = [](Entry entry) {
+        for (Sight* sight : {&entry.back, &entry.fore}) {
+            sight->upperWire = reading("1.500");
+            sight->lowerWire = reading("1.100");
+        }
+        return entry;
+    };
+    std::vector<Entry> entries{wired(benchMarkEntry("BM1", "1.300"))};
+    for (int point = 1; point <= 60; ++point) {
+        entries.push_back(wired(turningPointEntry("P" + std::to_string(point), "1.300", "1.300")));
+    }
+    Entry last = wired(turningPointEntry("BM2", "", "1.300"));
+    last.back.upperWire.reset();
+    entries.push_back(last);
+    ASSERT_EQ(book.open(runFrom("100", entries)), std::nullopt);
+    QPdfWriter pdf(pdfPath());
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    const std::vector<std::string> pages = printedPages(pdf);
+    std::string all;
+    int continued = 0;
+    for (const std::string& page : pages) {
+        all += page;
+        continued += occurrences(page, "Lecturas de tres hilos (continuación)");
+    }
+    EXPECT_GE(continued, 1);
+    EXPECT_EQ(occurrences(all, "Lecturas de tres hilos"), 1 + continued);
+    // BM1's backsight, 60 foresights and backsights, BM2's foresight: 122 sights.
+    int sights = 0;
+    for (const std::string& page : pages) {
+        for (std::size_t at = 0; (at = page.find("\n", at)) != std::string::npos; ++at) {
+            const std::string line = page.substr(at + 1, page.find('\n', at + 1) - at - 1);
+            sights += lineWith(line, {"1.5", "1.3", "1.1", "40", "0", "1.3"}) != "" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(sights, 122);
+    const std::string lastRow = lineWith(all, {"62", "BM2", "adelante", "1.5", "1.3", "1.1", "40"});
+    ASSERT_NE(lastRow, "");
+    EXPECT_EQ(occurrences(all, "Distancia = K·(superior − inferior) + C"), 1);
+    EXPECT_LT(all.find(lastRow), all.find("Distancia = K·(superior − inferior) + C"));
+}
+
 tarquela::Run importedRun() {
     tarquela::Run run = workedRunWithDistances();
     run.source = ImportedSource{"campo 14-03.gsi",

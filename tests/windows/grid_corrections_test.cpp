@@ -658,6 +658,18 @@ TEST_F(GridCorrectionsTest, VerTresHilosShowsTheWiresAndTheyGiveTheSightsDistanc
     // The middle wire stays the booked reading: no elevation moves.
     EXPECT_EQ(grid().index(1, L::Foresight).data().toString(), QStringLiteral("0.75"));
     EXPECT_EQ(grid().index(1, L::Elevation).data().toString(), QStringLiteral("100.75"));
+    EXPECT_FALSE(grid().index(1, L::ForeDistance).data(Qt::BackgroundRole).isValid());
+
+    // A distance typed over the wires' is a correction, logged, and while it disagrees
+    // with them (52 m for 25 m) its cell is marked and says what the wires give.
+    ASSERT_EQ(book.editCell(2, L::ForeDistance, "52"), std::nullopt);
+    EXPECT_EQ(book.run().corrections.back(),
+              (Correction{kTime, "Dist. adelante", 2, "C1", "25.000", "52"}));
+    EXPECT_TRUE(grid().index(1, L::ForeDistance).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(grid().index(1, L::ForeDistance).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("La distancia no concuerda con la de los hilos, 25 m."));
+    ASSERT_EQ(book.undo(), std::nullopt);
+    EXPECT_FALSE(grid().index(1, L::ForeDistance).data(Qt::BackgroundRole).isValid());
 
     ASSERT_EQ(book.undo(), std::nullopt);
     EXPECT_FALSE(book.run().entries[1].fore.lowerWire.has_value());

@@ -6,6 +6,7 @@
 #include "closing/closing_window.h"
 #include "corrections/corrections_window.h"
 #include "exchange_fixture.h"
+#include "grid_fit.h"
 #include "help/help_window.h"
 #include "import.h"
 #include "main_window/main_window.h"
@@ -135,6 +136,14 @@ TEST_F(InterfaceLanguageTest, MenusButtonsAndLabelsSpeakTheDesktopsLanguage) {
         *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))->model();
     EXPECT_EQ(grid.headerData(2, Qt::Horizontal).toString().toStdString(),
               expectsEnglish() ? "Backsight (+)" : "Vista Atras (+)");
+    // Maximised on a 1366x768 screen, the grid's headings in this language and its
+    // remarks fit without scrolling sideways.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1366, 738);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.centralWidget()->width() == 1366; }));
+    EXPECT_EQ(gridFitFaults(*window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))), "");
     // The hint over the point's box, double spaces of the program's own text kept.
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("TPunto"))->toolTip().toStdString(),
               expectsEnglish()
@@ -545,6 +554,66 @@ TEST_F(InterfaceLanguageTest, ThePrintedBookSpeaksTheDesktopsLanguage) {
     }
 }
 
+// A run read on three wires prints its wires, their distances and their checks, whole, in
+// the desktop's language: Ghilani and Wolf, "Elementary Surveying" (15th ed., 2018),
+// problem 5.24's notes (worked by hand in three_wire_test.cpp: distances 50.3, 54.5, 43.4
+// and 47.8 m; half-intervals −0.009, 0.001, 0.010, −0.002; means 0.8260, 0.8583, 0.7703,
+// 0.8503), against EN0593's 0.003 m and 0.001 m.
+TEST_F(InterfaceLanguageTest, TheThreeWireReadingsPrintWithTheirChecks) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    RunDocument book;
+    book.reset();
+    book.setBookDigits(true);
+    tarquela::Run run = runFrom("83.097", {benchMarkEntry("BM X", "0.829"),
+                                           turningPointEntry("TP 1", "0.767", "0.858"),
+                                           turningPointEntry("BM Y", "", "0.851")});
+    const auto wires = [](Sight& sight, const char* upper, const char* lower) {
+        sight.upperWire = reading(upper);
+        sight.lowerWire = reading(lower);
+    };
+    wires(run.entries[0].back, "1.076", "0.573");
+    wires(run.entries[1].fore, "1.131", "0.586");
+    wires(run.entries[1].back, "0.989", "0.555");
+    wires(run.entries[2].fore, "1.089", "0.611");
+    run.standard.name = "Segundo orden (EN0593, EE. UU.)";
+    ASSERT_EQ(book.open(run), std::nullopt);
+    const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    std::string all;
+    for (const std::string& page : printedPages(book, writer, pdf)) {
+        all += page;
+    }
+    const bool english = expectsEnglish();
+    const std::string met = english ? "passes" : "cumple";
+    const std::string failed = english ? "fails" : "no cumple";
+    const std::vector<std::vector<std::string>> lines = {
+        {english ? "Three-wire readings" : "Lecturas de tres hilos"},
+        {"1", "BM X", english ? "back" : "atrás", "1.076", "0.829", "0.573", "50.300", "-0.009",
+         "0.8260", failed},
+        {"2", "TP 1", english ? "fore" : "adelante", "1.131", "0.858", "0.586", "54.500", "0.001",
+         "0.8583", met},
+        {"2", "TP 1", english ? "back" : "atrás", "0.989", "0.767", "0.555", "43.400", "0.010",
+         "0.7703", failed},
+        {"3", "BM Y", english ? "fore" : "adelante", "1.089", "0.851", "0.611", "47.800",
+         "-0.002", "0.8503", met},
+    };
+    for (const auto& words : lines) {
+        EXPECT_NE(lineWith(all, words), "") << words.front() << "\n" << all;
+    }
+    // The constants and the standard's limits, to the last word, in the order drawn.
+    std::string raw = poppler("pdftotext", {QStringLiteral("-raw")}, pdf);
+    std::erase_if(raw, [](char c) { return c == ' ' || c == '\n'; });
+    std::string note = english ? "K = 100 and C = 0 m. Limits of the standard" : "K = 100 y C = 0 m. Límites de la norma";
+    std::erase(note, ' ');
+    EXPECT_NE(raw.find(note), std::string::npos) << raw;
+    std::string limits = english ? "wires' mean − middle wire 0.001 m." : "media de los hilos − hilo medio 0.001 m.";
+    std::erase(limits, ' ');
+    EXPECT_NE(raw.find(limits), std::string::npos);
+    EXPECT_EQ(all.find("…"), std::string::npos) << "nothing elided";
+}
+
 // Nothing on paper is cut, in any language: the longest texts a surveyor writes in the
 // header and in Datos, and the quality summary, wrap where they are instead of being
 // elided, on the first page and under the running head of every later page.
@@ -576,6 +645,18 @@ TEST_F(InterfaceLanguageTest, NoPrintedTextIsCutInTheDesktopsLanguage) {
                         "Estación 7 repetida por paso de camión."};
     // A standard whose limits this run has no data for: its summary is the longest line.
     run.standard.name = "Primer orden (Natmap, Australia)";
+    // The level's two-peg test by Kukkamäki's method, the longest method's name: pegs 20 m
+    // apart, 0.4 mm over the 20 m the second set-up's sights differ, −2.00 mm per 100 m
+    // and −4.1″ by hand, at Natmap's limit.
+    CollimationTest& test = run.survey.collimation.emplace();
+    test.day = "2026-12-14";
+    test.method = CollimationMethod::Kukkamaki;
+    test.a1 = Decimal::of(1500, 3);
+    test.b1 = Decimal::of(1300, 3);
+    test.a2 = Decimal::of(16208, 4);
+    test.b2 = Decimal::of(14212, 4);
+    test.pegDistance = Decimal::of(20);
+    test.correctReadings = true;
     ASSERT_EQ(book.open(run), std::nullopt);
     const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
     QPdfWriter writer(pdf);
@@ -604,6 +685,17 @@ TEST_F(InterfaceLanguageTest, NoPrintedTextIsCutInTheDesktopsLanguage) {
             EXPECT_NE(firstPage.find(joined(field)), std::string::npos) << field;
         }
     }
+    // The two-peg test at the head, to its last word.
+    EXPECT_NE(firstPage.find(joined(
+                  expectsEnglish()
+                      ? "Collimation : 14/12/2026 · Kukkamäki (level midway, then outside, D "
+                        "beyond B) · D = 20 m · -2.00 mm/100 m (-4.1″) · within the limit (2 "
+                        "mm/100 m) · readings corrected for the collimation"
+                      : "Colimación : 14/12/2026 · Kukkamäki (nivel en el centro, luego fuera, "
+                        "a D más allá de B) · D = 20 m · -2.00 mm/100 m (-4.1″) · dentro del "
+                        "límite (2 mm/100 m) · lecturas corregidas por la colimación")),
+              std::string::npos)
+        << firstPage;
     // The quality summary, to its last word.
     EXPECT_NE(joined(text).find(joined(expectsEnglish()
                                         ? "(the sight distances or the readings it limits)."

@@ -341,7 +341,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirNamesCaptionsAndShortcuts) {
           Item{"Acerca", "&Acerca De ..", ""}, Item{"insertar", "I&nsertar registro", ""},
           Item{"eliminar", "&Eliminar registro", ""}, Item{"deshacer", "Des&hacer", "Ctrl+Z"},
           Item{"rehacer", "&Rehacer", "Ctrl+Y"}, Item{"correcciones", "Ver c&orrecciones", ""},
-          Item{"importar", "Impor&tar...", ""}, Item{"modoCambio", "Punto de &cambio", "F5"},
+          Item{"importar", "Impor&tar...", ""}, Item{"modoCambio", "&Punto de cambio", "F5"},
           Item{"modoIntermedia", "Vista &intermedia", "F6"},
           Item{"cifrasLibro", "&Cifras del libro", ""}}) {
         auto* action = child<QAction>(item.name);

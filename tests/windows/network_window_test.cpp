@@ -421,6 +421,39 @@ TEST_F(NetworkWindowTest, APublishedNetworkAdjustsToItsPublishedHeights) {
         << summary.toStdString();
 }
 
+// A GNU Gama file whose <dh> names a point it never declares (NUEVO), and that declares
+// one no observation reaches (SOLO): imported, both are warned of on the adjustment's
+// page and in the report, as tarquela-red warns of them; NUEVO is adjusted as a free
+// mark: 10 + 1.5 m, with the σ of its one <dh>, 1 mm.
+TEST_F(NetworkWindowTest, AGamaFilesUndeclaredAndUnobservedPointsAreWarnedOf) {
+    const QString xml = path("avisos.xml");
+    QFile file(xml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n"
+               "<gama-local xmlns=\"http://www.gnu.org/software/gama/gama-local\">\n"
+               "<network><points-observations>\n"
+               "<point id=\"A\" z=\"10\" fix=\"z\"/>\n<point id=\"SOLO\" adj=\"z\"/>\n"
+               "<height-differences>\n<dh from=\"A\" to=\"NUEVO\" val=\"1.5\" stdev=\"1\"/>\n"
+               "</height-differences>\n</points-observations></network>\n</gama-local>\n");
+    file.close();
+    answers_ = {xml, path("avisos.tarquelared")};
+    click("importarGama");
+    ASSERT_TRUE(refusals_.isEmpty()) << refusals_.join(QLatin1Char('\n')).toStdString();
+    const QString warned = window_.findChild<QLabel*>(QStringLiteral("lblAvisos"))->text();
+    for (const char* said :
+         {"el punto SOLO está declarado, pero ninguna observación lo alcanza",
+          "el punto NUEVO se usa en las observaciones, pero el archivo no lo declara"}) {
+        EXPECT_TRUE(warned.contains(QString::fromUtf8(said))) << warned.toStdString();
+        EXPECT_NE(window_.document().reportText().find(said), std::string::npos) << said;
+    }
+    EXPECT_EQ(row("tblCotas", 1), (std::vector<QString>{"NUEVO", "11.50000", "1.00",
+                                                        "compensado"}));
+    // Another network shown has nothing to warn of.
+    answers_ = {path("otra.tarquelared")};
+    click("nuevaRed");
+    EXPECT_TRUE(window_.findChild<QLabel*>(QStringLiteral("lblAvisos"))->text().isEmpty());
+}
+
 TEST_F(NetworkWindowTest, AResidualLeadsToItsRunAndEveryChangeUndoes) {
     buildNetwork();
     // Double-clicking BM2→BM3 opens its run at its first record.

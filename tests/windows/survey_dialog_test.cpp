@@ -6,9 +6,12 @@
 
 #include "report_fixture.h"
 #include "run_file.h"
+#include "survey/survey_dialog.h"
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -50,6 +53,56 @@ protected:
         QTest::keyClicks(widget, QString::fromUtf8(text));
     }
 };
+
+// The stadia constants are checked on Aceptar: one that gives no distance is refused, an
+// unlikely one asked about (Enter keeps it, Esc goes back to its box), the box at fault
+// then has the focus; one the run held already is not asked about again.
+TEST(SurveyDialogConstants, AreRefusedOrAskedAboutOnAceptar) {
+    const struct {
+        const char* name;
+        const char* held; // K as the run held it
+        const char* typed;
+        Qt::Key answer; // to a question; a refusal is closed with its OK
+        const char* box;  // the message box seen, if any
+        bool accepted;
+    } cases[] = {
+        {"K of zero gives no distance", "", "0", Qt::Key_Return, "refusal", false},
+        {"K that is no number", "", "cien", Qt::Key_Return, "refusal", false},
+        {"K far from 100, kept", "", "1000", Qt::Key_Return, "dudaConstante", true},
+        {"K far from 100, mended", "", "1000", Qt::Key_Escape, "dudaConstante", false},
+        {"K the run held already", "50", "50", Qt::Key_Return, "", true},
+        {"a calibrated K", "", "99.6", Qt::Key_Return, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurveyRecord held;
+        held[SurveyField::StadiaMultiplier] = c.held;
+        SurveyDialog dialog(held, "2026-12-14");
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* k = dialog.findChild<QLineEdit*>(QStringLiteral("txtConstanteK"));
+        k->setText(QString::fromUtf8(c.typed));
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtObservador"))->setFocus();
+        std::string seen;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && seen.empty()) {
+                seen = box->objectName().toStdString();
+                QTest::keyClick(box, seen == "refusal" ? Qt::Key_Return : c.answer);
+            }
+        });
+        answer.start(5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Aceptar
+        EXPECT_EQ(seen, c.box);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+        if (!c.accepted) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.focusWidget(), k);
+            EXPECT_EQ(k->selectedText(), k->text());
+        }
+    }
+}
 
 // Tab leaves the date for the observer's box at once (it once stepped through day, month
 // and year, and what was typed next went into the date), and Shift+Tab comes back.

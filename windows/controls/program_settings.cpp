@@ -13,7 +13,9 @@ const QString kProfile = QStringLiteral("ver/perfil");
 const QString kCsvFolder = QStringLiteral("exportarCsv/carpeta");
 const QString kCsvVariant = QStringLiteral("exportarCsv/variante");
 const QString kLastNetwork = QStringLiteral("red/ultima");
+const QString kLastCollimation = QStringLiteral("colimacion/ultima");
 const QString kOffice = QStringLiteral("oficina/direccion");
+const QString kOfficeNetwork = QStringLiteral("oficina/red");
 const QString kRecentRuns = QStringLiteral("libretas/recientes");
 const QString kOpenRuns = QStringLiteral("libretas/abiertas");
 const QString kRunSummaries = QStringLiteral("libretas/resumenes");
@@ -32,6 +34,14 @@ QString ProgramSettings::officeAddress() {
 
 void ProgramSettings::setOfficeAddress(const QString& address) {
     settings_.setValue(kOffice, address);
+}
+
+QString ProgramSettings::officeNetwork() {
+    return settings_.value(kOfficeNetwork).toString();
+}
+
+void ProgramSettings::setOfficeNetwork(const QString& address) {
+    settings_.setValue(kOfficeNetwork, address);
 }
 
 bool ProgramSettings::bookDigits() {
@@ -77,6 +87,14 @@ std::optional<ProgramSettings::CsvChoice> ProgramSettings::csvExport() {
 void ProgramSettings::setCsvExport(const CsvChoice& choice) {
     settings_.setValue(kCsvFolder, choice.folder);
     settings_.setValue(kCsvVariant, choice.standard ? kStandardCsv : kSpanishCsv);
+}
+
+QString ProgramSettings::lastCollimationTest() {
+    return settings_.value(kLastCollimation).toString();
+}
+
+void ProgramSettings::setLastCollimationTest(const QString& line) {
+    settings_.setValue(kLastCollimation, line);
 }
 
 QString ProgramSettings::lastNetworkFile() {

@@ -44,9 +44,18 @@ public:
     QString lastNetworkFile();
     void setLastNetworkFile(const QString& path);
 
+    // The level's two-peg test last booked in a run (collimation_figures.h's line), offered
+    // to the next run of its day.
+    QString lastCollimationTest();
+    void setLastCollimationTest(const QString& line);
+
     // The office server runs are published to (libpq's address, never a password).
     QString officeAddress();
     void setOfficeAddress(const QString& address);
+    // The network the Red window last opened from the office server (its address and
+    // the network's name, never a password).
+    QString officeNetwork();
+    void setOfficeNetwork(const QString& address);
 
     // The runs shown last, the runs open now, and what Abrir reciente says of each run
     // (its path to its summary): read as another Tarquela may just have written them.

@@ -100,6 +100,9 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
             }
             return QApplication::palette().button();
         }
+        if (table_.disagreeingWireDistance(row, index.column())) {
+            return QBrush(kFailMark);
+        }
         return {};
     case Qt::ToolTipRole:
         if (index.column() == LevelTable::Remarks) {
@@ -111,6 +114,11 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
                                  .failureText(document_.run(), document_.reduction(),
                                               static_cast<std::size_t>(row - 1))
                                  .value_or(std::string()));
+        }
+        if (const std::optional<std::string> wires =
+                table_.disagreeingWireDistance(row, index.column())) {
+            return tr("La distancia no concuerda con la de los hilos, %1 m.")
+                .arg(QString::fromStdString(*wires));
         }
         // Where the reading came from: typed, imported, or taken from the level.
         if (const Sight* sight = table_.sightAt(index.row() + 1, index.column())) {
@@ -193,6 +201,14 @@ void LevelTableModel::documentChanged(const DocumentChange& change) {
         emit dataChanged(index(change.rowsChanged.first - 1, 0),
                          index(change.rowsChanged.last - 1, LevelTable::kColumnsWithWires - 1),
                          {Qt::DisplayRole});
+    }
+    if (change.survey && rows_ > 0) {
+        // Other stadia constants give the wires other distances: the marks of the
+        // distances that disagree with theirs follow.
+        for (const int column : {LevelTable::BackDistance, LevelTable::ForeDistance}) {
+            emit dataChanged(index(0, column), index(rows_ - 1, column),
+                             {Qt::BackgroundRole, Qt::ToolTipRole});
+        }
     }
     const int first = std::max(change.checks.first, 1);
     const int last = std::min(change.checks.last, rows_);

@@ -13,6 +13,8 @@
 #include "quality/control_window.h"
 #include "report/print_preview.h"
 #include "run_keeper.h"
+#include "collimation/collimation_dialog.h"
+#include "controls/program_settings.h"
 #include "survey/survey_dialog.h"
 
 #include <QAction>
@@ -46,10 +48,6 @@ void showText(QLineEdit& box, const std::string& text) {
     }
 }
 
-void showBox(QLineEdit& box, const TextBox& field) {
-    showText(box, field.text);
-}
-
 bool isEnterKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -79,7 +77,7 @@ template <class Window, class Make> void showOne(QPointer<Window>& window, Make 
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), model_(new LevelTableModel(events_, this)), chooser_(fileDialogs()) {
+    : QMainWindow(parent), chooser_(fileDialogs()) {
     importQuestions_ = importDialogs(&showRefusal);
     createControls();
     createLevelLink();
@@ -92,10 +90,6 @@ MainWindow::~MainWindow() {
     // An About window left open outlives this window while the program runs, not
     // beyond.
     delete about_.data();
-    // The views go before the document they show: a box or a cell editor losing the
-    // focus as its window goes may still give the document what was typed into it.
-    model_->setCellEditor({});
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -135,6 +129,7 @@ void MainWindow::connectCommands() {
     connect(m_.closing, &QAction::triggered, this, &MainWindow::showClosing);
     connect(m_.qualityControl, &QAction::triggered, this, &MainWindow::showQualityControl);
     connect(m_.surveyRecord, &QAction::triggered, this, &MainWindow::editSurvey);
+    connect(m_.collimation, &QAction::triggered, this, &MainWindow::editCollimation);
     connect(m_.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(&events_, &DocumentEvents::changed, this, &MainWindow::documentChanged);
     connect(m_.bookDigits, &QAction::toggled, this, &MainWindow::showBookDigits);
@@ -146,7 +141,6 @@ void MainWindow::connectCommands() {
     c_.grid->installEventFilter(this);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
-    // The header and bench-mark boxes give the run their text as they lose the focus.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->installEventFilter(this);
     }
@@ -155,14 +149,20 @@ void MainWindow::connectCommands() {
     runBoxTimer_->setSingleShot(true);
     runBoxTimer_->setInterval(kRunBoxPauseMs);
     connect(runBoxTimer_, &QTimer::timeout, this, &MainWindow::commitRunBoxes);
+    // The header and bench-mark boxes give the run their text as the surveyor leaves
+    // them, or a second after the last key.
+    runBoxWatcher_.onLeft(
+        [this](QLineEdit& box) { commitRunBox(&box, RefusalShown::AfterTheFocusMoves); });
     for (QLineEdit* box :
          {c_.headerBoxes[0], c_.headerBoxes[1], c_.headerBoxes[2], c_.benchMarkBox}) {
         connect(box, &QLineEdit::textEdited, runBoxTimer_, qOverload<>(&QTimer::start));
+        runBoxWatcher_.watch(box);
     }
 }
 
 void MainWindow::reset() {
     document_.reset();
+    clearEntryBoxes();
     document_.setBookDigits(m_.bookDigits->isChecked());
     showDistanceColumns(*c_.grid, m_.distances->isChecked());
     showWireColumns(*c_.grid, m_.threeWires->isChecked());
@@ -171,28 +171,29 @@ void MainWindow::reset() {
 }
 
 void MainWindow::addEntry() {
-    readTypedBoxes();
-    if (!confirmDoubts(static_cast<int>(document_.run().entries.size()) + 1)) {
+    const TypedEntry typed = typedEntry();
+    if (!confirmDoubts(static_cast<int>(document_.run().entries.size()) + 1, typed)) {
         return;
     }
-    if (!changeRun([this] { return document_.addEntry(); })) {
+    // Refused, the entry stays in its boxes to be mended.
+    if (!changeRun([&] { return document_.addEntry(typed); })) {
         return;
     }
+    clearEntryBoxes();
     c_.grid->scrollToBottom();
     focusFirstEntryControl();
 }
 
 void MainWindow::deleteLast() {
-    readTypedBoxes();
     if (!changeRun([this] { return document_.deleteLast(); })) {
         return;
     }
     focusFirstEntryControl();
 }
 
-bool MainWindow::confirmDoubts(int record) {
+bool MainWindow::confirmDoubts(int record, const TypedEntry& typed) {
     // Esc books nothing and leaves the entry in its boxes to be mended.
-    return confirmDoubts(document_.typedDoubts(record));
+    return confirmDoubts(document_.typedDoubts(record, typed));
 }
 
 bool MainWindow::confirmDoubts(const std::vector<ReadingDoubt>& doubts) {
@@ -231,26 +232,20 @@ bool MainWindow::changeRun(const std::function<std::optional<Message>()>& comman
     return false;
 }
 
-bool MainWindow::isRunBox(const QObject* object) const {
-    return object == c_.benchMarkBox || object == c_.headerBoxes[0] ||
-           object == c_.headerBoxes[1] || object == c_.headerBoxes[2];
-}
-
 void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
-    readTypedBoxes();
     if (box == c_.benchMarkBox) {
         // As read: the box showing the run's elevation to its places is no new one.
-        const std::string text = document_.panel().benchMark.text;
-        if (text == document_.run().benchMark) {
+        const std::optional<std::string> typed = typedEntry().benchMark;
+        if (!typed || *typed == document_.run().benchMark) {
             return;
         }
         changeRun(
             [&] {
-                auto refusal = document_.setBenchMark(text);
+                auto refusal = document_.setBenchMark(*typed);
                 if (refusal) {
                     // The box shows the run's elevation again: the records are reduced
                     // from it.
-                    document_.panel().benchMark.text = document_.run().benchMark;
+                    showText(*c_.benchMarkBox, document_.run().benchMark);
                 }
                 return refusal;
             },
@@ -267,7 +262,8 @@ void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
         [&] {
             auto refusal = document_.setHeader(static_cast<HeaderField>(field), text);
             if (refusal) {
-                document_.panel().header[field].text = document_.run().header[field];
+                // The box shows what the run holds, which the paper prints.
+                showText(*box, document_.run().header[field]);
             }
             return refusal;
         },
@@ -283,8 +279,9 @@ void MainWindow::commitRunBoxes() {
 }
 
 void MainWindow::selectMode(EntryMode mode) {
-    readTypedBoxes();
+    // Choosing a mode, even the one selected, starts the entry afresh.
     document_.selectMode(mode);
+    clearEntryBoxes();
     showPanel();
     focusFirstEntryControl();
 }
@@ -331,12 +328,30 @@ void MainWindow::editSurvey() {
     // A run not yet booked, or kept before its day was recorded, is offered today.
     const std::string day =
         survey[SurveyField::Date].empty() ? dayOf(document_.now()) : survey[SurveyField::Date];
-    SurveyDialog dialog(survey, day, this);
+    const QString collimation =
+        survey.collimation
+            ? collimationSummary(*survey.collimation, chosenStandard(document_.run().standard))
+            : QString();
+    SurveyDialog dialog(survey, day, collimation, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const SurveyRecord given = dialog.record();
     changeRun([&] { return document_.setSurvey(given); });
+}
+
+void MainWindow::editCollimation() {
+    commitRunBoxes();
+    const SurveyRecord& survey = document_.run().survey;
+    // A new test is the day's: the level is tested before the job.
+    CollimationDialog dialog(survey.collimation, chosenStandard(document_.run().standard),
+                             dayOf(document_.now()), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.test()) {
+        return;
+    }
+    SurveyRecord tested = survey;
+    tested.collimation = dialog.test();
+    changeRun([&] { return document_.setSurvey(tested); });
 }
 
 void MainWindow::showHelp() {
@@ -353,17 +368,35 @@ void MainWindow::printBook() {
     openPrintPreview(*this, document_);
 }
 
-std::array<MainWindow::BoxView, 9> MainWindow::typableBoxes() {
-    EntryPanel& p = document_.panel();
-    return {{{&p.point, c_.pointBox},
-             {&p.backsight, c_.backsightBox},
-             {&p.foresight, c_.foresightBox},
-             {&p.intermediatePoint, c_.intermediatePointBox},
-             {&p.intermediateReading, c_.intermediateReadingBox},
-             {&p.benchMark, c_.benchMarkBox},
-             {&p.header[0], c_.headerBoxes[0]},
-             {&p.header[1], c_.headerBoxes[1]},
-             {&p.header[2], c_.headerBoxes[2]}}};
+TypedEntry MainWindow::typedEntry() const {
+    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+    TypedEntry typed;
+    if (document_.mode() == EntryMode::TurningPoint) {
+        typed = {text(c_.pointBox), text(c_.backsightBox), text(c_.foresightBox)};
+    } else {
+        typed = {text(c_.intermediatePointBox), text(c_.intermediateReadingBox), {}};
+    }
+    if (c_.benchMarkBox->text() != benchMarkShown_) {
+        typed.benchMark = text(c_.benchMarkBox);
+    }
+    return typed;
+}
+
+void MainWindow::clearEntryBoxes() {
+    for (QLineEdit* box : {c_.pointBox, c_.backsightBox, c_.foresightBox, c_.intermediatePointBox,
+                           c_.intermediateReadingBox}) {
+        box->clear();
+    }
+}
+
+void MainWindow::showHeaderBoxes(bool always) {
+    for (std::size_t field = 0; field < c_.headerBoxes.size(); ++field) {
+        const std::string& run = document_.run().header[field];
+        if (always || run != headerShown_[field]) {
+            headerShown_[field] = run;
+            showText(*c_.headerBoxes[field], run);
+        }
+    }
 }
 
 void MainWindow::documentChanged(const DocumentChange& change) {
@@ -371,12 +404,11 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     // reduction, the header and bench-mark boxes the run's texts (an undo puts them
     // back), the caption the run's file (a new run's first change makes it).
     showResults();
-    if (change.header || change.benchMark) {
-        for (const BoxView& view : typableBoxes()) {
-            if (isRunBox(view.box)) {
-                showBox(*view.box, *view.field);
-            }
-        }
+    if (change.header) {
+        showHeaderBoxes(change.runOpened);
+    }
+    if (change.benchMark) {
+        showText(*c_.benchMarkBox, document_.run().benchMark);
     }
     // A reading finer than the run's places, or Cifras del libro, writes the bench
     // mark anew.
@@ -384,6 +416,36 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     showRunFile();
     if (change.undoState) {
         showUndoItems();
+    }
+    // The level tested for this run is offered to the next run of the day.
+    if ((change.survey || change.runOpened) && document_.run().survey.collimation) {
+        ProgramSettings().setLastCollimationTest(
+            QString::fromStdString(collimationLine(*document_.run().survey.collimation)));
+    }
+}
+
+void MainWindow::offerDaysCollimation() {
+    const std::optional<CollimationTest> last = collimationFromLine(
+        ProgramSettings().lastCollimationTest().toStdString());
+    const SurveyRecord& survey = document_.run().survey;
+    if (!last || survey.collimation || last->day != dayOf(document_.now())) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, kProgramTitle,
+                    tr("¿Tomar para esta libreta la prueba de colimación de hoy?\n%1")
+                        .arg(collimationSummary(*last, chosenStandard(document_.run().standard))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("tomarColimacion"));
+    box.button(QMessageBox::Yes)->setText(tr("&Tomar"));
+    box.button(QMessageBox::No)->setText(tr("&No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    const bool take = box.exec() == QMessageBox::Yes;
+    activateWindow();
+    if (take) {
+        SurveyRecord taken = survey;
+        taken.collimation = last;
+        changeRun([&] { return document_.setSurvey(taken); });
     }
 }
 
@@ -418,19 +480,10 @@ QWidget* MainWindow::entryControl(EntryControl control) const {
     return nullptr;
 }
 
-void MainWindow::readTypedBoxes() {
-    for (const BoxView& view : typableBoxes()) {
-        view.field->text = view.box->text().toStdString();
-    }
-    if (c_.benchMarkBox->text() == benchMarkShown_) {
-        document_.panel().benchMark.text = document_.run().benchMark;
-    }
-}
-
 void MainWindow::showBenchMarkBox(bool fromRun) {
-    const std::string& typed = document_.panel().benchMark.text;
-    const bool runsOwn = typed == document_.run().benchMark &&
-                         (fromRun || c_.benchMarkBox->text() == benchMarkShown_);
+    const QString typed = c_.benchMarkBox->text();
+    const bool runsOwn = typed == benchMarkShown_ ||
+                         (fromRun && typed.toStdString() == document_.run().benchMark);
     if (!runsOwn) {
         return;
     }
@@ -440,9 +493,6 @@ void MainWindow::showBenchMarkBox(bool fromRun) {
 }
 
 void MainWindow::showPanel() {
-    for (const BoxView& view : typableBoxes()) {
-        showBox(*view.box, *view.field);
-    }
     showBenchMarkBox(true);
     showResults();
     // Which boxes take typing, the lamps and the tab order follow from the mode.
@@ -491,16 +541,6 @@ void MainWindow::focusFirstEntryControl() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         fitGridToHeight();
-    }
-    if (event->type() == QEvent::FocusOut && isRunBox(watched)) {
-        // The focus that leaves for a menu or another window comes back to the box; the
-        // text is given to the run then, or a second after the last key.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A box being taken apart with its window is no longer a QLineEdit: nothing to give.
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            commitRunBox(box, RefusalShown::AfterTheFocusMoves);
-        }
     }
     if (watched == c_.grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

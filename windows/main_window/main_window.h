@@ -27,6 +27,8 @@
 #include "level_link/link_dialog.h"
 #include "link_session.h"
 #include "main_window/run_file_chooser.h"
+#include "controls/focus_out_watcher.h"
+#include "main_window/level_table_model.h"
 #include "main_window/run_file_record.h"
 #include "panel_state.h"
 #include "run_document.h"
@@ -67,7 +69,6 @@ class HelpWindow;
 class LampWidget;
 class LinkPanel;
 class LevelGrid;
-class LevelTableModel;
 class RunFile;
 
 // Why a run file was not opened, as the window says it: a file that is no run file (or
@@ -194,6 +195,12 @@ public:
     // level, staff, weather, notes) in a small dialog; what it gives back is one change
     // to the run, undone like the header.
     void editSurvey();
+    // Edicion, Prueba de colimación: the level's two-peg test, booked in the run's record
+    // as one change, undone like it.
+    void editCollimation();
+    // A new run of the day the level was last tested (the test last booked, kept in the
+    // program's settings) is asked whether it takes that test over; Enter takes it.
+    void offerDaysCollimation();
 
     // Archivo, Conectar nivel: a digital level on a serial line (level_link/), its port
     // and protocol asked for (remembered) and the link opened; each reading it gives is
@@ -287,6 +294,7 @@ private:
         QAction* corrections = nullptr;      // correcciones
         QAction* qualityControl = nullptr;   // calidad
         QAction* surveyRecord = nullptr;     // datos
+        QAction* collimation = nullptr;      // colimacion
         QAction* bookDigits = nullptr;       // cifrasLibro
         QAction* distances = nullptr;        // distancias
         QAction* threeWires = nullptr;       // treshilos
@@ -296,12 +304,6 @@ private:
         QAction* removeKey = nullptr; // the Delete key, while the grid has the focus
         QAction* connectLevel = nullptr; // conectar
         QAction* measure = nullptr;      // medir (F9)
-    };
-
-    // A text box of the window and the panel field it shows.
-    struct BoxView {
-        TextBox* field;
-        QLineEdit* box;
     };
 
     void createControls();
@@ -325,11 +327,17 @@ private:
     void pollLevel();
     void showLinkState();
 
-    // Entry boxes, bench mark and header: what the surveyor may type.
-    std::array<BoxView, 9> typableBoxes();
     QWidget* entryControl(EntryControl control) const;
 
-    void readTypedBoxes();
+    // What the surveyor typed into the boxes of the mode selected (and the Cota box,
+    // when it holds an elevation not yet the run's), for the add and insert commands.
+    TypedEntry typedEntry() const;
+    // Empties the five entry boxes of both modes: after a booking, a choice of mode, a
+    // new run.
+    void clearEntryBoxes();
+    // The header boxes whose texts the run's last change changed show the run's texts
+    // (`always`: every one, a whole run shown anew); the others keep what is typed.
+    void showHeaderBoxes(bool always);
     void showPanel();
     // The Cota box: the bench mark to the run's places while it holds the run's own
     // elevation (`fromRun`: the panel has just been read from the boxes or set from the
@@ -347,12 +355,10 @@ private:
                    RefusalShown shown = RefusalShown::AtOnce);
     // Asks about each thing that looks wrong in the entry typed, to be booked as record
     // `record` (reading_doubts.h); false when the surveyor chose not to book it.
-    bool confirmDoubts(int record);
+    bool confirmDoubts(int record, const TypedEntry& typed);
     // The same for any list of doubts: a typed entry's, or a cell's correction.
     bool confirmDoubts(const std::vector<ReadingDoubt>& doubts);
 
-    // The header and bench-mark boxes, whose text is the run's.
-    bool isRunBox(const QObject* object) const;
     // Gives the run what the box holds, if it differs; a refused text goes back to the
     // run's.
     void commitRunBox(QLineEdit* box, RefusalShown shown);
@@ -390,7 +396,12 @@ private:
     DocumentEvents events_{document_};
     // The run file's life: which run the document shows and where it is kept.
     RunSession session_{document_};
-    LevelTableModel* model_ = nullptr;
+    // The grid's model and what watches the run boxes go with the members, before the
+    // widgets (which go with the window's base): a cell editor or a box that loses the
+    // focus as the window is taken apart finds no model, no watcher, and so no way to
+    // the document, which is gone by then.
+    LevelTableModel model_{events_};
+    FocusOutWatcher runBoxWatcher_;
     Controls c_;
     QDockWidget* profileDock_ = nullptr; // dockPerfil, made the first time it is shown
     Actions m_;
@@ -402,6 +413,8 @@ private:
     // What the Cota box was last given as the run's bench mark (shownBenchMark): the box
     // still holding it holds the run's elevation as typed, not a new one.
     QString benchMarkShown_;
+    // The run's header texts as the header boxes last followed them.
+    std::array<std::string, 3> headerShown_;
     // The file the caption and the record show; empty while a new run has none.
     QString shownFile_;
     RunFileRecord record_;

@@ -37,14 +37,13 @@ void MainWindow::connectCorrections() {
         }
     });
 
-    model_->setCellEditor([this](int row, int column, const std::string& text) {
+    model_.setCellEditor([this](int row, int column, const std::string& text) {
         return editCell(row, column, text);
     });
     c_.grid->setEditClosed([this] { showEditRefusal(); });
 }
 
 bool MainWindow::editCell(int row, int column, const std::string& text) {
-    readTypedBoxes();
     if (!document_.cellDoubts(row, column, text).empty()) {
         // Asked once the editor has gone: the cell shows what the book holds meanwhile.
         doubtfulEdit_ = DoubtfulEdit{row, column, text};
@@ -78,21 +77,21 @@ std::optional<int> MainWindow::selectedRecord() const {
 }
 
 void MainWindow::insertRecord() {
-    readTypedBoxes();
+    const TypedEntry typed = typedEntry();
     const std::optional<int> record = selectedRecord();
-    if (record && !confirmDoubts(*record)) {
+    if (record && !confirmDoubts(*record, typed)) {
         return;
     }
     if (changeRun([&] {
-            return record ? document_.insertBefore(*record)
+            return record ? document_.insertBefore(*record, typed)
                           : noRecordSelectedMessage(RecordCommand::InsertBefore);
         })) {
+        clearEntryBoxes();
         focusFirstEntryControl();
     }
 }
 
 bool MainWindow::removeRecord() {
-    readTypedBoxes();
     const std::optional<int> record = selectedRecord();
     return changeRun([&] {
         return record ? document_.removeRecord(*record)
@@ -101,12 +100,10 @@ bool MainWindow::removeRecord() {
 }
 
 void MainWindow::undo() {
-    readTypedBoxes();
     changeRun([this] { return document_.undo(); });
 }
 
 void MainWindow::redo() {
-    readTypedBoxes();
     changeRun([this] { return document_.redo(); });
 }
 

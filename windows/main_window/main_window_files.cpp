@@ -88,6 +88,7 @@ bool MainWindow::showSessionRun(std::optional<RunSession::Refusal> refusal) {
 void MainWindow::showShownRun() {
     // The run starts as a program start shows it: a turning point next, boxes empty.
     document_.selectMode(EntryMode::TurningPoint);
+    clearEntryBoxes();
     showRunFile();
     showPanel();
     // A run is continued at its end.
@@ -161,6 +162,7 @@ void MainWindow::letRunFileGo() {
 void MainWindow::newRun() {
     commitRunBoxes();
     startNewRun();
+    offerDaysCollimation();
 }
 
 void MainWindow::openRun() {

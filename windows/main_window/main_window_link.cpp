@@ -62,7 +62,7 @@ void MainWindow::createLevelLink() {
     // An undo, a typed entry or a correction moves what the level reads next.
     connect(&events_, &DocumentEvents::changed, this, [this] {
         if (link_) {
-            linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next())));
+            linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
         }
     });
     linkQuestion_ = linkDialogQuestion();
@@ -129,7 +129,7 @@ void MainWindow::measureWithLevel() {
 void MainWindow::repeatFailedStation() {
     if (link_ && link_->line().repeatLastStation()) {
         linkPanel_->showFailedStation({}, 0);
-        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next())));
+        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
         statusBar()->showMessage(
             MainWindow::tr("Mida otra vez la estación %1: sus lecturas sustituyen a las anteriores")
                 .arg(failedStation_));
@@ -141,7 +141,6 @@ void MainWindow::pollLevel() {
         return;
     }
     polling_ = true;
-    readTypedBoxes();
     // GSI Online's answer names no sight: in Vista Intermedia it is a side shot.
     const bool online = link_->settings().protocol == link::Protocol::OnlineRequest;
     const bool intermediate = online && document_.mode() == EntryMode::IntermediateSight;
@@ -155,7 +154,6 @@ void MainWindow::pollLevel() {
         if (booking.usedTypedPoint) {
             // The name typed beforehand went to this point; the next is proposed again.
             pointBox->clear();
-            readTypedBoxes();
         }
         if (booking.completed && booking.completed->fails) {
             failedStation_ = booking.completed->station;
@@ -188,7 +186,7 @@ void MainWindow::pollLevel() {
         }
     }
     if (!result.log.empty()) {
-        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next())));
+        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
     }
     polling_ = false;
 }
@@ -200,7 +198,7 @@ void MainWindow::showLinkState() {
     m_.measure->setEnabled(online && (state == link::LinkState::Connected ||
                                       state == link::LinkState::Timeout));
     if (link_) {
-        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next())));
+        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
     }
 }
 

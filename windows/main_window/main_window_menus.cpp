@@ -64,6 +64,7 @@ bool MainWindow::threeWiresSetting() {
 void MainWindow::showThreeWires(bool checked) {
     ProgramSettings().setThreeWires(checked);
     showWireColumns(*c_.grid, checked);
+    fitGridToHeight();
 }
 
 bool MainWindow::profileSetting() {
@@ -183,7 +184,7 @@ void MainWindow::createMenus() {
     // The modes from the keyboard: one key instead of the Tabs to the options and back.
     separator(edicion, QStringLiteral("sepModos"));
     m_.turningPointMode = item(edicion, QStringLiteral("modoCambio"),
-                               MainWindow::tr("Punto de &cambio"), QKeySequence(Qt::Key_F5));
+                               MainWindow::tr("&Punto de cambio"), QKeySequence(Qt::Key_F5));
     m_.intermediateMode = item(edicion, QStringLiteral("modoIntermedia"),
                                MainWindow::tr("Vista &intermedia"), QKeySequence(Qt::Key_F6));
     // Corrections to records already booked, and the undo of any change. Each item of a
@@ -209,6 +210,9 @@ void MainWindow::createMenus() {
     separator(edicion, QStringLiteral("sepDatos"));
     m_.surveyRecord =
         item(edicion, QStringLiteral("datos"), MainWindow::tr("&Datos de la nivelación..."));
+    // The level's two-peg test, part of the run's record.
+    m_.collimation = item(edicion, QStringLiteral("colimacion"),
+                          MainWindow::tr("Prueba de &colimación..."));
     // GSI Online's measurement, F9, while a level is connected (Archivo, Conectar nivel).
     edicion.addAction(m_.measure);
 

@@ -50,7 +50,10 @@ void MainWindow::publishToOffice() {
     if (!address || address->isEmpty()) {
         return;
     }
-    settings.setOfficeAddress(*address);
+    // A password typed into the address is used, never kept.
+    if (!office::namesPassword(address->toStdString())) {
+        settings.setOfficeAddress(*address);
+    }
     // The run as its file holds it now, from this window's own connection to it.
     std::string bytes;
     try {

@@ -163,7 +163,13 @@ NetworkWindow::~NetworkWindow() {
 }
 
 void NetworkWindow::followRuns(DocumentEvents& events) {
-    connect(&events, &DocumentEvents::changed, this, [this] { document_.refreshIfChanged(); });
+    // A booking here changes no run of the office: its server is asked when the window
+    // is shown or brought to the front, not at every reading.
+    connect(&events, &DocumentEvents::changed, this, [this] {
+        if (!document_.isShared()) {
+            document_.refreshIfChanged();
+        }
+    });
 }
 
 void NetworkWindow::showEvent(QShowEvent* event) {
@@ -190,6 +196,9 @@ void NetworkWindow::createControls() {
     files->addWidget(c_.fileName, 1);
     c_.newNetwork = button(this, files, "nuevaRed", tr("&Nueva red..."));
     c_.openNetwork = button(this, files, "abrirRed", tr("&Abrir red..."));
+#ifdef TARQUELA_OFFICE
+    c_.openOffice = button(this, files, "abrirOficina", tr("Abrir de la o&ficina..."));
+#endif
     c_.importGama = button(this, files, "importarGama", tr("Importar &Gama..."));
     c_.exportGama = button(this, files, "exportarGama", tr("E&xportar Gama..."));
     c_.pdf = button(this, files, "pdf", tr("&PDF..."));
@@ -273,7 +282,7 @@ void NetworkWindow::createControls() {
         new QCheckBox(tr("Desviaciones &típicas con s₀ (a posteriori)"), adjustmentPage);
     c_.aposteriori->setObjectName(QStringLiteral("chkAposteriori"));
     settings->addRow(c_.aposteriori);
-    c_.weightFixed = new QCheckBox(tr("Puntos &fijos con peso por su σ"), adjustmentPage);
+    c_.weightFixed = new QCheckBox(tr("Puntos fi&jos con peso por su σ"), adjustmentPage);
     c_.weightFixed->setObjectName(QStringLiteral("chkPesoFijos"));
     settings->addRow(c_.weightFixed);
     c_.minimalConstraints = new QCheckBox(tr("&Sin punto fijo, mantener un punto (mínimas restricciones)"),
@@ -294,6 +303,14 @@ void NetworkWindow::createControls() {
     c_.summary->setWordWrap(true);
     c_.summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     adjustmentLayout->addWidget(c_.summary);
+    // What the surveyor should know of the network's inputs: marks no observation reaches,
+    // and marks a GNU Gama file used without declaring them.
+    c_.warnings = new QLabel(adjustmentPage);
+    c_.warnings->setObjectName(QStringLiteral("lblAvisos"));
+    c_.warnings->setWordWrap(true);
+    c_.warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    c_.warnings->hide();
+    adjustmentLayout->addWidget(c_.warnings);
     // The heights beside the observations, each the page's whole height below the
     // settings: a network of many marks is read down its list, not through four rows.
     auto* results = new QSplitter(Qt::Horizontal, adjustmentPage);
@@ -318,6 +335,9 @@ void NetworkWindow::connectCommands() {
     };
     on(c_.newNetwork, &NetworkWindow::newNetworkFile);
     on(c_.openNetwork, &NetworkWindow::openNetworkFile);
+    if (c_.openOffice) {
+        on(c_.openOffice, &NetworkWindow::openOfficeNetwork);
+    }
     on(c_.importGama, &NetworkWindow::importGama);
     on(c_.exportGama, &NetworkWindow::exportGama);
     on(c_.pdf, &NetworkWindow::printPdf);
@@ -384,8 +404,10 @@ bool NetworkWindow::openNetwork(const QString& path) {
     return opened(document_.openFile(toPath(path)), tr("abrir"), path);
 }
 
-bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content) {
-    return opened(document_.createFile(toPath(path), content), tr("crear"), path);
+bool NetworkWindow::newNetwork(const QString& path, const network::NetworkContent& content,
+                               std::vector<std::string> undeclared) {
+    return opened(document_.createFile(toPath(path), content, std::move(undeclared)),
+                  tr("crear"), path);
 }
 
 void NetworkWindow::undo() {

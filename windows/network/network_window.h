@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -70,6 +71,14 @@ enum class NetworkQuestion {
 // The path chosen, or an empty text when the surveyor cancelled. Tests answer in place
 // of the dialogs.
 using NetworkFileChooser = std::function<QString(NetworkQuestion question)>;
+// The office server's network to open, asked with the one last opened (`last`); nothing
+// when the surveyor cancelled. Tests answer in place of the dialog.
+using OfficeNetworkChooser = std::function<std::optional<QString>(const QString& last)>;
+// The published run chosen for Añadir libreta on a network of the office, by its place
+// among `offered`; nothing when the surveyor cancelled. Tests answer in place of the
+// dialog.
+using PublishedRunChooser =
+    std::function<std::optional<std::size_t>(const std::vector<network::OfferedRun>& offered)>;
 // The runs chosen at once for Añadir libreta (run files or instruments' files), or none.
 using NetworkRunsChooser = std::function<QStringList()>;
 // How a refusal is shown (a message box); tests record it instead.
@@ -100,6 +109,12 @@ public:
     void setRefusalBox(NetworkRefusalBox box) {
         refuse_ = std::move(box);
     }
+    void setOfficeNetworkChooser(OfficeNetworkChooser chooser) {
+        officeNetwork_ = std::move(chooser);
+    }
+    void setPublishedRunChooser(PublishedRunChooser chooser) {
+        publishedRun_ = std::move(chooser);
+    }
 
     // The network shown.
     network::NetworkDocument& document() {
@@ -119,6 +134,14 @@ public:
     // register as a new epoch (escribirCotas); undo and redo (deshacer, rehacer).
     void newNetworkFile();
     void openNetworkFile();
+    // A network on the office server (abrirOficina, where the office server is built),
+    // asked for as libpq names it with the network's: "postgresql://equipo/obra?network=
+    // Norte" or "service=obra network=Norte". It is then kept and adjusted as a file is,
+    // each change on the server, each adjustment recorded there with its inputs'
+    // versions; an edit of a mark another has changed since is refused with who and when,
+    // and the mark shown as the other left it.
+    void openOfficeNetwork();
+    bool openServerNetwork(const QString& address);
     void importGama();
     void exportGama();
     void printPdf();
@@ -138,7 +161,10 @@ public:
     void followRuns(DocumentEvents& events);
 
     bool openNetwork(const QString& path);
-    bool newNetwork(const QString& path, const network::NetworkContent& document = {});
+    // `undeclared`: the marks a GNU Gama file imported into it used without declaring
+    // them, warned of (lblAvisos) as long as it is shown.
+    bool newNetwork(const QString& path, const network::NetworkContent& document = {},
+                    std::vector<std::string> undeclared = {});
     // The report as a PDF at `path`.
     bool writePdf(const QString& path);
 
@@ -160,6 +186,8 @@ private:
     // The observations the sections table shows (those of the runs), derived again.
     void findSections();
     void fillSummary();
+    // The warnings of the network's inputs (network_report.h), as the report gives them.
+    void fillWarnings();
     void fillSettings();
     void fillUndo();
     // What each table shows, read from the document (network_table_model.h).
@@ -190,11 +218,15 @@ private:
     // own beside it, their paths after `runPaths`; false when refused (said).
     bool importRuns(const QFileInfo& file, const QByteArray& bytes,
                     std::vector<std::string>& runPaths);
+    // Añadir libreta on a network of the office: one of the runs published there.
+    void addPublishedRun();
 
     RunOpener openRun_;
     NetworkFileChooser chooser_;
     NetworkRunsChooser runsChooser_;
     NetworkRefusalBox refuse_;
+    OfficeNetworkChooser officeNetwork_;
+    PublishedRunChooser publishedRun_;
     network::NetworkDocument document_;
     bool filling_ = false;
 
@@ -217,10 +249,12 @@ private:
         QCheckBox* minimalConstraints = nullptr;
         QComboBox* standard = nullptr;
         QLabel* summary = nullptr;
+        QLabel* warnings = nullptr;
         QPushButton* undo = nullptr;
         QPushButton* redo = nullptr;
         QPushButton* newNetwork = nullptr;
         QPushButton* openNetwork = nullptr;
+        QPushButton* openOffice = nullptr; // where the office server is built
         QPushButton* importGama = nullptr;
         QPushButton* exportGama = nullptr;
         QPushButton* pdf = nullptr;

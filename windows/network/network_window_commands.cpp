@@ -157,7 +157,15 @@ void NetworkWindow::importPoints() {
 }
 
 void NetworkWindow::addRun() {
-    if (!networkOpen() || !chooser_) {
+    if (!networkOpen()) {
+        return;
+    }
+    // A network of the office is made of the runs published there.
+    if (document_.isShared()) {
+        addPublishedRun();
+        return;
+    }
+    if (!chooser_) {
         return;
     }
     const QStringList chosen =
@@ -265,7 +273,8 @@ void NetworkWindow::importGama() {
     if (!bytes) {
         return;
     }
-    auto read = network::readGamaXml(bytesOf(*bytes));
+    std::vector<std::string> undeclared;
+    auto read = network::readGamaXml(bytesOf(*bytes), &undeclared);
     if (const auto* error = std::get_if<network::GamaError>(&read)) {
         refuse(tr("No se pudo importar «%1»: %2")
                    .arg(QFileInfo(path).fileName(), text(error->text())));
@@ -277,7 +286,7 @@ void NetworkWindow::importGama() {
     }
     network::NetworkContent document;
     document.network = std::move(std::get<network::Network>(read));
-    newNetwork(destination, document);
+    newNetwork(destination, document, std::move(undeclared));
 }
 
 void NetworkWindow::exportGama() {

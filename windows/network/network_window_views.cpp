@@ -5,6 +5,8 @@
 #include "network/network_table_model.h"
 
 #include "controls/run_paths.h"
+#include "book_language.h"
+#include "source_text.h"
 #include "standards.h"
 
 #include <algorithm>
@@ -36,12 +38,14 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
     filling_ = true;
     if (change.opened) {
         const bool open = document_.isOpen();
-        c_.fileName->setText(open ? QFileInfo(toQString(document_.store()->path())).fileName()
-                                    : tr("Ninguna red abierta"));
+        const bool file = dynamic_cast<const network::NetworkFile*>(document_.store()) != nullptr;
+        c_.fileName->setText(!open ? tr("Ninguna red abierta")
+                             : file ? QFileInfo(toQString(document_.store()->path())).fileName()
+                                    : tr("%1 (oficina)").arg(toQString(document_.store()->path())));
         setWindowTitle(open ? tr("Red de nivelación - %1").arg(c_.fileName->text())
                             : tr("Red de nivelación"));
-        if (open) {
-            // Cierre offers the heights of the network last opened.
+        if (file) {
+            // Cierre offers the heights of the network file last opened.
             rememberNetworkFile(toQString(document_.store()->path()));
         }
     }
@@ -130,7 +134,27 @@ void NetworkWindow::fillSettings() {
     c_.standard->setCurrentIndex(standard > 0 ? standard : 0);
 }
 
+void NetworkWindow::fillWarnings() {
+    const std::vector<std::string> warnings =
+        document_.isOpen()
+            ? network::inputWarnings(document_.assembled().network, document_.sections())
+            : std::vector<std::string>();
+    // The first of them: a register of thousands of marks none reaches yet would
+    // otherwise fill the page.
+    constexpr std::size_t kShown = 12;
+    QStringList lines;
+    for (std::size_t i = 0; i < warnings.size() && i < kShown; ++i) {
+        lines << text(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Atención: %1"), {warnings[i]}));
+    }
+    if (warnings.size() > kShown) {
+        lines << tr("… y %1 avisos más (en el informe).").arg(warnings.size() - kShown);
+    }
+    c_.warnings->setText(lines.join(QLatin1Char('\n')));
+    c_.warnings->setVisible(!lines.isEmpty());
+}
+
 void NetworkWindow::fillSummary() {
+    fillWarnings();
     const network::Network& net = document_.assembled().network;
     const network::ReportSections& sections = document_.sections();
     if (!document_.isOpen()) {
@@ -159,7 +183,13 @@ void NetworkWindow::fillSummary() {
                        .arg(*adjustment.likelyBlunder + 1)
                        .arg(text(o.from), text(o.to));
     }
-    c_.summary->setText(summary + QLatin1Char('.'));
+    summary += QLatin1Char('.');
+    // A network on the office server keeps each adjustment there, or says why not.
+    if (const auto& unrecorded = document_.unrecorded()) {
+        summary += QLatin1Char(' ') + tr("La compensación no quedó registrada en la oficina: %1.")
+                                          .arg(text(*unrecorded));
+    }
+    c_.summary->setText(summary);
 }
 
 const network::Adjustment* NetworkWindow::adjustment() const {
@@ -168,7 +198,8 @@ const network::Adjustment* NetworkWindow::adjustment() const {
 
 QString NetworkWindow::runName(std::size_t line) const {
     const auto& lines = document_.content().lines;
-    return line < lines.size() ? QFileInfo(text(lines[line].path)).fileName() : QString();
+    // A file by its name, a run of the office as its crew named it.
+    return line < lines.size() ? text(document_.lineName(line)) : QString();
 }
 
 TableCells NetworkWindow::markCells() {

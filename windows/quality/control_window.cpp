@@ -11,6 +11,7 @@
 #include "run_checker.h"
 #include "run_document.h"
 #include "standards.h"
+#include "three_wire.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -148,14 +149,14 @@ QWidget* ControlWindow::createLimitsGroup() {
 void ControlWindow::connectCommands() {
     connect(standardList_, &QComboBox::activated, this, &ControlWindow::chooseStandard);
     for (std::size_t i = 0; i < kLimitCount; ++i) {
-        connect(limits_[static_cast<qsizetype>(i)], &QLineEdit::editingFinished, this,
-                [this, i] { takeLimit(static_cast<Limit>(i)); });
+        takeWhenLeft(limits_[static_cast<qsizetype>(i)],
+                     [this, i] { takeLimit(static_cast<Limit>(i)); });
     }
     connect(closeButton_, &QPushButton::clicked, this, &ControlWindow::close);
 }
 
 bool ControlWindow::takeChange(const DocumentChange& change) {
-    return change.runOpened || change.standard || !change.checks.empty();
+    return change.runOpened || change.standard || change.survey || !change.checks.empty();
 }
 
 void ControlWindow::refresh() {
@@ -169,6 +170,10 @@ void ControlWindow::refresh() {
                              "corríjalo para comprobar la libreta."));
     } else {
         summary_->setText(tr("Elija la norma con que se comprueba la libreta."));
+    }
+    // The stadia constants typed in Datos give every wire distance checked here.
+    if (const std::string note = stadiaFaultsNote(document().run().survey); !note.empty()) {
+        summary_->setText(summary_->text() + QLatin1Char('\n') + toQString(note));
     }
 }
 

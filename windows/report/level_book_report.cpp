@@ -8,6 +8,7 @@
 #include "report/report_canvas.h"
 #include "report/report_sections.h"
 #include "report/run_profile_drawing.h"
+#include "report/three_wire_section.h"
 #include "run_document.h"
 #include "run_summary.h"
 
@@ -52,6 +53,9 @@ struct PagePlan {
     std::optional<double> distancesTop; // set-ups firstSetUp..endSetUp − 1 under their head
     std::size_t firstSetUp = 0;
     std::size_t endSetUp = 0;
+    std::optional<double> threeWiresTop; // sights firstSight..endSight − 1 under their head
+    std::size_t firstSight = 0;
+    std::size_t endSight = 0;
     std::optional<QRectF> profile;
 };
 
@@ -63,6 +67,9 @@ struct PlannedBook {
     // The sight-distance section and its set-ups, when the run has distances.
     bool distances = false;
     std::size_t setUps = 0;
+    // The sights read on three wires, and the note under them (device pixels).
+    std::size_t threeWireSights = 0;
+    double threeWireNote = 0;
     // The closing's head, and whether its table of adjusted elevations follows.
     double closingHeadMm = 0;
     bool closingTable = false;
@@ -195,6 +202,19 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
              });
     }
 
+    // The sights read on three wires after them, likewise; the last kept with the note of
+    // the constants and limits.
+    if (book.threeWireSights > 0) {
+        y += canvas.mm(kSectionGapMm);
+        flow({book.threeWireSights, canvas.mm(kThreeWireHeadMm),
+              [&](std::size_t) { return rowHeight; }, 0, book.threeWireNote + canvas.mm(1), true},
+             [](PagePlan& page, double top, std::size_t first, std::size_t end) {
+                 page.threeWiresTop = top;
+                 page.firstSight = first;
+                 page.endSight = end;
+             });
+    }
+
     const double headHeight = canvas.mm(book.closingHeadMm);
     const double keptRows = book.closingTable ? canvas.mm(kHeadingRowMm) + 3 * rowHeight : 0;
     pages.back().closingHead = place(headHeight + keptRows);
@@ -276,11 +296,15 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
     const std::optional<report::QualityReport> quality = report::qualityReport(book.checks());
     const auto distances =
         withDistances ? report::printedDistances(book.run()) : std::optional<SightDistances>();
+    const report::ThreeWireRows threeWires =
+        report::layOutThreeWires(canvas, content, book.run(), book.checks().standard());
     const PlannedBook planned{static_cast<int>(book.run().entries.size()),
                               report::titleBlockHeightMm(canvas, content, book.run()),
                               report::runningHeadHeightMm(canvas, content, book.run()),
                               withDistances,
                               report::setUpCount(distances),
+                              threeWires.sights.size(),
+                              threeWires.note.height,
                               report::closingHeadHeightMm(canvas, content.width(), book.run(), closure),
                               !closure.open,
                               &corrections,
@@ -312,6 +336,10 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
         if (page.distancesTop) {
             report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,
                                        page.firstSetUp, page.endSetUp);
+        }
+        if (page.threeWiresTop) {
+            report::drawThreeWires(canvas, content, *page.threeWiresTop, book.run(), threeWires,
+                                   page.firstSight, page.endSight);
         }
         if (page.closingHead) {
             report::drawClosingHead(canvas, *page.closingHead, book.run(), closure);

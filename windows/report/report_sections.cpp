@@ -1,5 +1,6 @@
 #include "report/report_sections.h"
 
+#include "collimation/collimation_dialog.h"
 #include "controls/book_text.h"
 #include "controls/program_texts.h"
 #include "controls/utf8_text.h"
@@ -238,11 +239,25 @@ double surveyLineHeight(const ReportCanvas& canvas, const QRectF& content, const
                                     canvas.mm(kFieldLineMm), temperatureUnit(line, last)));
 }
 
+// The level's two-peg test as the record keeps it, in one line across the page (empty
+// without one): its day, method, the pegs' distance, the error and the verdict.
+QString collimationLine(const Run& run) {
+    return run.survey.collimation
+               ? collimationSummary(*run.survey.collimation, chosenStandard(run.standard))
+               : QString();
+}
+
+double collimationHeight(const ReportCanvas& canvas, const QRectF& content, const QString& line) {
+    return line.isEmpty() ? 0
+                          : formFieldHeight(canvas, content.width(), canvas.mm(kSurveyLabelMm),
+                                            line, canvas.mm(kFieldLineMm));
+}
+
 // The run's own record under its header: who observed and booked, with which level and
-// staff, the weather, and the notes wrapped to their whole length; a field longer than
-// its line wraps under its label.
-void drawSurvey(const ReportCanvas& canvas, const QRectF& content, double top,
-                const SurveyRecord& survey) {
+// staff, the weather, the level's two-peg test and the notes wrapped to their whole
+// length; a field longer than its line wraps under its label.
+void drawSurvey(const ReportCanvas& canvas, const QRectF& content, double top, const Run& run) {
+    const SurveyRecord& survey = run.survey;
     const SurveyColumns columns = surveyColumns(canvas, content);
     const std::array<FieldPair, 3> lines = surveyLines(survey);
     double y = top;
@@ -255,6 +270,13 @@ void drawSurvey(const ReportCanvas& canvas, const QRectF& content, double top,
         formField(canvas, QRectF(columns.right, y, content.right() - columns.right, height),
                   canvas.mm(kSurveyRightLabelMm), line[1].first, line[1].second,
                   temperatureUnit(line, last), canvas.mm(kFieldLineMm));
+        y += height + canvas.mm(kFieldGapMm);
+    }
+    if (const QString collimation = collimationLine(run); !collimation.isEmpty()) {
+        const double height = collimationHeight(canvas, content, collimation);
+        formField(canvas, QRectF(content.left(), y, content.width(), height),
+                  canvas.mm(kSurveyLabelMm), PrintedBook::tr("Colimación :"), collimation, {},
+                  canvas.mm(kFieldLineMm));
         y += height + canvas.mm(kFieldGapMm);
     }
     const QRectF notes = notesBox(canvas, content, y, survey);
@@ -280,6 +302,9 @@ double surveyHeightMm(const ReportCanvas& canvas, const QRectF& content, const R
     for (const FieldPair& line : lines) {
         fields += surveyLineHeight(canvas, content, line, &line == &lines.back()) / canvas.mm(1) +
                   kFieldGapMm;
+    }
+    if (const QString collimation = collimationLine(run); !collimation.isEmpty()) {
+        fields += collimationHeight(canvas, content, collimation) / canvas.mm(1) + kFieldGapMm;
     }
     const double notes = notesBox(canvas, content, 0, run.survey).height() / canvas.mm(1);
     return fields + (notes > 0 ? std::max(notes, kNotesLineMm) : 0) + 2.5;
@@ -564,7 +589,7 @@ void drawTitleBlock(const ReportCanvas& canvas, const QRectF& content, const Run
     double below = headerTop + headerStackHeight(canvas, content, run) +
                    canvas.mm(kAfterHeaderMm - 2.5);
     if (run.survey.hasDetails()) {
-        drawSurvey(canvas, content, below, run.survey);
+        drawSurvey(canvas, content, below, run);
         below += canvas.mm(surveyHeightMm(canvas, content, run));
     }
     if (run.source) {

@@ -1,8 +1,10 @@
 #include "survey/survey_dialog.h"
 
 #include "controls/book_text.h"
+#include "controls/date_box.h"
 #include "controls/placed_controls.h"
 #include "controls/utf8_text.h"
+#include "three_wire.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -10,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,17 +21,6 @@ namespace tarquela {
 namespace {
 
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
-
-// A date box that Tab leaves, as every other box of the dialog: Qt's own steps through
-// day, month and year first, and what the surveyor typed next went into the date. The
-// arrows (and typing the separator) still move between its parts.
-class DateBox : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-};
 
 // Each box's objectName, for tests and accessibility tools.
 QString boxName(SurveyField field) {
@@ -66,8 +58,8 @@ QString boxName(SurveyField field) {
 } // namespace
 
 SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaultDay,
-                           QWidget* parent)
-    : QDialog(parent) {
+                           const QString& collimation, QWidget* parent)
+    : QDialog(parent), given_(record) {
     setObjectName(QStringLiteral("Datos"));
     setWindowTitle(tr("Datos de la nivelación"));
     auto* layout = new QVBoxLayout(this);
@@ -109,6 +101,15 @@ SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaul
         form->addRow(label, box);
     }
 
+    // The level's two-peg test is part of the record: read here, booked in its dialog.
+    if (!collimation.isEmpty()) {
+        auto* test = new QLabel(collimation, this);
+        test->setObjectName(QStringLiteral("lblColimacion"));
+        test->setWordWrap(true);
+        test->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(tr("Prueba de colimación:"), test);
+    }
+
     auto* buttons = new QDialogButtonBox(this);
     auto* accept = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(QStringLiteral("aceptar"));
@@ -121,6 +122,38 @@ SurveyDialog::SurveyDialog(const SurveyRecord& record, const std::string& defaul
     resize(460, sizeHint().height());
 }
 
+void SurveyDialog::accept() {
+    const SurveyRecord typed = record();
+    for (const StadiaFault& fault : stadiaFaults(typed)) {
+        if (!fault.refused() && typed[fault.field] == given_[fault.field]) {
+            continue;
+        }
+        QMessageBox box(fault.refused() ? QMessageBox::Critical : QMessageBox::Question,
+                        windowTitle(), toQString(stadiaFaultText(fault)),
+                        fault.refused() ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                        : QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.setObjectName(fault.refused() ? QStringLiteral("refusal")
+                                          : QStringLiteral("dudaConstante"));
+        if (!fault.refused()) {
+            // Enter keeps the constant as typed; Esc goes back to its box.
+            box.button(QMessageBox::Yes)->setText(tr("&Mantener"));
+            box.button(QMessageBox::No)->setText(tr("&Corregir"));
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+        }
+        const bool kept = box.exec() == QMessageBox::Yes;
+        activateWindow(); // typing goes on in the form
+        if (!kept) {
+            QLineEdit* at = boxes_[static_cast<std::size_t>(fault.field)];
+            at->setFocus();
+            at->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
 SurveyRecord SurveyDialog::record() const {
     SurveyRecord record;
     record[SurveyField::Date] = date_->date().toString(kIsoDate).toStdString();
@@ -130,6 +163,7 @@ SurveyRecord SurveyDialog::record() const {
         }
     }
     record[SurveyField::Notes] = notes_->toPlainText().trimmed().toStdString();
+    record.collimation = given_.collimation;
     return record;
 }
 

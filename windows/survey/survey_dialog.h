@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QDateEdit;
@@ -27,15 +28,22 @@ class SurveyDialog : public QDialog {
 
 public:
     // `record` as the run holds it; a record without a date shows `defaultDay`
-    // ("2026-12-14").
+    // ("2026-12-14"). `collimation` is what the record's two-peg test says (empty for
+    // none): shown, not edited here (Edicion › Prueba de colimación books it).
     SurveyDialog(const SurveyRecord& record, const std::string& defaultDay,
-                 QWidget* parent = nullptr);
+                 const QString& collimation = {}, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(SurveyDialog)
 
     // What the form holds now.
     SurveyRecord record() const;
 
+    // Aceptar: stadia constants that give no distance are refused, and unlikely ones
+    // asked about (three_wire.h: stadiaFaults) before the form is given back; the box
+    // at fault then has the focus. One the run held already is not asked about again.
+    void accept() override;
+
 private:
+    SurveyRecord given_;
     QDateEdit* date_ = nullptr;
     std::array<QLineEdit*, kSurveyFields> boxes_{}; // none for the date and the notes
     QPlainTextEdit* notes_ = nullptr;

@@ -54,11 +54,11 @@ std::string quoted(std::string_view text) {
 
 } // namespace
 
-TextBox& boxIn(EntryPanel& panel, Box box) {
-    return const_cast<TextBox&>(boxIn(static_cast<const EntryPanel&>(panel), box));
+TextBox& boxIn(FormBoxes& panel, Box box) {
+    return const_cast<TextBox&>(boxIn(static_cast<const FormBoxes&>(panel), box));
 }
 
-const TextBox& boxIn(const EntryPanel& panel, Box box) {
+const TextBox& boxIn(const FormBoxes& panel, Box box) {
     switch (box) {
     case Box::Point:
         return panel.point;
@@ -105,28 +105,28 @@ std::string_view boxName(Box box) {
     return names[static_cast<std::size_t>(box)];
 }
 
-std::optional<Message> runCommand(RunDocument& book, const Command& command) {
+std::optional<Message> runCommand(RunDocument& book, FormBoxes& form, const Command& command) {
     switch (command.kind) {
     case Command::Kind::Type: {
         // A disabled box takes no typing.
         if (enabledIn(book, command.box)) {
-            boxIn(book.panel(), command.box).text = command.text;
+            boxIn(form, command.box).text = command.text;
         }
         return std::nullopt;
     }
     case Command::Kind::Add:
-        return book.addEntry();
+        return form.addEntry();
     case Command::Kind::Delete:
         book.deleteLast();
         return std::nullopt;
     case Command::Kind::TurningPointMode:
-        book.selectMode(EntryMode::TurningPoint);
+        form.selectMode(EntryMode::TurningPoint);
         return std::nullopt;
     case Command::Kind::IntermediateMode:
-        book.selectMode(EntryMode::IntermediateSight);
+        form.selectMode(EntryMode::IntermediateSight);
         return std::nullopt;
     case Command::Kind::Commit: {
-        TextBox& box = boxIn(book.panel(), command.box);
+        TextBox& box = boxIn(form, command.box);
         std::optional<Message> refusal;
         if (command.box == Box::BenchMark) {
             refusal = book.setBenchMark(box.text);
@@ -147,7 +147,7 @@ std::optional<Message> runCommand(RunDocument& book, const Command& command) {
     case Command::Kind::Edit:
         return book.editCell(command.record, command.column, command.text);
     case Command::Kind::Insert:
-        return book.insertBefore(command.record);
+        return form.insertBefore(command.record);
     case Command::Kind::Remove:
         return book.removeRecord(command.record);
     case Command::Kind::Undo:

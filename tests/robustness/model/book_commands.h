@@ -6,6 +6,7 @@
 // lists of these, and a failing list is printed in a form a person can follow and
 // replay by hand.
 
+#include "form_boxes.h"
 #include "run_document.h"
 
 #include <array>
@@ -31,8 +32,8 @@ inline constexpr int kBoxCount = 9;
 inline constexpr std::array<Box, 5> kEntryBoxes = {
     Box::Point, Box::Backsight, Box::Foresight, Box::IntermediatePoint, Box::IntermediateReading};
 
-TextBox& boxIn(EntryPanel& panel, Box box);
-const TextBox& boxIn(const EntryPanel& panel, Box box);
+TextBox& boxIn(FormBoxes& panel, Box box);
+const TextBox& boxIn(const FormBoxes& panel, Box box);
 std::string_view boxName(Box box);
 // Whether the window takes typing in the box, as the book's mode says.
 bool enabledIn(const RunDocument& book, Box box);
@@ -81,7 +82,7 @@ inline constexpr std::array<Box, 4> kRunBoxes = {Box::Project, Box::Location, Bo
 // book refuses goes back to the run's in its box. Undo and redo need the history a
 // window keeps beside the book, and do nothing here (ModelCheck keeps one). The
 // command's refusal, if any, is returned.
-std::optional<Message> runCommand(RunDocument& book, const Command& command);
+std::optional<Message> runCommand(RunDocument& book, FormBoxes& form, const Command& command);
 
 // One line per command, texts quoted with C escapes and long runs of one character
 // folded ("1" "0"x308), e.g.  type TVAT "1.5"  /  add  /  mode Vista Intermedia  /

@@ -82,7 +82,7 @@ std::optional<Failure> ModelCheck::showRun(const SavedRun& run) {
     if (lastRefusal_) {
         return fail("run shown", "the book refused a run it kept: " + show(lastRefusal_->detail));
     }
-    book_.selectMode(EntryMode::TurningPoint);
+    form_.selectMode(EntryMode::TurningPoint);
     benchMark_ = run.benchMark;
     header_ = run.header;
     records_ = run.records;
@@ -187,7 +187,7 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
         if (enabled_[index]) {
             boxes_[index] = command.text;
         }
-        runCommand(book_, command);
+        runCommand(book_, form_, command);
         break;
     }
     case Command::Kind::Add:
@@ -210,7 +210,7 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
             enabled_[static_cast<std::size_t>(entryBox)] = turningPointBox == turningPoint;
             boxes_[static_cast<std::size_t>(entryBox)].clear();
         }
-        runCommand(book_, command);
+        runCommand(book_, form_, command);
         break;
     }
     case Command::Kind::Edit:
@@ -228,7 +228,7 @@ std::optional<Failure> ModelCheck::apply(const Command& command) {
         break;
     case Command::Kind::BookDigits:
         bookDigits_ = command.record != 0;
-        runCommand(book_, command);
+        runCommand(book_, form_, command);
         break;
     }
     if (!failure && book_.changeCount() - changes != expectedChanges_) {
@@ -317,7 +317,7 @@ std::optional<Message> ModelCheck::expectedAddRefusal(Record& record,
 }
 
 std::optional<Failure> ModelCheck::add() {
-    return bookAt(records_.size(), [this] { return book_.addEntry(); });
+    return bookAt(records_.size(), [this] { return form_.addEntry(); });
 }
 
 std::optional<Failure> ModelCheck::bookAt(std::size_t index,
@@ -371,13 +371,13 @@ std::optional<Failure> ModelCheck::insert(int record) {
     const std::size_t size = records_.size();
     if (record >= 1 && static_cast<std::size_t>(record - 1) <= size && (record > 1 || size == 0)) {
         return bookAt(static_cast<std::size_t>(record - 1),
-                      [&] { return book_.insertBefore(record); });
+                      [&] { return form_.insertBefore(record); });
     }
     // Where it would go is refused before anything typed is read.
     return refused(record == 1 ? unsound("El primer registro es el del BM: no se puede "
                                          "insertar antes de él.")
                                : noSuchRecord(record, size),
-                   book_.insertBefore(record));
+                   form_.insertBefore(record));
 }
 
 std::optional<Failure> ModelCheck::remove() {
@@ -494,7 +494,7 @@ std::optional<Failure> ModelCheck::edit(const Command& command) {
 
 std::optional<Failure> ModelCheck::commit(Box which) {
     const std::string text = box(which);
-    const auto ask = [&] { return runCommand(book_, Command::commit(which)); };
+    const auto ask = [&] { return runCommand(book_, form_, Command::commit(which)); };
     RunState after = state();
     if (which == Box::BenchMark) {
         if (text == benchMark_) {
@@ -644,7 +644,7 @@ std::optional<Failure> ModelCheck::compareRefusal(const std::optional<Message>& 
 }
 
 std::optional<Failure> ModelCheck::checkPanel() const {
-    const EntryPanel& panel = book_.panel();
+    const FormBoxes& panel = form_;
     for (int i = 0; i < kBoxCount; ++i) {
         const auto which = static_cast<Box>(i);
         const auto index = static_cast<std::size_t>(i);

@@ -61,6 +61,8 @@ public:
     std::optional<Failure> checkWholeBook() const;
 
     const RunDocument& book() const { return book_; }
+    // The window's boxes as the book's commands are given them.
+    const FormBoxes& form() const { return form_; }
 
     // A run as the reference keeps it, with the book's run that stands for it.
     struct SavedRun;
@@ -133,6 +135,7 @@ private:
     const std::string& box(Box which) const { return boxes_[static_cast<std::size_t>(which)]; }
 
     RunDocument book_;
+    FormBoxes form_{book_};
     // The reference: what each box holds, the mode, the run and its log.
     std::array<std::string, kBoxCount> boxes_;
     std::array<bool, kBoxCount> enabled_{};
