@@ -405,6 +405,31 @@ std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::
     }
 }
 
+bool ServerNetworkStore::runsRepublished() {
+    std::vector<std::string> runs;
+    std::vector<std::string> versions;
+    for (const network::NetworkLine& line : network_.content.lines) {
+        if (const auto given = given_.find(line.path); given != given_.end()) {
+            runs.push_back(std::to_string(given->second.run));
+            versions.push_back(std::to_string(given->second.runVersion));
+        }
+    }
+    if (runs.empty()) {
+        return false;
+    }
+    try {
+        PgResult newer = server_.connection().exec(
+            "SELECT count(*) FROM unnest($1::bigint[], $2::bigint[]) AS g(run, version) "
+            "WHERE (SELECT id FROM run_version WHERE run = g.run ORDER BY version DESC LIMIT 1) "
+            "      <> g.version",
+            {textArray(runs), textArray(versions)});
+        return newer.integer(0, 0) > 0;
+    } catch (const PgError&) {
+        // No server to ask now: the runs as given stand, and the next look asks again.
+        return false;
+    }
+}
+
 network::RunLoader ServerNetworkStore::runs() {
     return [this](const std::string& path) { return run(path); };
 }
@@ -632,14 +657,18 @@ std::optional<OfficeFailure> recordAdjustment(OfficeServer& server, const Server
         marks += name + "\t" + std::to_string(version) + "\n";
     }
     try {
-        // The network read again with nothing changed: the same inputs give the same
-        // results, recorded already.
+        // The network read again, or changed in what the adjustment does not take (a
+        // description, a free mark's height): the same runs and settings give the same
+        // results as the adjustment recorded last, which reproduces them already. A
+        // network of 10⁵ marks reports tens of megabytes, not to be kept again at every
+        // retyped description.
         server.connection().exec(
             "INSERT INTO adjustment (network, time, settings, run_versions, marks, report, results) "
             "SELECT $1, $2, $3, $4::bigint[], $5, $6, $7 WHERE NOT EXISTS ("
-            "  SELECT 1 FROM (SELECT settings, run_versions, marks FROM adjustment "
+            "  SELECT 1 FROM (SELECT settings, run_versions, results FROM adjustment "
             "                 WHERE network = $1 ORDER BY id DESC LIMIT 1) last "
-            "  WHERE last.settings = $3 AND last.run_versions = $4::bigint[] AND last.marks = $5)",
+            "  WHERE last.settings = $3 AND last.run_versions = $4::bigint[] "
+            "    AND last.results = $7)",
             {network.id, time, settingsText(network.content.network.settings),
              textArray(versions), marks, report, results});
     } catch (const PgError& error) {

@@ -81,6 +81,7 @@ public:
                                       const std::string& time) override;
     std::optional<network::NetworkContent> othersChange() override;
     std::variant<std::vector<network::OfferedRun>, std::string> offeredRuns() override;
+    bool runsRepublished() override;
 
     const ServerNetwork& network() const { return network_; }
     OfficeServer& server() { return server_; }
@@ -112,7 +113,8 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
 
 // Records an adjustment of `network` (read by readNetwork) with the versions of its
 // inputs: each line's run version and each mark's row version. An adjustment of the same
-// settings and inputs as the network's last recorded one is not recorded again.
+// settings and runs that gives the same results as the network's last recorded one is not
+// recorded again.
 std::optional<OfficeFailure> recordAdjustment(OfficeServer& server, const ServerNetwork& network,
                                               const std::string& time, const std::string& report,
                                               const std::string& results);

@@ -250,6 +250,15 @@ TEST_F(NetworkDocumentTest, TypedKFillsTheSectionOfARunWithoutDistances) {
     EXPECT_EQ(kept_.last->report.find("IGN 2024"), std::string::npos);
     recorder_.told.clear();
 
+    // A change the disk cannot keep leaves the last adjustment as it was, report and all.
+    full_ = true;
+    ASSERT_TRUE(document_.setTypedLength(1, "0.200"));
+    full_ = false;
+    EXPECT_EQ(document_.content().last, last);
+    EXPECT_EQ(document_.reportText(), last.report);
+    EXPECT_EQ(kept_.last, last);
+    recorder_.told.clear();
+
     // A blank K takes it away; undo puts it back.
     ASSERT_FALSE(document_.setTypedLength(1, " "));
     EXPECT_TRUE(kept_.lines[1].typedLengths.empty());

@@ -355,12 +355,11 @@ QWidget* ClosingWindow::createTable() {
 
 void ClosingWindow::connectCommands() {
     connect(c_.closingPoint, &QComboBox::activated, this, &ClosingWindow::chooseClosingPoint);
-    connect(c_.knownElevation, &QLineEdit::editingFinished, this,
-            &ClosingWindow::takeKnownElevation);
+    takeWhenLeft(c_.knownElevation, [this] { takeKnownElevation(); });
     connect(c_.tolerance, &QComboBox::activated, this, &ClosingWindow::chooseTolerance);
-    connect(c_.constant, &QLineEdit::editingFinished, this, &ClosingWindow::takeConstant);
+    takeWhenLeft(c_.constant, [this] { takeConstant(); });
     connect(c_.basis, &QComboBox::activated, this, &ClosingWindow::chooseBasis);
-    connect(c_.length, &QLineEdit::editingFinished, this, &ClosingWindow::takeLength);
+    takeWhenLeft(c_.length, [this] { takeLength(); });
     connect(c_.method, &QComboBox::activated, this, &ClosingWindow::chooseMethod);
     connect(c_.adjustedPoints, &QComboBox::activated, this, &ClosingWindow::choosePoints);
     connect(c_.lastNetworkHeight, &QPushButton::clicked, this,
