@@ -184,6 +184,16 @@ void NetworkDocument::record(const std::string& time) {
 }
 
 bool NetworkDocument::refreshIfChanged() {
+    if (shared_) {
+        if (!shared_->runsRepublished()) {
+            return false;
+        }
+        runs_.clear();
+        derive();
+        record(clock_());
+        notify({.lines = true});
+        return true;
+    }
     bool changed = false;
     for (const NetworkLine& line : content_.lines) {
         const auto stamp = stamps_.find(line.path);

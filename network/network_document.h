@@ -102,6 +102,9 @@ public:
     // Every run that may become a line (each run published to the office), or why they
     // cannot be listed.
     virtual std::variant<std::vector<OfferedRun>, std::string> offeredRuns() = 0;
+    // Whether a run of the network has been published again since it was given (one
+    // look at the store); its runs then give their latest versions.
+    virtual bool runsRepublished() = 0;
 };
 
 // A field of a mark of the register as the surveyor types it.
@@ -170,7 +173,9 @@ public:
     void refresh();
     // Reads the runs again when any run's file changed on disk since they were last read
     // (a commit of the window that books into it, in this program or another; the file
-    // replaced, removed or back): one look at each file's header. True when it did.
+    // replaced, removed or back): one look at each file's header. A shared network's
+    // runs are read again when one was published again since (one look at its store),
+    // and the adjustment of them recorded. True when it did.
     bool refreshIfChanged();
 
     // The commands. Each is one change on the history, named for its undo item.

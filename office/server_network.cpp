@@ -405,6 +405,31 @@ std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::
     }
 }
 
+bool ServerNetworkStore::runsRepublished() {
+    std::vector<std::string> runs;
+    std::vector<std::string> versions;
+    for (const network::NetworkLine& line : network_.content.lines) {
+        if (const auto given = given_.find(line.path); given != given_.end()) {
+            runs.push_back(std::to_string(given->second.run));
+            versions.push_back(std::to_string(given->second.runVersion));
+        }
+    }
+    if (runs.empty()) {
+        return false;
+    }
+    try {
+        PgResult newer = server_.connection().exec(
+            "SELECT count(*) FROM unnest($1::bigint[], $2::bigint[]) AS g(run, version) "
+            "WHERE (SELECT id FROM run_version WHERE run = g.run ORDER BY version DESC LIMIT 1) "
+            "      <> g.version",
+            {textArray(runs), textArray(versions)});
+        return newer.integer(0, 0) > 0;
+    } catch (const PgError&) {
+        // No server to ask now: the runs as given stand, and the next look asks again.
+        return false;
+    }
+}
+
 network::RunLoader ServerNetworkStore::runs() {
     return [this](const std::string& path) { return run(path); };
 }
@@ -412,19 +437,18 @@ network::RunLoader ServerNetworkStore::runs() {
 std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string& path) {
     // First the version read with the network, in the same state of the server as the
     // rest of it; asked again, the run as it is published now.
-    if (!given_.contains(path)) {
-        for (std::size_t i = 0; i < network_.lines.size(); ++i) {
-            if (i < network_.content.lines.size() && network_.content.lines[i].path == path) {
-                ServerLine line = network_.lines[i];
-                line.bytes.clear();
-                given_.emplace(path, std::move(line));
-                return serverRunLoader(network_)(path);
-            }
-        }
-    }
     const auto id = serverRun(path);
     if (!id) {
         return serverRunLoader(network_)(path);
+    }
+    if (!given_.contains(path)) {
+        // By the run, not by the line's place: the lines kept since may be in another order.
+        for (const ServerLine& read : network_.lines) {
+            if (read.run == *id) {
+                given_.emplace(path, ServerLine{read.run, read.runVersion, read.runName, {}});
+                return serverRunLoader(network_)(path);
+            }
+        }
     }
     try {
         PgResult row = server_.connection().exec(

@@ -81,6 +81,7 @@ public:
                                       const std::string& time) override;
     std::optional<network::NetworkContent> othersChange() override;
     std::variant<std::vector<network::OfferedRun>, std::string> offeredRuns() override;
+    bool runsRepublished() override;
 
     const ServerNetwork& network() const { return network_; }
     OfficeServer& server() { return server_; }

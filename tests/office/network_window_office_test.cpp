@@ -87,7 +87,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         file = office::writeTestNetwork(fs::path(folder.path().toStdString()));
-        auto uploader = office::connected(server.login("oficina", office::kOfficeRole));
+        officeAccount = server.login("oficina", office::kOfficeRole);
+        auto uploader = office::connected(officeAccount);
         ASSERT_FALSE(office::uploadNetwork(*uploader, "Norte", file));
     }
     // What names network Norte for an account.
@@ -99,6 +100,7 @@ protected:
 
     QTemporaryDir folder;
     fs::path file;
+    std::string officeAccount; // the one that uploaded Norte and published its runs
     office::OfficeTestServer server;
     office::PgConnection admin{server.adminConninfo()};
 };
@@ -260,6 +262,43 @@ TEST_F(NetworkWindowOfficeTest, CrewsPublishTheirRunsAndTheOfficeAdjustsThemToTh
     ASSERT_GE(recorded.rows(), 1);
     EXPECT_EQ(recorded.text(0, 0), office.heights());
     EXPECT_EQ(recorded.integer(0, 1), 3);
+}
+
+TEST_F(NetworkWindowOfficeTest, ARunPublishedAgainIsSeenWhenTheWindowIsShownAndTakenByUpdate) {
+    RedWindow office;
+    office.address = QString::fromStdString(norte(server.login("luis", office::kOfficeRole)));
+    office.click("abrirOficina");
+    ASSERT_NE(office.heights().find("BM2\t100.49900"), std::string::npos) << office.heights();
+    // "ida" published again as corrected: each of its four set-ups rises 0.126 m, so BM2
+    // is the mean of +0.504 and +0.498 over BM1's 100 m, BM3 0.6 m above it.
+    auto publisher = office::connected(officeAccount);
+    const std::string ida = (fs::absolute(file.parent_path()) / "ida.tarquela").string();
+    auto republished =
+        publisher->publishRun(ida, office::runFileBytes(3, "0.126", "ida", "BM1", "BM2"));
+    ASSERT_TRUE(std::holds_alternative<office::Publication>(republished));
+    const std::int64_t version = std::get<office::Publication>(republished).runVersion;
+    // Shown again (brought to the front), the window asks the server.
+    office.window.hide();
+    office.window.show();
+    EXPECT_NE(office.heights().find("BM2\t100.50100"), std::string::npos) << office.heights();
+    EXPECT_NE(office.heights().find("BM3\t101.10100"), std::string::npos) << office.heights();
+    EXPECT_TRUE(office.rows("tblLineas")[0].endsWith(QStringLiteral("ha cambiado desde que se añadió")))
+        << office.rows("tblLineas")[0].toStdString();
+    // Recorded with the new version.
+    office::PgResult last = admin.exec("SELECT $1 = ANY(run_versions), results FROM adjustment "
+                                       "ORDER BY id DESC LIMIT 1",
+                                       {version});
+    EXPECT_TRUE(last.boolean(0, 0));
+    EXPECT_EQ(last.text(0, 1), office.heights());
+    // Actualizar libreta takes it as the network's.
+    auto* lines = office.window.findChild<QTableView*>(QStringLiteral("tblLineas"));
+    lines->setCurrentIndex(lines->model()->index(0, 0));
+    office.click("actualizarLinea");
+    ASSERT_TRUE(office.refusals.isEmpty()) << office.refusals.join('\n').toStdString();
+    EXPECT_TRUE(office.rows("tblLineas")[0].endsWith(QStringLiteral("al día")))
+        << office.rows("tblLineas")[0].toStdString();
+    // Nothing new since: shown again, nothing is read.
+    EXPECT_FALSE(office.window.document().refreshIfChanged());
 }
 
 TEST_F(NetworkWindowOfficeTest, TheSecondEditorOfAMarkIsRefusedWithTheFirstsNameAndShownTheirValue) {

@@ -15,15 +15,7 @@ DocumentWindow::DocumentWindow(DocumentEvents& events, const QString& name, QWid
     connect(&events, &DocumentEvents::changed, this, &DocumentWindow::documentChanged);
 }
 
-// A box hands over what was typed when it loses the focus, which it also does while the
-// window is being taken apart, when the window it would hand it to is gone: the
-// controls are cut off from the window first.
-DocumentWindow::~DocumentWindow() {
-    const auto controls = findChildren<QObject*>();
-    for (QObject* control : controls) {
-        control->disconnect(this);
-    }
-}
+DocumentWindow::~DocumentWindow() = default;
 
 void DocumentWindow::documentChanged(const DocumentChange& change) {
     if (!takeChange(change)) {

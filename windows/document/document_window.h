@@ -11,6 +11,9 @@
 #include "document_change.h"
 
 #include <QDialog>
+#include <QLineEdit>
+
+#include <functional>
 
 namespace tarquela {
 
@@ -38,11 +41,20 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
+    // Gives the document what `box` holds as the surveyor leaves it (`take`), through a
+    // context that goes with this window's members, before its controls: a box that
+    // loses the focus as the window is taken apart reaches neither the window nor its
+    // document, both gone by then.
+    void takeWhenLeft(QLineEdit* box, std::function<void()> take) {
+        connect(box, &QLineEdit::editingFinished, &handovers_, std::move(take));
+    }
+
 private:
     void documentChanged(const DocumentChange& change);
 
     RunDocument& document_;
     bool stale_ = true;
+    QObject handovers_;
 };
 
 } // namespace tarquela

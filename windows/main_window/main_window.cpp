@@ -14,6 +14,7 @@
 #include "report/print_preview.h"
 #include "run_keeper.h"
 #include "collimation/collimation_dialog.h"
+#include "collimation_correction.h"
 #include "controls/program_settings.h"
 #include "survey/survey_dialog.h"
 
@@ -77,7 +78,7 @@ template <class Window, class Make> void showOne(QPointer<Window>& window, Make 
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), model_(new LevelTableModel(events_, this)), chooser_(fileDialogs()) {
+    : QMainWindow(parent), chooser_(fileDialogs()) {
     importQuestions_ = importDialogs(&showRefusal);
     createControls();
     createLevelLink();
@@ -90,10 +91,6 @@ MainWindow::~MainWindow() {
     // An About window left open outlives this window while the program runs, not
     // beyond.
     delete about_.data();
-    // The views go before the document they show: a box or a cell editor losing the
-    // focus as its window goes may still give the document what was typed into it.
-    model_->setCellEditor({});
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -145,7 +142,6 @@ void MainWindow::connectCommands() {
     c_.grid->installEventFilter(this);
 
     // A text box claims Ctrl+A (select all) for itself; the menu's shortcuts must win.
-    // The header and bench-mark boxes give the run their text as they lose the focus.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->installEventFilter(this);
     }
@@ -154,9 +150,14 @@ void MainWindow::connectCommands() {
     runBoxTimer_->setSingleShot(true);
     runBoxTimer_->setInterval(kRunBoxPauseMs);
     connect(runBoxTimer_, &QTimer::timeout, this, &MainWindow::commitRunBoxes);
+    // The header and bench-mark boxes give the run their text as the surveyor leaves
+    // them, or a second after the last key.
+    runBoxWatcher_.onLeft(
+        [this](QLineEdit& box) { commitRunBox(&box, RefusalShown::AfterTheFocusMoves); });
     for (QLineEdit* box :
          {c_.headerBoxes[0], c_.headerBoxes[1], c_.headerBoxes[2], c_.benchMarkBox}) {
         connect(box, &QLineEdit::textEdited, runBoxTimer_, qOverload<>(&QTimer::start));
+        runBoxWatcher_.watch(box);
     }
 }
 
@@ -166,6 +167,7 @@ void MainWindow::reset() {
     document_.setBookDigits(m_.bookDigits->isChecked());
     showDistanceColumns(*c_.grid, m_.distances->isChecked());
     showWireColumns(*c_.grid, m_.threeWires->isChecked());
+    showCorrectionColumn(*c_.grid, false);
     fitGridToHeight();
     startNewRun();
 }
@@ -230,11 +232,6 @@ bool MainWindow::changeRun(const std::function<std::optional<Message>()>& comman
         QTimer::singleShot(0, this, [this, message = *refusal] { showRefusal(this, message); });
     }
     return false;
-}
-
-bool MainWindow::isRunBox(const QObject* object) const {
-    return object == c_.benchMarkBox || object == c_.headerBoxes[0] ||
-           object == c_.headerBoxes[1] || object == c_.headerBoxes[2];
 }
 
 void MainWindow::commitRunBox(QLineEdit* box, RefusalShown shown) {
@@ -422,6 +419,9 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     if (change.undoState) {
         showUndoItems();
     }
+    if (change.survey || change.runOpened) {
+        showCorrectionColumn(*c_.grid, correctsForCollimation(document_.run()));
+    }
     // The level tested for this run is offered to the next run of the day.
     if ((change.survey || change.runOpened) && document_.run().survey.collimation) {
         ProgramSettings().setLastCollimationTest(
@@ -546,16 +546,6 @@ void MainWindow::focusFirstEntryControl() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         fitGridToHeight();
-    }
-    if (event->type() == QEvent::FocusOut && isRunBox(watched)) {
-        // The focus that leaves for a menu or another window comes back to the box; the
-        // text is given to the run then, or a second after the last key.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A box being taken apart with its window is no longer a QLineEdit: nothing to give.
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            commitRunBox(box, RefusalShown::AfterTheFocusMoves);
-        }
     }
     if (watched == c_.grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

@@ -27,6 +27,8 @@
 #include "level_link/link_dialog.h"
 #include "link_session.h"
 #include "main_window/run_file_chooser.h"
+#include "controls/focus_out_watcher.h"
+#include "main_window/level_table_model.h"
 #include "main_window/run_file_record.h"
 #include "panel_state.h"
 #include "run_document.h"
@@ -67,7 +69,6 @@ class HelpWindow;
 class LampWidget;
 class LinkPanel;
 class LevelGrid;
-class LevelTableModel;
 class RunFile;
 
 // Why a run file was not opened, as the window says it: a file that is no run file (or
@@ -358,8 +359,6 @@ private:
     // The same for any list of doubts: a typed entry's, or a cell's correction.
     bool confirmDoubts(const std::vector<ReadingDoubt>& doubts);
 
-    // The header and bench-mark boxes, whose text is the run's.
-    bool isRunBox(const QObject* object) const;
     // Gives the run what the box holds, if it differs; a refused text goes back to the
     // run's.
     void commitRunBox(QLineEdit* box, RefusalShown shown);
@@ -397,7 +396,12 @@ private:
     DocumentEvents events_{document_};
     // The run file's life: which run the document shows and where it is kept.
     RunSession session_{document_};
-    LevelTableModel* model_ = nullptr;
+    // The grid's model and what watches the run boxes go with the members, before the
+    // widgets (which go with the window's base): a cell editor or a box that loses the
+    // focus as the window is taken apart finds no model, no watcher, and so no way to
+    // the document, which is gone by then.
+    LevelTableModel model_{events_};
+    FocusOutWatcher runBoxWatcher_;
     Controls c_;
     QDockWidget* profileDock_ = nullptr; // dockPerfil, made the first time it is shown
     Actions m_;

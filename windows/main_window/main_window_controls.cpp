@@ -217,7 +217,7 @@ void MainWindow::createGridAndTotals() {
     QWidget* client = centralWidget();
     c_.grid = placeControlInFace<LevelGrid>(client, QStringLiteral("Tarqcuadri"), kGrid,
                                             defaultControlFont());
-    setUpLevelGrid(*c_.grid, *model_);
+    setUpLevelGrid(*c_.grid, model_);
 
     const QFont bold = defaultControlFont({.bold = true});
     c_.totalSigns[0] = sigma(client, QStringLiteral("Label6_0"), {600, 7080, 255, 375});
@@ -298,8 +298,7 @@ void MainWindow::fitGridToHeight() {
     for (const auto& [widget, at] : besideGrid_) {
         widget->move(at + QPoint(widen, widget == c_.exitButton ? grow : 0));
     }
-    // The columns share the width in the proportions of the design.
-    showColumnWidths(*c_.grid, static_cast<double>(c_.grid->width()) / gridAt_.width());
+    showColumnWidths(*c_.grid);
 }
 
 } // namespace tarquela

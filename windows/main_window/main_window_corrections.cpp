@@ -37,7 +37,7 @@ void MainWindow::connectCorrections() {
         }
     });
 
-    model_->setCellEditor([this](int row, int column, const std::string& text) {
+    model_.setCellEditor([this](int row, int column, const std::string& text) {
         return editCell(row, column, text);
     });
     c_.grid->setEditClosed([this] { showEditRefusal(); });

@@ -163,7 +163,13 @@ NetworkWindow::~NetworkWindow() {
 }
 
 void NetworkWindow::followRuns(DocumentEvents& events) {
-    connect(&events, &DocumentEvents::changed, this, [this] { document_.refreshIfChanged(); });
+    // A booking here changes no run of the office: its server is asked when the window
+    // is shown or brought to the front, not at every reading.
+    connect(&events, &DocumentEvents::changed, this, [this] {
+        if (!document_.isShared()) {
+            document_.refreshIfChanged();
+        }
+    });
 }
 
 void NetworkWindow::showEvent(QShowEvent* event) {

@@ -149,8 +149,8 @@ QWidget* ControlWindow::createLimitsGroup() {
 void ControlWindow::connectCommands() {
     connect(standardList_, &QComboBox::activated, this, &ControlWindow::chooseStandard);
     for (std::size_t i = 0; i < kLimitCount; ++i) {
-        connect(limits_[static_cast<qsizetype>(i)], &QLineEdit::editingFinished, this,
-                [this, i] { takeLimit(static_cast<Limit>(i)); });
+        takeWhenLeft(limits_[static_cast<qsizetype>(i)],
+                     [this, i] { takeLimit(static_cast<Limit>(i)); });
     }
     connect(closeButton_, &QPushButton::clicked, this, &ControlWindow::close);
 }
