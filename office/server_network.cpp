@@ -432,19 +432,18 @@ network::RunLoader ServerNetworkStore::runs() {
 std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string& path) {
     // First the version read with the network, in the same state of the server as the
     // rest of it; asked again, the run as it is published now.
-    if (!given_.contains(path)) {
-        for (std::size_t i = 0; i < network_.lines.size(); ++i) {
-            if (i < network_.content.lines.size() && network_.content.lines[i].path == path) {
-                ServerLine line = network_.lines[i];
-                line.bytes.clear();
-                given_.emplace(path, std::move(line));
-                return serverRunLoader(network_)(path);
-            }
-        }
-    }
     const auto id = serverRun(path);
     if (!id) {
         return serverRunLoader(network_)(path);
+    }
+    if (!given_.contains(path)) {
+        // By the run, not by the line's place: the lines kept since may be in another order.
+        for (const ServerLine& read : network_.lines) {
+            if (read.run == *id) {
+                given_.emplace(path, ServerLine{read.run, read.runVersion, read.runName, {}});
+                return serverRunLoader(network_)(path);
+            }
+        }
     }
     try {
         PgResult row = server_.connection().exec(

@@ -16,7 +16,8 @@
 //                    closed, and after --pausa milliseconds a new one is opened under the
 //                    same --enlace name, where block N is sent whole and the line goes on.
 // --enlace PATH makes PATH a symbolic link to the pseudo-terminal, so that the port has
-// one name across a disconnection (as a USB adapter plugged in again has).
+// one name across a disconnection (as a USB adapter plugged in again has); while the line
+// is down there is no PATH, as there is no device of a pulled adapter.
 //
 // Written from GSI's published word rules (tests/exchange/fixtures/README.md) and the
 // GSI Online manual (GSI ONLINE for Leica TPS and DNA, May 2008): requests end in CR LF,
@@ -204,7 +205,13 @@ public:
         return true;
     }
 
+    // The line goes, and with it the port's name, as a USB adapter's device goes when it
+    // is pulled out: nobody opens, meanwhile, another pseudo-terminal given the same number.
     void close() {
+        if (!options_.link.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(options_.link, ignored);
+        }
         if (fd_ >= 0) {
             ::close(fd_);
             fd_ = -1;
@@ -399,9 +406,6 @@ int main(int argc, char** argv) {
             pause(100);
         }
     }
-    if (!options->link.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(options->link, ignored);
-    }
+    port.close();
     return 0;
 }

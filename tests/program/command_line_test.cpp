@@ -37,8 +37,13 @@ Answer runProgram(const QStringList& arguments) {
 TEST(CommandLine, VersionAndHelpAnswerAndEnd) {
     const Answer version = runProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
-    // The project's version (CMakeLists.txt), after the program's name.
+    // The project's version (CMakeLists.txt), after the program's name, on a line of text
+    // as the system ends one (Windows' standard output in text mode writes CR LF).
+#ifdef _WIN32
+    EXPECT_EQ(version.out, "tarquela " TARQUELA_VERSION "\r\n");
+#else
     EXPECT_EQ(version.out, "tarquela " TARQUELA_VERSION "\n");
+#endif
 
     const Answer help = runProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);

@@ -6,6 +6,7 @@
 #include "closing/closing_window.h"
 #include "corrections/corrections_window.h"
 #include "exchange_fixture.h"
+#include "grid_fit.h"
 #include "help/help_window.h"
 #include "import.h"
 #include "main_window/main_window.h"
@@ -135,6 +136,20 @@ TEST_F(InterfaceLanguageTest, MenusButtonsAndLabelsSpeakTheDesktopsLanguage) {
         *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))->model();
     EXPECT_EQ(grid.headerData(2, Qt::Horizontal).toString().toStdString(),
               expectsEnglish() ? "Backsight (+)" : "Vista Atras (+)");
+    // Maximised on a 1366x768 screen, the grid's headings in this language and its
+    // remarks fit without scrolling sideways.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1366, 738);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.centralWidget()->width() == 1366; }));
+    const QTableView& view = *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"));
+    EXPECT_EQ(gridFitFaults(view), "");
+    // The sight distances shown too (and hidden again: the next window reads the setting).
+    auto* distances = window.findChild<QAction*>(QStringLiteral("distancias"));
+    distances->trigger();
+    EXPECT_EQ(gridFitFaults(view), "");
+    distances->trigger();
     // The hint over the point's box, double spaces of the program's own text kept.
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("TPunto"))->toolTip().toStdString(),
               expectsEnglish()

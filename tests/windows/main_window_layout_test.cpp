@@ -1,11 +1,13 @@
 #include "window_fixture.h"
 
 #include "controls/twips.h"
+#include "grid_fit.h"
 
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 namespace tarquela {
 namespace {
@@ -133,11 +135,21 @@ TEST_F(LayoutTest, TheGridTakesTheLaptopScreenWithTheTotalsUnderItAndTheFramesBe
     const int rows = view->viewport()->height() / view->verticalHeader()->defaultSectionSize();
     EXPECT_GE(rows, 26);
     EXPECT_LE(rows, 34);
-    // The columns share the width in their design proportions: Vista Intermedia (-) and
-    // Vista Adelante (-) stay equal, and Registro keeps 800 of their 1500.
-    EXPECT_EQ(view->columnWidth(3), view->columnWidth(4));
-    EXPECT_NEAR(view->columnWidth(0) * 1500.0 / 800, view->columnWidth(3), 3);
-    EXPECT_GT(view->columnWidth(3), 150);
+    // The book's columns as wide as their headings and figures, the remarks the rest:
+    // nothing scrolls sideways, with the sight distances shown or not, and the remarks
+    // keep the most room.
+    EXPECT_EQ(gridFitFaults(*view), "");
+    EXPECT_GT(view->columnWidth(LevelTable::Remarks), 400);
+    auto* distancias = child<QAction>("distancias");
+    distancias->trigger();
+    const auto hideAgain = qScopeGuard([&] {
+        if (distancias->isChecked()) {
+            distancias->trigger();
+        }
+    });
+    EXPECT_EQ(gridFitFaults(*view), "");
+    EXPECT_GT(view->columnWidth(LevelTable::Remarks), 250);
+    distancias->trigger();
 
     // Back at its design size, everything is where it was.
     showAtDesignSize();

@@ -3,7 +3,6 @@
 #include "controls/legacy_fonts.h"
 #include "controls/twips.h"
 #include "main_window/level_table_model.h"
-#include "panel_state.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -71,49 +70,56 @@ void setUpLevelGrid(QTableView& grid, LevelTableModel& model) {
     grid.horizontalHeader()->setStretchLastSection(true);
 }
 
-void showColumnWidths(QTableView& grid, double scale) {
-    const bool distances = distanceColumnsShown(grid);
-    const auto pixels = [&](int twips) { return twipsToPixels(twips, grid.logicalDpiX()) * scale; };
-    if (!distances) {
-        // The book's seven columns in the design's proportions; the remarks, the last
-        // column shown, take what is left to the grid's edge.
-        for (int column = 0; column < LevelTable::kColumns; ++column) {
-            grid.setColumnWidth(column, static_cast<int>(pixels(columnWidthTwips(column)
-                                                                     .value_or(kDefaultColumnTwips))));
-        }
-        return;
-    }
-    // With the two distance columns the book no longer fits at the design's widths. Their
-    // room is taken from what each column has beyond what it needs, in proportion: its
-    // heading, and for a number column a mountain's elevation to the tenth of a
-    // millimetre. What still does not fit scrolls sideways (a window too narrow for the
-    // book), and so do the remarks after the figures, when there is no room left for them.
-    const int columns = LevelTable::kColumnsWithDistances;
-    const int distanceTwips = *columnWidthTwips(LevelTable::BackDistance);
+void showColumnWidths(QTableView& grid) {
+    // Each column shown is as wide as its heading and what it holds: a record number, a
+    // point's name as a chainage with a side ("0+125.50 izq"), a reading or a result to
+    // the tenth of a millimetre of a mountain's elevation. The remarks, the last column
+    // shown, take what is left to the grid's edge, eliding what does not fit (its
+    // tooltip shows it whole). Where even that leaves the remarks less than their heading,
+    // every other column gives up room in proportion, down to its figures: a window too
+    // narrow for the book then scrolls sideways.
     const QFontMetrics metrics(grid.font());
-    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("9999.9999")) + 6;
-    std::vector<double> widths(columns);
-    std::vector<double> spare(columns);
-    double total = 0;
-    double totalSpare = 0;
-    for (int column = 0; column < columns; ++column) {
-        // The elevation column is no longer the last: it is given a distance column's room.
-        widths[column] = pixels(columnWidthTwips(column).value_or(distanceTwips));
-        int needed = grid.horizontalHeader()->sectionSizeHint(column);
-        if (LevelTable::alignment(column) == Alignment::Right) {
-            needed = std::max(needed, numberWidth);
+    const QHeaderView& header = *grid.horizontalHeader();
+    const int padding = 2 * grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 8;
+    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("-9999.9999")) + padding;
+    const auto contentWidth = [&](int column) {
+        switch (column) {
+        case LevelTable::Record:
+            return metrics.horizontalAdvance(QStringLiteral("99999")) + padding;
+        case LevelTable::Point:
+            return metrics.horizontalAdvance(QStringLiteral("0+125.50 izq")) + padding;
+        default:
+            return numberWidth;
         }
-        spare[column] = std::max(0.0, widths[column] - needed);
-        total += widths[column];
-        totalSpare += spare[column];
+    };
+    std::vector<int> columns;
+    std::vector<double> needed;
+    std::vector<double> least;
+    double total = 0;
+    double spare = 0;
+    for (int column = 0; column < LevelTable::kColumnsWithWires; ++column) {
+        if (column == LevelTable::Remarks || grid.isColumnHidden(column)) {
+            continue;
+        }
+        const int figures = contentWidth(column);
+        columns.push_back(column);
+        needed.push_back(std::max(header.sectionSizeHint(column) + padding, figures));
+        least.push_back(figures);
+        total += needed.back();
+        spare += needed.back() - least.back();
     }
     const int available = grid.width() - 2 * grid.frameWidth() -
                           grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    const int remarksLeast = header.sectionSizeHint(LevelTable::Remarks);
     const double taken =
-        totalSpare > 0 ? std::clamp((total - available) / totalSpare, 0.0, 1.0) : 0.0;
-    for (int column = 0; column < columns; ++column) {
-        grid.setColumnWidth(column, static_cast<int>(widths[column] - spare[column] * taken));
+        spare > 0 ? std::clamp((total + remarksLeast - available) / spare, 0.0, 1.0) : 0.0;
+    int used = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int width = static_cast<int>(needed[i] - (needed[i] - least[i]) * taken);
+        grid.setColumnWidth(columns[i], width);
+        used += width;
     }
+    grid.setColumnWidth(LevelTable::Remarks, std::max(remarksLeast, available - used));
 }
 
 void showWireColumns(QTableView& grid, bool shown) {
@@ -132,6 +138,13 @@ void showWireColumns(QTableView& grid, bool shown) {
 
 bool wireColumnsShown(const QTableView& grid) {
     return !grid.isColumnHidden(LevelTable::BackUpper);
+}
+
+void showCorrectionColumn(QTableView& grid, bool shown) {
+    QHeaderView& header = *grid.horizontalHeader();
+    header.moveSection(header.visualIndex(LevelTable::CorrectedElevation),
+                       header.visualIndex(LevelTable::Elevation) + 1);
+    grid.setColumnHidden(LevelTable::CorrectedElevation, !shown);
 }
 
 void showDistanceColumns(QTableView& grid, bool shown) {

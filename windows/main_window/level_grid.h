@@ -33,16 +33,20 @@ private:
 void setUpLevelGrid(QTableView& grid, LevelTableModel& model);
 
 // Column widths are part of the table's opening state, so they are shown once the
-// table has been initialised, and again as the grid widens with the window: `scale`
-// times the design's widths. The book's columns keep the design's proportions; with the
-// sight distances shown, the columns give up what they have beyond their headings and
-// numbers so that the whole book still fits the grid without scrolling sideways.
-void showColumnWidths(QTableView& grid, double scale = 1.0);
+// table has been initialised, again as the grid widens with the window and as columns
+// are shown or hidden: every column as wide as its heading and its figures, the remarks
+// the rest, so that on a laptop's screen the book with its remarks (and its distances)
+// is read without scrolling sideways.
+void showColumnWidths(QTableView& grid);
 
 // Ver › Tres hilos: the upper and lower stadia wires of each sight shown beside its
 // reading, or hidden.
 void showWireColumns(QTableView& grid, bool shown);
 bool wireColumnsShown(const QTableView& grid);
+
+// The elevations corrected for the level's collimation, beside the elevations, shown
+// while the run's record asks for them (its two-peg test with its correction on).
+void showCorrectionColumn(QTableView& grid, bool shown);
 
 // Ver › Distancias: the two sight-distance columns shown after the book's, or hidden.
 void showDistanceColumns(QTableView& grid, bool shown);

@@ -298,8 +298,7 @@ void MainWindow::fitGridToHeight() {
     for (const auto& [widget, at] : besideGrid_) {
         widget->move(at + QPoint(widen, widget == c_.exitButton ? grow : 0));
     }
-    // The columns share the width in the proportions of the design.
-    showColumnWidths(*c_.grid, static_cast<double>(c_.grid->width()) / gridAt_.width());
+    showColumnWidths(*c_.grid);
 }
 
 } // namespace tarquela

@@ -64,6 +64,7 @@ bool MainWindow::threeWiresSetting() {
 void MainWindow::showThreeWires(bool checked) {
     ProgramSettings().setThreeWires(checked);
     showWireColumns(*c_.grid, checked);
+    fitGridToHeight();
 }
 
 bool MainWindow::profileSetting() {

@@ -230,7 +230,8 @@ bool NetworkWindow::importRuns(const QFileInfo& file, const QByteArray& bytes,
         return false;
     }
     for (const auto& keeper : std::get<std::vector<std::unique_ptr<RunKeeper>>>(kept)) {
-        runPaths.push_back(utf8Path(keeper->file()->path()));
+        // In Qt's spelling, as a chosen run file's path is: one file, one name.
+        runPaths.push_back(toQString(keeper->file()->path()).toStdString());
         keeper->close();
     }
     return true;
