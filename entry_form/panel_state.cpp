@@ -31,8 +31,9 @@ namespace {
 // The elevation column keeps the grid's default. A distance is read to the centimetre
 // or the millimetre, a few digits narrower than an elevation. A remark is a few words
 // ("clavo en bordillo frente al n.º 14").
-constexpr std::array<std::optional<int>, LevelTable::kColumnsWithWires> kWidths = {
+constexpr std::array<std::optional<int>, LevelTable::kColumnsWithCorrection> kWidths = {
     800, 900, 1250, 1500, 1500, 1500, std::nullopt, 1100, 1100, 2400, 1100, 1100, 1100, 1100,
+    1500,
 };
 
 } // namespace

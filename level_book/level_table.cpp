@@ -1,6 +1,7 @@
 #include "level_table.h"
 
 #include "book_language.h"
+#include "collimation_correction.h"
 #include "number_display.h"
 #include "reduction.h"
 #include "run.h"
@@ -12,11 +13,11 @@
 namespace tarquela {
 namespace {
 
-constexpr std::array<std::string_view, LevelTable::kColumnsWithWires> kHeadings = {
+constexpr std::array<std::string_view, LevelTable::kColumnsWithCorrection> kHeadings = {
     "Registro",        "Punto",           "Vista Atras (+)",    "Vista Intermedia (-)",
     "Vista Adelante (-)", "Alt. Instrumental", "Cota",           "Dist. atrás",
     "Dist. adelante",  "Observaciones",   "Hilo sup. atrás",    "Hilo inf. atrás",
-    "Hilo sup. adelante", "Hilo inf. adelante",
+    "Hilo sup. adelante", "Hilo inf. adelante", "Cota corr. colimación",
 };
 
 // The sight whose distance (or stadia wire) a column holds, when the record has that
@@ -57,7 +58,7 @@ int LevelTable::rowCount() const {
 }
 
 std::string LevelTable::cell(int row, int column) const {
-    assert(row >= 0 && row < rowCount() && column >= 0 && column < kColumnsWithWires);
+    assert(row >= 0 && row < rowCount() && column >= 0 && column < kColumnsWithCorrection);
     if (row == 0) {
         return std::string(heading(column));
     }
@@ -98,6 +99,10 @@ std::string LevelTable::cell(int row, int column) const {
         const Sight* sight = distanceSight(entry, column);
         const std::optional<Decimal>* wire = sight ? &wireOf(*sight, column) : nullptr;
         return wire && *wire ? shownReading(**wire, shown) : std::string();
+    }
+    case CorrectedElevation: {
+        const std::optional<Decimal> corrected = collimationCorrectedElevation(run_, index);
+        return corrected ? shownNumber(*corrected, shown) : std::string();
     }
     default:
         return {};

@@ -36,6 +36,9 @@ public:
     // With the upper and lower stadia wires of each sight read on three wires
     // (three_wire.h), which the grid shows beside the readings.
     static constexpr int kColumnsWithWires = 14;
+    // With the elevations reduced from the readings corrected for the level's collimation
+    // (collimation_correction.h), when the run asks for them.
+    static constexpr int kColumnsWithCorrection = 15;
     enum Column : int {
         Record = 0,
         Point = 1,
@@ -51,6 +54,7 @@ public:
         BackLower = 11,
         ForeUpper = 12,
         ForeLower = 13,
+        CorrectedElevation = 14,
     };
     static bool isWire(int column) { return column >= BackUpper && column <= ForeLower; }
 

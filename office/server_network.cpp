@@ -131,12 +131,7 @@ void writeNetworkRows(PgConnection& connection, std::int64_t id, const NetworkCo
         ++position;
         const auto run = serverRun(line.path);
         if (!run) {
-            throw Refused{{OfficeFailure::Kind::NotARun,
-                           said(TARQUELA_TRANSLATE_NOOP(
-                                    "tarquela", "%1 no está publicada en la oficina"),
-                                {line.path}),
-                           {},
-                           {}}};
+            throw Refused{{.kind = OfficeFailure::Kind::NotPublished, .path = line.path}};
         }
         connection.exec("INSERT INTO network_line VALUES ($1, $2, $3, $4)",
                         {id, position, *run, line.sha256});
@@ -210,7 +205,7 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
             "FROM network WHERE name = $1",
             {name});
         if (row.rows() == 0) {
-            return OfficeFailure{OfficeFailure::Kind::NoSuchNetwork, name, {}, {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::NoSuchNetwork, .name = name};
         }
         read.id = row.integer(0, 0);
         network::AdjustmentSettings& s = read.content.network.settings;
@@ -293,8 +288,8 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
     }
     for (std::size_t i = 0; i < read.lines.size(); ++i) {
         auto run = runFromBytes(read.lines[i].bytes);
-        if (auto* reason = std::get_if<std::string>(&run)) {
-            read.unreadable.emplace(read.content.lines[i].path, *reason);
+        if (auto* failure = std::get_if<StoreFailure>(&run)) {
+            read.unreadable.emplace(read.content.lines[i].path, std::move(*failure));
         } else {
             read.runs.emplace(read.content.lines[i].path, std::move(std::get<Run>(run)));
         }
@@ -309,11 +304,11 @@ network::RunLoader serverRunLoader(const ServerNetwork& network) {
         }
         // Bytes the office keeps that are no sound run file.
         if (const auto why = network.unreadable.find(path); why != network.unreadable.end()) {
-            return network::LineFault{network::LineFailure::Damaged, why->second};
+            return network::LineFault{.kind = network::LineFailure::Damaged, .store = why->second};
         }
         return network::LineFault{
-            network::LineFailure::Missing,
-            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está publicada en la oficina"), {path})};
+            .kind = network::LineFailure::Missing,
+            .server = OfficeFailure{.kind = OfficeFailure::Kind::NotPublished, .path = path}};
     };
 }
 
@@ -340,15 +335,15 @@ ServerNetworkStore::save(const NetworkContent& content) {
         if (refused.failure.kind == OfficeFailure::Kind::ChangedByOther) {
             // The mark as the other left it, for the document to show.
             try {
-                readMarkAgain(refused.failure.detail);
+                readMarkAgain(refused.failure.name);
                 others_ = network_.content;
             } catch (const PgError&) {
                 // Shown as it was read; the refusal still names who changed it.
             }
         }
-        return network::ServerRefusal{failureText(refused.failure)};
+        return refused.failure;
     } catch (const PgError& error) {
-        return network::ServerRefusal{failureText(failureOf(error))};
+        return failureOf(error);
     }
     network_.markVersions = std::move(versions);
     network_.content = content;
@@ -437,19 +432,18 @@ network::RunLoader ServerNetworkStore::runs() {
 std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string& path) {
     // First the version read with the network, in the same state of the server as the
     // rest of it; asked again, the run as it is published now.
-    if (!given_.contains(path)) {
-        for (std::size_t i = 0; i < network_.lines.size(); ++i) {
-            if (i < network_.content.lines.size() && network_.content.lines[i].path == path) {
-                ServerLine line = network_.lines[i];
-                line.bytes.clear();
-                given_.emplace(path, std::move(line));
-                return serverRunLoader(network_)(path);
-            }
-        }
-    }
     const auto id = serverRun(path);
     if (!id) {
         return serverRunLoader(network_)(path);
+    }
+    if (!given_.contains(path)) {
+        // By the run, not by the line's place: the lines kept since may be in another order.
+        for (const ServerLine& read : network_.lines) {
+            if (read.run == *id) {
+                given_.emplace(path, ServerLine{read.run, read.runVersion, read.runName, {}});
+                return serverRunLoader(network_)(path);
+            }
+        }
     }
     try {
         PgResult row = server_.connection().exec(
@@ -463,12 +457,13 @@ std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string&
         given_.insert_or_assign(path, ServerLine{*id, row.integer(0, 0),
                                                  std::string(row.text(0, 2)), {}});
         auto read = runFromBytes(bytes);
-        if (auto* reason = std::get_if<std::string>(&read)) {
-            return network::LineFault{network::LineFailure::Damaged, *reason};
+        if (auto* failure = std::get_if<StoreFailure>(&read)) {
+            return network::LineFault{.kind = network::LineFailure::Damaged,
+                                      .store = std::move(*failure)};
         }
         return std::move(std::get<Run>(read));
     } catch (const PgError& error) {
-        return network::LineFault{network::LineFailure::Missing, failureText(failureOf(error))};
+        return network::LineFault{.kind = network::LineFailure::Missing, .server = failureOf(error)};
     }
 }
 
@@ -528,7 +523,7 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
                                            const std::filesystem::path& file) {
     auto opened = network::NetworkFile::open(file);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::FileFailed, .store = *failure};
     }
     NetworkContent content = std::get<std::unique_ptr<network::NetworkFile>>(opened)->content();
     opened = StoreFailure{};
@@ -537,9 +532,9 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
         const std::filesystem::path runPath = pathFromUtf8(line.path);
         auto bytes = snapshotRunFile(line.path);
         if (bytes.index() == 1) {
-            return OfficeFailure{OfficeFailure::Kind::NotARun,
-                                 line.path + ": " + storeFailureReason(std::get<1>(bytes)), {},
-                                 {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::NotARun,
+                                 .path = line.path,
+                                 .store = std::get<1>(bytes)};
         }
         // The run is known by its file's whole path: two runs of one name in two folders
         // are two runs.
@@ -612,8 +607,9 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        return OfficeFailure{OfficeFailure::Kind::Other, utf8Path(folder) + ": " + error.message(),
-                             {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::CannotWrite,
+                             .detail = error.message(),
+                             .path = utf8Path(folder)};
     }
     for (std::size_t i = 0; i < network.lines.size(); ++i) {
         const ServerLine& line = network.lines[i];
@@ -634,13 +630,13 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
         out.write(line.bytes.data(), static_cast<std::streamsize>(line.bytes.size()));
         out.close();
         if (!out) {
-            return OfficeFailure{OfficeFailure::Kind::Other, utf8Path(runPath), {}, {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::CannotWrite, .path = utf8Path(runPath)};
         }
         network.content.lines[i].path = utf8Path(runPath);
     }
     auto created = network::NetworkFile::create(file, network.content);
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::FileFailed, .store = *failure};
     }
     return std::nullopt;
 }

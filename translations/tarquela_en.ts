@@ -86,6 +86,10 @@
         <source>Hilo inf. adelante</source>
         <translation>Lower wire fore</translation>
     </message>
+    <message>
+        <source>Cota corr. colimación</source>
+        <translation>Elev. corr. collimation</translation>
+    </message>
 </context>
 <context>
     <name>PrintedBook</name>
@@ -2987,6 +2991,14 @@ Source: </translation>
     <message>
         <source>P&amp;untos:</source>
         <translation>P&amp;oints:</translation>
+    </message>
+    <message>
+        <source>Lecturas corregidas por la colimación (columna «Cota corr. colimación»): con ellas, e = %1. El cierre de abajo es el de las lecturas anotadas.</source>
+        <translation>Readings corrected for the collimation (column “Elev. corr. collimation”): with them, e = %1. The closure below is that of the readings as booked.</translation>
+    </message>
+    <message>
+        <source>Lecturas corregidas por la colimación (columna «Cota corr. colimación»); sin el cierre con ellas, que necesita las distancias de todas las visuales hasta el punto de cierre.</source>
+        <translation>Readings corrected for the collimation (column “Elev. corr. collimation”); no closure with them, which needs the distances of every sight up to the closing point.</translation>
     </message>
 </context>
 <context>

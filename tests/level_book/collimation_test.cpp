@@ -2,6 +2,7 @@
 // of Kukkamäki's method and of the verdict at its limit, and the tests that give none.
 
 #include "collimation.h"
+#include "collimation_correction.h"
 #include "collimation_figures.h"
 
 #include "run_builder.h"
@@ -205,6 +206,48 @@ TEST(Collimation, TheFirstBoxThatIsNoReadingIsNamed) {
     EXPECT_EQ(readTypedCollimation(typed).index(), 0u);
     typed.texts[static_cast<std::size_t>(CollimationBox::Limit)] = "-1";
     EXPECT_EQ(std::get<CollimationBox>(readTypedCollimation(typed)), CollimationBox::Limit);
+}
+
+// A run reduced again with its readings corrected for Uren and Price's level (e =
+// −0.0006 m/m: each reading at d metres is 0.0006·d too low). By hand: BM1 100.000 + back
+// 1.500 @ 30 m (+0.018) = 101.518; C1 fore 1.200 @ 40 m (+0.024): 100.294, back 1.600 @
+// 25 m (+0.015): 101.909; A 2.000 @ 20 m (+0.012): 99.897; BM2 fore 1.100 @ 35 m
+// (+0.021): 100.788 (booked, the elevations are 100.3, 99.9 and 100.8).
+TEST(Collimation, TheCorrectedElevationsReduceTheCorrectedReadings) {
+    tarquela::Run run = runFrom("100.000", {benchMarkEntry("BM1", "1.500"),
+                                  turningPointEntry("C1", "1.600", "1.200"),
+                                  intermediateEntry("A", "2.000"),
+                                  turningPointEntry("BM2", "", "1.100")});
+    run.entries[0].back.distance = reading("30");
+    run.entries[1].fore.distance = reading("40");
+    run.entries[1].back.distance = reading("25");
+    run.entries[2].fore.distance = reading("20");
+    run.entries[3].fore.distance = reading("35");
+    run.survey.collimation = twoPeg("1.283", "0.860", "1.612", "1.219", "50", "55", "5");
+    const auto elevations = [&] {
+        std::vector<std::optional<Decimal>> all;
+        for (std::size_t i = 0; i < run.entries.size(); ++i) {
+            all.push_back(collimationCorrectedElevation(run, i));
+        }
+        return all;
+    };
+    using Elevations = std::vector<std::optional<Decimal>>;
+    // Not asked for: the readings are not corrected.
+    EXPECT_FALSE(correctsForCollimation(run));
+    EXPECT_EQ(elevations(), Elevations(4, std::nullopt));
+
+    run.survey.collimation->correctReadings = true;
+    EXPECT_TRUE(correctsForCollimation(run));
+    EXPECT_EQ(elevations(), (Elevations{reading("100.000"), reading("100.294"), reading("99.897"),
+                                        reading("100.788")}));
+    // A side shot without its distance has none; the line goes on without it.
+    run.entries[2].fore.distance.reset();
+    EXPECT_EQ(elevations(), (Elevations{reading("100.000"), reading("100.294"), std::nullopt,
+                                        reading("100.788")}));
+    // A turning point's backsight without one: nothing after it can be corrected.
+    run.entries[1].back.distance.reset();
+    EXPECT_EQ(elevations(),
+              (Elevations{reading("100.000"), reading("100.294"), std::nullopt, std::nullopt}));
 }
 
 } // namespace

@@ -777,7 +777,7 @@ std::optional<Failure> WindowRun::compareView() const {
 
     const LevelTable& table = model_.book().table();
     if (c_.grid->rowCount() != table.rowCount() - 1 ||
-        c_.grid->columnCount() != LevelTable::kColumnsWithWires) {
+        c_.grid->columnCount() != LevelTable::kColumnsWithCorrection) {
         return fail("grid rows", std::to_string(c_.grid->rowCount()) + " rows in the grid, " +
                                      std::to_string(table.rowCount() - 1) + " in the book");
     }

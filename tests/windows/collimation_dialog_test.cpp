@@ -4,13 +4,17 @@
 
 #include "window_fixture.h"
 
+#include "run_builder.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include <functional>
 
@@ -205,6 +209,72 @@ TEST_F(CollimationDialogTest, ANewRunOfTheSameDayIsOfferedTheDaysTest) {
     window.document().setClock([] { return std::string("2026-12-15 07:00:00"); });
     EXPECT_FALSE(newRunAnswering(std::nullopt));
     EXPECT_FALSE(window.document().run().survey.collimation.has_value());
+}
+
+// The readings corrected for Uren and Price's level (e = −0.0006 m/m, a reading at d
+// metres 0.0006·d too low) as the grid's derived column beside the elevations, while the
+// run asks for it; the closing says so and what the corrected readings close by. By hand
+// (level_book's collimation test): BM1 100.000, C1 100.294, A 99.897, BM2 100.788, which
+// closes on BM2's 100.800 by −12.0 mm where the booked readings close by 0.
+TEST_F(CollimationDialogTest, TheCorrectedElevationsAreADerivedColumnAndTheClosingSaysSo) {
+    tarquela::Run run = runFrom("100.000", {benchMarkEntry("BM1", "1.500"),
+                                            turningPointEntry("C1", "1.600", "1.200"),
+                                            intermediateEntry("A", "2.000"),
+                                            turningPointEntry("BM2", "", "1.100")});
+    for (auto [entry, back, fore] : {std::tuple{0, "30", ""}, {1, "25", "40"}, {2, "", "20"},
+                                     {3, "", "35"}}) {
+        if (*back) {
+            run.entries[static_cast<std::size_t>(entry)].back.distance = reading(back);
+        }
+        if (*fore) {
+            run.entries[static_cast<std::size_t>(entry)].fore.distance = reading(fore);
+        }
+    }
+    run.closing.knownElevation = "100.800";
+    CollimationTest& test = run.survey.collimation.emplace();
+    test.day = "2026-12-14";
+    test.a1 = reading("1.283");
+    test.b1 = reading("0.860");
+    test.a2 = reading("1.612");
+    test.b2 = reading("1.219");
+    test.pegDistance = reading("50");
+    test.secondToA = reading("55");
+    test.secondToB = reading("5");
+    ASSERT_EQ(book.open(run), std::nullopt);
+    auto& grid = *child<QTableView>("Tarqcuadri");
+    EXPECT_TRUE(grid.isColumnHidden(LevelTable::CorrectedElevation));
+
+    SurveyRecord corrected = book.run().survey;
+    corrected.collimation->correctReadings = true;
+    ASSERT_EQ(book.setSurvey(corrected), std::nullopt);
+    EXPECT_FALSE(grid.isColumnHidden(LevelTable::CorrectedElevation));
+    EXPECT_EQ(grid.horizontalHeader()->visualIndex(LevelTable::CorrectedElevation),
+              grid.horizontalHeader()->visualIndex(LevelTable::Elevation) + 1);
+    std::vector<std::string> column;
+    for (int row = 0; row < 4; ++row) {
+        column.push_back(
+            grid.model()->index(row, LevelTable::CorrectedElevation).data().toString().toStdString());
+    }
+    EXPECT_EQ(column, (std::vector<std::string>{"100", "100.294", "99.897", "100.788"}));
+    // The readings stay as booked.
+    EXPECT_EQ(grid.model()->index(3, LevelTable::Elevation).data().toString().toStdString(),
+              "100.8");
+
+    child<QAction>("calcular")->trigger();
+    const std::vector<QWidget*> closing = openWindows("Cierre");
+    ASSERT_FALSE(closing.empty());
+    const QString note = closing.front()->findChild<QLabel*>(QStringLiteral("lblAviso"))->text();
+    EXPECT_TRUE(note.contains(QStringLiteral("Lecturas corregidas por la colimación")))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("e = -12"))) << note.toStdString();
+
+    // Turned off (or undone), the column goes and the closing says nothing of it.
+    ASSERT_EQ(book.undo(), std::nullopt);
+    EXPECT_TRUE(grid.isColumnHidden(LevelTable::CorrectedElevation));
+    EXPECT_FALSE(closing.front()
+                     ->findChild<QLabel*>(QStringLiteral("lblAviso"))
+                     ->text()
+                     .contains(QStringLiteral("colimación")));
 }
 
 } // namespace

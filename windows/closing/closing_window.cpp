@@ -3,6 +3,7 @@
 #include "closing/closing_points_model.h"
 #include "closing/closure_table_model.h"
 #include "closing_texts.h"
+#include "collimation_correction.h"
 #include "controls/book_text.h"
 #include "controls/legacy_fonts.h"
 #include "controls/placed_controls.h"
@@ -434,6 +435,22 @@ void ClosingWindow::showResults() {
     QStringList notes;
     for (std::string_view line : closureNotes(closure)) {
         notes << bookText(line);
+    }
+    // The readings' correction for the level's collimation is the grid's derived column:
+    // the closure above is the booked readings', and what the corrected ones give is said.
+    const Run& run = document().run();
+    if (correctsForCollimation(run)) {
+        const std::optional<Decimal> corrected =
+            closure.open ? std::nullopt
+                         : collimationCorrectedMisclosureMm(run, closure.closingIndex, closure.known);
+        notes << (corrected
+                      ? tr("Lecturas corregidas por la colimación (columna «Cota corr. "
+                           "colimación»): con ellas, e = %1. El cierre de abajo es el de las "
+                           "lecturas anotadas.")
+                            .arg(text(*corrected, millimetreDisplay(document().display()), "mm"))
+                      : tr("Lecturas corregidas por la colimación (columna «Cota corr. "
+                           "colimación»); sin el cierre con ellas, que necesita las distancias "
+                           "de todas las visuales hasta el punto de cierre."));
     }
     c_.warning->setText(notes.join(QLatin1Char('\n')));
     if (closure.open) {

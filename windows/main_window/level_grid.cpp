@@ -140,6 +140,13 @@ bool wireColumnsShown(const QTableView& grid) {
     return !grid.isColumnHidden(LevelTable::BackUpper);
 }
 
+void showCorrectionColumn(QTableView& grid, bool shown) {
+    QHeaderView& header = *grid.horizontalHeader();
+    header.moveSection(header.visualIndex(LevelTable::CorrectedElevation),
+                       header.visualIndex(LevelTable::Elevation) + 1);
+    grid.setColumnHidden(LevelTable::CorrectedElevation, !shown);
+}
+
 void showDistanceColumns(QTableView& grid, bool shown) {
     grid.setColumnHidden(LevelTable::BackDistance, !shown);
     grid.setColumnHidden(LevelTable::ForeDistance, !shown);

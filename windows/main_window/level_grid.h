@@ -44,6 +44,10 @@ void showColumnWidths(QTableView& grid);
 void showWireColumns(QTableView& grid, bool shown);
 bool wireColumnsShown(const QTableView& grid);
 
+// The elevations corrected for the level's collimation, beside the elevations, shown
+// while the run's record asks for them (its two-peg test with its correction on).
+void showCorrectionColumn(QTableView& grid, bool shown);
+
 // Ver › Distancias: the two sight-distance columns shown after the book's, or hidden.
 void showDistanceColumns(QTableView& grid, bool shown);
 bool distanceColumnsShown(const QTableView& grid);

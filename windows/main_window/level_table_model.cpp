@@ -36,6 +36,7 @@ const QColor kFailMark(240, 150, 150);
     QT_TRANSLATE_NOOP("LevelTable", "Hilo inf. atrás"),
     QT_TRANSLATE_NOOP("LevelTable", "Hilo sup. adelante"),
     QT_TRANSLATE_NOOP("LevelTable", "Hilo inf. adelante"),
+    QT_TRANSLATE_NOOP("LevelTable", "Cota corr. colimación"),
 };
 
 } // namespace
@@ -52,7 +53,7 @@ int LevelTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int LevelTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : LevelTable::kColumnsWithWires;
+    return parent.isValid() ? 0 : LevelTable::kColumnsWithCorrection;
 }
 
 QVariant LevelTableModel::alignment(int column) const {
@@ -136,7 +137,7 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= LevelTable::kColumnsWithWires) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= LevelTable::kColumnsWithCorrection) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (role == Qt::DisplayRole) {
@@ -195,11 +196,11 @@ void LevelTableModel::documentChanged(const DocumentChange& change) {
         endRemoveRows();
     }
     if (change.display && rows_ > 0) {
-        emit dataChanged(index(0, 0), index(rows_ - 1, LevelTable::kColumnsWithWires - 1),
+        emit dataChanged(index(0, 0), index(rows_ - 1, LevelTable::kColumnsWithCorrection - 1),
                          {Qt::DisplayRole});
     } else if (!change.rowsChanged.empty()) {
         emit dataChanged(index(change.rowsChanged.first - 1, 0),
-                         index(change.rowsChanged.last - 1, LevelTable::kColumnsWithWires - 1),
+                         index(change.rowsChanged.last - 1, LevelTable::kColumnsWithCorrection - 1),
                          {Qt::DisplayRole});
     }
     if (change.survey && rows_ > 0) {
@@ -209,6 +210,10 @@ void LevelTableModel::documentChanged(const DocumentChange& change) {
             emit dataChanged(index(0, column), index(rows_ - 1, column),
                              {Qt::BackgroundRole, Qt::ToolTipRole});
         }
+        // Another two-peg test, or its correction turned on or off: every corrected
+        // elevation anew.
+        emit dataChanged(index(0, LevelTable::CorrectedElevation),
+                         index(rows_ - 1, LevelTable::CorrectedElevation), {Qt::DisplayRole});
     }
     const int first = std::max(change.checks.first, 1);
     const int last = std::min(change.checks.last, rows_);

@@ -14,6 +14,7 @@
 #include "report/print_preview.h"
 #include "run_keeper.h"
 #include "collimation/collimation_dialog.h"
+#include "collimation_correction.h"
 #include "controls/program_settings.h"
 #include "survey/survey_dialog.h"
 
@@ -166,6 +167,7 @@ void MainWindow::reset() {
     document_.setBookDigits(m_.bookDigits->isChecked());
     showDistanceColumns(*c_.grid, m_.distances->isChecked());
     showWireColumns(*c_.grid, m_.threeWires->isChecked());
+    showCorrectionColumn(*c_.grid, false);
     fitGridToHeight();
     startNewRun();
 }
@@ -416,6 +418,9 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     showRunFile();
     if (change.undoState) {
         showUndoItems();
+    }
+    if (change.survey || change.runOpened) {
+        showCorrectionColumn(*c_.grid, correctsForCollimation(document_.run()));
     }
     // The level tested for this run is offered to the next run of the day.
     if ((change.survey || change.runOpened) && document_.run().survey.collimation) {
