@@ -312,8 +312,8 @@ StoreFailure failure(StoreFailureKind kind, const std::filesystem::path& path,
 } // namespace
 
 std::string storeFailureReason(const NetworkStoreFailure& failure) {
-    if (const auto* refusal = std::get_if<ServerRefusal>(&failure)) {
-        return refusal->text;
+    if (const auto* refusal = std::get_if<ServerFailure>(&failure)) {
+        return failureText(*refusal);
     }
     return tarquela::storeFailureReason(std::get<StoreFailure>(failure));
 }

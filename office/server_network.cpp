@@ -133,12 +133,7 @@ void writeNetworkRows(PgConnection& connection, std::int64_t id, const NetworkCo
         ++position;
         const auto run = serverRun(line.path);
         if (!run) {
-            throw Refused{{OfficeFailure::Kind::NotARun,
-                           said(TARQUELA_TRANSLATE_NOOP(
-                                    "tarquela", "%1 no está publicada en la oficina"),
-                                {line.path}),
-                           {},
-                           {}}};
+            throw Refused{{.kind = OfficeFailure::Kind::NotPublished, .path = line.path}};
         }
         connection.exec("INSERT INTO network_line VALUES ($1, $2, $3, $4)",
                         {id, position, *run, line.sha256});
@@ -216,7 +211,7 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
             "FROM network WHERE name = $1",
             {name});
         if (row.rows() == 0) {
-            return OfficeFailure{OfficeFailure::Kind::NoSuchNetwork, name, {}, {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::NoSuchNetwork, .name = name};
         }
         read.id = row.integer(0, 0);
         network::AdjustmentSettings& s = read.content.network.settings;
@@ -302,8 +297,8 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
     }
     for (std::size_t i = 0; i < read.lines.size(); ++i) {
         auto run = runFromBytes(read.lines[i].bytes);
-        if (auto* reason = std::get_if<std::string>(&run)) {
-            read.unreadable.emplace(read.content.lines[i].path, *reason);
+        if (auto* failure = std::get_if<StoreFailure>(&run)) {
+            read.unreadable.emplace(read.content.lines[i].path, std::move(*failure));
         } else {
             read.runs.emplace(read.content.lines[i].path, std::move(std::get<Run>(run)));
         }
@@ -318,11 +313,11 @@ network::RunLoader serverRunLoader(const ServerNetwork& network) {
         }
         // Bytes the office keeps that are no sound run file.
         if (const auto why = network.unreadable.find(path); why != network.unreadable.end()) {
-            return network::LineFault{network::LineFailure::Damaged, why->second};
+            return network::LineFault{.kind = network::LineFailure::Damaged, .store = why->second};
         }
         return network::LineFault{
-            network::LineFailure::Missing,
-            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está publicada en la oficina"), {path})};
+            .kind = network::LineFailure::Missing,
+            .server = OfficeFailure{.kind = OfficeFailure::Kind::NotPublished, .path = path}};
     };
 }
 
@@ -349,15 +344,15 @@ ServerNetworkStore::save(const NetworkContent& content) {
         if (refused.failure.kind == OfficeFailure::Kind::ChangedByOther) {
             // The mark as the other left it, for the document to show.
             try {
-                readMarkAgain(refused.failure.detail);
+                readMarkAgain(refused.failure.name);
                 others_ = network_.content;
             } catch (const PgError&) {
                 // Shown as it was read; the refusal still names who changed it.
             }
         }
-        return network::ServerRefusal{failureText(refused.failure)};
+        return refused.failure;
     } catch (const PgError& error) {
-        return network::ServerRefusal{failureText(failureOf(error))};
+        return failureOf(error);
     }
     network_.markVersions = std::move(versions);
     network_.content = content;
@@ -471,12 +466,13 @@ std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string&
         given_.insert_or_assign(path, ServerLine{*id, row.integer(0, 0),
                                                  std::string(row.text(0, 2)), {}});
         auto read = runFromBytes(bytes);
-        if (auto* reason = std::get_if<std::string>(&read)) {
-            return network::LineFault{network::LineFailure::Damaged, *reason};
+        if (auto* failure = std::get_if<StoreFailure>(&read)) {
+            return network::LineFault{.kind = network::LineFailure::Damaged,
+                                      .store = std::move(*failure)};
         }
         return std::move(std::get<Run>(read));
     } catch (const PgError& error) {
-        return network::LineFault{network::LineFailure::Missing, failureText(failureOf(error))};
+        return network::LineFault{.kind = network::LineFailure::Missing, .server = failureOf(error)};
     }
 }
 
@@ -536,7 +532,7 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
                                            const std::filesystem::path& file) {
     auto opened = network::NetworkFile::open(file);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::FileFailed, .store = *failure};
     }
     NetworkContent content = std::get<std::unique_ptr<network::NetworkFile>>(opened)->content();
     opened = StoreFailure{};
@@ -545,9 +541,9 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
         const std::filesystem::path runPath = pathFromUtf8(line.path);
         auto bytes = snapshotRunFile(line.path);
         if (bytes.index() == 1) {
-            return OfficeFailure{OfficeFailure::Kind::NotARun,
-                                 line.path + ": " + storeFailureReason(std::get<1>(bytes)), {},
-                                 {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::NotARun,
+                                 .path = line.path,
+                                 .store = std::get<1>(bytes)};
         }
         // The run is known by its file's whole path: two runs of one name in two folders
         // are two runs.
@@ -620,8 +616,9 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        return OfficeFailure{OfficeFailure::Kind::Other, utf8Path(folder) + ": " + error.message(),
-                             {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::CannotWrite,
+                             .detail = error.message(),
+                             .path = utf8Path(folder)};
     }
     for (std::size_t i = 0; i < network.lines.size(); ++i) {
         const ServerLine& line = network.lines[i];
@@ -642,13 +639,13 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
         out.write(line.bytes.data(), static_cast<std::streamsize>(line.bytes.size()));
         out.close();
         if (!out) {
-            return OfficeFailure{OfficeFailure::Kind::Other, utf8Path(runPath), {}, {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::CannotWrite, .path = utf8Path(runPath)};
         }
         network.content.lines[i].path = utf8Path(runPath);
     }
     auto created = network::NetworkFile::create(file, network.content);
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::FileFailed, .store = *failure};
     }
     return std::nullopt;
 }

@@ -51,7 +51,7 @@ struct ServerNetwork {
     std::map<std::string, std::int64_t> markVersions; // the register's row versions
     std::int64_t rowVersion = 0;                      // of the network's own row
     std::map<std::string, Run> runs;                  // by line path, or why not
-    std::map<std::string, std::string> unreadable;
+    std::map<std::string, StoreFailure> unreadable;
 };
 
 std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,

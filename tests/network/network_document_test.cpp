@@ -67,7 +67,7 @@ protected:
             ++reads_[path];
             const auto found = runs_.find(path);
             if (found == runs_.end()) {
-                return LineFault{LineFailure::Missing, "el archivo no existe"};
+                return LineFault{LineFailure::Missing, StoreFailure{StoreFailureKind::Missing, path}};
             }
             return found->second;
         }};

@@ -258,7 +258,7 @@ TableCells NetworkWindow::lineCells() {
         case 1:
             return QString::number(status.observations);
         default:
-            return status.failure ? tr("no se puede leer: %1").arg(text(status.failure->reason))
+            return status.failure ? tr("no se puede leer: %1").arg(text(network::lineFaultReason(*status.failure)))
                    : status.changed ? tr("ha cambiado desde que se añadió")
                                     : tr("al día");
         }
