@@ -117,12 +117,14 @@ void writeNetworkRows(PgConnection& connection, std::int64_t id, const NetworkCo
     connection.exec("UPDATE network SET weights = $2, apriori_sigma_mm = $3, "
                     "weight_fixed_points = $4, aposteriori_sigma = $5, confidence = $6, "
                     "hold_one_point = $7, standard = $8, forward_back_mm = $9, loop_mm = $10, "
-                    "row_version = row_version + 1, changed_by = session_user, changed_at = now() "
+                    "snooping_significance = $11, snooping_power = $12, "
+                    "global_test_by_b_method = $13, row_version = row_version + 1, changed_by = session_user, changed_at = now() "
                     "WHERE id = $1",
                     {id, static_cast<int>(s.weights), s.aprioriSigmaMm.exactText(),
                      s.weightFixedPoints, s.aposterioriSigma, s.confidence.exactText(),
                      s.holdOnePointWhenFree, s.standard, s.forwardBackMmPerSqrtKm.exactText(),
-                     s.loopMmPerSqrtKm.exactText()});
+                     s.loopMmPerSqrtKm.exactText(), s.snoopingSignificance.exactText(),
+                     s.snoopingPower.exactText(), s.globalTestByBMethod});
     connection.exec("DELETE FROM network_line WHERE network = $1", {id});
     connection.exec("DELETE FROM network_typed_length WHERE network = $1", {id});
     connection.exec("DELETE FROM network_observation WHERE network = $1", {id});
@@ -165,7 +167,10 @@ std::string settingsText(const network::AdjustmentSettings& s) {
            " confidence=" + s.confidence.exactText() +
            " hold_one_point=" + std::to_string(s.holdOnePointWhenFree) + " standard=" + s.standard +
            " forward_back_mm=" + s.forwardBackMmPerSqrtKm.exactText() +
-           " loop_mm=" + s.loopMmPerSqrtKm.exactText();
+           " loop_mm=" + s.loopMmPerSqrtKm.exactText() +
+           " snooping_significance=" + s.snoopingSignificance.exactText() +
+           " snooping_power=" + s.snoopingPower.exactText() +
+           " global_test_by_b_method=" + std::to_string(s.globalTestByBMethod);
 }
 
 std::string percentDecoded(std::string_view text) {
@@ -201,7 +206,8 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
         PgTransaction transaction(connection, PgTransaction::Isolation::RepeatableRead, true);
         PgResult row = connection.exec(
             "SELECT id, weights, apriori_sigma_mm, weight_fixed_points, aposteriori_sigma, "
-            "confidence, hold_one_point, standard, forward_back_mm, loop_mm, row_version "
+            "confidence, hold_one_point, standard, forward_back_mm, loop_mm, row_version, "
+            "snooping_significance, snooping_power, global_test_by_b_method "
             "FROM network WHERE name = $1",
             {name});
         if (row.rows() == 0) {
@@ -219,6 +225,9 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
         s.forwardBackMmPerSqrtKm = *Decimal::fromExactText(row.text(0, 8));
         s.loopMmPerSqrtKm = *Decimal::fromExactText(row.text(0, 9));
         read.rowVersion = row.integer(0, 10);
+        s.snoopingSignificance = *Decimal::fromExactText(row.text(0, 11));
+        s.snoopingPower = *Decimal::fromExactText(row.text(0, 12));
+        s.globalTestByBMethod = row.boolean(0, 13);
 
         PgResult marks = connection.exec(std::string("SELECT ") + kMarkColumns +
                                          ", row_version FROM mark ORDER BY position");
@@ -377,7 +386,7 @@ std::optional<NetworkContent> ServerNetworkStore::othersChange() {
     return std::exchange(others_, std::nullopt);
 }
 
-std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::offeredRuns() {
+std::variant<std::vector<network::OfferedRun>, OfficeFailure> ServerNetworkStore::offeredRuns() {
     try {
         PgResult rows = server_.connection().exec(
             "SELECT r.id, r.name, r.owner, v.version, "
@@ -396,7 +405,7 @@ std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::
         }
         return offered;
     } catch (const PgError& error) {
-        return failureText(failureOf(error));
+        return failureOf(error);
     }
 }
 
@@ -477,7 +486,7 @@ std::string ServerNetworkStore::lineName(const std::string& path) const {
     return utf8Path(pathFromUtf8(line->second.runName).filename());
 }
 
-std::optional<std::string> ServerNetworkStore::record(const network::Network& adjusted,
+std::optional<OfficeFailure> ServerNetworkStore::record(const network::Network& adjusted,
                                                       const network::ReportSections& sections,
                                                       const std::string& time) {
     const auto* adjustment = std::get_if<network::Adjustment>(&sections.adjustment);
@@ -500,7 +509,7 @@ std::optional<std::string> ServerNetworkStore::record(const network::Network& ad
     if (!failure || failure->kind == OfficeFailure::Kind::NotAllowed) {
         return std::nullopt;
     }
-    return failureText(*failure);
+    return failure;
 }
 
 std::variant<std::unique_ptr<ServerNetworkStore>, OfficeFailure>

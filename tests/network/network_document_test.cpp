@@ -316,6 +316,9 @@ TEST_F(NetworkDocumentTest, TheFileWrittenRowByRowReadsBackAsTheDocumentAfterEve
         [&] { return document_.setSettings([] {
                   AdjustmentSettings settings;
                   settings.confidence = reading("0.99");
+                  settings.snoopingSignificance = reading("0.05");
+                  settings.snoopingPower = reading("0.90");
+                  settings.globalTestByBMethod = true;
                   return settings;
               }()); },
         [&] { return document_.writeAdjustedHeights(); },
