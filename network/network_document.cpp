@@ -161,7 +161,7 @@ std::string NetworkDocument::lineName(std::size_t line) const {
     return shared_ ? shared_->lineName(path) : fileName(path);
 }
 
-std::variant<std::vector<OfferedRun>, std::string> NetworkDocument::offeredRuns() {
+std::variant<std::vector<OfferedRun>, ServerFailure> NetworkDocument::offeredRuns() {
     if (!shared_) {
         return std::vector<OfferedRun>{};
     }

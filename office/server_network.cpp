@@ -386,7 +386,7 @@ std::optional<NetworkContent> ServerNetworkStore::othersChange() {
     return std::exchange(others_, std::nullopt);
 }
 
-std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::offeredRuns() {
+std::variant<std::vector<network::OfferedRun>, OfficeFailure> ServerNetworkStore::offeredRuns() {
     try {
         PgResult rows = server_.connection().exec(
             "SELECT r.id, r.name, r.owner, v.version, "
@@ -405,7 +405,7 @@ std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::
         }
         return offered;
     } catch (const PgError& error) {
-        return failureText(failureOf(error));
+        return failureOf(error);
     }
 }
 
@@ -486,7 +486,7 @@ std::string ServerNetworkStore::lineName(const std::string& path) const {
     return utf8Path(pathFromUtf8(line->second.runName).filename());
 }
 
-std::optional<std::string> ServerNetworkStore::record(const network::Network& adjusted,
+std::optional<OfficeFailure> ServerNetworkStore::record(const network::Network& adjusted,
                                                       const network::ReportSections& sections,
                                                       const std::string& time) {
     const auto* adjustment = std::get_if<network::Adjustment>(&sections.adjustment);
@@ -509,7 +509,7 @@ std::optional<std::string> ServerNetworkStore::record(const network::Network& ad
     if (!failure || failure->kind == OfficeFailure::Kind::NotAllowed) {
         return std::nullopt;
     }
-    return failureText(*failure);
+    return failure;
 }
 
 std::variant<std::unique_ptr<ServerNetworkStore>, OfficeFailure>

@@ -76,11 +76,11 @@ public:
     const std::filesystem::path& path() const override { return where_; }
     network::RunLoader runs() override;
     std::string lineName(const std::string& path) const override;
-    std::optional<std::string> record(const network::Network& adjusted,
+    std::optional<OfficeFailure> record(const network::Network& adjusted,
                                       const network::ReportSections& sections,
                                       const std::string& time) override;
     std::optional<network::NetworkContent> othersChange() override;
-    std::variant<std::vector<network::OfferedRun>, std::string> offeredRuns() override;
+    std::variant<std::vector<network::OfferedRun>, OfficeFailure> offeredRuns() override;
     bool runsRepublished() override;
 
     const ServerNetwork& network() const { return network_; }

@@ -187,7 +187,7 @@ void NetworkWindow::fillSummary() {
     // A network on the office server keeps each adjustment there, or says why not.
     if (const auto& unrecorded = document_.unrecorded()) {
         summary += QLatin1Char(' ') + tr("La compensación no quedó registrada en la oficina: %1.")
-                                          .arg(text(*unrecorded));
+                                          .arg(text(network::failureText(*unrecorded)));
     }
     c_.summary->setText(summary);
 }
