@@ -57,7 +57,8 @@ std::optional<std::variant<CommandNetwork, std::string>> serverNetwork(const std
     }
     command.title = address->network;
     command.record = [store, adjusted](const network::ReportSections& sections) {
-        return store->record(*adjusted, sections, localTime());
+        const auto failure = store->record(*adjusted, sections, localTime());
+        return failure ? std::optional<std::string>(failureText(*failure)) : std::nullopt;
     };
     return command;
 }

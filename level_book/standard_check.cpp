@@ -98,11 +98,11 @@ std::optional<Decimal> limitFor(const Standard& standard, CheckKind check,
 // than the wires (so close that no rounding moves it across a limit of the wires'
 // places: a difference of one unit more is a third of a unit apart), without its sign.
 std::optional<Decimal> wireFigure(const Sight& sight, bool mean) {
-    if (!sight.upperWire || !sight.lowerWire) {
+    const std::optional<ThreeWireSight> wires = threeWireSight(sight);
+    if (!wires) {
         return std::nullopt;
     }
-    const ThreeWireSight wires{0, false, *sight.upperWire, sight.reading, *sight.lowerWire};
-    const Decimal halves = wires.halfIntervalDifference().abs();
+    const Decimal halves = wires->halfIntervalDifference().abs();
     return mean ? Decimal::mulDiv(halves, Decimal::of(1), Decimal::of(3), halves.scale() + 3)
                 : halves;
 }

@@ -116,13 +116,22 @@ Decimal ThreeWireSight::mean(int places) const {
     return Decimal::mulDiv(upper + middle + lower, Decimal::of(1), Decimal::of(3), places);
 }
 
+std::optional<ThreeWireSight> threeWireSight(const Sight& sight) {
+    if (!sight.upperWire || !sight.lowerWire) {
+        return std::nullopt;
+    }
+    return ThreeWireSight{0, false, *sight.upperWire, sight.reading, *sight.lowerWire};
+}
+
 std::vector<ThreeWireSight> threeWireSights(const Run& run) {
     std::vector<ThreeWireSight> sights;
     for (std::size_t i = 0; i < run.entries.size(); ++i) {
         const Entry& entry = run.entries[i];
         const auto add = [&](const Sight& sight, bool backsight) {
-            if (sight.upperWire && sight.lowerWire) {
-                sights.push_back({i, backsight, *sight.upperWire, sight.reading, *sight.lowerWire});
+            if (std::optional<ThreeWireSight> wires = threeWireSight(sight)) {
+                wires->entry = i;
+                wires->backsight = backsight;
+                sights.push_back(*wires);
             }
         };
         if (entry.kind != EntryKind::BenchMark) {
@@ -148,24 +157,21 @@ ThreeWireVerdict checkThreeWire(const ThreeWireSight& sight, const Standard& sta
 }
 
 std::optional<Decimal> wireDistance(const Sight& sight, const StadiaConstants& constants) {
-    if (!sight.upperWire || !sight.lowerWire) {
-        return std::nullopt;
-    }
-    return ThreeWireSight{0, false, *sight.upperWire, sight.reading, *sight.lowerWire}.distance(
-        constants);
+    const std::optional<ThreeWireSight> wires = threeWireSight(sight);
+    return wires ? std::optional<Decimal>(wires->distance(constants)) : std::nullopt;
 }
 
 std::optional<Decimal> distanceTolerance(const Sight& sight, const StadiaConstants& constants) {
-    if (!sight.upperWire || !sight.lowerWire || !sight.distance) {
+    const std::optional<ThreeWireSight> wires = threeWireSight(sight);
+    if (!wires || !sight.distance) {
         return std::nullopt;
     }
-    const int wirePlaces =
-        ThreeWireSight{0, false, *sight.upperWire, sight.reading, *sight.lowerWire}.places();
+    const int wirePlaces = wires->places();
     // |K|·u, then half a unit of the distance's last place: 5 in the place after it.
-    const Decimal wires = Decimal::mulDiv(constants.multiplier.abs(), Decimal::of(1, wirePlaces),
+    const Decimal stadia = Decimal::mulDiv(constants.multiplier.abs(), Decimal::of(1, wirePlaces),
                                           Decimal::of(1),
                                           constants.multiplier.scale() + wirePlaces);
-    return wires + Decimal::of(5, sight.distance->scale() + 1);
+    return stadia + Decimal::of(5, sight.distance->scale() + 1);
 }
 
 bool distanceAgrees(const Sight& sight, const StadiaConstants& constants) {

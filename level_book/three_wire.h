@@ -97,6 +97,10 @@ struct ThreeWireSight {
     Decimal mean(int places) const;
 };
 
+// `sight` as read on three wires, when both stadia wires were read (`entry` and
+// `backsight` say nothing then: 0 and false).
+std::optional<ThreeWireSight> threeWireSight(const Sight& sight);
+
 // The sights of `run` read on both stadia wires, in the order they were read (a turning
 // point's foresight before its backsight).
 std::vector<ThreeWireSight> threeWireSights(const Run& run);

@@ -130,7 +130,7 @@ void NetworkDocument::derive() {
     assembled_ = {};
     assembled_ = assembleNetwork(content_, cached);
     // A file by its name; a shared network by the whole of what names it.
-    sections_ = reportSections(assembled_.network,
+    sections_ = reportSections(assembled_.network, assembled_.marks,
                                shared_  ? utf8Path(store_->path())
                                : store_ ? utf8Path(store_->path().filename())
                                         : std::string(),
@@ -138,9 +138,8 @@ void NetworkDocument::derive() {
                                unreadableRefusal(content_, assembled_));
     // Warned of while they are marks of the register (not renamed or removed since).
     if (!undeclared_.empty()) {
-        const MarkIndex marks(content_.network.points);
         for (const std::string& name : undeclared_) {
-            if (marks.find(name)) {
+            if (assembled_.marks.find(name)) {
                 sections_.undeclared.push_back(name);
             }
         }
@@ -162,7 +161,7 @@ std::string NetworkDocument::lineName(std::size_t line) const {
     return shared_ ? shared_->lineName(path) : fileName(path);
 }
 
-std::variant<std::vector<OfferedRun>, std::string> NetworkDocument::offeredRuns() {
+std::variant<std::vector<OfferedRun>, ServerFailure> NetworkDocument::offeredRuns() {
     if (!shared_) {
         return std::vector<OfferedRun>{};
     }
@@ -545,7 +544,7 @@ Refusal NetworkDocument::addRuns(const std::vector<std::string>& paths, const st
         auto loaded = loadRun_(path);
         if (const auto* failure = std::get_if<LineFault>(&loaded)) {
             return said(TARQUELA_TRANSLATE_NOOP("tarquela", "No se pudo abrir «%1»: %2"),
-                        {fileName(path), failure->reason});
+                        {fileName(path), lineFaultReason(*failure)});
         }
         lines.push_back({path, runContentSha256(std::get<Run>(loaded)), {}});
         runs_.insert_or_assign(path, std::move(loaded));
@@ -580,7 +579,7 @@ Refusal NetworkDocument::updateRun(std::size_t line) {
         derive();
         notify({.lines = true});
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "La libreta no se puede leer: %1"),
-                    {failure->reason});
+                    {lineFaultReason(*failure)});
     }
     NetworkLine kept = content_.lines[line];
     kept.sha256 = runContentSha256(std::get<Run>(loaded));

@@ -93,7 +93,7 @@ public:
     virtual std::string lineName(const std::string& path) const = 0;
     // Records the adjustment `sections` of `adjusted` (the network as kept), made at
     // `time`, with the versions of its inputs; why not, when it could not be.
-    virtual std::optional<std::string> record(const Network& adjusted,
+    virtual std::optional<ServerFailure> record(const Network& adjusted,
                                               const ReportSections& sections,
                                               const std::string& time) = 0;
     // After a refused save: the network as the store now holds it, with the change
@@ -101,7 +101,7 @@ public:
     virtual std::optional<NetworkContent> othersChange() = 0;
     // Every run that may become a line (each run published to the office), or why they
     // cannot be listed.
-    virtual std::variant<std::vector<OfferedRun>, std::string> offeredRuns() = 0;
+    virtual std::variant<std::vector<OfferedRun>, ServerFailure> offeredRuns() = 0;
     // Whether a run of the network has been published again since it was given (one
     // look at the store); its runs then give their latest versions.
     virtual bool runsRepublished() = 0;
@@ -152,7 +152,7 @@ public:
     // Whether the network shown is kept by a shared store.
     bool isShared() const { return shared_ != nullptr; }
     // The runs the shared store offers that are not lines yet, or why not.
-    std::variant<std::vector<OfferedRun>, std::string> offeredRuns();
+    std::variant<std::vector<OfferedRun>, ServerFailure> offeredRuns();
     // The network as kept; empty while none is open.
     const NetworkContent& content() const { return content_; }
     const NetworkStore* store() const { return store_.get(); }
@@ -167,7 +167,7 @@ public:
     std::string lineName(std::size_t line) const;
     // Why the shared store could not record the adjustment shown; nothing when it did
     // (or the store records none).
-    const std::optional<std::string>& unrecorded() const { return unrecorded_; }
+    const std::optional<ServerFailure>& unrecorded() const { return unrecorded_; }
 
     // Reads the runs again (a run file changed on disk) and tells every observer.
     void refresh();
@@ -245,7 +245,7 @@ private:
     std::function<std::string()> clock_;
     std::unique_ptr<NetworkStore> store_;
     SharedNetworkStore* shared_ = nullptr; // store_, when it is a shared one
-    std::optional<std::string> unrecorded_;
+    std::optional<ServerFailure> unrecorded_;
     NetworkContent content_;
     AssembledNetwork assembled_;
     ReportSections sections_;

@@ -109,7 +109,8 @@ NetworkContent readDocument(SqliteDatabase& db) {
     }
     SqliteStatement settings(db, "SELECT weights, apriori_sigma_mm, weight_fixed_points, "
                                  "aposteriori_sigma, confidence, hold_one_point, standard, "
-                                 "forward_back_mm, loop_mm FROM settings");
+                                 "forward_back_mm, loop_mm, snooping_significance, "
+                                 "snooping_power, global_test_by_b_method FROM settings");
     if (settings.step()) {
         AdjustmentSettings& s = network.settings;
         const std::int64_t weights = settings.integer(0);
@@ -129,6 +130,18 @@ NetworkContent readDocument(SqliteDatabase& db) {
             decimalColumn(settings, 7, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
         s.loopMmPerSqrtKm =
             decimalColumn(settings, 8, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
+        // A probability; any other value would give the tests no critical value.
+        const auto probability = [&](int column, const char* what) {
+            const Decimal value = decimalColumn(settings, column, what);
+            if (value <= Decimal() || value >= Decimal::of(1)) {
+                throw DamagedRun(said(
+                    TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está entre 0 y 1"), {what}));
+            }
+            return value;
+        };
+        s.snoopingSignificance = probability(9, "α₀");
+        s.snoopingPower = probability(10, "β₀");
+        s.globalTestByBMethod = settings.integer(11) != 0;
     }
     SqliteStatement last(db, "SELECT time, report FROM last_adjustment");
     if (last.step()) {
@@ -242,7 +255,9 @@ void writeTables(SqliteDatabase& db, const NetworkContent& document, const Table
         SqliteStatement settings(
             db, "UPDATE settings SET weights = ?1, apriori_sigma_mm = ?2, "
                 "weight_fixed_points = ?3, aposteriori_sigma = ?4, confidence = ?5, "
-                "hold_one_point = ?6, standard = ?7, forward_back_mm = ?8, loop_mm = ?9");
+                "hold_one_point = ?6, standard = ?7, forward_back_mm = ?8, loop_mm = ?9, "
+                "snooping_significance = ?10, snooping_power = ?11, "
+                "global_test_by_b_method = ?12");
         settings.bind(1, static_cast<std::int64_t>(s.weights))
             .bind(2, s.aprioriSigmaMm.exactText())
             .bind(3, std::int64_t{s.weightFixedPoints})
@@ -251,7 +266,10 @@ void writeTables(SqliteDatabase& db, const NetworkContent& document, const Table
             .bind(6, std::int64_t{s.holdOnePointWhenFree})
             .bind(7, s.standard)
             .bind(8, s.forwardBackMmPerSqrtKm.exactText())
-            .bind(9, s.loopMmPerSqrtKm.exactText());
+            .bind(9, s.loopMmPerSqrtKm.exactText())
+            .bind(10, s.snoopingSignificance.exactText())
+            .bind(11, s.snoopingPower.exactText())
+            .bind(12, std::int64_t{s.globalTestByBMethod});
         settings.run();
     }
     // The last adjustment is the network's as it now is: written at every save.
@@ -294,8 +312,8 @@ StoreFailure failure(StoreFailureKind kind, const std::filesystem::path& path,
 } // namespace
 
 std::string storeFailureReason(const NetworkStoreFailure& failure) {
-    if (const auto* refusal = std::get_if<ServerRefusal>(&failure)) {
-        return refusal->text;
+    if (const auto* refusal = std::get_if<ServerFailure>(&failure)) {
+        return failureText(*refusal);
     }
     return tarquela::storeFailureReason(std::get<StoreFailure>(failure));
 }

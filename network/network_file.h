@@ -16,6 +16,7 @@
 
 #include "network.h"
 #include "run_store.h"
+#include "server_failure.h"
 
 #include <filesystem>
 #include <memory>
@@ -73,15 +74,9 @@ struct NetworkContent {
 
 struct ContentChange;
 
-// A network kept on the office server refused by the server: the office words its
-// refusals itself (office_server.h), from kinds the network library does not know.
-struct ServerRefusal {
-    std::string text;
-    friend bool operator==(const ServerRefusal&, const ServerRefusal&) = default;
-};
 // Why a store could not keep a network: a file's failure by kind (run_store.h: a
-// network file fails as a run file does), or the server's refusal.
-using NetworkStoreFailure = std::variant<StoreFailure, ServerRefusal>;
+// network file fails as a run file does), or the server's by kind (server_failure.h).
+using NetworkStoreFailure = std::variant<StoreFailure, ServerFailure>;
 // The failure in the program's language, as a message says it after "No se pudo …".
 std::string storeFailureReason(const NetworkStoreFailure& failure);
 

@@ -45,8 +45,10 @@ std::string runContentSha256(const Run& run) {
 AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader& loadRun) {
     AssembledNetwork assembled;
     assembled.network = document.network;
-    const MarkIndex nodes(document.network.points);
-    const auto isNode = [&](const std::string& name) { return nodes.find(name).has_value(); };
+    assembled.marks = MarkIndex(assembled.network.points);
+    const auto isNode = [&](const std::string& name) {
+        return assembled.marks.find(name).has_value();
+    };
     for (std::size_t l = 0; l < document.lines.size(); ++l) {
         const NetworkLine& line = document.lines[l];
         LineStatus status;
@@ -79,10 +81,7 @@ AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader
                 ++status.observations;
             }
         } catch (const DecimalRangeError&) {
-            status.failure =
-                LineFault{LineFailure::OutOfRange,
-                          said(TARQUELA_TRANSLATE_NOOP(
-                              "tarquela", "sus resultados salen del rango de cálculo exacto"))};
+            status.failure = LineFault{LineFailure::OutOfRange};
         }
         assembled.lines.push_back(status);
     }
@@ -121,10 +120,21 @@ LineFailure lineFailureOf(StoreFailureKind kind) {
     }
 }
 
+std::string lineFaultReason(const LineFault& fault) {
+    if (fault.server) {
+        return failureText(*fault.server);
+    }
+    if (fault.store) {
+        return storeFailureReason(*fault.store);
+    }
+    return said(
+        TARQUELA_TRANSLATE_NOOP("tarquela", "sus resultados salen del rango de cálculo exacto"));
+}
+
 std::variant<Run, LineFault> loadRunFile(const std::string& path) {
     auto read = RunFile::read(pathFromUtf8(path));
     if (auto* failure = std::get_if<StoreFailure>(&read)) {
-        return LineFault{lineFailureOf(failure->kind), storeFailureReason(*failure)};
+        return LineFault{lineFailureOf(failure->kind), std::move(*failure)};
     }
     return std::move(std::get<Run>(read));
 }
@@ -142,7 +152,7 @@ std::vector<std::string> lineNotes(const NetworkContent& document,
         if (lines[l].failure) {
             notes.push_back(
                 said(TARQUELA_TRANSLATE_NOOP("tarquela", "la línea %1 (%2) no se pudo leer: %3."),
-                     {number, path, lines[l].failure->reason}));
+                     {number, path, lineFaultReason(*lines[l].failure)}));
         } else if (lines[l].changed) {
             notes.push_back(
                 said(TARQUELA_TRANSLATE_NOOP(
@@ -164,7 +174,8 @@ std::optional<AdjustmentRefusal> unreadableRefusal(const NetworkContent& documen
         if (const auto& failure = assembled.lines[l].failure) {
             which += (which.empty() ? "" : "; ") +
                      said(TARQUELA_TRANSLATE_NOOP("tarquela", "la línea %1 (%2): %3"),
-                          {std::to_string(l + 1), document.lines[l].path, failure->reason});
+                          {std::to_string(l + 1), document.lines[l].path,
+                           lineFaultReason(*failure)});
         }
     }
     if (which.empty()) {

@@ -14,6 +14,7 @@
 #include "network_file.h"
 #include "run.h"
 #include "run_store.h"
+#include "server_failure.h"
 #include "sha256.h"
 
 #include <functional>
@@ -44,11 +45,19 @@ enum class LineFailure {
     OutOfRange,  // read, but its sections leave the range of exact arithmetic
 };
 
+// A line's failure: its kind, decided on, and its cause, which its words are made from
+// (lineFaultReason) where it is shown: the run file's own failure, or the server's that
+// keeps the run; OutOfRange has none.
 struct LineFault {
     LineFailure kind = LineFailure::Unreadable;
-    std::string reason; // in the program's language: "el archivo no existe"
+    std::optional<StoreFailure> store{};
+    std::optional<ServerFailure> server{};
     friend bool operator==(const LineFault&, const LineFault&) = default;
 };
+
+// Why the line's run could not be read, in the program's language, short and without a
+// final stop: "el archivo no existe".
+std::string lineFaultReason(const LineFault& fault);
 
 struct LineStatus {
     std::optional<LineFault> failure; // why the run could not be read
@@ -59,6 +68,10 @@ struct LineStatus {
 
 struct AssembledNetwork {
     Network network;
+    // The index of network.points, made once as the runs are read: what is derived from
+    // this network (reportSections) looks the register up in it rather than hashing it
+    // again for every check.
+    MarkIndex marks;
     std::vector<LineStatus> lines; // as the document's
     // The observations that are sections of a run without sight distances: their
     // length K is the one the surveyor typed (none until then). Ascending.

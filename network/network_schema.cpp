@@ -72,6 +72,13 @@ CREATE TABLE last_adjustment (
     report TEXT NOT NULL
 ) STRICT;
 )"},
+    // Data snooping's α₀ and β₀ and whether the global test takes its α from them (the
+    // B-method); a file of format 1 adjusts with Baarda's values, as before they were kept.
+    Migration{2, R"(
+ALTER TABLE settings ADD COLUMN snooping_significance TEXT NOT NULL DEFAULT '0.001';
+ALTER TABLE settings ADD COLUMN snooping_power TEXT NOT NULL DEFAULT '0.80';
+ALTER TABLE settings ADD COLUMN global_test_by_b_method INTEGER NOT NULL DEFAULT 0;
+)"},
 };
 static_assert(kMigrations.back().version == kNetworkFileVersion);
 

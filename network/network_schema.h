@@ -6,6 +6,7 @@
 // adds.
 //   1  the register and its former epochs, the runs and their typed lengths, typed
 //      observations, the settings and the last adjustment
+//   2  data snooping's settings: α₀, β₀ and the global test by the B-method
 
 #include "schema_migrations.h"
 #include "sqlite_database.h"
@@ -16,7 +17,7 @@ namespace tarquela::network {
 
 // "TqRd": what tells a network file from a run file or any other SQLite database.
 inline constexpr std::int32_t kNetworkFileApplicationId = 0x54715264;
-inline constexpr int kNetworkFileVersion = 1;
+inline constexpr int kNetworkFileVersion = 2;
 
 // Brings a file of format `from` (0: new and empty) to kNetworkFileVersion, inside the
 // caller's transaction.

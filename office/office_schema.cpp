@@ -193,6 +193,13 @@ CREATE POLICY own_observations ON run_observation FOR INSERT WITH CHECK (
     EXISTS (SELECT 1 FROM run_version v
             WHERE v.id = run_observation.run_version AND v.published_by = session_user));
 )"},
+    // A network's data snooping: α₀, β₀ and the global test by the B-method (the
+    // network file's format 2); the networks already kept take Baarda's values.
+    OfficeMigration{2, R"(
+ALTER TABLE network ADD COLUMN snooping_significance text NOT NULL DEFAULT '0.001';
+ALTER TABLE network ADD COLUMN snooping_power text NOT NULL DEFAULT '0.80';
+ALTER TABLE network ADD COLUMN global_test_by_b_method boolean NOT NULL DEFAULT false;
+)"},
 };
 static_assert(kMigrations.back().version == kOfficeSchemaVersion);
 

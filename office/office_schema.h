@@ -14,12 +14,13 @@
 // Versions:
 //   1  the register with every former state of each mark, the published runs with their
 //      bytes, SHA-256 and observations, the networks and every adjustment
+//   2  each network's data snooping settings (α₀, β₀, the global test by the B-method)
 
 #include "pg_connection.h"
 
 namespace tarquela::office {
 
-inline constexpr int kOfficeSchemaVersion = 1;
+inline constexpr int kOfficeSchemaVersion = 2;
 inline constexpr const char* kReaderRole = "tarquela_reader";
 inline constexpr const char* kCrewRole = "tarquela_crew";
 inline constexpr const char* kOfficeRole = "tarquela_office";

@@ -13,6 +13,9 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -59,7 +62,7 @@ OfficeFailure markChangedBy(PgConnection& connection, const std::string& name) {
     PgResult now = connection.exec(
         "SELECT changed_by, to_char(changed_at, 'YYYY-MM-DD HH24:MI:SS') FROM mark WHERE name = $1",
         {name});
-    OfficeFailure failure{OfficeFailure::Kind::ChangedByOther, name, {}, {}};
+    OfficeFailure failure{.kind = OfficeFailure::Kind::ChangedByOther, .name = name};
     if (now.rows() == 1) {
         failure.changedBy = std::string(now.text(0, 0));
         failure.changedAt = std::string(now.text(0, 1));
@@ -78,41 +81,6 @@ std::optional<Decimal> decimalOrNull(const std::optional<std::string>& text) {
     return Decimal::fromExactText(*text);
 }
 
-std::string failureText(const OfficeFailure& failure) {
-    using Kind = OfficeFailure::Kind;
-    switch (failure.kind) {
-    case Kind::CannotConnect:
-        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no se puede conectar con la oficina: %1"),
-                    {failure.detail});
-    case Kind::ConnectionLost:
-        return said(TARQUELA_TRANSLATE_NOOP(
-            "tarquela", "se perdió la conexión con la oficina; no se guardó nada"));
-    case Kind::NotAllowed:
-        return said(TARQUELA_TRANSLATE_NOOP(
-            "tarquela", "la oficina no permite esto a su cuenta"));
-    case Kind::ChangedByOther:
-        return said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                            "%1 cambió %2 el %3; su cambio no se ha guardado"),
-                    {failure.changedBy, failure.detail, failure.changedAt});
-    case Kind::OlderServer:
-        return said(TARQUELA_TRANSLATE_NOOP(
-            "tarquela", "el servidor de la oficina es de una versión anterior; conéctese "
-                        "primero con la cuenta de la oficina"));
-    case Kind::NewerServer:
-        return said(TARQUELA_TRANSLATE_NOOP(
-            "tarquela", "el servidor de la oficina es de una versión posterior de Tarquela"));
-    case Kind::NoSuchNetwork:
-        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no hay en la oficina una red «%1»"),
-                    {failure.detail});
-    case Kind::NotARun:
-        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no es una libreta de Tarquela: %1"),
-                    {failure.detail});
-    case Kind::Other:
-        break;
-    }
-    return failure.detail;
-}
-
 OfficeFailure failureOf(const PgError& error) {
     using Kind = OfficeFailure::Kind;
     Kind kind = Kind::Other;
@@ -125,7 +93,7 @@ OfficeFailure failureOf(const PgError& error) {
     case PgFailure::ConstraintViolation:
     case PgFailure::Other: kind = Kind::Other; break;
     }
-    return {kind, error.what(), {}, {}};
+    return {.kind = kind, .detail = error.what()};
 }
 
 std::string withConnectTimeout(const std::string& conninfo, int seconds) {
@@ -176,14 +144,15 @@ OfficeServer::connect(const std::string& conninfo) {
         PgConnection connection(conninfo);
         const int version = schemaVersion(connection);
         if (version > kOfficeSchemaVersion) {
-            return OfficeFailure{OfficeFailure::Kind::NewerServer, {}, {}, {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::NewerServer};
         }
         if (version < kOfficeSchemaVersion) {
             try {
                 migrateOffice(connection);
             } catch (const PgError& error) {
                 if (error.kind() == PgFailure::RefusedPermission) {
-                    return OfficeFailure{OfficeFailure::Kind::OlderServer, error.what(), {}, {}};
+                    return OfficeFailure{.kind = OfficeFailure::Kind::OlderServer,
+                                         .detail = error.what()};
                 }
                 throw;
             }
@@ -197,8 +166,8 @@ OfficeServer::connect(const std::string& conninfo) {
 std::variant<Publication, OfficeFailure> OfficeServer::publishRun(const std::string& name,
                                                                   std::string_view fileBytes) {
     auto parsed = runFromBytes(fileBytes);
-    if (const auto* reason = std::get_if<std::string>(&parsed)) {
-        return OfficeFailure{OfficeFailure::Kind::NotARun, *reason, {}, {}};
+    if (auto* failure = std::get_if<StoreFailure>(&parsed)) {
+        return OfficeFailure{.kind = OfficeFailure::Kind::NotARun, .store = std::move(*failure)};
     }
     const Run& run = std::get<Run>(parsed);
     const std::string sha256 = network::sha256Hex(fileBytes);
@@ -267,7 +236,7 @@ std::variant<Publication, OfficeFailure> OfficeServer::publishRun(const std::str
     } catch (const PgError& error) {
         return failureOf(error);
     } catch (const std::exception& error) {
-        return OfficeFailure{OfficeFailure::Kind::NotARun, error.what(), {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::NotARun, .detail = error.what()};
     }
 }
 
@@ -324,13 +293,13 @@ OfficeServer::editMark(const std::string& name, const network::BenchMark& mark,
     }
 }
 
-std::variant<Run, std::string> runFromBytes(std::string_view bytes) {
+std::variant<Run, StoreFailure> runFromBytes(std::string_view bytes) {
     std::string folder = (std::filesystem::temp_directory_path() / "tarquela-run-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) {
-        return std::string("no temporary folder");
+        return StoreFailure{StoreFailureKind::CannotOpen, folder, std::strerror(errno)};
     }
     const std::filesystem::path path = std::filesystem::path(folder) / "run.tarquela";
-    std::variant<Run, std::string> result = std::string();
+    std::variant<Run, StoreFailure> result = StoreFailure{};
     {
         std::ofstream file(path, std::ios::binary);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -339,7 +308,7 @@ std::variant<Run, std::string> runFromBytes(std::string_view bytes) {
     if (auto* run = std::get_if<RunFile::Opened>(&opened)) {
         result = std::move(run->run);
     } else {
-        result = storeFailureReason(std::get<StoreFailure>(opened));
+        result = std::move(std::get<StoreFailure>(opened));
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -21,6 +21,7 @@
 
 #include "network.h"
 #include "pg_connection.h"
+#include "server_failure.h"
 #include "run.h"
 #include "run_store.h"
 
@@ -34,26 +35,11 @@
 
 namespace tarquela::office {
 
-struct OfficeFailure {
-    enum class Kind {
-        CannotConnect,     // no server, or it refused the login
-        ConnectionLost,    // the connection broke: nothing was kept
-        NotAllowed,        // the server refused the role this
-        ChangedByOther,    // another changed it since it was read (changedBy, changedAt)
-        OlderServer,       // the server's tables are older and this role cannot migrate
-        NewerServer,       // the server's tables are newer than this Tarquela's
-        NoSuchNetwork,     // no network of that name
-        NotARun,           // the bytes are no run file
-        Other,             // the server's own words in `detail`
-    };
-    Kind kind = Kind::Other;
-    std::string detail;    // the server's message, for the record; ChangedByOther: the mark
-    std::string changedBy; // ChangedByOther: the role that changed it
-    std::string changedAt; // ChangedByOther: when, "2027-01-04 05:12:09"
-};
+// The office's failures are the network library's ServerFailure (server_failure.h), so
+// that a network's lines and store carry them by kind; failureText words them.
+using OfficeFailure = network::ServerFailure;
+using network::failureText;
 
-// The failure to show, in the program's language.
-std::string failureText(const OfficeFailure& failure);
 // A PgError as an OfficeFailure of its kind.
 OfficeFailure failureOf(const PgError& error);
 
@@ -110,7 +96,7 @@ std::string textArray(const std::vector<std::string>& items);
 std::string textArray(const std::vector<std::optional<std::string>>& items);
 
 // A run file's bytes read as a run (through a private temporary copy), or why not.
-std::variant<Run, std::string> runFromBytes(std::string_view bytes);
+std::variant<Run, StoreFailure> runFromBytes(std::string_view bytes);
 // The run file at `path` as it stands, read under one SQLite read transaction (a
 // consistent snapshot even while another program writes it), or why not.
 std::variant<std::string, StoreFailure> snapshotRunFile(const std::string& path);

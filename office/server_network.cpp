@@ -117,12 +117,14 @@ void writeNetworkRows(PgConnection& connection, std::int64_t id, const NetworkCo
     connection.exec("UPDATE network SET weights = $2, apriori_sigma_mm = $3, "
                     "weight_fixed_points = $4, aposteriori_sigma = $5, confidence = $6, "
                     "hold_one_point = $7, standard = $8, forward_back_mm = $9, loop_mm = $10, "
-                    "row_version = row_version + 1, changed_by = session_user, changed_at = now() "
+                    "snooping_significance = $11, snooping_power = $12, "
+                    "global_test_by_b_method = $13, row_version = row_version + 1, changed_by = session_user, changed_at = now() "
                     "WHERE id = $1",
                     {id, static_cast<int>(s.weights), s.aprioriSigmaMm.exactText(),
                      s.weightFixedPoints, s.aposterioriSigma, s.confidence.exactText(),
                      s.holdOnePointWhenFree, s.standard, s.forwardBackMmPerSqrtKm.exactText(),
-                     s.loopMmPerSqrtKm.exactText()});
+                     s.loopMmPerSqrtKm.exactText(), s.snoopingSignificance.exactText(),
+                     s.snoopingPower.exactText(), s.globalTestByBMethod});
     connection.exec("DELETE FROM network_line WHERE network = $1", {id});
     connection.exec("DELETE FROM network_typed_length WHERE network = $1", {id});
     connection.exec("DELETE FROM network_observation WHERE network = $1", {id});
@@ -131,12 +133,7 @@ void writeNetworkRows(PgConnection& connection, std::int64_t id, const NetworkCo
         ++position;
         const auto run = serverRun(line.path);
         if (!run) {
-            throw Refused{{OfficeFailure::Kind::NotARun,
-                           said(TARQUELA_TRANSLATE_NOOP(
-                                    "tarquela", "%1 no está publicada en la oficina"),
-                                {line.path}),
-                           {},
-                           {}}};
+            throw Refused{{.kind = OfficeFailure::Kind::NotPublished, .path = line.path}};
         }
         connection.exec("INSERT INTO network_line VALUES ($1, $2, $3, $4)",
                         {id, position, *run, line.sha256});
@@ -170,7 +167,10 @@ std::string settingsText(const network::AdjustmentSettings& s) {
            " confidence=" + s.confidence.exactText() +
            " hold_one_point=" + std::to_string(s.holdOnePointWhenFree) + " standard=" + s.standard +
            " forward_back_mm=" + s.forwardBackMmPerSqrtKm.exactText() +
-           " loop_mm=" + s.loopMmPerSqrtKm.exactText();
+           " loop_mm=" + s.loopMmPerSqrtKm.exactText() +
+           " snooping_significance=" + s.snoopingSignificance.exactText() +
+           " snooping_power=" + s.snoopingPower.exactText() +
+           " global_test_by_b_method=" + std::to_string(s.globalTestByBMethod);
 }
 
 std::string percentDecoded(std::string_view text) {
@@ -206,11 +206,12 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
         PgTransaction transaction(connection, PgTransaction::Isolation::RepeatableRead, true);
         PgResult row = connection.exec(
             "SELECT id, weights, apriori_sigma_mm, weight_fixed_points, aposteriori_sigma, "
-            "confidence, hold_one_point, standard, forward_back_mm, loop_mm, row_version "
+            "confidence, hold_one_point, standard, forward_back_mm, loop_mm, row_version, "
+            "snooping_significance, snooping_power, global_test_by_b_method "
             "FROM network WHERE name = $1",
             {name});
         if (row.rows() == 0) {
-            return OfficeFailure{OfficeFailure::Kind::NoSuchNetwork, name, {}, {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::NoSuchNetwork, .name = name};
         }
         read.id = row.integer(0, 0);
         network::AdjustmentSettings& s = read.content.network.settings;
@@ -224,6 +225,9 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
         s.forwardBackMmPerSqrtKm = *Decimal::fromExactText(row.text(0, 8));
         s.loopMmPerSqrtKm = *Decimal::fromExactText(row.text(0, 9));
         read.rowVersion = row.integer(0, 10);
+        s.snoopingSignificance = *Decimal::fromExactText(row.text(0, 11));
+        s.snoopingPower = *Decimal::fromExactText(row.text(0, 12));
+        s.globalTestByBMethod = row.boolean(0, 13);
 
         PgResult marks = connection.exec(std::string("SELECT ") + kMarkColumns +
                                          ", row_version FROM mark ORDER BY position");
@@ -293,8 +297,8 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
     }
     for (std::size_t i = 0; i < read.lines.size(); ++i) {
         auto run = runFromBytes(read.lines[i].bytes);
-        if (auto* reason = std::get_if<std::string>(&run)) {
-            read.unreadable.emplace(read.content.lines[i].path, *reason);
+        if (auto* failure = std::get_if<StoreFailure>(&run)) {
+            read.unreadable.emplace(read.content.lines[i].path, std::move(*failure));
         } else {
             read.runs.emplace(read.content.lines[i].path, std::move(std::get<Run>(run)));
         }
@@ -309,11 +313,11 @@ network::RunLoader serverRunLoader(const ServerNetwork& network) {
         }
         // Bytes the office keeps that are no sound run file.
         if (const auto why = network.unreadable.find(path); why != network.unreadable.end()) {
-            return network::LineFault{network::LineFailure::Damaged, why->second};
+            return network::LineFault{.kind = network::LineFailure::Damaged, .store = why->second};
         }
         return network::LineFault{
-            network::LineFailure::Missing,
-            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está publicada en la oficina"), {path})};
+            .kind = network::LineFailure::Missing,
+            .server = OfficeFailure{.kind = OfficeFailure::Kind::NotPublished, .path = path}};
     };
 }
 
@@ -340,15 +344,15 @@ ServerNetworkStore::save(const NetworkContent& content) {
         if (refused.failure.kind == OfficeFailure::Kind::ChangedByOther) {
             // The mark as the other left it, for the document to show.
             try {
-                readMarkAgain(refused.failure.detail);
+                readMarkAgain(refused.failure.name);
                 others_ = network_.content;
             } catch (const PgError&) {
                 // Shown as it was read; the refusal still names who changed it.
             }
         }
-        return network::ServerRefusal{failureText(refused.failure)};
+        return refused.failure;
     } catch (const PgError& error) {
-        return network::ServerRefusal{failureText(failureOf(error))};
+        return failureOf(error);
     }
     network_.markVersions = std::move(versions);
     network_.content = content;
@@ -382,7 +386,7 @@ std::optional<NetworkContent> ServerNetworkStore::othersChange() {
     return std::exchange(others_, std::nullopt);
 }
 
-std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::offeredRuns() {
+std::variant<std::vector<network::OfferedRun>, OfficeFailure> ServerNetworkStore::offeredRuns() {
     try {
         PgResult rows = server_.connection().exec(
             "SELECT r.id, r.name, r.owner, v.version, "
@@ -401,7 +405,7 @@ std::variant<std::vector<network::OfferedRun>, std::string> ServerNetworkStore::
         }
         return offered;
     } catch (const PgError& error) {
-        return failureText(failureOf(error));
+        return failureOf(error);
     }
 }
 
@@ -437,19 +441,18 @@ network::RunLoader ServerNetworkStore::runs() {
 std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string& path) {
     // First the version read with the network, in the same state of the server as the
     // rest of it; asked again, the run as it is published now.
-    if (!given_.contains(path)) {
-        for (std::size_t i = 0; i < network_.lines.size(); ++i) {
-            if (i < network_.content.lines.size() && network_.content.lines[i].path == path) {
-                ServerLine line = network_.lines[i];
-                line.bytes.clear();
-                given_.emplace(path, std::move(line));
-                return serverRunLoader(network_)(path);
-            }
-        }
-    }
     const auto id = serverRun(path);
     if (!id) {
         return serverRunLoader(network_)(path);
+    }
+    if (!given_.contains(path)) {
+        // By the run, not by the line's place: the lines kept since may be in another order.
+        for (const ServerLine& read : network_.lines) {
+            if (read.run == *id) {
+                given_.emplace(path, ServerLine{read.run, read.runVersion, read.runName, {}});
+                return serverRunLoader(network_)(path);
+            }
+        }
     }
     try {
         PgResult row = server_.connection().exec(
@@ -463,12 +466,13 @@ std::variant<Run, network::LineFault> ServerNetworkStore::run(const std::string&
         given_.insert_or_assign(path, ServerLine{*id, row.integer(0, 0),
                                                  std::string(row.text(0, 2)), {}});
         auto read = runFromBytes(bytes);
-        if (auto* reason = std::get_if<std::string>(&read)) {
-            return network::LineFault{network::LineFailure::Damaged, *reason};
+        if (auto* failure = std::get_if<StoreFailure>(&read)) {
+            return network::LineFault{.kind = network::LineFailure::Damaged,
+                                      .store = std::move(*failure)};
         }
         return std::move(std::get<Run>(read));
     } catch (const PgError& error) {
-        return network::LineFault{network::LineFailure::Missing, failureText(failureOf(error))};
+        return network::LineFault{.kind = network::LineFailure::Missing, .server = failureOf(error)};
     }
 }
 
@@ -482,7 +486,7 @@ std::string ServerNetworkStore::lineName(const std::string& path) const {
     return utf8Path(pathFromUtf8(line->second.runName).filename());
 }
 
-std::optional<std::string> ServerNetworkStore::record(const network::Network& adjusted,
+std::optional<OfficeFailure> ServerNetworkStore::record(const network::Network& adjusted,
                                                       const network::ReportSections& sections,
                                                       const std::string& time) {
     const auto* adjustment = std::get_if<network::Adjustment>(&sections.adjustment);
@@ -505,7 +509,7 @@ std::optional<std::string> ServerNetworkStore::record(const network::Network& ad
     if (!failure || failure->kind == OfficeFailure::Kind::NotAllowed) {
         return std::nullopt;
     }
-    return failureText(*failure);
+    return failure;
 }
 
 std::variant<std::unique_ptr<ServerNetworkStore>, OfficeFailure>
@@ -528,7 +532,7 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
                                            const std::filesystem::path& file) {
     auto opened = network::NetworkFile::open(file);
     if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::FileFailed, .store = *failure};
     }
     NetworkContent content = std::get<std::unique_ptr<network::NetworkFile>>(opened)->content();
     opened = StoreFailure{};
@@ -537,9 +541,9 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
         const std::filesystem::path runPath = pathFromUtf8(line.path);
         auto bytes = snapshotRunFile(line.path);
         if (bytes.index() == 1) {
-            return OfficeFailure{OfficeFailure::Kind::NotARun,
-                                 line.path + ": " + storeFailureReason(std::get<1>(bytes)), {},
-                                 {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::NotARun,
+                                 .path = line.path,
+                                 .store = std::get<1>(bytes)};
         }
         // The run is known by its file's whole path: two runs of one name in two folders
         // are two runs.
@@ -612,8 +616,9 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        return OfficeFailure{OfficeFailure::Kind::Other, utf8Path(folder) + ": " + error.message(),
-                             {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::CannotWrite,
+                             .detail = error.message(),
+                             .path = utf8Path(folder)};
     }
     for (std::size_t i = 0; i < network.lines.size(); ++i) {
         const ServerLine& line = network.lines[i];
@@ -634,13 +639,13 @@ std::optional<OfficeFailure> downloadNetwork(OfficeServer& server, const std::st
         out.write(line.bytes.data(), static_cast<std::streamsize>(line.bytes.size()));
         out.close();
         if (!out) {
-            return OfficeFailure{OfficeFailure::Kind::Other, utf8Path(runPath), {}, {}};
+            return OfficeFailure{.kind = OfficeFailure::Kind::CannotWrite, .path = utf8Path(runPath)};
         }
         network.content.lines[i].path = utf8Path(runPath);
     }
     auto created = network::NetworkFile::create(file, network.content);
     if (const auto* failure = std::get_if<StoreFailure>(&created)) {
-        return OfficeFailure{OfficeFailure::Kind::Other, storeFailureReason(*failure), {}, {}};
+        return OfficeFailure{.kind = OfficeFailure::Kind::FileFailed, .store = *failure};
     }
     return std::nullopt;
 }

@@ -51,7 +51,7 @@ struct ServerNetwork {
     std::map<std::string, std::int64_t> markVersions; // the register's row versions
     std::int64_t rowVersion = 0;                      // of the network's own row
     std::map<std::string, Run> runs;                  // by line path, or why not
-    std::map<std::string, std::string> unreadable;
+    std::map<std::string, StoreFailure> unreadable;
 };
 
 std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
@@ -76,11 +76,11 @@ public:
     const std::filesystem::path& path() const override { return where_; }
     network::RunLoader runs() override;
     std::string lineName(const std::string& path) const override;
-    std::optional<std::string> record(const network::Network& adjusted,
+    std::optional<OfficeFailure> record(const network::Network& adjusted,
                                       const network::ReportSections& sections,
                                       const std::string& time) override;
     std::optional<network::NetworkContent> othersChange() override;
-    std::variant<std::vector<network::OfferedRun>, std::string> offeredRuns() override;
+    std::variant<std::vector<network::OfferedRun>, OfficeFailure> offeredRuns() override;
     bool runsRepublished() override;
 
     const ServerNetwork& network() const { return network_; }

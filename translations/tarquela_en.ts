@@ -2813,6 +2813,10 @@
         <source>%1, versión %2, %3</source>
         <translation>%1, version %2, %3</translation>
     </message>
+    <message>
+        <source>%1 no está entre 0 y 1</source>
+        <translation>%1 is not between 0 and 1</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>

@@ -250,6 +250,37 @@ TEST(ThreeWire, ATypedDistanceAgreesWithTheWiresWithinTheirResolution) {
     EXPECT_FALSE(distanceTolerance(wires("1.076", "0.829", "0.573"), {}).has_value());
 }
 
+// Wires booked after a distance: one that agrees with theirs within the resolution is
+// kept (paced 25 for the wires' 25.000); one that disagrees (52) is replaced by theirs
+// with a log line of its own, undone with the wire in one step. C1's foresight 0.75 on
+// 0.875 and 0.625: 100 × 0.250 = 25.000 m.
+TEST(ThreeWire, WiresBookedAfterADistanceReplaceItOnlyWhereTheyDisagree) {
+    for (const auto& [typed, kept] : {std::pair{"25", true}, std::pair{"52", false}}) {
+        SCOPED_TRACE(typed);
+        tarquela::Run run = runFrom("100", {benchMarkEntry("BM1", "1.5"),
+                                            turningPointEntry("C1", "1.25", "0.75"),
+                                            turningPointEntry("BM2", "", "1")});
+        run.entries[1].fore.distance = reading(typed);
+        RunDocument book;
+        book.setClock([] { return std::string("2026-12-13 22:40:05"); });
+        ASSERT_EQ(book.open(run), std::nullopt);
+        ASSERT_EQ(book.editCell(2, LevelTable::ForeUpper, "0.875"), std::nullopt);
+        ASSERT_EQ(book.editCell(2, LevelTable::ForeLower, "0.625"), std::nullopt);
+        const Sight& fore = book.run().entries[1].fore;
+        EXPECT_EQ(fore.distance->exactText(), kept ? typed : "25.000");
+        EXPECT_TRUE(distanceAgrees(fore, {}));
+        ASSERT_EQ(book.run().corrections.size(), kept ? 2u : 3u);
+        if (!kept) {
+            EXPECT_EQ(book.run().corrections.back(),
+                      (Correction{"2026-12-13 22:40:05", "Dist. adelante", 2, "C1", "52",
+                                  "25.000"}));
+        }
+        ASSERT_EQ(book.undo(), std::nullopt);
+        EXPECT_EQ(book.run().entries[1].fore.distance->exactText(), typed);
+        EXPECT_FALSE(book.run().entries[1].fore.lowerWire.has_value());
+    }
+}
+
 // A distance that disagrees with its wires is a check of its set-up under any standard,
 // listed and marked like the others: problem 5.24 with TP 1's foresight typed 45.4 for
 // the wires' 54.5 (two digits swapped), 9.1 m off where 0.15 m is allowed. Other stadia

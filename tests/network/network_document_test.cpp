@@ -67,7 +67,7 @@ protected:
             ++reads_[path];
             const auto found = runs_.find(path);
             if (found == runs_.end()) {
-                return LineFault{LineFailure::Missing, "el archivo no existe"};
+                return LineFault{LineFailure::Missing, StoreFailure{StoreFailureKind::Missing, path}};
             }
             return found->second;
         }};
@@ -316,6 +316,9 @@ TEST_F(NetworkDocumentTest, TheFileWrittenRowByRowReadsBackAsTheDocumentAfterEve
         [&] { return document_.setSettings([] {
                   AdjustmentSettings settings;
                   settings.confidence = reading("0.99");
+                  settings.snoopingSignificance = reading("0.05");
+                  settings.snoopingPower = reading("0.90");
+                  settings.globalTestByBMethod = true;
                   return settings;
               }()); },
         [&] { return document_.writeAdjustedHeights(); },

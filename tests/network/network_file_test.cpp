@@ -1,6 +1,7 @@
 // The network file: everything it holds comes back, runs are read from their files and a
 // changed run is noticed, other files are refused with the reason.
 
+#include "adjustment.h"
 #include "network_file.h"
 #include "network_fixtures.h"
 #include "network_lines.h"
@@ -47,6 +48,9 @@ NetworkContent everyField() {
     network.settings.standard = "Primer orden (1933)";
     network.settings.forwardBackMmPerSqrtKm = reading("3");
     network.settings.loopMmPerSqrtKm = reading("5");
+    network.settings.snoopingSignificance = reading("0.01");
+    network.settings.snoopingPower = reading("0.90");
+    network.settings.globalTestByBMethod = true;
     document.lines = {NetworkLine{
         "/campo/ida.tarquela", std::string(64, 'a'), {TypedLength{3, reading("0.420")}}}};
     BenchMark older = network.points[0];
@@ -92,6 +96,13 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
         migrateNetworkFile(db, 0);
         db.execute("PRAGMA user_version = " + std::to_string(kNetworkFileVersion + 1));
     }
+    // α₀ of 0 would leave the w-test without a critical value.
+    const auto damaged = scratch("alfa.tarquelared");
+    {
+        SqliteDatabase db(damaged.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        migrateNetworkFile(db, 0);
+        db.execute("UPDATE settings SET snooping_significance = '0'");
+    }
     struct Case {
         std::filesystem::path path;
         StoreFailureKind kind;
@@ -102,6 +113,7 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
          {Case{runPath, Kind::NotANetwork, "no es una red de nivelación"},
           Case{text, Kind::NotANetwork, "no es una red de nivelación"},
           Case{newer, Kind::NewerFormat, "más reciente"},
+          Case{damaged, Kind::Damaged, "α₀ no está entre 0 y 1"},
           Case{scratch("no-existe.tarquelared"), Kind::Missing, "no existe"}}) {
         const auto opened = NetworkFile::open(c.path);
         ASSERT_TRUE(std::holds_alternative<StoreFailure>(opened)) << c.path;
@@ -111,6 +123,68 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
         EXPECT_NE(storeFailureReason(failure).find(c.reasonHas), std::string::npos)
             << c.path << ": " << storeFailureReason(failure);
     }
+}
+
+std::unique_ptr<NetworkFile> openOrFail(const std::filesystem::path& path) {
+    auto opened = NetworkFile::open(path);
+    if (const auto* failure = std::get_if<StoreFailure>(&opened)) {
+        ADD_FAILURE() << path << ": " << storeFailureReason(*failure);
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<NetworkFile>>(opened));
+}
+
+// Data snooping's settings decide what is named, so a network reopened must test as it
+// was saved. A loop A→B→C→A of three 1 km sections, σ₀ 1 mm/√km, misclosing by 4 mm:
+// one redundancy shared by three equal sections gives each r = 1/3 and a residual of
+// −4/3 mm, so w = (−4/3)/√(1/3) = −4/√3 = −2.309 for all three, over 1.96 (α₀ = 5 %) and
+// under 3.29 (α₀ = 0.1 %).
+TEST(NetworkFile, DataSnoopingSettingsComeBackAndNameTheSameObservations) {
+    NetworkContent document;
+    document.network.points = {fixedMark("A", "100"), freeMark("B"), freeMark("C")};
+    document.network.observations = {levelled("A", "B", "1.000", "1"),
+                                     levelled("B", "C", "0.500", "1"),
+                                     levelled("C", "A", "-1.496", "1")};
+    document.network.settings.aposterioriSigma = false; // Baarda's w, σ₀ known
+    document.network.settings.snoopingSignificance = reading("0.05");
+    document.network.settings.snoopingPower = reading("0.90");
+    document.network.settings.globalTestByBMethod = true;
+    const auto path = scratch("snooping.tarquelared");
+    ASSERT_TRUE(
+        std::holds_alternative<std::unique_ptr<NetworkFile>>(NetworkFile::create(path, document)));
+    const auto file = openOrFail(path);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->content().network.settings, document.network.settings);
+
+    const auto reopened = adjust(file->content().network);
+    ASSERT_TRUE(std::holds_alternative<Adjustment>(reopened));
+    const Adjustment& adjustment = std::get<Adjustment>(reopened);
+    EXPECT_NEAR(*adjustment.observations[0].standardized, -2.309, 0.001);
+    EXPECT_EQ(adjustment.flagged.size(), 3u);
+    ASSERT_TRUE(adjustment.globalTest);
+    EXPECT_TRUE(adjustment.globalTest->byBMethod);
+    // With Baarda's values nothing would be named: the settings are what decided it.
+    Network atDefaults = file->content().network;
+    atDefaults.settings = AdjustmentSettings{};
+    atDefaults.settings.aposterioriSigma = false;
+    EXPECT_TRUE(std::get<Adjustment>(adjust(atDefaults)).flagged.empty());
+}
+
+// A file of the first format (kept as that version wrote it: no snooping settings) opens
+// with Baarda's values and keeps everything else it held.
+TEST(NetworkFile, AFileOfTheFirstFormatOpensWithBaardasValues) {
+    const auto path = scratch("formato1.tarquelared");
+    std::filesystem::copy_file(std::filesystem::path(NETWORK_FIXTURES) / "format1.tarquelared",
+                               path);
+    const auto file = openOrFail(path);
+    ASSERT_TRUE(file);
+    AdjustmentSettings expected;
+    expected.confidence = reading("0.99");
+    expected.loopMmPerSqrtKm = reading("5");
+    EXPECT_EQ(file->content().network.settings, expected);
+    EXPECT_EQ(file->content().network.points.size(), 3u);
+    EXPECT_EQ(file->content().network.observations.size(), 3u);
+    EXPECT_EQ(file->content().network.observations[2].difference, reading("-1.5010"));
 }
 
 // Two runs: A → B → C forward, C → A back. The register holds A (fixed), B and C, so the

@@ -79,7 +79,7 @@ TEST(AdjustmentRace, AnAdjustmentWhileEightCrewsPublishRecordsTheVersionsItAdjus
         document.openShared(std::move(store), std::move(content));
         ASSERT_TRUE(std::holds_alternative<network::Adjustment>(document.sections().adjustment))
             << document.reportText();
-        EXPECT_FALSE(document.unrecorded()) << *document.unrecorded();
+        EXPECT_FALSE(document.unrecorded()) << failureText(*document.unrecorded());
         publishedMeanwhile +=
             admin.exec("SELECT count(*) FROM run_version").integer(0, 0) - before;
     }

@@ -55,6 +55,13 @@ TEST(ServerNetwork, FileToServerToFileGivesTheSameAdjustment) {
     const fs::path file = writeTestNetwork(folder.path);
     NetworkDocument fromFile;
     ASSERT_FALSE(fromFile.openFile(file));
+    // Data snooping's settings, not the defaults, go up and come down with the others.
+    network::AdjustmentSettings settings = fromFile.content().network.settings;
+    settings.confidence = Decimal::of(99, 2);
+    settings.snoopingSignificance = Decimal::of(1, 2);
+    settings.snoopingPower = Decimal::of(90, 2);
+    settings.globalTestByBMethod = true;
+    ASSERT_FALSE(fromFile.setSettings(settings));
     const std::string heights = heightsOf(fromFile);
     EXPECT_NE(heights.find("BM2\t100.49900"), std::string::npos) << heights;
     EXPECT_NE(heights.find("BM3\t101.09900"), std::string::npos) << heights;

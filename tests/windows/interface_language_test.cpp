@@ -143,7 +143,13 @@ TEST_F(InterfaceLanguageTest, MenusButtonsAndLabelsSpeakTheDesktopsLanguage) {
     window.setWindowState(Qt::WindowNoState);
     window.resize(1366, 738);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.centralWidget()->width() == 1366; }));
-    EXPECT_EQ(gridFitFaults(*window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"))), "");
+    const QTableView& view = *window.findChild<QTableView*>(QStringLiteral("Tarqcuadri"));
+    EXPECT_EQ(gridFitFaults(view), "");
+    // The sight distances shown too (and hidden again: the next window reads the setting).
+    auto* distances = window.findChild<QAction*>(QStringLiteral("distancias"));
+    distances->trigger();
+    EXPECT_EQ(gridFitFaults(view), "");
+    distances->trigger();
     // The hint over the point's box, double spaces of the program's own text kept.
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("TPunto"))->toolTip().toStdString(),
               expectsEnglish()

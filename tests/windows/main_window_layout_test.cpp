@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QStatusBar>
 
 namespace tarquela {
 namespace {
@@ -78,7 +79,9 @@ protected:
         window.resize(size);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return window.centralWidget()->size().height() ==
-                   size.height() - window.menuBar()->height();
+                   std::max(size.height() - window.menuBar()->height() -
+                                window.statusBar()->height(),
+                            window.centralWidget()->minimumHeight());
         }));
     }
     void showAtDesignSize() { resizeTo(pixelRect(kDesignSize, window).size()); }
@@ -156,6 +159,18 @@ TEST_F(LayoutTest, TheGridTakesTheLaptopScreenWithTheTotalsUnderItAndTheFramesBe
     EXPECT_EQ(where("Tarqcuadri"), grid);
     EXPECT_EQ(where("cmdSalir"), salir);
     EXPECT_EQ(where("Fregistro"), frames);
+}
+
+// A message in the status bar (a run published, a level connected) covered the lower
+// part of Salir in a window at its design size: the bar takes its own room.
+TEST_F(LayoutTest, TheStatusBarsMessageLeavesSalirWhole) {
+    showAtDesignSize();
+    window.statusBar()->showMessage(QStringLiteral("Nivel conectado en /dev/ttyUSB0"));
+    QCoreApplication::processEvents();
+    const QRect salir(child("cmdSalir")->mapTo(&window, QPoint(0, 0)), where("cmdSalir").size());
+    EXPECT_LE(salir.bottom(), window.centralWidget()->geometry().bottom());
+    EXPECT_LT(salir.bottom(), window.statusBar()->geometry().top());
+    EXPECT_EQ(where("cmdSalir"), pixelRect({8880, 7080, 1695, 855}, window));
 }
 
 // The widest number a result can be (18 significant digits, 18 places, a sign) shows

@@ -317,8 +317,9 @@ private:
     // totals and the Salir button stay under it, the column of frames beside it. At the
     // design size nothing moves.
     void fitGridToHeight();
-    // While a dock is shown under the book, the book keeps its design height.
-    void keepDesignHeight(bool keep);
+    // The book, the entry panel and Salir never get less than their design height: not
+    // under a dock (Ver › Perfil), not over the status bar's first message.
+    void keepDesignHeight();
     void fitResultBoxes();
     void createMenus();
     void connectCommands();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -253,13 +254,16 @@ void MainWindow::createGridAndTotals() {
         besideGrid_.emplace_back(beside, beside->pos());
     }
     client->installEventFilter(this);
+    // Made now rather than at the first message, so that the window's first size counts it.
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    keepDesignHeight();
 }
 
-void MainWindow::keepDesignHeight(bool keep) {
-    // The book, the entry panel and Salir keep the height the window is designed for
-    // however tall a dock under them (Ver › Perfil) is made.
+void MainWindow::keepDesignHeight() {
+    // The window grows to hold its minimum: a dock made taller, or the status bar, takes
+    // its room beside the book, never from under Salir.
     centralWidget()->setMinimumHeight(
-        keep ? twipsToPixels(kSalir.top + kSalir.height + kMarginTwips, logicalDpiY()) : 0);
+        twipsToPixels(kSalir.top + kSalir.height + kMarginTwips, logicalDpiY()));
 }
 
 void MainWindow::fitResultBoxes() {

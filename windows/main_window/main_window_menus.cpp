@@ -103,7 +103,6 @@ void MainWindow::showProfile(bool checked) {
         });
     }
     if (profileDock_) {
-        keepDesignHeight(checked);
         profileDock_->setVisible(checked);
     }
 }

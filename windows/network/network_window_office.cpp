@@ -71,9 +71,9 @@ bool NetworkWindow::openServerNetwork(const QString& address) {
 
 void NetworkWindow::addPublishedRun() {
     auto offered = document_.offeredRuns();
-    if (const auto* reason = std::get_if<std::string>(&offered)) {
+    if (const auto* failure = std::get_if<network::ServerFailure>(&offered)) {
         refuse(tr("No se pudieron leer las libretas publicadas en la oficina: %1")
-                   .arg(QString::fromStdString(*reason)));
+                   .arg(QString::fromStdString(failureText(*failure))));
         return;
     }
     const auto& runs = std::get<std::vector<network::OfferedRun>>(offered);

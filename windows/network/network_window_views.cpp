@@ -187,7 +187,7 @@ void NetworkWindow::fillSummary() {
     // A network on the office server keeps each adjustment there, or says why not.
     if (const auto& unrecorded = document_.unrecorded()) {
         summary += QLatin1Char(' ') + tr("La compensación no quedó registrada en la oficina: %1.")
-                                          .arg(text(*unrecorded));
+                                          .arg(text(network::failureText(*unrecorded)));
     }
     c_.summary->setText(summary);
 }
@@ -258,7 +258,7 @@ TableCells NetworkWindow::lineCells() {
         case 1:
             return QString::number(status.observations);
         default:
-            return status.failure ? tr("no se puede leer: %1").arg(text(status.failure->reason))
+            return status.failure ? tr("no se puede leer: %1").arg(text(network::lineFaultReason(*status.failure)))
                    : status.changed ? tr("ha cambiado desde que se añadió")
                                     : tr("al día");
         }

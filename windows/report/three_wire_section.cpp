@@ -21,12 +21,16 @@ constexpr int kFirstNumeric = 3;
 constexpr double kNoteMm = 7;
 
 QString heading(int column) {
-    const std::array<QString, kColumns> headings{
-        PrintedBook::tr("Registro"),       PrintedBook::tr("Punto"),
-        PrintedBook::tr("Visual"),         PrintedBook::tr("Hilo superior"),
-        PrintedBook::tr("Hilo medio"),     PrintedBook::tr("Hilo inferior"),
-        PrintedBook::tr("Distancia"),      PrintedBook::tr("Dif. de semiintervalos"),
-        PrintedBook::tr("Media de los hilos"), PrintedBook::tr("Resultado")};
+    const std::array<QString, kColumns> headings{PrintedBook::tr("Registro"),
+                                                 PrintedBook::tr("Punto"),
+                                                 PrintedBook::tr("Visual"),
+                                                 PrintedBook::tr("Hilo superior"),
+                                                 PrintedBook::tr("Hilo medio"),
+                                                 PrintedBook::tr("Hilo inferior"),
+                                                 PrintedBook::tr("Distancia"),
+                                                 PrintedBook::tr("Dif. de semiintervalos"),
+                                                 PrintedBook::tr("Media de los hilos"),
+                                                 PrintedBook::tr("Resultado")};
     return headings.at(static_cast<std::size_t>(column));
 }
 
@@ -51,8 +55,8 @@ QString verdictText(const Run& run, const ThreeWireRows& rows, const ThreeWireSi
     return bookText(resultText(!verdict.fails()));
 }
 
-QString cellText(const Run& run, const ThreeWireRows& rows, const ThreeWireSight& sight,
-                 int column, const NumberDisplay& display) {
+QString cellText(const Run& run, const ThreeWireRows& rows, const ThreeWireSight& sight, int column,
+                 const NumberDisplay& display) {
     const auto reading = [&](const Decimal& value) {
         return QString::fromStdString(shownReading(value, display));
     };
@@ -97,14 +101,16 @@ QString noteText(const Run& run, const ThreeWireRows& rows) {
     };
     if (rows.standard &&
         (rows.standard->halfIntervalDifference || rows.standard->meanAgainstMiddle)) {
-        text += QLatin1Char(' ') +
-                PrintedBook::tr("Límites de la norma %1: diferencia de semiintervalos %2; media "
-                                "de los hilos − hilo medio %3.")
-                    .arg(bookText(rows.standard->name), limit(rows.standard->halfIntervalDifference),
-                         limit(rows.standard->meanAgainstMiddle));
+        text +=
+            QLatin1Char(' ') +
+            PrintedBook::tr("Límites de la norma %1: diferencia de semiintervalos %2; media "
+                            "de los hilos − hilo medio %3.")
+                .arg(bookText(rows.standard->name), limit(rows.standard->halfIntervalDifference),
+                     limit(rows.standard->meanAgainstMiddle));
     } else if (rows.standard) {
-        text += QLatin1Char(' ') + PrintedBook::tr("La norma %1 no limita los hilos.")
-                                       .arg(bookText(rows.standard->name));
+        text +=
+            QLatin1Char(' ') +
+            PrintedBook::tr("La norma %1 no limita los hilos.").arg(bookText(rows.standard->name));
     }
     return text;
 }
@@ -115,8 +121,7 @@ ThreeWireRows layOutThreeWires(const ReportCanvas& canvas, const QRectF& content
                                const std::optional<Standard>& standard) {
     ThreeWireRows rows{threeWireSights(run), stadiaConstants(run.survey), standard, {}};
     if (!rows.sights.empty()) {
-        rows.note = textLine(canvas, content.width(), kNoteMm, noteText(run, rows),
-                             canvas.font(9));
+        rows.note = textLine(canvas, content.width(), kNoteMm, noteText(run, rows), canvas.font(9));
     }
     return rows;
 }
@@ -140,8 +145,8 @@ void drawThreeWires(const ReportCanvas& canvas, const QRectF& content, double to
     if (end < rows.sights.size()) {
         return;
     }
-    rows.note.draw(QRectF(content.left(), tableBottom + canvas.mm(1), content.width(),
-                          rows.note.height));
+    rows.note.draw(
+        QRectF(content.left(), tableBottom + canvas.mm(1), content.width(), rows.note.height));
 }
 
 } // namespace tarquela::report
