@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, LevelTable::kColumnsWithCorrection> kHead
     "Registro",        "Punto",           "Vista Atras (+)",    "Vista Intermedia (-)",
     "Vista Adelante (-)", "Alt. Instrumental", "Cota",           "Dist. atrás",
     "Dist. adelante",  "Observaciones",   "Hilo sup. atrás",    "Hilo inf. atrás",
-    "Hilo sup. adelante", "Hilo inf. adelante", "Cota corr. colimación",
+    "Hilo sup. adelante", "Hilo inf. adelante", "Cota corr.",
 };
 
 // The sight whose distance (or stadia wire) a column holds, when the record has that

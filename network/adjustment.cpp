@@ -48,9 +48,10 @@ struct Setup {
     std::vector<std::string> held;
 };
 
-std::optional<AdjustmentRefusal> check(const Network& network, Setup& setup) {
+std::optional<AdjustmentRefusal> check(const Network& network, const MarkIndex& index,
+                                       Setup& setup) {
     std::string unknownPoint;
-    if (!buildGraph(network, setup.graph, unknownPoint)) {
+    if (!buildGraph(network, index, setup.graph, unknownPoint)) {
         return AdjustmentRefusal{
             said(TARQUELA_TRANSLATE_NOOP(
                      "tarquela", "El punto %1 no está en el registro de puntos, o está dos veces."),
@@ -209,13 +210,17 @@ std::variant<double, std::string> observationSigmaMm(const Network& network, std
 }
 
 std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network) {
+    return adjust(network, MarkIndex(network.points));
+}
+
+std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network, const MarkIndex& marks) {
     if (network.observations.empty()) {
         return AdjustmentRefusal{
             said(TARQUELA_TRANSLATE_NOOP("tarquela", "La red no tiene observaciones que compensar.")),
             {}};
     }
     Setup setup;
-    if (auto refusal = check(network, setup)) {
+    if (auto refusal = check(network, marks, setup)) {
         return *refusal;
     }
     const NetworkGraph& graph = setup.graph;

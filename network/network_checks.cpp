@@ -4,6 +4,7 @@
 #include "standards.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <string_view>
 #include <tuple>
@@ -53,9 +54,13 @@ CheckAllowances checkAllowances(const AdjustmentSettings& settings) {
 }
 
 std::vector<ForwardBackPair> forwardBackPairs(const Network& network) {
+    return forwardBackPairs(network, MarkIndex(network.points));
+}
+
+std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const MarkIndex& index) {
+    assert(index.size() == network.points.size());
     // Each end numbered: the register's marks by their index, names outside the
     // register after them, so that observations naming such marks pair too.
-    const MarkIndex index(network.points);
     std::unordered_map<std::string_view, std::size_t> unregistered;
     const auto number = [&](const std::string& name) -> std::uint64_t {
         if (const auto mark = index.find(name)) {
@@ -142,7 +147,11 @@ std::vector<ForwardBackPair> forwardBackPairs(const Network& network) {
 }
 
 std::vector<Loop> independentLoops(const Network& network) {
-    const MarkIndex index(network.points);
+    return independentLoops(network, MarkIndex(network.points));
+}
+
+std::vector<Loop> independentLoops(const Network& network, const MarkIndex& index) {
+    assert(index.size() == network.points.size());
     if (index.duplicate()) {
         return {};
     }
@@ -320,7 +329,11 @@ std::vector<Loop> independentLoops(const Network& network) {
 }
 
 std::vector<Link> fixedLinks(const Network& network) {
-    const MarkIndex index(network.points);
+    return fixedLinks(network, MarkIndex(network.points));
+}
+
+std::vector<Link> fixedLinks(const Network& network, const MarkIndex& index) {
+    assert(index.size() == network.points.size());
     const auto fixedMark = [&](const std::string& name) -> const BenchMark* {
         const auto mark = index.find(name);
         if (!mark) {

@@ -41,6 +41,9 @@ struct ForwardBackPair {
 // Each observation levelled A→B paired with one B→A (in the order of the network, the
 // first with the first), out-of-tolerance pairs first.
 std::vector<ForwardBackPair> forwardBackPairs(const Network& network);
+// Each check also through `marks`, the index of network.points (network.h), for whoever
+// derives every check from one network and hashes its register once.
+std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const MarkIndex& marks);
 
 struct Loop {
     // Around the loop, the first point again at the end.
@@ -58,6 +61,7 @@ struct Loop {
 // its sections were levelled. Observations naming points outside the register are
 // left out.
 std::vector<Loop> independentLoops(const Network& network);
+std::vector<Loop> independentLoops(const Network& network, const MarkIndex& marks);
 
 // A line levelled from one fixed mark to another (a link): the first thing a surveyor
 // checks of a connecting line, since it shows at once an error in the line or in the
@@ -81,5 +85,6 @@ struct Link {
 // The links of the network, in its order. A stretch that returns to the fixed mark it
 // left is a loop, not a link (independentLoops lists it).
 std::vector<Link> fixedLinks(const Network& network);
+std::vector<Link> fixedLinks(const Network& network, const MarkIndex& marks);
 
 } // namespace tarquela::network

@@ -130,7 +130,7 @@ void NetworkDocument::derive() {
     assembled_ = {};
     assembled_ = assembleNetwork(content_, cached);
     // A file by its name; a shared network by the whole of what names it.
-    sections_ = reportSections(assembled_.network,
+    sections_ = reportSections(assembled_.network, assembled_.marks,
                                shared_  ? utf8Path(store_->path())
                                : store_ ? utf8Path(store_->path().filename())
                                         : std::string(),
@@ -138,9 +138,8 @@ void NetworkDocument::derive() {
                                unreadableRefusal(content_, assembled_));
     // Warned of while they are marks of the register (not renamed or removed since).
     if (!undeclared_.empty()) {
-        const MarkIndex marks(content_.network.points);
         for (const std::string& name : undeclared_) {
-            if (marks.find(name)) {
+            if (assembled_.marks.find(name)) {
                 sections_.undeclared.push_back(name);
             }
         }

@@ -1,9 +1,16 @@
 #include "network_graph.h"
 
+#include <cassert>
+
 namespace tarquela::network {
 
 bool buildGraph(const Network& network, NetworkGraph& graph, std::string& unknownPoint) {
-    const MarkIndex index(network.points);
+    return buildGraph(network, MarkIndex(network.points), graph, unknownPoint);
+}
+
+bool buildGraph(const Network& network, const MarkIndex& index, NetworkGraph& graph,
+                std::string& unknownPoint) {
+    assert(index.size() == network.points.size());
     if (index.duplicate()) {
         unknownPoint = *index.duplicate();
         return false;

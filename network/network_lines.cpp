@@ -45,8 +45,10 @@ std::string runContentSha256(const Run& run) {
 AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader& loadRun) {
     AssembledNetwork assembled;
     assembled.network = document.network;
-    const MarkIndex nodes(document.network.points);
-    const auto isNode = [&](const std::string& name) { return nodes.find(name).has_value(); };
+    assembled.marks = MarkIndex(assembled.network.points);
+    const auto isNode = [&](const std::string& name) {
+        return assembled.marks.find(name).has_value();
+    };
     for (std::size_t l = 0; l < document.lines.size(); ++l) {
         const NetworkLine& line = document.lines[l];
         LineStatus status;

@@ -68,6 +68,10 @@ struct LineStatus {
 
 struct AssembledNetwork {
     Network network;
+    // The index of network.points, made once as the runs are read: what is derived from
+    // this network (reportSections) looks the register up in it rather than hashing it
+    // again for every check.
+    MarkIndex marks;
     std::vector<LineStatus> lines; // as the document's
     // The observations that are sections of a run without sight distances: their
     // length K is the one the surveyor typed (none until then). Ascending.

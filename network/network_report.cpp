@@ -97,25 +97,26 @@ std::string verdictText(std::optional<bool> within) {
 ReportSections reportSections(const Network& network, std::string title,
                               std::vector<std::string> notes,
                               std::optional<AdjustmentRefusal> refused) {
+    return reportSections(network, MarkIndex(network.points), std::move(title), std::move(notes),
+                          std::move(refused));
+}
+
+ReportSections reportSections(const Network& network, const MarkIndex& marks, std::string title,
+                              std::vector<std::string> notes,
+                              std::optional<AdjustmentRefusal> refused) {
     ReportSections sections{std::move(title),
                             std::move(notes),
-                            forwardBackPairs(network),
-                            independentLoops(network),
-                            fixedLinks(network),
+                            forwardBackPairs(network, marks),
+                            independentLoops(network, marks),
+                            fixedLinks(network, marks),
                             AdjustmentRefusal{},
                             {},
                             {}};
     std::vector<bool> observed(network.points.size(), false);
-    {
-        std::unordered_map<std::string_view, std::size_t> index;
-        for (std::size_t i = 0; i < network.points.size(); ++i) {
-            index.emplace(network.points[i].name, i);
-        }
-        for (const Observation& observation : network.observations) {
-            for (const std::string* name : {&observation.from, &observation.to}) {
-                if (const auto found = index.find(*name); found != index.end()) {
-                    observed[found->second] = true;
-                }
+    for (const Observation& observation : network.observations) {
+        for (const std::string* name : {&observation.from, &observation.to}) {
+            if (const auto found = marks.find(*name)) {
+                observed[*found] = true;
             }
         }
     }
@@ -127,7 +128,7 @@ ReportSections reportSections(const Network& network, std::string title,
     if (refused) {
         sections.adjustment = std::move(*refused);
     } else {
-        sections.adjustment = adjust(network);
+        sections.adjustment = adjust(network, marks);
     }
     return sections;
 }

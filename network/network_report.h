@@ -56,6 +56,11 @@ struct ReportSections {
 ReportSections reportSections(const Network& network, std::string title,
                               std::vector<std::string> notes = {},
                               std::optional<AdjustmentRefusal> refused = std::nullopt);
+// The same through `marks`, the index of network.points (network.h) that every check and
+// the adjustment look the register up in: one index for the whole derivation.
+ReportSections reportSections(const Network& network, const MarkIndex& marks, std::string title,
+                              std::vector<std::string> notes = {},
+                              std::optional<AdjustmentRefusal> refused = std::nullopt);
 
 // The report, one section after another, each by its own writer: heading and warnings,
 // register, forward/back pairs, loops, links, the adjustment's summary and global test,

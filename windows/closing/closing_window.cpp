@@ -444,12 +444,12 @@ void ClosingWindow::showResults() {
             closure.open ? std::nullopt
                          : collimationCorrectedMisclosureMm(run, closure.closingIndex, closure.known);
         notes << (corrected
-                      ? tr("Lecturas corregidas por la colimación (columna «Cota corr. "
-                           "colimación»): con ellas, e = %1. El cierre de abajo es el de las "
+                      ? tr("Lecturas corregidas por la colimación (columna «Cota "
+                           "corr.»): con ellas, e = %1. El cierre de abajo es el de las "
                            "lecturas anotadas.")
                             .arg(text(*corrected, millimetreDisplay(events().display()), "mm"))
-                      : tr("Lecturas corregidas por la colimación (columna «Cota corr. "
-                           "colimación»); sin el cierre con ellas, que necesita las distancias "
+                      : tr("Lecturas corregidas por la colimación (columna «Cota "
+                           "corr.»); sin el cierre con ellas, que necesita las distancias "
                            "de todas las visuales hasta el punto de cierre."));
     }
     c_.warning->setText(notes.join(QLatin1Char('\n')));

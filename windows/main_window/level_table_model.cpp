@@ -36,7 +36,7 @@ const QColor kFailMark(240, 150, 150);
     QT_TRANSLATE_NOOP("LevelTable", "Hilo inf. atrás"),
     QT_TRANSLATE_NOOP("LevelTable", "Hilo sup. adelante"),
     QT_TRANSLATE_NOOP("LevelTable", "Hilo inf. adelante"),
-    QT_TRANSLATE_NOOP("LevelTable", "Cota corr. colimación"),
+    QT_TRANSLATE_NOOP("LevelTable", "Cota corr."),
 };
 
 } // namespace
