@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("%d\n", book.table().rowCount());
+    std::printf("%d\n", tarquela::LevelTable(book.run(), book.reduction(), book.pendingNumbered()).rowCount());
     return 0;
 }

@@ -57,9 +57,10 @@ struct DocumentChange {
     bool survey = false;    // the run's own record (date, observer, instrument…)
     bool runOpened = false; // a whole run shown at once (opened, new): every view anew
     bool undoState = false; // what undo and redo would do, and whether they can
-    // How numbers are written: the choice between the field book's digits and the
-    // general number text, or the run's decimal places. Every number shown, in every
-    // row, is written again; no record is reduced again for it.
+    // How numbers are written: the run's decimal places changed (whichever way the
+    // windows write numbers; the field book's digits show them), or the windows' choice
+    // between those digits and the general number text (document_events.h). Every number
+    // shown, in every row, is written again; no record is reduced again for it.
     bool display = false;
 
     // The first record whose reduction may differ: views that derive from the reduction

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, LevelTable::kColumnsWithCorrection> kHead
     "Registro",        "Punto",           "Vista Atras (+)",    "Vista Intermedia (-)",
     "Vista Adelante (-)", "Alt. Instrumental", "Cota",           "Dist. atrás",
     "Dist. adelante",  "Observaciones",   "Hilo sup. atrás",    "Hilo inf. atrás",
-    "Hilo sup. adelante", "Hilo inf. adelante", "Cota corr. colimación",
+    "Hilo sup. adelante", "Hilo inf. adelante", "Cota corr.",
 };
 
 // The sight whose distance (or stadia wire) a column holds, when the record has that
@@ -42,15 +42,12 @@ bool isDistance(int column) {
 
 } // namespace
 
-LevelTable::LevelTable(const Run& run, const Reduction& reduction, const bool& pendingNumbered)
-    : run_(run), reduction_(reduction), pendingNumbered_(pendingNumbered) {}
+LevelTable::LevelTable(const Run& run, const Reduction& reduction, bool pendingNumbered,
+                       NumberDisplay display)
+    : run_(run), reduction_(reduction), pendingNumbered_(pendingNumbered), display_(display) {}
 
 std::string_view LevelTable::heading(int column) {
     return kHeadings.at(static_cast<std::size_t>(column));
-}
-
-NumberDisplay LevelTable::display() const {
-    return {bookDigits_, bookDigits_ ? runPlaces(run_, reduction_) : 0};
 }
 
 int LevelTable::rowCount() const {

@@ -9,6 +9,8 @@
 // when it is asked for: the table holds no texts of its own, so it can never disagree
 // with the run.
 
+#include "number_display.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -16,7 +18,6 @@
 
 namespace tarquela {
 
-struct NumberDisplay;
 struct Run;
 struct Sight;
 class Reduction;
@@ -58,11 +59,13 @@ public:
     };
     static bool isWire(int column) { return column >= BackUpper && column <= ForeLower; }
 
-    // A view of `run` and `reduction`, which must outlive it. `pendingNumbered` says
-    // whether the pending row shows its record number: it does on a fresh book and
-    // after a delete, not after an entry (the next entry numbers it).
-    LevelTable(const Run& run, const Reduction& reduction, const bool& pendingNumbered);
-    // A view is bound to its document.
+    // A view of `run` and `reduction`, which must outlive it, built where the run is
+    // shown, each time. `pendingNumbered` says whether the pending row shows its record
+    // number (RunDocument::pendingNumbered); `display` how the numbers are written
+    // (number_display.h: the field book's digits, or the general number text), a choice
+    // of the windows that show the run.
+    LevelTable(const Run& run, const Reduction& reduction, bool pendingNumbered,
+               NumberDisplay display = {false, 0});
     LevelTable(const LevelTable&) = delete;
     LevelTable& operator=(const LevelTable&) = delete;
 
@@ -92,17 +95,13 @@ public:
     // theirs (three_wire.h: distanceAgrees): the grid marks the cell. Nothing otherwise.
     std::optional<std::string> disagreeingWireDistance(int row, int column) const;
 
-    // How the numbers are written (number_display.h): the field book's digits, or the
-    // general number text (the default). The places are the run's, as it is now.
-    void setBookDigits(bool bookDigits) { bookDigits_ = bookDigits; }
-    bool bookDigits() const { return bookDigits_; }
-    NumberDisplay display() const;
+    const NumberDisplay& display() const { return display_; }
 
 private:
     const Run& run_;
     const Reduction& reduction_;
-    const bool& pendingNumbered_;
-    bool bookDigits_ = false;
+    bool pendingNumbered_;
+    NumberDisplay display_;
 };
 
 // A column of the grid or a box of the entry panel ("Cota del BM") named as the window

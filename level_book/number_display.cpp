@@ -98,4 +98,8 @@ int runPlaces(const Run& run, const Reduction& reduction) {
     return std::max(benchMark ? benchMark->scale() : 0, readings);
 }
 
+NumberDisplay numberDisplay(const Run& run, const Reduction& reduction, bool bookDigits) {
+    return {bookDigits, bookDigits ? runPlaces(run, reduction) : 0};
+}
+
 } // namespace tarquela

@@ -76,4 +76,9 @@ NumberDisplay allowableDisplay(const NumberDisplay& display);
 // the reduction kept in step with it: O(1).
 int runPlaces(const Run& run, const Reduction& reduction);
 
+// How numbers are written for `run`: the field book's digits to the run's places when
+// the surveyor chose them (a choice of the windows that show the run, not of the run),
+// else the general number text.
+NumberDisplay numberDisplay(const Run& run, const Reduction& reduction, bool bookDigits);
+
 } // namespace tarquela

@@ -63,7 +63,7 @@ std::string localTimeText() {
     return text;
 }
 
-RunDocument::RunDocument() : table_(run_, reduction_, pendingNumbered_), clock_(localTimeText) {}
+RunDocument::RunDocument() : clock_(localTimeText) {}
 
 void RunDocument::addObserver(DocumentObserver* observer) {
     observers_.add(observer);
@@ -424,7 +424,7 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
     const StandardSettings standard = run_.standard;
     const bool wasNumbered = pendingNumbered_;
     CorrectedEntries corrected;
-    const int placesBefore = table_.display().places;
+    const int placesBefore = runPlaces(run_, reduction_);
     for (const RunStep& step : steps) {
         corrected.note(run_, step.change);
         applyTo(run_, step.change);
@@ -454,8 +454,9 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
         change.rowsRemoved = {after + 1, before};
     }
     change.rowsChanged.include(static_cast<int>(first) + 1, after);
-    // When the run's decimal places change, every number is written to the new places.
-    change.display = table_.display().places != placesBefore;
+    // When the run's decimal places change, every number is written to the new places
+    // (where the book's digits are shown).
+    change.display = runPlaces(run_, reduction_) != placesBefore;
     numberPendingRow(pendingNumbered);
     if (after != before || wasNumbered != pendingNumbered_) {
         change.rowsChanged.include(after + 1, after + 1);
@@ -464,18 +465,6 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
     change.standard = run_.standard != standard;
     change.checks = checkedRecords(checks_.follow(run_, reduction_, corrected));
     return change;
-}
-
-void RunDocument::setBookDigits(bool bookDigits) {
-    if (bookDigits == table_.bookDigits()) {
-        return;
-    }
-    // Not a change to the run: nothing is kept or put on the history, but every view
-    // writes its numbers again.
-    table_.setBookDigits(bookDigits);
-    DocumentChange change;
-    change.display = true;
-    notify(change);
 }
 
 } // namespace tarquela

@@ -70,7 +70,6 @@ public:
     RunDocument(const RunDocument&) = delete;
     RunDocument& operator=(const RunDocument&) = delete;
 
-    const LevelTable& table() const { return table_; }
     const Run& run() const { return run_; }
     const Reduction& reduction() const { return reduction_; }
     // The run checked against the standard it is run to, in step with every change.
@@ -96,11 +95,9 @@ public:
     // The start state: turning-point mode, an empty run kept nowhere.
     void reset();
 
-    // How the table and the result boxes write numbers (number_display.h): the field
-    // book's digits, or the general number text (the default). Every row and box is
-    // written again.
-    void setBookDigits(bool bookDigits);
-    NumberDisplay display() const { return table_.display(); }
+    // Whether the pending row (LevelTable) shows its record number: it does on a fresh
+    // book and after a delete, not after an entry (the next entry numbers it).
+    bool pendingNumbered() const { return pendingNumbered_; }
 
     // The add command: `typed` read in the mode selected. Nothing when the entry was
     // booked, or the refusal to show.
@@ -222,7 +219,6 @@ private:
     Run run_;
     Reduction reduction_;
     bool pendingNumbered_ = true;
-    LevelTable table_;
     EntryMode mode_ = EntryMode::TurningPoint;
     bool foresightHeld_ = false;
     std::unique_ptr<RunStore> store_;

@@ -44,7 +44,6 @@ bool book(tarquela::RunDocument& levelBook) {
                      refusal->detail.c_str());
         return false;
     }
-    levelBook.setBookDigits(true);
     // Corrections as a day's use makes them: one that stands, one undone, an insertion
     // whose whole record's readings make a long value.
     levelBook.setClock([] { return std::string("2026-12-14 06:19:42"); });
@@ -77,7 +76,7 @@ int main(int argc, char* argv[]) {
     const bool letter = argc > 2 && std::strcmp(argv[2], "letter") == 0;
     pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
     pdf.setResolution(300);
-    if (!tarquela::renderLevelBook(levelBook, pdf, QDate::currentDate())) {
+    if (!tarquela::renderLevelBook(levelBook, true, pdf, QDate::currentDate())) {
         std::fprintf(stderr, "print_sample: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -87,8 +87,8 @@
         <translation>Lower wire fore</translation>
     </message>
     <message>
-        <source>Cota corr. colimación</source>
-        <translation>Elev. corr. collimation</translation>
+        <source>Cota corr.</source>
+        <translation>Corr. elev.</translation>
     </message>
 </context>
 <context>
@@ -2997,12 +2997,12 @@ Source: </translation>
         <translation>P&amp;oints:</translation>
     </message>
     <message>
-        <source>Lecturas corregidas por la colimación (columna «Cota corr. colimación»): con ellas, e = %1. El cierre de abajo es el de las lecturas anotadas.</source>
-        <translation>Readings corrected for the collimation (column “Elev. corr. collimation”): with them, e = %1. The closure below is that of the readings as booked.</translation>
+        <source>Lecturas corregidas por la colimación (columna «Cota corr.»): con ellas, e = %1. El cierre de abajo es el de las lecturas anotadas.</source>
+        <translation>Readings corrected for the collimation (column “Corr. elev.”): with them, e = %1. The closure below is that of the readings as booked.</translation>
     </message>
     <message>
-        <source>Lecturas corregidas por la colimación (columna «Cota corr. colimación»); sin el cierre con ellas, que necesita las distancias de todas las visuales hasta el punto de cierre.</source>
-        <translation>Readings corrected for the collimation (column “Elev. corr. collimation”); no closure with them, which needs the distances of every sight up to the closing point.</translation>
+        <source>Lecturas corregidas por la colimación (columna «Cota corr.»); sin el cierre con ellas, que necesita las distancias de todas las visuales hasta el punto de cierre.</source>
+        <translation>Readings corrected for the collimation (column “Corr. elev.”); no closure with them, which needs the distances of every sight up to the closing point.</translation>
     </message>
 </context>
 <context>

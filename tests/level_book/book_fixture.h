@@ -7,6 +7,7 @@
 #include "panel_state.h"
 #include "run_builder.h"
 #include "run_document.h"
+#include "shown_book.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,9 @@ protected:
     BookTest() { book.reset(); }
 
     FormBoxes& panel() { return form; }
-    const LevelTable& table() const { return book.table(); }
+    // The book as the window shows it, in the digits chosen (bookDigits).
+    LevelTable table() const { return shownTable(book, bookDigits); }
+    NumberDisplay display() const { return shownDisplay(book, bookDigits); }
 
     // A turning point typed after selecting its mode (which enables the foresight box).
     std::optional<Message> turningPoint(const std::string& point, const std::string& backsight,
@@ -52,13 +55,13 @@ protected:
     Row row(int index) const {
         Row cells;
         for (int c = 0; c < LevelTable::kColumns; ++c) {
-            cells[static_cast<std::size_t>(c)] = book.table().cell(index, c);
+            cells[static_cast<std::size_t>(c)] = table().cell(index, c);
         }
         return cells;
     }
 
     // The results as the window shows them, and the panel as the mode shows it.
-    ResultTexts shown() const { return resultTexts(book.run(), book.reduction(), book.display()); }
+    ResultTexts shown() const { return resultTexts(book.run(), book.reduction(), display()); }
     PanelState state() const { return panelState(book.mode(), book.foresightHeld()); }
 
     // The height of instrument the next entry is read from (the last record's), then the
@@ -79,7 +82,7 @@ protected:
     };
     Snapshot snapshot() const {
         Snapshot shot{{}, boxTexts(), results(), state()};
-        for (int r = 0; r < book.table().rowCount(); ++r) {
+        for (int r = 0; r < table().rowCount(); ++r) {
             shot.rows.push_back(row(r));
         }
         return shot;
@@ -104,6 +107,8 @@ protected:
 
     RunDocument book;
     FormBoxes form{book};
+    // The window's choice of the field book's digits (Ver, "Cifras del libro").
+    bool bookDigits = false;
 };
 
 // A store that keeps what it is given, or fails every commit.

@@ -75,13 +75,14 @@ TEST_F(DocumentChangeTest, EachCommandTellsOnceWhatItChanged) {
     corrected.log = true;
     EXPECT_EQ(eventsOf([&] { return book.editCell(2, LevelTable::Foresight, "0.7"); }),
               std::vector{corrected});
-    // Record 2 removed: the book loses its last row, rows 2 on (pending 3) change.
+    // Record 2 removed: the book loses its last row, rows 2 on (pending 3) change, and
+    // with C1's 1.25 gone the run's places fall from 2 to 1 (BM1's 1.5, A's 2.5).
     DocumentChange removed = rows(kNone, {3, 3}, {2, 3});
-    removed.log = true;
+    removed.log = removed.display = true;
     EXPECT_EQ(eventsOf([&] { return book.removeRecord(2); }), std::vector{removed});
     // Its undo puts it back: the closing record does not move, as none is chosen.
     DocumentChange putBack = rows({3, 3}, kNone, {2, 4});
-    putBack.log = true;
+    putBack.log = putBack.display = true;
     EXPECT_EQ(eventsOf([&] { return book.undo(); }), std::vector{putBack});
     EXPECT_EQ(eventsOf([&] { return book.redo(); }), std::vector{removed});
 
@@ -138,9 +139,10 @@ TEST_F(DocumentChangeTest, ARefusedCommandOrOneThatChangesNothingTellsNobody) {
 
 // Shown to the run's decimal places, every row depends on the finest reading: one read
 // finer anywhere, or a bench mark given finer, rewrites them all, and so does the
-// choice of display, which changes nothing of the run and goes on no history.
+// choice of display (the window's, which tells its views: book_digits_test), which
+// changes nothing of the run and goes on no history.
 TEST_F(DocumentChangeTest, ARunsNewDecimalPlacesRewriteEveryRow) {
-    book.setBookDigits(true);
+    bookDigits = true;
     benchMark("100", "1.5");
     ASSERT_EQ(turningPoint("C1", "1.25", "0.75"), std::nullopt);
     // Readings to the run's places too: 1.5 booked shows 1.50.
@@ -153,17 +155,11 @@ TEST_F(DocumentChangeTest, ARunsNewDecimalPlacesRewriteEveryRow) {
     // C3 no finer: only its own row and the pending one.
     EXPECT_EQ(eventsOf([&] { return turningPoint("C3", "0", "1"); }),
               std::vector{rows({4, 4}, kNone, {4, 5})});
-    DocumentChange general;
-    general.display = true;
-    EXPECT_EQ(eventsOf([&] {
-                  book.setBookDigits(false);
-                  return std::optional<Message>();
-              }),
-              std::vector{general});
+    bookDigits = false;
     EXPECT_EQ(book.undoName(), "añadir C3");
     // 101.5 + 1.25 − 0.75 = 102 (C1's HI); 102 − 1.005 = 100.995; 100.995 − 1 = 99.995.
     EXPECT_EQ(row(4), (Row{"4", "C3", "", "", "1", "99.995", "99.995"}));
-    book.setBookDigits(true);
+    bookDigits = true;
     EXPECT_EQ(row(1), (Row{"1", "BM1", "1.500", "", "", "101.500", "100.000"}));
     EXPECT_EQ(row(2), (Row{"2", "C1", "1.250", "", "0.750", "102.000", "100.750"}));
     EXPECT_EQ(row(4), (Row{"4", "C3", "", "", "1.000", "99.995", "99.995"}));

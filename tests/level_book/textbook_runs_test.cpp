@@ -89,7 +89,7 @@ TEST_F(UkurArasRunTest, IntermediateSightsBetweenSetUps) {
 // given 29.23 included; readings stay as booked (the empty last backsight is a 0).
 TEST_F(UkurArasRunTest, ShownToTheRunsDecimalPlaces) {
     bookRun();
-    book.setBookDigits(true);
+    bookDigits = true;
     expectRows({
         {"1", "OBM 1", "1.717", "", "", "30.947", "29.230"},
         {"2", "A", "", "1.432", "", "", "29.515"},

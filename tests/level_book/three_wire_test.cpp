@@ -1,6 +1,7 @@
 // Three-wire readings: distances, half-intervals and means from published pages, and
 // the checks against the standard's limits.
 
+#include "shown_book.h"
 #include "three_wire.h"
 
 #include "reduction.h"
@@ -306,14 +307,14 @@ TEST(ThreeWire, ADistanceThatDisagreesWithItsWiresFailsItsSetUp) {
         resultOf(check.setUps[0], CheckKind::ForesightWireDistance, book.run(), standard);
     EXPECT_EQ(resultLine(swapped),
               "Dist. adelante − distancia de hilos 9.1 m (límite 0.15 m)");
-    EXPECT_EQ(book.table().disagreeingWireDistance(2, LevelTable::ForeDistance), "54.5");
-    EXPECT_EQ(book.table().disagreeingWireDistance(2, LevelTable::BackDistance), std::nullopt);
+    EXPECT_EQ(shownTable(book).disagreeingWireDistance(2, LevelTable::ForeDistance), "54.5");
+    EXPECT_EQ(shownTable(book).disagreeingWireDistance(2, LevelTable::BackDistance), std::nullopt);
 
     SurveyRecord halved = book.run().survey;
     halved[SurveyField::StadiaMultiplier] = "50";
     ASSERT_EQ(book.setSurvey(halved), std::nullopt);
     EXPECT_EQ(book.checks().check().failing, 2);
-    EXPECT_EQ(book.table().disagreeingWireDistance(1, LevelTable::BackDistance), "25.15");
+    EXPECT_EQ(shownTable(book).disagreeingWireDistance(1, LevelTable::BackDistance), "25.15");
 }
 
 } // namespace

@@ -81,10 +81,17 @@ std::string fixture(const char* name) {
     return inQuotes(std::string(NETWORK_FIXTURES) + "/" + name);
 }
 
-// `network` written to a GNU Gama file, named as a word of tarquela-red's command line.
-std::string written(const Network& network, const char* name) {
+// A file of the scratch folder, the folder made: tests run in any order, in parallel, and
+// the first to write there makes it.
+std::filesystem::path scratchFile(const char* name) {
     const auto path = std::filesystem::path(NETWORK_SCRATCH) / name;
     std::filesystem::create_directories(path.parent_path());
+    return path;
+}
+
+// `network` written to a GNU Gama file, named as a word of tarquela-red's command line.
+std::string written(const Network& network, const char* name) {
+    const auto path = scratchFile(name);
     std::ofstream(path) << writeGamaXml(network);
     return inQuotes(path.string());
 }
@@ -263,7 +270,7 @@ TEST(TarquelaRed, SpeaksTheDesktopsLanguage) {
 // A point declared and never observed is left out with a word; one a <dh> names but no
 // <point> declares is adjusted as free, with a word: 10 + 1.5 = 11.5 m.
 TEST(TarquelaRed, UnobservedAndUndeclaredPointsAreWarned) {
-    const auto file = std::filesystem::path(NETWORK_SCRATCH) / "avisos.xml";
+    const auto file = scratchFile("avisos.xml");
     std::ofstream(file) << "<?xml version=\"1.0\"?>\n"
                            "<gama-local xmlns=\"http://www.gnu.org/software/gama/gama-local\">\n"
                            "<network><points-observations>\n"
@@ -301,7 +308,7 @@ double valueAfter(const std::string& xml, const std::string& after, const std::s
 // stored for it (tests/gama-local/input/krumm/1D/Krumm_Height_fix.xml), read back from
 // the elements of the same names.
 TEST(TarquelaRed, TheAdjustmentAsGamaWritesItsResults) {
-    const auto out = std::filesystem::path(NETWORK_SCRATCH) / "krumm_resultados.xml";
+    const auto out = scratchFile("krumm_resultados.xml");
     std::filesystem::remove(out);
     const Output output =
         tarquelaRed("--xml " + inQuotes(out.string()) + " " + fixture("krumm_height_fix.xml"));
@@ -340,8 +347,7 @@ TEST(TarquelaRed, TheAdjustmentAsGamaWritesItsResults) {
 
 // The same network kept in a network file gives the same heights.
 TEST(TarquelaRed, ANetworkFileGivesTheSameHeights) {
-    const auto path = std::filesystem::path(NETWORK_SCRATCH) / "muestra.tarquelared";
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = scratchFile("muestra.tarquelared");
     NetworkContent document;
     document.network = gamaSample1D();
     ASSERT_TRUE(

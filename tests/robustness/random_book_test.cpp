@@ -2,6 +2,7 @@
 // reference (see model_check.h for what is checked). A failing seed is reported with
 // the shortest command list that fails the same way.
 
+#include "shown_book.h"
 #include "command_generator.h"
 #include "model_check.h"
 #include "shrink.h"
@@ -60,7 +61,7 @@ TEST(RandomSessions, ReachEveryPartOfTheBook) {
     std::map<Command::Kind, int> made, refusedCorrections;
     for (const Command& command : CommandGenerator(1).session(commandsPerSeed())) {
         const RunDocument& book = check.book();
-        const int rows = book.table().rowCount();
+        const int rows = shownTable(book).rowCount();
         const bool intermediate = book.mode() == EntryMode::IntermediateSight;
         const std::uint64_t changes = book.changeCount();
         ASSERT_EQ(check.apply(command), std::nullopt) << describe(command);
@@ -72,7 +73,7 @@ TEST(RandomSessions, ReachEveryPartOfTheBook) {
         made[command.kind] += book.changeCount() != changes ? 1 : 0;
         refusedCorrections[command.kind] += refusal ? 1 : 0;
         emptied += command.kind == Command::Kind::Delete && rows == 2 ? 1 : 0;
-        longest = std::max(longest, book.table().rowCount());
+        longest = std::max(longest, shownTable(book).rowCount());
     }
     const auto enough = static_cast<int>(commandsPerSeed() / 100);
     EXPECT_GE(booked, enough * 5);

@@ -1,4 +1,5 @@
 #include "window_run.h"
+#include "shown_book.h"
 
 #include "file_system.h"
 #include "main_window/main_window.h"
@@ -742,7 +743,7 @@ std::optional<Failure> WindowRun::compareView() const {
         const Run& run = model_.book().run();
         const std::string expected =
             static_cast<Box>(i) == Box::BenchMark && field.text == run.benchMark
-                ? shownBenchMark(run, model_.book().display())
+                ? shownBenchMark(run, shownDisplay(model_.book(), model_.bookDigits()))
                 : field.text;
         if (box.text().toStdString() != expected) {
             return fail("box shown", name + " shows " + quoted(box.text().toStdString()) +
@@ -753,8 +754,9 @@ std::optional<Failure> WindowRun::compareView() const {
                         name + (box.isEnabled() ? " is open" : " is closed") + " to typing");
         }
     }
-    const ResultTexts results = resultTexts(model_.book().run(), model_.book().reduction(),
-                                              model_.book().display());
+    const ResultTexts results =
+        resultTexts(model_.book().run(), model_.book().reduction(),
+                    shownDisplay(model_.book(), model_.bookDigits()));
     for (const auto& [box, text] : {std::pair{c_.differenceBox, &results.difference},
                                     std::pair{c_.backsightTotal, &results.sumBacksights},
                                     std::pair{c_.foresightTotal, &results.sumForesights}}) {
@@ -775,7 +777,7 @@ std::optional<Failure> WindowRun::compareView() const {
         return fail("mode shown", "the option buttons do not show the book's mode");
     }
 
-    const LevelTable& table = model_.book().table();
+    const LevelTable table = shownTable(model_.book(), model_.bookDigits());
     if (c_.grid->rowCount() != table.rowCount() - 1 ||
         c_.grid->columnCount() != LevelTable::kColumnsWithCorrection) {
         return fail("grid rows", std::to_string(c_.grid->rowCount()) + " rows in the grid, " +

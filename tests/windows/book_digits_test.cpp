@@ -110,7 +110,7 @@ TEST_F(BookDigitsTest, TheGeneralNumberTextIsOneClickAwayAndRemembered) {
     auto* item = second.findChild<QAction*>(QStringLiteral("cifrasLibro"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
-    EXPECT_FALSE(second.document().display().bookDigits);
+    EXPECT_FALSE(second.documentEvents().display().bookDigits);
 
     cifrasLibro()->trigger(); // on again
     EXPECT_EQ(column(6).front(), "29.230");

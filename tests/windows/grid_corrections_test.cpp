@@ -7,6 +7,7 @@
 #include "lent_store.h"
 #include "report_fixture.h"
 #include "window_fixture.h"
+#include "shown_book.h"
 
 #include <QAction>
 #include <QDialog>
@@ -177,14 +178,14 @@ TEST_F(GridCorrectionsTest, TheFifthReadingOfASixtyRecordRunInAFewKeystrokes) {
         SCOPED_TRACE(record);
         const Cells& row = shown[static_cast<std::size_t>(record - 1)];
         for (int column = 0; column < L::kColumns; ++column) {
-            EXPECT_EQ(row[static_cast<std::size_t>(column)], fresh.table().cell(record, column));
+            EXPECT_EQ(row[static_cast<std::size_t>(column)], shownTable(fresh).cell(record, column));
         }
         // Every elevation from the corrected record on follows it; none before it moves.
         const bool follows =
             row[L::Elevation] != booked[static_cast<std::size_t>(record - 1)][L::Elevation];
         EXPECT_EQ(follows, record >= 5);
     }
-    const ResultTexts freshResults = resultTexts(fresh.run(), fresh.reduction(), fresh.display());
+    const ResultTexts freshResults = resultTexts(fresh.run(), fresh.reduction(), shownDisplay(fresh));
     EXPECT_EQ(text("txtDesnivel"), freshResults.difference);
     EXPECT_EQ(text("TXTSVADEL"), freshResults.sumForesights);
     // Only the corrected record and those after it were repainted; nothing was rebuilt.

@@ -3,6 +3,7 @@
 // the run that was, closed by distance, exported and imported again; a file of two lines
 // gives two runs; a refused file changes nothing.
 
+#include "shown_book.h"
 #include "exchange_fixture.h"
 #include "window_fixture.h"
 
@@ -75,8 +76,8 @@ protected:
     std::string status() { return window.statusBar()->currentMessage().toStdString(); }
     std::vector<std::string> elevations() const {
         std::vector<std::string> shown;
-        for (int row = 1; row < book.table().rowCount() - 1; ++row) {
-            shown.push_back(book.table().cell(row, LevelTable::Elevation));
+        for (int row = 1; row < shownTable(book).rowCount() - 1; ++row) {
+            shown.push_back(shownTable(book).cell(row, LevelTable::Elevation));
         }
         return shown;
     }

@@ -570,7 +570,6 @@ TEST_F(InterfaceLanguageTest, TheThreeWireReadingsPrintWithTheirChecks) {
     ASSERT_TRUE(folder.isValid());
     RunDocument book;
     book.reset();
-    book.setBookDigits(true);
     tarquela::Run run = runFrom("83.097", {benchMarkEntry("BM X", "0.829"),
                                            turningPointEntry("TP 1", "0.767", "0.858"),
                                            turningPointEntry("BM Y", "", "0.851")});
@@ -588,7 +587,7 @@ TEST_F(InterfaceLanguageTest, TheThreeWireReadingsPrintWithTheirChecks) {
     QPdfWriter writer(pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
     std::string all;
-    for (const std::string& page : printedPages(book, writer, pdf)) {
+    for (const std::string& page : printedPages(book, writer, pdf, true)) {
         all += page;
     }
     const bool english = expectsEnglish();
@@ -667,7 +666,7 @@ TEST_F(InterfaceLanguageTest, NoPrintedTextIsCutInTheDesktopsLanguage) {
     const QString pdf = folder.filePath(QStringLiteral("libreta.pdf"));
     QPdfWriter writer(pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(renderLevelBook(book, writer, kPrintDate));
+    ASSERT_TRUE(renderLevelBook(book, false, writer, kPrintDate));
     // In the order the page draws them, so that a field wrapped onto lines reads on.
     const std::string text = poppler("pdftotext", {QStringLiteral("-raw")}, pdf);
     const auto joined = [](const std::string& words) {

@@ -96,7 +96,7 @@ TEST_F(LevelBookReportTest, BenchMarkEditedAfterTheFirstRecordIsPrintedReducedFr
 // backsight booked as 1.5 are written to three places, and the last point's unread
 // backsight is blank. By hand: HI 29.23 + 1.5 = 30.730; C1 30.730 − 1.216 = 29.514.
 TEST_F(LevelBookReportTest, AMillimetreRunIsPrintedToItsPlacesWithTheLastBacksightBlank) {
-    book.setBookDigits(true);
+    bookDigits = true;
     bookEntries("29.23", {benchMarkEntry("OBM 1", "1.5"), turningPointEntry("C1", "", "1.216")});
     PdfPrinter printer(pdfPath());
     const std::vector<std::string> pages = printedPages(printer);

@@ -40,8 +40,8 @@ inline std::string poppler(const char* tool, QStringList arguments, const QStrin
 // The book printed on `device`, which writes the PDF file `pdf`, as the text of its
 // pages, columns kept in place.
 inline std::vector<std::string> printedPages(const RunDocument& book, QPagedPaintDevice& device,
-                                             const QString& pdf) {
-    EXPECT_TRUE(renderLevelBook(book, device, kPrintDate));
+                                             const QString& pdf, bool bookDigits = false) {
+    EXPECT_TRUE(renderLevelBook(book, bookDigits, device, kPrintDate));
     std::vector<std::string> pages;
     std::string text = poppler("pdftotext", {QStringLiteral("-layout")}, pdf);
     std::size_t start = 0;
@@ -73,11 +73,12 @@ protected:
 
     // The printed pages as text, columns kept in place.
     std::vector<std::string> printedPages(QPagedPaintDevice& device) {
-        return tarquela::printedPages(book, device, pdfPath());
+        return tarquela::printedPages(book, device, pdfPath(), bookDigits);
     }
 
     QTemporaryDir folder;
     RunDocument book;
+    bool bookDigits = false; // printed in the field book's digits, as the window may show them
 };
 
 // The line of `text` that holds every one of `words`, left to right; empty if none.

@@ -4,6 +4,7 @@
 // files and a disk that takes no more, none of which changes what the window shows;
 // and the run a Tarquela left open when it ended uncleanly, reopened at start.
 
+#include "shown_book.h"
 #include "failure_texts.h"
 #include "window_fixture.h"
 
@@ -739,10 +740,10 @@ std::vector<Cells> recordsOf(const Run& run) {
     book.reset();
     EXPECT_EQ(book.open(run), std::nullopt);
     std::vector<Cells> rows;
-    for (int row = 1; row < book.table().rowCount() - 1; ++row) {
+    for (int row = 1; row < shownTable(book).rowCount() - 1; ++row) {
         Cells cells;
         for (int column = 0; column < LevelTable::kColumns; ++column) {
-            cells.emplace_back(book.table().cell(row, column));
+            cells.emplace_back(shownTable(book).cell(row, column));
         }
         rows.push_back(cells);
     }

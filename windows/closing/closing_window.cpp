@@ -148,7 +148,7 @@ QString toleranceSource(const ClosingSettings& settings) {
 ClosingWindow::ClosingWindow(DocumentEvents& events, RefusalBox showRefusal, QWidget* parent)
     : DocumentWindow(events, QStringLiteral("Cierre"), parent), showRefusal_(showRefusal),
       points_(new ClosingPointsModel(document().run(), this)),
-      table_(new ClosureTableModel(document(), this)) {
+      table_(new ClosureTableModel(events, this)) {
     createControls();
     connectCommands();
 }
@@ -444,12 +444,12 @@ void ClosingWindow::showResults() {
             closure.open ? std::nullopt
                          : collimationCorrectedMisclosureMm(run, closure.closingIndex, closure.known);
         notes << (corrected
-                      ? tr("Lecturas corregidas por la colimación (columna «Cota corr. "
-                           "colimación»): con ellas, e = %1. El cierre de abajo es el de las "
+                      ? tr("Lecturas corregidas por la colimación (columna «Cota "
+                           "corr.»): con ellas, e = %1. El cierre de abajo es el de las "
                            "lecturas anotadas.")
-                            .arg(text(*corrected, millimetreDisplay(document().display()), "mm"))
-                      : tr("Lecturas corregidas por la colimación (columna «Cota corr. "
-                           "colimación»); sin el cierre con ellas, que necesita las distancias "
+                            .arg(text(*corrected, millimetreDisplay(events().display()), "mm"))
+                      : tr("Lecturas corregidas por la colimación (columna «Cota "
+                           "corr.»); sin el cierre con ellas, que necesita las distancias "
                            "de todas las visuales hasta el punto de cierre."));
     }
     c_.warning->setText(notes.join(QLatin1Char('\n')));
@@ -461,7 +461,7 @@ void ClosingWindow::showResults() {
         setTextColour(*c_.verdict, palette().color(QPalette::WindowText));
         return;
     }
-    const NumberDisplay display = document().display();
+    const NumberDisplay display = events().display();
     c_.computedElevation->setText(text(closure.computed, display, "m"));
     c_.knownShown->setText(text(closure.known, display, "m"));
     c_.misclosure->setText(text(closure.misclosureMm, millimetreDisplay(display), "mm"));

@@ -1,6 +1,7 @@
 #include "closing/closure_table_model.h"
 
 #include "controls/utf8_text.h"
+#include "document/document_events.h"
 #include "run_document.h"
 
 #include <QApplication>
@@ -29,8 +30,8 @@ QString shown(const std::optional<Decimal>& value, const NumberDisplay& display)
 
 } // namespace
 
-ClosureTableModel::ClosureTableModel(const RunDocument& book, QObject* parent)
-    : QAbstractTableModel(parent), book_(book) {}
+ClosureTableModel::ClosureTableModel(const DocumentEvents& events, QObject* parent)
+    : QAbstractTableModel(parent), events_(events), book_(events.document()) {}
 
 void ClosureTableModel::recompute() {
     closure_ = tracker_.close(book_.run(), book_.reduction());
@@ -59,7 +60,7 @@ int ClosureTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ClosureTableModel::text(const ClosureRow& row, int column) const {
-    const NumberDisplay display = book_.display();
+    const NumberDisplay display = events_.display();
     switch (column) {
     case Record:
         return row.record;

@@ -16,6 +16,7 @@
 
 namespace tarquela {
 
+class DocumentEvents;
 class RunDocument;
 
 class ClosureTableModel : public QAbstractTableModel {
@@ -24,7 +25,7 @@ class ClosureTableModel : public QAbstractTableModel {
 public:
     enum Column : int { Record, Point, Elevation, CorrectionMm, Adjusted, kColumns };
 
-    explicit ClosureTableModel(const RunDocument& book, QObject* parent = nullptr);
+    explicit ClosureTableModel(const DocumentEvents& events, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ClosureTableModel)
 
     // The book has changed from entry `first` on (its size when no record changed):
@@ -48,6 +49,7 @@ public:
 private:
     QVariant text(const ClosureRow& row, int column) const;
 
+    const DocumentEvents& events_;
     const RunDocument& book_;
     ClosureTracker tracker_;
     Closure closure_;

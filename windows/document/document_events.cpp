@@ -13,6 +13,25 @@ DocumentEvents::~DocumentEvents() {
     document_.removeObserver(this);
 }
 
+NumberDisplay DocumentEvents::display() const {
+    return numberDisplay(document_.run(), document_.reduction(), bookDigits_);
+}
+
+void DocumentEvents::setBookDigits(bool bookDigits) {
+    if (bookDigits == bookDigits_) {
+        return;
+    }
+    bookDigits_ = bookDigits;
+    DocumentChange change;
+    change.display = true;
+    emit changed(change);
+}
+
+LevelTable DocumentEvents::table() const {
+    return LevelTable(document_.run(), document_.reduction(), document_.pendingNumbered(),
+                      display());
+}
+
 void DocumentEvents::documentChanged(const DocumentChange& change) {
     emit changed(change);
 }

@@ -5,8 +5,15 @@
 // shows the document (the grid's model, Cierre, Correcciones, the main window's caption,
 // results and undo items) connects to one signal with a context object and follows
 // what the event names.
+//
+// It also keeps how those windows write the run's numbers (the field book's digits or
+// the general number text): a choice of the windows, not of the run, which the level
+// book does not hold. A new choice is told as a change of the display, so that every
+// view writes its numbers again; nothing is kept or put on the history.
 
 #include "document_change.h"
+#include "level_table.h"
+#include "number_display.h"
 
 #include <QObject>
 
@@ -25,6 +32,13 @@ public:
 
     RunDocument& document() const { return document_; }
 
+    // How the windows write numbers now: the chosen digits, to the run's places.
+    NumberDisplay display() const;
+    void setBookDigits(bool bookDigits);
+    // The document's run as the grid and the paper show it, written as display() says.
+    // A view of the document for the moment: made again for each use.
+    LevelTable table() const;
+
 signals:
     void changed(const tarquela::DocumentChange& change);
     // Records about to be inserted or removed at one place (document_change.h).
@@ -35,6 +49,7 @@ private:
     void documentChanging(const RowsComing& coming) override;
 
     RunDocument& document_;
+    bool bookDigits_ = false;
 };
 
 } // namespace tarquela

@@ -5,8 +5,12 @@
 
 namespace tarquela {
 
+RunDocument& DocumentWindow::document() const {
+    return events_.document();
+}
+
 DocumentWindow::DocumentWindow(DocumentEvents& events, const QString& name, QWidget* parent)
-    : QDialog(parent), document_(events.document()) {
+    : QDialog(parent), events_(events) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -31,7 +31,9 @@ protected:
     // Follows the document `events` tells of; `name` is its objectName.
     DocumentWindow(DocumentEvents& events, const QString& name, QWidget* parent);
 
-    RunDocument& document() const { return document_; }
+    RunDocument& document() const;
+    // The document's events, and how the windows write its numbers (display()).
+    DocumentEvents& events() const { return events_; }
 
     // Whether `change` concerns what the window shows; it may take note of what changed
     // (from which record on), shown or not.
@@ -52,7 +54,7 @@ protected:
 private:
     void documentChanged(const DocumentChange& change);
 
-    RunDocument& document_;
+    DocumentEvents& events_;
     bool stale_ = true;
     QObject handovers_;
 };

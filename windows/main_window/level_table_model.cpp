@@ -36,14 +36,14 @@ const QColor kFailMark(240, 150, 150);
     QT_TRANSLATE_NOOP("LevelTable", "Hilo inf. atrás"),
     QT_TRANSLATE_NOOP("LevelTable", "Hilo sup. adelante"),
     QT_TRANSLATE_NOOP("LevelTable", "Hilo inf. adelante"),
-    QT_TRANSLATE_NOOP("LevelTable", "Cota corr. colimación"),
+    QT_TRANSLATE_NOOP("LevelTable", "Cota corr."),
 };
 
 } // namespace
 
 LevelTableModel::LevelTableModel(DocumentEvents& events, QObject* parent)
-    : QAbstractTableModel(parent), document_(events.document()), table_(document_.table()),
-      rows_(table_.rowCount() - 1) {
+    : QAbstractTableModel(parent), document_(events.document()), events_(events),
+      rows_(events.table().rowCount() - 1) {
     connect(&events, &DocumentEvents::changed, this, &LevelTableModel::documentChanged);
     connect(&events, &DocumentEvents::changing, this, &LevelTableModel::documentChanging);
 }
@@ -82,14 +82,14 @@ int LevelTableModel::tableRow(int modelRow) const {
 QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
     // A row the document no longer has is asked for only while it is being removed.
     const int row = index.isValid() ? tableRow(index.row()) : 0;
-    if (row == 0 || row >= table_.rowCount()) {
+    if (row == 0 || row >= events_.table().rowCount()) {
         return {};
     }
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(table_.cell(row, index.column()));
+        return QString::fromStdString(events_.table().cell(row, index.column()));
     case Qt::EditRole:
-        return QString::fromStdString(table_.editText(row, index.column()));
+        return QString::fromStdString(events_.table().editText(row, index.column()));
     case Qt::TextAlignmentRole:
         return alignment(index.column());
     case Qt::BackgroundRole:
@@ -101,14 +101,14 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
             }
             return QApplication::palette().button();
         }
-        if (table_.disagreeingWireDistance(row, index.column())) {
+        if (events_.table().disagreeingWireDistance(row, index.column())) {
             return QBrush(kFailMark);
         }
         return {};
     case Qt::ToolTipRole:
         if (index.column() == LevelTable::Remarks) {
             // A remark longer than its column is read whole here.
-            return QString::fromStdString(table_.cell(row, index.column()));
+            return QString::fromStdString(events_.table().cell(row, index.column()));
         }
         if (index.column() == LevelTable::Record && marked(row)) {
             return toQString(document_.checks()
@@ -117,12 +117,12 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
                                  .value_or(std::string()));
         }
         if (const std::optional<std::string> wires =
-                table_.disagreeingWireDistance(row, index.column())) {
+                events_.table().disagreeingWireDistance(row, index.column())) {
             return tr("La distancia no concuerda con la de los hilos, %1 m.")
                 .arg(QString::fromStdString(*wires));
         }
         // Where the reading came from: typed, imported, or taken from the level.
-        if (const Sight* sight = table_.sightAt(index.row() + 1, index.column())) {
+        if (const Sight* sight = events_.table().sightAt(index.row() + 1, index.column())) {
             return bookText(readingSourceName(sight->source));
         }
         return {};
@@ -154,12 +154,12 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags LevelTableModel::flags(const QModelIndex& index) const {
     const int row = index.isValid() ? tableRow(index.row()) : 0;
-    if (row == 0 || row >= table_.rowCount()) {
+    if (row == 0 || row >= events_.table().rowCount()) {
         return Qt::NoItemFlags;
     }
     // Only what was booked is corrected in place; the results follow from it.
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    return table_.isBooked(row, index.column()) && editor_ ? flags | Qt::ItemIsEditable : flags;
+    return events_.table().isBooked(row, index.column()) && editor_ ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -171,7 +171,7 @@ bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, i
 }
 
 void LevelTableModel::documentChanged(const DocumentChange& change) {
-    const int rows = table_.rowCount() - 1;
+    const int rows = events_.table().rowCount() - 1;
     if (change.runOpened) {
         beginResetModel();
         rows_ = rows;

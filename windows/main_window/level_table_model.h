@@ -57,7 +57,7 @@ private:
     bool marked(int row) const;
 
     const RunDocument& document_;
-    const LevelTable& table_;
+    DocumentEvents& events_; // the table as it is shown now: events_.table()
     CellEditor editor_;
     // The rows the views were last told of: the document has changed already when its
     // event comes, and the views must see the old count until they are told.

@@ -164,7 +164,7 @@ void MainWindow::connectCommands() {
 void MainWindow::reset() {
     document_.reset();
     clearEntryBoxes();
-    document_.setBookDigits(m_.bookDigits->isChecked());
+    events_.setBookDigits(m_.bookDigits->isChecked());
     showDistanceColumns(*c_.grid, m_.distances->isChecked());
     showWireColumns(*c_.grid, m_.threeWires->isChecked());
     showCorrectionColumn(*c_.grid, false);
@@ -367,7 +367,7 @@ void MainWindow::showHelp() {
 void MainWindow::printBook() {
     // The printed header is the run's: what is still being typed goes with it.
     commitRunBoxes();
-    openPrintPreview(*this, document_);
+    openPrintPreview(*this, document_, events_.display().bookDigits);
 }
 
 TypedEntry MainWindow::typedEntry() const {
@@ -455,7 +455,7 @@ void MainWindow::offerDaysCollimation() {
 }
 
 void MainWindow::showResults() {
-    const ResultTexts texts = resultTexts(document_.run(), document_.reduction(), document_.display());
+    const ResultTexts texts = resultTexts(document_.run(), document_.reduction(), events_.display());
     showText(*c_.differenceBox, texts.difference);
     showText(*c_.backsightTotal, texts.sumBacksights);
     showText(*c_.foresightTotal, texts.sumForesights);
@@ -493,7 +493,7 @@ void MainWindow::showBenchMarkBox(bool fromRun) {
         return;
     }
     benchMarkShown_ =
-        QString::fromStdString(shownBenchMark(document_.run(), document_.display()));
+        QString::fromStdString(shownBenchMark(document_.run(), events_.display()));
     showText(*c_.benchMarkBox, benchMarkShown_.toStdString());
 }
 

@@ -43,7 +43,7 @@ bool MainWindow::bookDigitsSetting() {
 void MainWindow::showBookDigits(bool checked) {
     ProgramSettings().setBookDigits(checked);
     // The document tells every view, this window's result boxes included.
-    document_.setBookDigits(checked);
+    events_.setBookDigits(checked);
 }
 
 bool MainWindow::distancesSetting() {

@@ -29,7 +29,7 @@ struct ProfileView::Drawn {
 ProfileView::~ProfileView() = default;
 
 ProfileView::ProfileView(DocumentEvents& events, QWidget* parent)
-    : QWidget(parent), document_(events.document()) {
+    : QWidget(parent), document_(events.document()), events_(events) {
     setObjectName(QStringLiteral("perfilVista"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumHeight(160);
@@ -77,7 +77,7 @@ void ProfileView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    const ReportCanvas canvas(painter, *this, document_.display());
+    const ReportCanvas canvas(painter, *this, events_.display());
     const Drawn& shown = drawn();
     report::ProfileMarks marks{shown.failing, selected_ ? static_cast<int>(*selected_) + 1 : 0,
                                false};

@@ -52,6 +52,7 @@ private:
     const Drawn& drawn();
 
     RunDocument& document_;
+    DocumentEvents& events_;
     std::unique_ptr<Drawn> drawn_;
     std::optional<std::size_t> selected_;
     std::vector<QPointF> points_; // where each record's point was last drawn

@@ -279,13 +279,15 @@ std::vector<PagePlan> planPages(const ReportCanvas& canvas, const QRectF& conten
 
 } // namespace
 
-bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const QDate& printed) {
+bool renderLevelBook(const RunDocument& book, bool bookDigits, QPagedPaintDevice& device,
+                     const QDate& printed) {
+    const NumberDisplay display = numberDisplay(book.run(), book.reduction(), bookDigits);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const ReportCanvas canvas(painter, device, book.display());
+    const ReportCanvas canvas(painter, device, display);
     const QRectF content = contentRect(device);
     const RunSummary run = summarise(book.run(), book.reduction());
     const Closure closure = closeRun(book.run(), book.reduction());
@@ -326,12 +328,14 @@ bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const Q
             report::drawRunningHead(canvas, content, book);
         }
         if (page.table) {
-            report::drawTable(canvas, content, page.table->top, book.table(), page.table->first,
+            report::drawTable(canvas, content, page.table->top,
+                              LevelTable(book.run(), book.reduction(), book.pendingNumbered(), display),
+                              page.table->first,
                               page.table->last, withDistances);
         }
         if (page.summary) {
             report::drawSummary(canvas, *page.summary,
-                                resultTexts(book.run(), book.reduction(), book.display()), run);
+                                resultTexts(book.run(), book.reduction(), display), run);
         }
         if (page.distancesTop) {
             report::drawSetUpDistances(canvas, content, *page.distancesTop, book.run(), distances,

@@ -28,7 +28,9 @@ namespace tarquela {
 class RunDocument;
 
 // False when nothing could be drawn on the device (a PDF file that cannot be written).
-// `printed`: the day it is printed, for the page footers.
-bool renderLevelBook(const RunDocument& book, QPagedPaintDevice& device, const QDate& printed);
+// `printed`: the day it is printed, for the page footers. `bookDigits`: the numbers in
+// the field book's digits, as the window shows them, or in the general number text.
+bool renderLevelBook(const RunDocument& book, bool bookDigits, QPagedPaintDevice& device,
+                     const QDate& printed);
 
 } // namespace tarquela

@@ -9,7 +9,7 @@
 
 namespace tarquela {
 
-QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book) {
+QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book, bool bookDigits) {
     auto* preview = new QPrintPreviewDialog(&parent);
     preview->setObjectName(QString::fromLatin1(kPrintPreviewName));
     preview->setWindowTitle(report::PrintedBook::tr("Imprimir libreta de nivelación"));
@@ -19,7 +19,9 @@ QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book) 
     // for the printer or PDF file the surveyor picks.
     QObject::connect(
         preview, &QPrintPreviewDialog::paintRequested, preview,
-        [&book](QPrinter* printer) { renderLevelBook(book, *printer, QDate::currentDate()); });
+        [&book, bookDigits](QPrinter* printer) {
+            renderLevelBook(book, bookDigits, *printer, QDate::currentDate());
+        });
     preview->open();
     return preview;
 }

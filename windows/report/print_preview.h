@@ -16,6 +16,7 @@ inline constexpr char kPrintPreviewName[] = "vistaPreliminar";
 
 // Opens the preview over `parent` and returns at once; the preview deletes itself
 // when closed. Window-modal: the run cannot change under the pages being previewed.
-QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book);
+// `bookDigits` as in renderLevelBook.
+QPrintPreviewDialog* openPrintPreview(QWidget& parent, const RunDocument& book, bool bookDigits);
 
 } // namespace tarquela

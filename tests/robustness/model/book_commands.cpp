@@ -154,7 +154,7 @@ std::optional<Message> runCommand(RunDocument& book, FormBoxes& form, const Comm
     case Command::Kind::Redo:
         return std::nullopt;
     case Command::Kind::BookDigits:
-        book.setBookDigits(command.record != 0);
+        // The window's choice, nothing of the book: the caller shows the book so.
         return std::nullopt;
     }
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include "model_check.h"
+#include "shown_book.h"
 
 #include "panel_state.h"
 #include "reference_readings.h"
@@ -682,7 +683,7 @@ std::optional<Failure> ModelCheck::checkPanel() const {
 
 std::optional<Failure> ModelCheck::checkWholeBook() const {
     const View expected = reduce(benchMark_, records_);
-    const LevelTable& table = book_.table();
+    const LevelTable table = shownTable(book_, bookDigits_);
     if (table.rowCount() != static_cast<int>(expected.rows.size()) + 1) {
         return fail("row count", std::to_string(table.rowCount()) + " rows, expected " +
                                      std::to_string(expected.rows.size() + 1));
@@ -699,7 +700,7 @@ std::optional<Failure> ModelCheck::checkWholeBook() const {
         }
     }
     // The height of instrument the next entry is read from, then what the window shows.
-    const ResultTexts texts = resultTexts(book_.run(), book_.reduction(), book_.display());
+    const ResultTexts texts = resultTexts(book_.run(), book_.reduction(), shownDisplay(book_, bookDigits_));
     const std::array<std::string, 5> shown = {
         book_.reduction().empty() ? "" : book_.reduction().back().height.text(),
         texts.difference, texts.sumBacksights, texts.sumForesights, texts.nextRecord};

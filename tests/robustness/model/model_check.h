@@ -61,6 +61,8 @@ public:
     std::optional<Failure> checkWholeBook() const;
 
     const RunDocument& book() const { return book_; }
+    // Whether the book is shown in the field book's digits (the last BookDigits command).
+    bool bookDigits() const { return bookDigits_; }
     // The window's boxes as the book's commands are given them.
     const FormBoxes& form() const { return form_; }
 
