@@ -2817,6 +2817,10 @@
         <source>%1 no está entre 0 y 1</source>
         <translation>%1 is not between 0 and 1</translation>
     </message>
+    <message>
+        <source>la red «%1» de la oficina está dañada: %2</source>
+        <translation>the office's network «%1» is damaged: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>
