@@ -118,6 +118,8 @@ if [ -x "$build/bench/network_bench" ]; then
         printf "  tarquela-red, near-planar 100,000 marks / 200,000 sections: %.2f s, %d MB (target <= 3 s, <= 500 MB)\n", y[1], y[2] / 1024
         printf "  time ratio 100,000 / 10,000 marks: %.1f (target <= 13); callgrind instructions %.0f / %.0f: %.1f\n", y[1] / x[1], j, i, j / i
         printf "  tarquela-red, random (worst case) 1,000 marks: %.2f s, %d MB; 10,000 marks: %.2f s, %d MB\n", z[1], z[2] / 1024, w[1], w[2] / 1024 }'
+    echo "  the growth again, 11 runs of each size interleaved (bench/network_growth.sh):"
+    "$(dirname "$0")/network_growth.sh" "$build" "" 11 | sed 's/^/    /'
     echo "  in one process, phase by phase, and through the network document the Red window shows:"
     "$build/bench/network_bench" 10000 100000 2>/dev/null | sed 's/^/    /'
     for size in 10000 100000; do
