@@ -14,7 +14,8 @@
 //                    the block again whole, as the observer sends it again;
 //   --desconectar N  the line goes in the middle of block N: the pseudo-terminal is
 //                    closed, and after --pausa milliseconds a new one is opened under the
-//                    same --enlace name, where block N is sent whole and the line goes on.
+//                    same --enlace name, where block N is sent whole and the line goes on;
+//                    the line goes only once the other side has read what came before.
 // --enlace PATH makes PATH a symbolic link to the pseudo-terminal, so that the port has
 // one name across a disconnection (as a USB adapter plugged in again has); while the line
 // is down there is no PATH, as there is no device of a pulled adapter.
@@ -27,6 +28,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -239,6 +241,29 @@ public:
         return !stopping;
     }
 
+    // Waits until the other side has read everything sent so far (at most `waitMs`). The
+    // stream's pace is a test's, much faster than an observer's; a line cut while blocks
+    // it sent still wait unread would drop them with the line, which a level whose blocks
+    // come seconds apart never does. Another descriptor of the follower, opened for the
+    // moment, tells how much waits in its input; closing it hangs nothing up, as the other
+    // side still holds it.
+    void waitUntilTaken(int waitMs) const {
+        if (!options_.port.empty()) {
+            return;
+        }
+        const int follower = ::open(name_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (follower < 0) {
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        int waiting = 0;
+        while (!stopping && std::chrono::steady_clock::now() < deadline &&
+               ::ioctl(follower, FIONREAD, &waiting) == 0 && waiting > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ::close(follower);
+    }
+
     void send(std::string_view bytes) const {
         while (!bytes.empty() && fd_ >= 0) {
             const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
@@ -319,6 +344,7 @@ bool stream(Port& port, const Options& options, const std::vector<std::string>& 
         if (number == options.disconnectAt) {
             port.send(block.substr(0, block.size() / 2));
             pause(50);
+            port.waitUntilTaken(60000);
             port.close();
             pause(options.pauseMs);
             if (!port.open()) {

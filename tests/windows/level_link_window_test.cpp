@@ -201,11 +201,11 @@ TEST(LevelLinkKilled, KilledInTheMiddleOfAStreamItLosesNoReadingItShowed) {
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QStringLiteral(TARQUELA_LINK_CHILD), {level.port()});
-    ASSERT_TRUE(child.waitForStarted(5000));
+    ASSERT_TRUE(child.waitForStarted(60000));
     std::string file;
     std::string shown;
     int seen = 0;
-    while (seen < 3 && child.waitForReadyRead(20000)) {
+    while (seen < 3 && child.waitForReadyRead(60000)) {
         while (child.canReadLine()) {
             const std::string line = QString::fromUtf8(child.readLine()).trimmed().toStdString();
             if (line.starts_with("file ")) {

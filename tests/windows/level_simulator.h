@@ -1,8 +1,9 @@
 #pragma once
 
 // tarquela-nivel-simulado started for a test: its pseudo-terminal's name read from its
-// first line, and the process stopped (and waited for) when the test is done, so that
-// no simulated level outlives its test.
+// first line (waited for generously: a loaded machine may take seconds to start it), and
+// the process stopped (and waited for) when the test is done, so that no simulated level
+// outlives its test.
 
 #include <QProcess>
 #include <QString>
@@ -19,8 +20,8 @@ public:
         process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start();
-        EXPECT_TRUE(process_.waitForStarted(5000));
-        while (!process_.canReadLine() && process_.waitForReadyRead(5000)) {
+        EXPECT_TRUE(process_.waitForStarted(60000));
+        while (!process_.canReadLine() && process_.waitForReadyRead(60000)) {
         }
         port_ = QString::fromUtf8(process_.readLine()).trimmed();
         EXPECT_FALSE(port_.isEmpty()) << "the simulated level named no port";
