@@ -4303,6 +4303,26 @@ Source: </translation>
         <source>La compensación no quedó registrada en la oficina: %1.</source>
         <translation>The adjustment was not recorded at the office: %1.</translation>
     </message>
+    <message>
+        <source>Signific&amp;ancia α₀ de la detección de errores</source>
+        <translation>Blunder detection&apos;s si&amp;gnificance α₀</translation>
+    </message>
+    <message>
+        <source>Pot&amp;encia β₀ de la detección de errores</source>
+        <translation>Blunder detection&apos;s p&amp;ower β₀</translation>
+    </message>
+    <message>
+        <source>Prueba global por el método &amp;B de Baarda (α de α₀ y β₀)</source>
+        <translation>Global test by Baarda&apos;s &amp;B-method (α from α₀ and β₀)</translation>
+    </message>
+    <message>
+        <source>α₀: «%1» no es una probabilidad entre 0 y 1 (0.001).</source>
+        <translation>α₀: «%1» is not a probability between 0 and 1 (0.001).</translation>
+    </message>
+    <message>
+        <source>β₀: «%1» no es una probabilidad entre 0 y 1 (0.80).</source>
+        <translation>β₀: «%1» is not a probability between 0 and 1 (0.80).</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::StartHeightDialog</name>

@@ -11,7 +11,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -575,6 +577,52 @@ TEST_F(NetworkWindowTest, KIsTypedForASectionWithoutDistancesAndUndoneInTheWindo
     auto* redo = window_.findChild<QPushButton*>(QStringLiteral("rehacer"));
     EXPECT_TRUE(redo->isEnabled());
     EXPECT_EQ(redo->toolTip(), QStringLiteral("Rehacer K BM1 - BM2"));
+}
+
+// Data snooping's α₀, β₀ and the B-method are changed beside the other settings: into the
+// file at once, refused when not a probability, and undone through the network's history.
+TEST_F(NetworkWindowTest, SnoopingSettingsAreChangedIntoTheFileAndUndone) {
+    buildNetwork();
+    const auto saved = [this] {
+        auto reopened = network::NetworkFile::open(toPath(path("red.tarquelared")));
+        EXPECT_TRUE(std::holds_alternative<std::unique_ptr<network::NetworkFile>>(reopened));
+        return std::get<std::unique_ptr<network::NetworkFile>>(reopened)
+            ->content()
+            .network.settings;
+    };
+    const auto typeInto = [this](const char* name, const QString& text) {
+        auto* field = window_.findChild<QLineEdit*>(QString::fromUtf8(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->setText(text);
+        emit field->editingFinished();
+    };
+    typeInto("txtAlfa0", QStringLiteral("0.05"));
+    typeInto("txtBeta0", QStringLiteral("0,9"));
+    auto* bMethod = window_.findChild<QCheckBox*>(QStringLiteral("chkMetodoB"));
+    ASSERT_NE(bMethod, nullptr);
+    QTest::mouseClick(bMethod, Qt::LeftButton, {}, QPoint(4, bMethod->height() / 2));
+    ASSERT_TRUE(refusals_.isEmpty()) << refusals_.join(QLatin1Char('\n')).toStdString();
+    network::AdjustmentSettings settings = saved();
+    EXPECT_EQ(settings.snoopingSignificance, reading("0.05"));
+    EXPECT_EQ(settings.snoopingPower, reading("0.9"));
+    EXPECT_TRUE(settings.globalTestByBMethod);
+
+    // 1 is no significance: refused, the field shows the file's value again.
+    typeInto("txtAlfa0", QStringLiteral("1"));
+    ASSERT_EQ(refusals_.size(), 1);
+    EXPECT_TRUE(refusals_[0].startsWith(QStringLiteral("α₀: «1»"))) << refusals_[0].toStdString();
+    EXPECT_EQ(window_.findChild<QLineEdit*>(QStringLiteral("txtAlfa0"))->text(),
+              QStringLiteral("0.05"));
+    EXPECT_EQ(saved().snoopingSignificance, reading("0.05"));
+
+    click("deshacer"); // the B-method
+    EXPECT_FALSE(bMethod->isChecked());
+    click("deshacer"); // β₀
+    click("deshacer"); // α₀
+    settings = saved();
+    EXPECT_EQ(settings, network::AdjustmentSettings{});
+    EXPECT_EQ(window_.findChild<QLineEdit*>(QStringLiteral("txtAlfa0"))->text(),
+              QStringLiteral("0.001"));
 }
 
 } // namespace

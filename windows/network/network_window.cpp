@@ -278,6 +278,18 @@ void NetworkWindow::createControls() {
     c_.confidence = new QLineEdit(adjustmentPage);
     c_.confidence->setObjectName(QStringLiteral("txtConfianza"));
     settings->addRow(tr("&Confianza"), c_.confidence);
+    // Data snooping: Baarda's w-test at α₀, finding a bias of the minimal detectable size
+    // with the power β₀; the B-method takes the global test's α from both.
+    c_.snoopingSignificance = new QLineEdit(adjustmentPage);
+    c_.snoopingSignificance->setObjectName(QStringLiteral("txtAlfa0"));
+    settings->addRow(tr("Signific&ancia α₀ de la detección de errores"), c_.snoopingSignificance);
+    c_.snoopingPower = new QLineEdit(adjustmentPage);
+    c_.snoopingPower->setObjectName(QStringLiteral("txtBeta0"));
+    settings->addRow(tr("Pot&encia β₀ de la detección de errores"), c_.snoopingPower);
+    c_.bMethod = new QCheckBox(tr("Prueba global por el método &B de Baarda (α de α₀ y β₀)"),
+                               adjustmentPage);
+    c_.bMethod->setObjectName(QStringLiteral("chkMetodoB"));
+    settings->addRow(c_.bMethod);
     c_.aposteriori =
         new QCheckBox(tr("Desviaciones &típicas con s₀ (a posteriori)"), adjustmentPage);
     c_.aposteriori->setObjectName(QStringLiteral("chkAposteriori"));
@@ -358,8 +370,10 @@ void NetworkWindow::connectCommands() {
     connect(c_.weights, &QComboBox::activated, this, [this] { settingsEdited(); });
     connect(c_.standard, &QComboBox::activated, this, [this] { settingsEdited(); });
     connect(c_.aprioriSigma, &QLineEdit::editingFinished, this, [this] { settingsEdited(); });
-    connect(c_.confidence, &QLineEdit::editingFinished, this, [this] { settingsEdited(); });
-    for (QCheckBox* box : {c_.aposteriori, c_.weightFixed, c_.minimalConstraints}) {
+    for (QLineEdit* field : {c_.confidence, c_.snoopingSignificance, c_.snoopingPower}) {
+        connect(field, &QLineEdit::editingFinished, this, [this] { settingsEdited(); });
+    }
+    for (QCheckBox* box : {c_.aposteriori, c_.weightFixed, c_.minimalConstraints, c_.bMethod}) {
         connect(box, &QCheckBox::clicked, this, [this] { settingsEdited(); });
     }
     connect(c_.observationsView, &QTableView::doubleClicked, this,

@@ -244,6 +244,9 @@ private:
         QComboBox* weights = nullptr;
         QLineEdit* aprioriSigma = nullptr;
         QLineEdit* confidence = nullptr;
+        QLineEdit* snoopingSignificance = nullptr;
+        QLineEdit* snoopingPower = nullptr;
+        QCheckBox* bMethod = nullptr;
         QCheckBox* aposteriori = nullptr;
         QCheckBox* weightFixed = nullptr;
         QCheckBox* minimalConstraints = nullptr;

@@ -109,15 +109,30 @@ void NetworkWindow::settingsEdited() {
         return;
     }
     settings.aprioriSigmaMm = *sigma;
-    std::optional<Decimal> confidence;
-    if (!typedDecimal(c_.confidence->text(), confidence) || !confidence ||
-        *confidence <= Decimal() || *confidence >= Decimal::of(1)) {
-        refuse(tr("Confianza: «%1» no es una probabilidad entre 0 y 1 (0.95).")
-                   .arg(c_.confidence->text()));
-        fillSettings();
+    // A probability typed into `field`, strictly between 0 and 1; else refused with
+    // `refusal` (of the text typed) and the settings shown as they were.
+    const auto probability = [&](QLineEdit* field, const QString& refusal, Decimal& into) {
+        std::optional<Decimal> value;
+        if (!typedDecimal(field->text(), value) || !value || *value <= Decimal() ||
+            *value >= Decimal::of(1)) {
+            refuse(refusal.arg(field->text()));
+            fillSettings();
+            return false;
+        }
+        into = *value;
+        return true;
+    };
+    if (!probability(c_.confidence,
+                     tr("Confianza: «%1» no es una probabilidad entre 0 y 1 (0.95)."),
+                     settings.confidence) ||
+        !probability(c_.snoopingSignificance,
+                     tr("α₀: «%1» no es una probabilidad entre 0 y 1 (0.001)."),
+                     settings.snoopingSignificance) ||
+        !probability(c_.snoopingPower, tr("β₀: «%1» no es una probabilidad entre 0 y 1 (0.80)."),
+                     settings.snoopingPower)) {
         return;
     }
-    settings.confidence = *confidence;
+    settings.globalTestByBMethod = c_.bMethod->isChecked();
     settings.aposterioriSigma = c_.aposteriori->isChecked();
     settings.weightFixedPoints = c_.weightFixed->isChecked();
     settings.holdOnePointWhenFree = c_.minimalConstraints->isChecked();

@@ -127,6 +127,9 @@ void NetworkWindow::fillSettings() {
     c_.weights->setCurrentIndex(static_cast<int>(settings.weights));
     c_.aprioriSigma->setText(text(settings.aprioriSigmaMm.text()));
     c_.confidence->setText(text(settings.confidence.text()));
+    c_.snoopingSignificance->setText(text(settings.snoopingSignificance.text()));
+    c_.snoopingPower->setText(text(settings.snoopingPower.text()));
+    c_.bMethod->setChecked(settings.globalTestByBMethod);
     c_.aposteriori->setChecked(settings.aposterioriSigma);
     c_.weightFixed->setChecked(settings.weightFixedPoints);
     c_.minimalConstraints->setChecked(settings.holdOnePointWhenFree);
