@@ -5,6 +5,9 @@
 //   tarquela-red --xml OUT FILE  the report, and the adjustment written to OUT as GNU
 //                               Gama's adjustment results (gama-local-adjustment XML)
 //   tarquela-red --help          the usage, exit status 0
+//   --alfa0 P, --beta0 P, --metodo-b   data snooping's α₀ and β₀ (fractions: 0.05) and the
+//                               global test by the B-method for this adjustment, instead
+//                               of the network's own settings
 //   tarquela-red --subir FILE SERVER      the network file and its runs onto the office server
 //   tarquela-red --descargar SERVER FILE  a network of the office server into a network file
 // FILE is a network file (.tarquelared, its runs read from their run files) or GNU Gama
@@ -56,11 +59,15 @@ constexpr int kCannotAdjust = 2;
 
 constexpr const char* kUsage = TARQUELA_TRANSLATE_NOOP(
     "tarquela",
-    "Uso: tarquela-red [--cotas] [--xml SALIDA] ARCHIVO\n"
+    "Uso: tarquela-red [--cotas] [--xml SALIDA] [--alfa0 P] [--beta0 P] [--metodo-b]\n"
+    "                   ARCHIVO\n"
     "  ARCHIVO: una red de Tarquela (.tarquelared) o de GNU Gama (XML gama-local).\n"
     "  --cotas: solo las cotas compensadas (nombre, cota, σ) y s0.\n"
     "  --xml SALIDA: además, la compensación como resultados de GNU Gama\n"
     "    (gama-local-adjustment) en SALIDA.\n"
+    "  --alfa0 P, --beta0 P: la significación α₀ y la potencia β₀ de la detección\n"
+    "    de errores groseros, como fracciones (0.001, 0.80), en lugar de las de la red.\n"
+    "  --metodo-b: el α de la prueba global sale de α₀ y β₀ (método B de Baarda).\n"
     "  Salida: 0 si la prueba global se cumple, 1 si no, 2 si la red no se puede leer o\n"
     "  compensar.\n");
 
@@ -110,6 +117,25 @@ int usage() {
     return kCannotAdjust;
 }
 
+// A probability given to `option`, strictly between 0 and 1 ("0.05", or "0,05" as it is
+// written in Spanish); nothing, and the refusal said naming the option, for any other.
+std::optional<tarquela::Decimal> probabilityOption(const std::string& option,
+                                                   std::string text) {
+    if (const auto comma = text.find(','); comma != std::string::npos) {
+        text[comma] = '.';
+    }
+    const auto value = tarquela::Decimal::fromExactText(text);
+    if (!value || *value <= tarquela::Decimal() || *value >= tarquela::Decimal::of(1)) {
+        std::cerr << "tarquela-red: "
+                  << tarquela::said(TARQUELA_TRANSLATE_NOOP(
+                                        "tarquela", "%1: «%2» no es una probabilidad entre 0 y 1"),
+                                    {option, text})
+                  << "\n";
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +151,9 @@ int main(int argc, char** argv) {
     bool heightsOnly = false;
     std::string path;
     std::string xmlOut;
+    std::optional<tarquela::Decimal> significance;
+    std::optional<tarquela::Decimal> power;
+    bool byBMethod = false;
     for (int i = 1; i < count; ++i) {
         const std::string& argument = args[i];
 #ifdef TARQUELA_OFFICE
@@ -141,6 +170,17 @@ int main(int argc, char** argv) {
             heightsOnly = true;
         } else if (argument == "--xml" && i + 1 < count && xmlOut.empty()) {
             xmlOut = args[++i];
+        } else if (argument == "--alfa0" || argument == "--beta0") {
+            if (i + 1 >= count) {
+                return usage();
+            }
+            auto value = probabilityOption(argument, args[++i]);
+            if (!value) {
+                return kCannotAdjust;
+            }
+            (argument == "--alfa0" ? significance : power) = value;
+        } else if (argument == "--metodo-b") {
+            byBMethod = true;
         } else if (path.empty() &&
                    (argument.empty() || argument.front() != '-' || argument == "-")) {
             path = argument;
@@ -220,14 +260,30 @@ int main(int argc, char** argv) {
 #ifdef TARQUELA_OFFICE
     }
 #endif
+    if (significance) {
+        network.settings.snoopingSignificance = *significance;
+    }
+    if (power) {
+        network.settings.snoopingPower = *power;
+    }
+    network.settings.globalTestByBMethod = network.settings.globalTestByBMethod || byBMethod;
     ReportSections sections = reportSections(network, title, notes, refused);
     sections.undeclared = std::move(undeclared);
     const auto* adjustment = std::get_if<Adjustment>(&sections.adjustment);
 #ifdef TARQUELA_OFFICE
-    if (record && adjustment) {
+    // The office records an adjustment of the network as it keeps it, so one by settings
+    // given here instead is only printed.
+    const bool ownSettings = !significance && !power && !byBMethod;
+    if (record && adjustment && ownSettings) {
         if (auto failure = record(sections)) {
             std::cerr << "tarquela-red: " << path << ": " << *failure << "\n";
         }
+    } else if (record && adjustment) {
+        std::cerr << "tarquela-red: " << path << ": "
+                  << tarquela::said(TARQUELA_TRANSLATE_NOOP(
+                         "tarquela", "no se registra en la oficina: no se compensó con los "
+                                     "ajustes de la red"))
+                  << "\n";
     }
 #endif
     if (heightsOnly) {

@@ -1,5 +1,8 @@
 #include "network.h"
 
+#include "book_language.h"
+#include "source_text.h"
+
 #include <utility>
 
 namespace tarquela::network {
@@ -40,6 +43,25 @@ const BenchMark* Network::find(std::string_view name) const {
 
 BenchMark* Network::find(std::string_view name) {
     return const_cast<BenchMark*>(std::as_const(*this).find(name));
+}
+
+std::optional<std::string> settingsDamage(const AdjustmentSettings& settings) {
+    const std::pair<const Decimal*, const char*> probabilities[] = {
+        {&settings.confidence, TARQUELA_TRANSLATE_NOOP("tarquela", "la confianza")},
+        {&settings.snoopingSignificance, "α₀"},
+        {&settings.snoopingPower, "β₀"},
+    };
+    for (const auto& [value, what] : probabilities) {
+        if (*value <= Decimal() || *value >= Decimal::of(1)) {
+            return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está entre 0 y 1"),
+                        {said(what)});
+        }
+    }
+    return std::nullopt;
+}
+
+std::string notANumberDamage(const char* what) {
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no es un número"), {said(what)});
 }
 
 } // namespace tarquela::network

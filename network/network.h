@@ -110,6 +110,14 @@ struct AdjustmentSettings {
     friend bool operator==(const AdjustmentSettings&, const AdjustmentSettings&) = default;
 };
 
+// What is wrong with settings read from a store (a network file, the office's server),
+// in the program's language, or nothing: the confidence, α₀ and β₀ are probabilities
+// strictly between 0 and 1, since any other value gives the tests no critical value.
+std::optional<std::string> settingsDamage(const AdjustmentSettings& settings);
+
+// The words of a stored value, named by `what` (a source text), that is no number.
+std::string notANumberDamage(const char* what);
+
 // The register's marks by name, hashed, so that a network of a million marks is read,
 // checked and adjusted without scanning the register once per observation. It stands
 // for the register as it was when made.

@@ -19,8 +19,7 @@ namespace {
 Decimal decimalColumn(const SqliteStatement& row, int column, const char* what) {
     const auto value = Decimal::fromExactText(row.text(column));
     if (!value) {
-        throw DamagedRun(
-            said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no es un número"), {said(what)}));
+        throw DamagedRun(notANumberDamage(what));
     }
     return *value;
 }
@@ -130,18 +129,12 @@ NetworkContent readDocument(SqliteDatabase& db) {
             decimalColumn(settings, 7, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
         s.loopMmPerSqrtKm =
             decimalColumn(settings, 8, TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
-        // A probability; any other value would give the tests no critical value.
-        const auto probability = [&](int column, const char* what) {
-            const Decimal value = decimalColumn(settings, column, what);
-            if (value <= Decimal() || value >= Decimal::of(1)) {
-                throw DamagedRun(said(
-                    TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está entre 0 y 1"), {what}));
-            }
-            return value;
-        };
-        s.snoopingSignificance = probability(9, "α₀");
-        s.snoopingPower = probability(10, "β₀");
+        s.snoopingSignificance = decimalColumn(settings, 9, "α₀");
+        s.snoopingPower = decimalColumn(settings, 10, "β₀");
         s.globalTestByBMethod = settings.integer(11) != 0;
+        if (auto damage = settingsDamage(s)) {
+            throw DamagedRun(*damage);
+        }
     }
     SqliteStatement last(db, "SELECT time, report FROM last_adjustment");
     if (last.step()) {

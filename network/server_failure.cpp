@@ -31,6 +31,9 @@ std::string failureText(const ServerFailure& failure) {
     case Kind::NoSuchNetwork:
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no hay en la oficina una red «%1»"),
                     {failure.name});
+    case Kind::DamagedNetwork:
+        return said(TARQUELA_TRANSLATE_NOOP("tarquela", "la red «%1» de la oficina está dañada: %2"),
+                    {failure.name, failure.detail});
     case Kind::NotPublished:
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está publicada en la oficina"),
                     {failure.path});

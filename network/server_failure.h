@@ -22,6 +22,8 @@ struct ServerFailure {
         OlderServer,    // the server's tables are older and this role cannot migrate
         NewerServer,    // the server's tables are newer than this Tarquela's
         NoSuchNetwork,  // no network `name`
+        DamagedNetwork, // network `name` holds a value no adjustment can take: `detail` says
+                        // which, in the program's language ("α₀ no es un número")
         NotPublished,   // the run at `path` is none the office keeps
         NotARun,        // the bytes (of the run at `path`, when named) are no run file: `store`
                         // says why, or else the system's `detail`

@@ -190,6 +190,25 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
+// A value of the network's rows that no adjustment can take; its words (what is wrong,
+// naming the value) are the network file's for the same fault.
+struct DamagedValue {
+    std::string damage;
+};
+
+Decimal decimalOf(std::string_view text, const char* what) {
+    const auto value = Decimal::fromExactText(text);
+    if (!value) {
+        throw DamagedValue{network::notANumberDamage(what)};
+    }
+    return *value;
+}
+
+std::optional<Decimal> optionalDecimalOf(const std::optional<std::string>& text,
+                                         const char* what) {
+    return text ? std::optional<Decimal>(decimalOf(*text, what)) : std::nullopt;
+}
+
 } // namespace
 
 std::string serverRunPath(std::int64_t run) {
@@ -216,18 +235,21 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
         read.id = row.integer(0, 0);
         network::AdjustmentSettings& s = read.content.network.settings;
         s.weights = static_cast<network::WeightBasis>(row.integer(0, 1));
-        s.aprioriSigmaMm = *Decimal::fromExactText(row.text(0, 2));
+        s.aprioriSigmaMm = decimalOf(row.text(0, 2), "σ₀");
         s.weightFixedPoints = row.boolean(0, 3);
         s.aposterioriSigma = row.boolean(0, 4);
-        s.confidence = *Decimal::fromExactText(row.text(0, 5));
+        s.confidence = decimalOf(row.text(0, 5), TARQUELA_TRANSLATE_NOOP("tarquela", "la confianza"));
         s.holdOnePointWhenFree = row.boolean(0, 6);
         s.standard = std::string(row.text(0, 7));
-        s.forwardBackMmPerSqrtKm = *Decimal::fromExactText(row.text(0, 8));
-        s.loopMmPerSqrtKm = *Decimal::fromExactText(row.text(0, 9));
+        s.forwardBackMmPerSqrtKm = decimalOf(row.text(0, 8), TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
+        s.loopMmPerSqrtKm = decimalOf(row.text(0, 9), TARQUELA_TRANSLATE_NOOP("tarquela", "una tolerancia"));
         read.rowVersion = row.integer(0, 10);
-        s.snoopingSignificance = *Decimal::fromExactText(row.text(0, 11));
-        s.snoopingPower = *Decimal::fromExactText(row.text(0, 12));
+        s.snoopingSignificance = decimalOf(row.text(0, 11), "α₀");
+        s.snoopingPower = decimalOf(row.text(0, 12), "β₀");
         s.globalTestByBMethod = row.boolean(0, 13);
+        if (auto damage = network::settingsDamage(s)) {
+            throw DamagedValue{std::move(*damage)};
+        }
 
         PgResult marks = connection.exec(std::string("SELECT ") + kMarkColumns +
                                          ", row_version FROM mark ORDER BY position");
@@ -261,7 +283,7 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
             for (int t = 0; t < lengths.rows(); ++t) {
                 if (lengths.integer(t, 0) == lines.integer(r, 0)) {
                     line.typedLengths.push_back({static_cast<std::size_t>(lengths.integer(t, 1)),
-                                                 *Decimal::fromExactText(lengths.text(t, 2))});
+                                                 decimalOf(lengths.text(t, 2), TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"))});
                 }
             }
             read.lines.push_back({lines.integer(r, 1), lines.integer(r, 3),
@@ -276,12 +298,15 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
             network::Observation o;
             o.from = std::string(observations.text(r, 0));
             o.to = std::string(observations.text(r, 1));
-            o.difference = *Decimal::fromExactText(observations.text(r, 2));
-            o.lengthKm = decimalOrNull(observations.optionalText(r, 3));
+            o.difference = decimalOf(observations.text(r, 2), TARQUELA_TRANSLATE_NOOP("tarquela", "un desnivel"));
+            o.lengthKm = optionalDecimalOf(observations.optionalText(r, 3),
+                                           TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"));
             if (!observations.isNull(r, 4)) {
                 o.setUps = static_cast<int>(observations.integer(r, 4));
             }
-            o.sigmaMm = decimalOrNull(observations.optionalText(r, 5));
+            o.sigmaMm = optionalDecimalOf(
+                observations.optionalText(r, 5),
+                TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
             read.content.network.observations.push_back(std::move(o));
         }
         PgResult last = connection.exec("SELECT time, report FROM adjustment WHERE network = $1 "
@@ -294,6 +319,9 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
         transaction.commit();
     } catch (const PgError& error) {
         return failureOf(error);
+    } catch (const DamagedValue& damaged) {
+        return OfficeFailure{
+            .kind = OfficeFailure::Kind::DamagedNetwork, .detail = damaged.damage, .name = name};
     }
     for (std::size_t i = 0; i < read.lines.size(); ++i) {
         auto run = runFromBytes(read.lines[i].bytes);

@@ -2560,24 +2560,6 @@
   Remove only the first, adjust again and repeat: a blunder also raises the %2 of the observations around it.</translation>
     </message>
     <message>
-        <source>Uso: tarquela-red [--cotas] [--xml SALIDA] ARCHIVO
-  ARCHIVO: una red de Tarquela (.tarquelared) o de GNU Gama (XML gama-local).
-  --cotas: solo las cotas compensadas (nombre, cota, σ) y s0.
-  --xml SALIDA: además, la compensación como resultados de GNU Gama
-    (gama-local-adjustment) en SALIDA.
-  Salida: 0 si la prueba global se cumple, 1 si no, 2 si la red no se puede leer o
-  compensar.
-</source>
-        <translation>Usage: tarquela-red [--cotas] [--xml OUTPUT] FILE
-  FILE: a Tarquela network (.tarquelared) or a GNU Gama one (gama-local XML).
-  --cotas: only the adjusted heights (name, height, σ) and s0.
-  --xml OUTPUT: also the adjustment as GNU Gama results
-    (gama-local-adjustment) in OUTPUT.
-  Exit status: 0 if the global test passes, 1 if not, 2 if the network cannot be read or
-  adjusted.
-</translation>
-    </message>
-    <message>
         <source>     tarquela-red --subir ARCHIVO SERVIDOR
      tarquela-red --descargar SERVIDOR ARCHIVO
   SERVIDOR: una red de la oficina, postgresql://equipo/obra?network=NOMBRE,
@@ -2816,6 +2798,44 @@
     <message>
         <source>%1 no está entre 0 y 1</source>
         <translation>%1 is not between 0 and 1</translation>
+    </message>
+    <message>
+        <source>la red «%1» de la oficina está dañada: %2</source>
+        <translation>the office&apos;s network «%1» is damaged: %2</translation>
+    </message>
+    <message>
+        <source>Uso: tarquela-red [--cotas] [--xml SALIDA] [--alfa0 P] [--beta0 P] [--metodo-b]
+                   ARCHIVO
+  ARCHIVO: una red de Tarquela (.tarquelared) o de GNU Gama (XML gama-local).
+  --cotas: solo las cotas compensadas (nombre, cota, σ) y s0.
+  --xml SALIDA: además, la compensación como resultados de GNU Gama
+    (gama-local-adjustment) en SALIDA.
+  --alfa0 P, --beta0 P: la significación α₀ y la potencia β₀ de la detección
+    de errores groseros, como fracciones (0.001, 0.80), en lugar de las de la red.
+  --metodo-b: el α de la prueba global sale de α₀ y β₀ (método B de Baarda).
+  Salida: 0 si la prueba global se cumple, 1 si no, 2 si la red no se puede leer o
+  compensar.
+</source>
+        <translation>Usage: tarquela-red [--cotas] [--xml OUTPUT] [--alfa0 P] [--beta0 P] [--metodo-b]
+                   FILE
+  FILE: a Tarquela network (.tarquelared) or a GNU Gama one (gama-local XML).
+  --cotas: only the adjusted heights (name, height, σ) and s0.
+  --xml OUTPUT: also the adjustment as GNU Gama results
+    (gama-local-adjustment) in OUTPUT.
+  --alfa0 P, --beta0 P: data snooping&apos;s significance α₀ and power β₀, as
+    fractions (0.001, 0.80), instead of the network&apos;s.
+  --metodo-b: the global test&apos;s α comes from α₀ and β₀ (Baarda&apos;s B-method).
+  Exit status: 0 if the global test passes, 1 if not, 2 if the network cannot be read or
+  adjusted.
+</translation>
+    </message>
+    <message>
+        <source>%1: «%2» no es una probabilidad entre 0 y 1</source>
+        <translation>%1: «%2» is not a probability between 0 and 1</translation>
+    </message>
+    <message>
+        <source>no se registra en la oficina: no se compensó con los ajustes de la red</source>
+        <translation>not recorded at the office: not adjusted with the network&apos;s settings</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,44 @@ TEST(TarquelaRed, ExitStatusSaysFailedOrCannotAdjust) {
     EXPECT_EQ(tarquelaRed("").status, 2);
 }
 
+// Data snooping's settings given for one adjustment. A loop A→B→C→A of three 1 km
+// sections, σ₀ 1 mm/√km, misclosing by 4 mm: its one redundancy shared by three equal
+// sections gives each r = 1/3 and a residual of −4/3 mm, so w = −4/√3 = −2.309, over the
+// critical value 1.96 of α₀ = 5 % and under the 3.29 of Baarda's 0.1 %.
+TEST(TarquelaRed, DataSnoopingsSettingsAreGivenByOptions) {
+    Network loop;
+    loop.points = {fixedMark("A", "100"), freeMark("B"), freeMark("C")};
+    loop.observations = {levelled("A", "B", "1.000", "1"), levelled("B", "C", "0.500", "1"),
+                         levelled("C", "A", "-1.496", "1")};
+    const std::string file = written(loop, "bucle.xml");
+    const std::string flagged = "superan el valor crítico, de mayor a menor";
+    const Output atFive = tarquelaRed("--alfa0 0.05 " + file);
+    EXPECT_NE(atFive.text.find(flagged), std::string::npos) << atFive.text;
+    EXPECT_NE(atFive.text.find("valor crítico 1.96"), std::string::npos) << atFive.text;
+    for (const char* options : {"", "--alfa0 0.001 "}) {
+        const Output atBaardas = tarquelaRed(options + file);
+        EXPECT_EQ(atBaardas.text.find(flagged), std::string::npos) << atBaardas.text;
+        EXPECT_NE(atBaardas.text.find("valor crítico 3.29"), std::string::npos) << atBaardas.text;
+    }
+    const Output bMethod = tarquelaRed("--beta0 0,9 --metodo-b " + file);
+    EXPECT_NE(bMethod.text.find("β₀ = 90 %"), std::string::npos) << bMethod.text;
+    EXPECT_NE(bMethod.text.find("método B de Baarda"), std::string::npos) << bMethod.text;
+
+    struct Refused {
+        const char* options;
+        const char* says; // empty: the usage
+    };
+    for (const Refused& r : {Refused{"--alfa0 1", "--alfa0: «1» no es una probabilidad"},
+                             Refused{"--alfa0 0", "--alfa0: «0» no es una probabilidad"},
+                             Refused{"--beta0 ochenta", "--beta0: «ochenta» no es una"},
+                             Refused{"--beta0 -0.8", "--beta0: «-0.8» no es una"},
+                             Refused{"--alfa0", "Uso: tarquela-red"}}) {
+        const Output refused = tarquelaRed(file + " " + r.options);
+        EXPECT_EQ(refused.status, 2) << r.options;
+        EXPECT_NE(refused.text.find(r.says), std::string::npos) << refused.text;
+    }
+}
+
 // Nothing partial: a network two of whose runs level A → B is not adjusted from the one
 // left when the other's file is gone; tarquela-red names the line, its file and why, prints
 // no heights, and exits 2, so that a script calling it publishes nothing.

@@ -103,6 +103,13 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
         migrateNetworkFile(db, 0);
         db.execute("UPDATE settings SET snooping_significance = '0'");
     }
+    // A confidence of 100 % would leave the global test without one too.
+    const auto certain = scratch("confianza.tarquelared");
+    {
+        SqliteDatabase db(certain.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        migrateNetworkFile(db, 0);
+        db.execute("UPDATE settings SET confidence = '1'");
+    }
     struct Case {
         std::filesystem::path path;
         StoreFailureKind kind;
@@ -114,6 +121,7 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
           Case{text, Kind::NotANetwork, "no es una red de nivelación"},
           Case{newer, Kind::NewerFormat, "más reciente"},
           Case{damaged, Kind::Damaged, "α₀ no está entre 0 y 1"},
+          Case{certain, Kind::Damaged, "la confianza no está entre 0 y 1"},
           Case{scratch("no-existe.tarquelared"), Kind::Missing, "no existe"}}) {
         const auto opened = NetworkFile::open(c.path);
         ASSERT_TRUE(std::holds_alternative<StoreFailure>(opened)) << c.path;

@@ -102,6 +102,50 @@ TEST(ServerNetwork, FileToServerToFileGivesTheSameAdjustment) {
     EXPECT_EQ(recorded.text(0, 2), test.roleName("oficina"));
 }
 
+// The server's tables keep numbers as text, which the office's role can write as anything:
+// a network holding a value no adjustment can take is refused as damaged, naming it, as
+// the network file is.
+TEST(ServerNetwork, ANetworkWithAValueThatIsNoNumberIsRefusedAsDamaged) {
+    Folder folder;
+    const fs::path file = writeTestNetwork(folder.path);
+    OfficeTestServer test;
+    auto office = connected(test.login("oficina", kOfficeRole));
+    struct Case {
+        const char* sql; // run with the network's name as $1
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"UPDATE network SET snooping_significance = '0,1 %' WHERE name = $1",
+         "α₀ no es un número"},
+        {"UPDATE network SET snooping_power = '1' WHERE name = $1", "β₀ no está entre 0 y 1"},
+        {"UPDATE network SET confidence = '0' WHERE name = $1",
+         "la confianza no está entre 0 y 1"},
+        {"UPDATE network SET apriori_sigma_mm = '' WHERE name = $1", "σ₀ no es un número"},
+        {"INSERT INTO network_observation (network, position, from_point, to_point, difference) "
+         "SELECT id, 1, 'BM1', 'BM3', 'x' FROM network WHERE name = $1",
+         "un desnivel no es un número"},
+        {"INSERT INTO network_observation (network, position, from_point, to_point, difference, "
+         "sigma_mm) SELECT id, 1, 'BM1', 'BM3', '0.5', 'mucho' FROM network WHERE name = $1",
+         "una desviación típica no es un número"},
+        {"INSERT INTO network_typed_length (network, line, first_entry, length_km) "
+         "SELECT id, 1, 1, '1.2.3' FROM network WHERE name = $1",
+         "una longitud no es un número"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "dañada " + std::to_string(++n);
+        ASSERT_FALSE(uploadNetwork(*office, name, file));
+        office->connection().exec(c.sql, {name});
+        auto read = readNetwork(*office, name);
+        ASSERT_TRUE(std::holds_alternative<OfficeFailure>(read)) << c.sql;
+        const OfficeFailure& failure = std::get<OfficeFailure>(read);
+        EXPECT_EQ(failure.kind, OfficeFailure::Kind::DamagedNetwork) << c.sql;
+        EXPECT_EQ(failure.name, name);
+        EXPECT_EQ(failureText(failure),
+                  "la red «" + name + "» de la oficina está dañada: " + c.detail);
+    }
+}
+
 TEST(ServerNetwork, TwoEditorsOfOneMarkThroughTheirDocuments) {
     Folder folder;
     const fs::path file = writeTestNetwork(folder.path);
