@@ -45,12 +45,10 @@ protected:
         typeKeys(elevation);
         clickOn("TPunto");
     }
-    // Waits (the event loop running) until `done`, at most `seconds`.
-    bool waitFor(const std::function<bool()>& done, int seconds = 20) {
-        for (int i = 0; i < seconds * 50 && !done(); ++i) {
-            QTest::qWait(20);
-        }
-        return done();
+    // Waits (the event loop running) until `done`, at most `seconds`: a bound only, generous
+    // for a loaded machine, since `done` ends the wait.
+    bool waitFor(const std::function<bool()>& done, int seconds = 60) {
+        return QTest::qWaitFor(done, seconds * 1000);
     }
     int records() { return static_cast<int>(book.run().entries.size()); }
     Cells elevationColumn() {
@@ -81,7 +79,7 @@ protected:
         const int before = records() + static_cast<int>(book.run().corrections.size());
         const std::uint64_t changes = book.changeCount();
         QTest::keyClick(&window, Qt::Key_F9);
-        ASSERT_TRUE(waitFor([&] { return book.changeCount() > changes; }, 10)) << before;
+        ASSERT_TRUE(waitFor([&] { return book.changeCount() > changes; })) << before;
     }
 };
 
@@ -218,7 +216,8 @@ TEST(LevelLinkKilled, KilledInTheMiddleOfAStreamItLosesNoReadingItShowed) {
     }
     ASSERT_GE(seen, 3);
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-    child.waitForFinished(5000);
+    // Gone for good, and its locks with it, before its file is opened again.
+    ASSERT_TRUE(child.waitForFinished(60000));
     ASSERT_FALSE(file.empty());
     // The file, opened again: its records as the grid last showed them, at least.
     auto opened = RunFile::open(std::filesystem::path(file));

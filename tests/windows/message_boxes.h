@@ -70,7 +70,8 @@ template <class Action> std::optional<SeenBox> closeMessageBoxDuring(QObject* co
 
 // Runs `act`, after which a message box is expected, perhaps only once the event loop
 // has run (a box shown after the focus change that caused it), and answers it with
-// `button`. Nothing when no box opened within two seconds.
+// `button`. Nothing when no box opened within thirty seconds (a bound for a loaded
+// machine: the box ends the wait).
 template <class Action>
 std::optional<SeenBox> answerMessageBoxAfter(QObject* context, Action act,
                                              QMessageBox::StandardButton button = QMessageBox::Ok) {
@@ -92,7 +93,7 @@ std::optional<SeenBox> answerMessageBoxAfter(QObject* context, Action act,
     });
     poll.start(5);
     act();
-    static_cast<void>(QTest::qWaitFor([&seen] { return seen.has_value(); }, 2000));
+    static_cast<void>(QTest::qWaitFor([&seen] { return seen.has_value(); }, 30000));
     return seen;
 }
 
