@@ -4304,16 +4304,16 @@ Source: </translation>
         <translation>The adjustment was not recorded at the office: %1.</translation>
     </message>
     <message>
-        <source>Signific&amp;ancia α₀ de la detección de errores</source>
-        <translation>Blunder detection&apos;s si&amp;gnificance α₀</translation>
+        <source>Prueba &amp;w: significación α₀</source>
+        <translation>Blunder chec&amp;k: significance α₀</translation>
     </message>
     <message>
-        <source>Pot&amp;encia β₀ de la detección de errores</source>
-        <translation>Blunder detection&apos;s p&amp;ower β₀</translation>
+        <source>Prueba w: potencia β₀ para &amp;hallar el error mínimo detectable</source>
+        <translation>Blunder check: power β₀ for a bias of minimal si&amp;ze</translation>
     </message>
     <message>
-        <source>Prueba global por el método &amp;B de Baarda (α de α₀ y β₀)</source>
-        <translation>Global test by Baarda&apos;s &amp;B-method (α from α₀ and β₀)</translation>
+        <source>Prueba global por el método B de Baarda (α de α₀ &amp;y β₀)</source>
+        <translation>Global test by Baarda&apos;s B-method (e&amp;qual power: α from α₀ and β₀)</translation>
     </message>
     <message>
         <source>α₀: «%1» no es una probabilidad entre 0 y 1 (0.001).</source>

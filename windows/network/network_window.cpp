@@ -282,11 +282,12 @@ void NetworkWindow::createControls() {
     // with the power β₀; the B-method takes the global test's α from both.
     c_.snoopingSignificance = new QLineEdit(adjustmentPage);
     c_.snoopingSignificance->setObjectName(QStringLiteral("txtAlfa0"));
-    settings->addRow(tr("Signific&ancia α₀ de la detección de errores"), c_.snoopingSignificance);
+    settings->addRow(tr("Prueba &w: significación α₀"), c_.snoopingSignificance);
     c_.snoopingPower = new QLineEdit(adjustmentPage);
     c_.snoopingPower->setObjectName(QStringLiteral("txtBeta0"));
-    settings->addRow(tr("Pot&encia β₀ de la detección de errores"), c_.snoopingPower);
-    c_.bMethod = new QCheckBox(tr("Prueba global por el método &B de Baarda (α de α₀ y β₀)"),
+    settings->addRow(tr("Prueba w: potencia β₀ para &hallar el error mínimo detectable"),
+                     c_.snoopingPower);
+    c_.bMethod = new QCheckBox(tr("Prueba global por el método B de Baarda (α de α₀ &y β₀)"),
                                adjustmentPage);
     c_.bMethod->setObjectName(QStringLiteral("chkMetodoB"));
     settings->addRow(c_.bMethod);
