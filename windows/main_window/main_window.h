@@ -28,6 +28,7 @@
 #include "link_session.h"
 #include "main_window/run_file_chooser.h"
 #include "controls/focus_out_watcher.h"
+#include "controls/office_address.h"
 #include "main_window/level_table_model.h"
 #include "main_window/run_file_record.h"
 #include "panel_state.h"
@@ -114,7 +115,6 @@ public:
     // its own files); tests answer through setOfficeAddressChooser. A crew without a
     // connection is told so and goes on booking; nothing in the run changes.
     void publishToOffice();
-    using OfficeAddressChooser = std::function<std::optional<QString>(const QString& last)>;
     void setOfficeAddressChooser(OfficeAddressChooser chooser) {
         officeAddress_ = std::move(chooser);
     }

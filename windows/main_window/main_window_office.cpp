@@ -1,6 +1,7 @@
 // Archivo › Publicar en la oficina: the run shown, published to the office server.
 
 #include "main_window/main_window.h"
+#include "controls/office_address.h"
 #include "controls/program_settings.h"
 #include "main_window/refusal_box.h"
 
@@ -12,7 +13,6 @@
 #endif
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QStatusBar>
 
 namespace tarquela {
@@ -33,21 +33,12 @@ void MainWindow::publishToOffice() {
         return;
     }
     ProgramSettings settings;
-    std::optional<QString> address;
-    if (officeAddress_) {
-        address = officeAddress_(settings.officeAddress());
-    } else {
-        bool chosen = false;
-        const QString typed = QInputDialog::getText(
-            this, title,
-            MainWindow::tr("Servidor de la oficina (postgresql://equipo/obra o service=obra); "
-                           "la contraseña va en el archivo de contraseñas de PostgreSQL:"),
-            QLineEdit::Normal, settings.officeAddress(), &chosen);
-        if (chosen) {
-            address = typed.trimmed();
-        }
-    }
-    if (!address || address->isEmpty()) {
+    const std::optional<QString> address = askOfficeAddress(
+        this, officeAddress_, title,
+        MainWindow::tr("Servidor de la oficina (postgresql://equipo/obra o service=obra); "
+                       "la contraseña va en el archivo de contraseñas de PostgreSQL:"),
+        settings.officeAddress());
+    if (!address) {
         return;
     }
     // A password typed into the address is used, never kept.

@@ -31,6 +31,8 @@
 #include "network_document.h"
 #endif
 
+#include "controls/office_address.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QVariant>
@@ -71,9 +73,8 @@ enum class NetworkQuestion {
 // The path chosen, or an empty text when the surveyor cancelled. Tests answer in place
 // of the dialogs.
 using NetworkFileChooser = std::function<QString(NetworkQuestion question)>;
-// The office server's network to open, asked with the one last opened (`last`); nothing
-// when the surveyor cancelled. Tests answer in place of the dialog.
-using OfficeNetworkChooser = std::function<std::optional<QString>(const QString& last)>;
+// The office server's network to open (controls/office_address.h).
+using OfficeNetworkChooser = OfficeAddressChooser;
 // The published run chosen for Añadir libreta on a network of the office, by its place
 // among `offered`; nothing when the surveyor cancelled. Tests answer in place of the
 // dialog.

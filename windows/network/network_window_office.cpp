@@ -2,6 +2,7 @@
 
 #include "network/network_window.h"
 
+#include "controls/office_address.h"
 #include "controls/program_settings.h"
 
 #ifdef TARQUELA_OFFICE
@@ -15,22 +16,13 @@ namespace tarquela {
 
 void NetworkWindow::openOfficeNetwork() {
     ProgramSettings settings;
-    std::optional<QString> address;
-    if (officeNetwork_) {
-        address = officeNetwork_(settings.officeNetwork());
-    } else {
-        bool chosen = false;
-        const QString typed = QInputDialog::getText(
-            this, tr("Abrir de la oficina"),
-            tr("Red del servidor de la oficina (postgresql://equipo/obra?network=Norte o "
-               "service=obra network=Norte); la contraseña va en el archivo de contraseñas de "
-               "PostgreSQL:"),
-            QLineEdit::Normal, settings.officeNetwork(), &chosen);
-        if (chosen) {
-            address = typed.trimmed();
-        }
-    }
-    if (!address || address->isEmpty()) {
+    const std::optional<QString> address = askOfficeAddress(
+        this, officeNetwork_, tr("Abrir de la oficina"),
+        tr("Red del servidor de la oficina (postgresql://equipo/obra?network=Norte o "
+           "service=obra network=Norte); la contraseña va en el archivo de contraseñas de "
+           "PostgreSQL:"),
+        settings.officeNetwork());
+    if (!address) {
         return;
     }
     openServerNetwork(*address);
