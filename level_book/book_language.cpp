@@ -26,7 +26,10 @@ std::string said(std::string_view source) {
 }
 
 std::string said(std::string_view source, std::initializer_list<std::string_view> arguments) {
-    const std::string text = said(source);
+    return substituted(said(source), arguments);
+}
+
+std::string substituted(std::string_view text, std::initializer_list<std::string_view> arguments) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

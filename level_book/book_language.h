@@ -26,6 +26,9 @@ std::string said(std::string_view source);
 // The same with %1, %2 … replaced by `arguments` in order; an argument is put in as it
 // is, never read for places of its own.
 std::string said(std::string_view source, std::initializer_list<std::string_view> arguments);
+// `text`, already in the program's language, with %1, %2 … replaced as said() does:
+// for a text said once and filled in for every row of a long table.
+std::string substituted(std::string_view text, std::initializer_list<std::string_view> arguments);
 // A column of the level table as the grid heads it ("Vista Atras (+)").
 std::string columnSaid(std::string_view heading);
 

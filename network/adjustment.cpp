@@ -48,7 +48,7 @@ struct Setup {
     std::vector<std::string> held;
 };
 
-std::optional<AdjustmentRefusal> check(const Network& network, const MarkIndex& index,
+std::optional<AdjustmentRefusal> check(const Network& network, const NetworkIndex& index,
                                        Setup& setup) {
     std::string unknownPoint;
     if (!buildGraph(network, index, setup.graph, unknownPoint)) {
@@ -210,10 +210,10 @@ std::variant<double, std::string> observationSigmaMm(const Network& network, std
 }
 
 std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network) {
-    return adjust(network, MarkIndex(network.points));
+    return adjust(network, NetworkIndex(network));
 }
 
-std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network, const MarkIndex& marks) {
+std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network, const NetworkIndex& marks) {
     if (network.observations.empty()) {
         return AdjustmentRefusal{
             said(TARQUELA_TRANSLATE_NOOP("tarquela", "La red no tiene observaciones que compensar.")),

@@ -109,8 +109,8 @@ struct AdjustmentRefusal {
 };
 
 std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network);
-// The same through `marks`, the index of network.points (network.h).
-std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network, const MarkIndex& marks);
+// The same through `marks`, the network's index (network.h).
+std::variant<Adjustment, AdjustmentRefusal> adjust(const Network& network, const NetworkIndex& marks);
 
 // σ of observation `index` in mm by the settings' weight basis, or why there is none.
 std::variant<double, std::string> observationSigmaMm(const Network& network, std::size_t index);

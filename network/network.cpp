@@ -24,6 +24,22 @@ std::optional<std::size_t> MarkIndex::find(std::string_view name) const {
     return found->second;
 }
 
+NetworkIndex::NetworkIndex(const Network& network)
+    : NetworkIndex(network, MarkIndex(network.points)) {}
+
+NetworkIndex::NetworkIndex(const Network& network, MarkIndex marks) : marks_(std::move(marks)) {
+    const auto place = [&](const std::string& name) {
+        const auto found = marks_.find(name);
+        return found ? *found : kNone;
+    };
+    from_.reserve(network.observations.size());
+    to_.reserve(network.observations.size());
+    for (const Observation& observation : network.observations) {
+        from_.push_back(place(observation.from));
+        to_.push_back(place(observation.to));
+    }
+}
+
 std::optional<std::size_t> MarkIndexCache::find(const std::vector<BenchMark>& points,
                                                 std::string_view name) const {
     if (index_ && index_->size() == points.size()) {

@@ -118,6 +118,8 @@ std::optional<std::string> settingsDamage(const AdjustmentSettings& settings);
 // The words of a stored value, named by `what` (a source text), that is no number.
 std::string notANumberDamage(const char* what);
 
+struct Network;
+
 // The register's marks by name, hashed, so that a network of a million marks is read,
 // checked and adjusted without scanning the register once per observation. It stands
 // for the register as it was when made.
@@ -142,6 +144,37 @@ private:
     std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
     std::optional<std::string> duplicate_;
     std::size_t marks_ = 0;
+};
+
+// Each observation's ends resolved to the register once, beside the register's index:
+// what is derived several times from one network (the pairs, the loops, the links, the
+// graph the adjustment solves on, the report) reads the marks by their place rather than
+// hashing both names of 200,000 observations again for each. It stands for the network
+// as it was when made.
+class NetworkIndex {
+public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    NetworkIndex() = default;
+    explicit NetworkIndex(const Network& network);
+    // The same from an index of network.points already made.
+    NetworkIndex(const Network& network, MarkIndex marks);
+
+    const MarkIndex& marks() const { return marks_; }
+    std::optional<std::size_t> find(std::string_view name) const { return marks_.find(name); }
+    const std::optional<std::string>& duplicate() const { return marks_.duplicate(); }
+    // The marks of the register it was made of.
+    std::size_t size() const { return marks_.size(); }
+    std::size_t observations() const { return from_.size(); }
+    // The register index of observation `observation`'s points, or kNone for a name that
+    // is not in the register.
+    std::size_t from(std::size_t observation) const { return from_[observation]; }
+    std::size_t to(std::size_t observation) const { return to_[observation]; }
+
+private:
+    MarkIndex marks_;
+    std::vector<std::size_t> from_;
+    std::vector<std::size_t> to_;
 };
 
 // The index behind Network::find, made when first needed. It is no part of the

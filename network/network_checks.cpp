@@ -54,17 +54,18 @@ CheckAllowances checkAllowances(const AdjustmentSettings& settings) {
 }
 
 std::vector<ForwardBackPair> forwardBackPairs(const Network& network) {
-    return forwardBackPairs(network, MarkIndex(network.points));
+    return forwardBackPairs(network, NetworkIndex(network));
 }
 
-std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const MarkIndex& index) {
-    assert(index.size() == network.points.size());
+std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const NetworkIndex& index) {
+    assert(index.size() == network.points.size() &&
+           index.observations() == network.observations.size());
     // Each end numbered: the register's marks by their index, names outside the
     // register after them, so that observations naming such marks pair too.
     std::unordered_map<std::string_view, std::size_t> unregistered;
-    const auto number = [&](const std::string& name) -> std::uint64_t {
-        if (const auto mark = index.find(name)) {
-            return *mark;
+    const auto number = [&](std::size_t mark, const std::string& name) -> std::uint64_t {
+        if (mark != NetworkIndex::kNone) {
+            return mark;
         }
         return network.points.size() +
                unregistered.emplace(name, unregistered.size()).first->second;
@@ -84,8 +85,8 @@ std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const Mark
         if (observation.from == observation.to) {
             continue;
         }
-        const std::uint64_t a = number(observation.from);
-        const std::uint64_t b = number(observation.to);
+        const std::uint64_t a = number(index.from(i), observation.from);
+        const std::uint64_t b = number(index.to(i), observation.to);
         levelled.push_back({(std::min(a, b) << 32) | std::max(a, b), a < b, i});
     }
     std::sort(levelled.begin(), levelled.end(), [](const Levelled& x, const Levelled& y) {
@@ -147,11 +148,12 @@ std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const Mark
 }
 
 std::vector<Loop> independentLoops(const Network& network) {
-    return independentLoops(network, MarkIndex(network.points));
+    return independentLoops(network, NetworkIndex(network));
 }
 
-std::vector<Loop> independentLoops(const Network& network, const MarkIndex& index) {
-    assert(index.size() == network.points.size());
+std::vector<Loop> independentLoops(const Network& network, const NetworkIndex& index) {
+    assert(index.size() == network.points.size() &&
+           index.observations() == network.observations.size());
     if (index.duplicate()) {
         return {};
     }
@@ -170,15 +172,15 @@ std::vector<Loop> independentLoops(const Network& network, const MarkIndex& inde
     placed.reserve(network.observations.size());
     for (std::size_t o = 0; o < network.observations.size(); ++o) {
         const Observation& observation = network.observations[o];
-        const auto a = index.find(observation.from);
-        const auto b = index.find(observation.to);
-        if (!a || !b) {
+        const std::size_t a = index.from(o);
+        const std::size_t b = index.to(o);
+        if (a == NetworkIndex::kNone || b == NetworkIndex::kNone) {
             continue;
         }
-        if (*a == *b) {
+        if (a == b) {
             // A run that closes on the mark it started from is a loop by itself.
             Loop loop;
-            loop.points = {network.points[*a].name, network.points[*a].name};
+            loop.marks = {a, a};
             loop.misclosureMm = millimetres(observation.difference);
             if (observation.lengthKm) {
                 loop.lengthKm = observation.lengthKm->toDouble();
@@ -187,7 +189,7 @@ std::vector<Loop> independentLoops(const Network& network, const MarkIndex& inde
             loops.push_back(loop);
             continue;
         }
-        placed.push_back({std::min(*a, *b), std::max(*a, *b), o, *a < *b});
+        placed.push_back({std::min(a, b), std::max(a, b), o, a < b});
     }
     std::sort(placed.begin(), placed.end(), [](const Placed& x, const Placed& y) {
         return std::tie(x.low, x.high, x.observation) < std::tie(y.low, y.high, y.observation);
@@ -302,7 +304,7 @@ std::vector<Loop> independentLoops(const Network& network, const MarkIndex& inde
         down.clear();
         while (a != b) {
             if (tree[a].depth >= tree[b].depth) {
-                loop.points.push_back(network.points[a].name);
+                loop.marks.push_back(a);
                 misclosure -= tree[a].differenceMm;
                 addLength(tree[a].lengthKm);
                 a = tree[a].parent;
@@ -313,13 +315,11 @@ std::vector<Loop> independentLoops(const Network& network, const MarkIndex& inde
                 b = tree[b].parent;
             }
         }
-        loop.points.push_back(network.points[a].name);
-        for (std::size_t k = down.size(); k-- > 0;) {
-            loop.points.push_back(network.points[down[k]].name);
-        }
+        loop.marks.push_back(a);
+        loop.marks.insert(loop.marks.end(), down.rbegin(), down.rend());
         misclosure -= closing.differenceMm;
         addLength(closing.lengthKm);
-        loop.points.push_back(network.points[closing.low].name);
+        loop.marks.push_back(closing.low);
         loop.misclosureMm = misclosure;
         loop.lengthKm = length;
         judge(loop.lengthKm, loop.misclosureMm, allowances.loop, loop.allowanceMm, loop.within);
@@ -329,17 +329,17 @@ std::vector<Loop> independentLoops(const Network& network, const MarkIndex& inde
 }
 
 std::vector<Link> fixedLinks(const Network& network) {
-    return fixedLinks(network, MarkIndex(network.points));
+    return fixedLinks(network, NetworkIndex(network));
 }
 
-std::vector<Link> fixedLinks(const Network& network, const MarkIndex& index) {
-    assert(index.size() == network.points.size());
-    const auto fixedMark = [&](const std::string& name) -> const BenchMark* {
-        const auto mark = index.find(name);
-        if (!mark) {
+std::vector<Link> fixedLinks(const Network& network, const NetworkIndex& index) {
+    assert(index.size() == network.points.size() &&
+           index.observations() == network.observations.size());
+    const auto fixedMark = [&](std::size_t mark) -> const BenchMark* {
+        if (mark == NetworkIndex::kNone) {
             return nullptr;
         }
-        const BenchMark& found = network.points[*mark];
+        const BenchMark& found = network.points[mark];
         return found.fixed && found.height ? &found : nullptr;
     };
     const std::optional<Decimal> allowance = checkAllowances(network.settings).loop;
@@ -349,10 +349,12 @@ std::vector<Link> fixedLinks(const Network& network, const MarkIndex& index) {
     Decimal sum;
     double sumDouble = 0;
     bool exact = true;
+    std::size_t openFrom = NetworkIndex::kNone; // the register index of the link's start
     const Observation* previous = nullptr;
-    const auto start = [&](const std::string& mark, const Observation& observation) {
+    const auto start = [&](std::size_t mark, const Observation& observation) {
         open = Link{};
-        open->from = mark;
+        open->from = network.points[mark].name;
+        openFrom = mark;
         if (observation.field) {
             open->line = observation.field->line;
         }
@@ -368,8 +370,8 @@ std::vector<Link> fixedLinks(const Network& network, const MarkIndex& index) {
                                previous->to == observation.from;
         if (!continues) {
             open.reset();
-            if (fixedMark(observation.from)) {
-                start(observation.from, observation);
+            if (fixedMark(index.from(o))) {
+                start(index.from(o), observation);
             }
         }
         previous = &observation;
@@ -390,14 +392,14 @@ std::vector<Link> fixedLinks(const Network& network, const MarkIndex& index) {
         } else {
             open->lengthKm.reset();
         }
-        const BenchMark* end = fixedMark(observation.to);
+        const BenchMark* end = fixedMark(index.to(o));
         if (!end) {
             continue;
         }
-        if (observation.to != open->from) {
+        if (index.to(o) != openFrom) {
             Link& link = *open;
             link.to = observation.to;
-            const Decimal& from = *fixedMark(link.from)->height;
+            const Decimal& from = *network.points[openFrom].height;
             try {
                 link.misclosureMm = exact ? millimetres(sum - (*end->height - from))
                                           : sumDouble - millimetres(*end->height - from);
@@ -408,7 +410,7 @@ std::vector<Link> fixedLinks(const Network& network, const MarkIndex& index) {
             links.push_back(std::move(link));
         }
         // The run goes on from this fixed mark: the next stretch starts here.
-        start(observation.to, observation);
+        start(index.to(o), observation);
         if (!observation.field) {
             open.reset();
         }

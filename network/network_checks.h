@@ -41,13 +41,15 @@ struct ForwardBackPair {
 // Each observation levelled A→B paired with one B→A (in the order of the network, the
 // first with the first), out-of-tolerance pairs first.
 std::vector<ForwardBackPair> forwardBackPairs(const Network& network);
-// Each check also through `marks`, the index of network.points (network.h), for whoever
-// derives every check from one network and hashes its register once.
-std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const MarkIndex& marks);
+// Each check also through `marks`, the network's index (network.h), for whoever derives
+// every check from one network and resolves its observations' marks once.
+std::vector<ForwardBackPair> forwardBackPairs(const Network& network, const NetworkIndex& marks);
 
 struct Loop {
-    // Around the loop, the first point again at the end.
-    std::vector<std::string> points;
+    // Around the loop, the first point again at the end: the register indices of its
+    // marks (a loop only joins marks of the register). A network of 100,000 marks has
+    // as many loops of about 15 marks each, too many to copy every name into.
+    std::vector<std::size_t> marks;
     // Σ of the height differences around it (sections levelled more than once by the
     // mean of their observations).
     double misclosureMm = 0;
@@ -61,7 +63,7 @@ struct Loop {
 // its sections were levelled. Observations naming points outside the register are
 // left out.
 std::vector<Loop> independentLoops(const Network& network);
-std::vector<Loop> independentLoops(const Network& network, const MarkIndex& marks);
+std::vector<Loop> independentLoops(const Network& network, const NetworkIndex& marks);
 
 // A line levelled from one fixed mark to another (a link): the first thing a surveyor
 // checks of a connecting line, since it shows at once an error in the line or in the
@@ -85,6 +87,6 @@ struct Link {
 // The links of the network, in its order. A stretch that returns to the fixed mark it
 // left is a loop, not a link (independentLoops lists it).
 std::vector<Link> fixedLinks(const Network& network);
-std::vector<Link> fixedLinks(const Network& network, const MarkIndex& marks);
+std::vector<Link> fixedLinks(const Network& network, const NetworkIndex& marks);
 
 } // namespace tarquela::network

@@ -130,7 +130,7 @@ void NetworkDocument::derive() {
     assembled_ = {};
     assembled_ = assembleNetwork(content_, cached);
     // A file by its name; a shared network by the whole of what names it.
-    sections_ = reportSections(assembled_.network, assembled_.marks,
+    sections_ = reportSections(assembled_.network, assembled_.index,
                                shared_  ? utf8Path(store_->path())
                                : store_ ? utf8Path(store_->path().filename())
                                         : std::string(),
@@ -139,7 +139,7 @@ void NetworkDocument::derive() {
     // Warned of while they are marks of the register (not renamed or removed since).
     if (!undeclared_.empty()) {
         for (const std::string& name : undeclared_) {
-            if (assembled_.marks.find(name)) {
+            if (assembled_.index.find(name)) {
                 sections_.undeclared.push_back(name);
             }
         }

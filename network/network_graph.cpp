@@ -5,12 +5,13 @@
 namespace tarquela::network {
 
 bool buildGraph(const Network& network, NetworkGraph& graph, std::string& unknownPoint) {
-    return buildGraph(network, MarkIndex(network.points), graph, unknownPoint);
+    return buildGraph(network, NetworkIndex(network), graph, unknownPoint);
 }
 
-bool buildGraph(const Network& network, const MarkIndex& index, NetworkGraph& graph,
+bool buildGraph(const Network& network, const NetworkIndex& index, NetworkGraph& graph,
                 std::string& unknownPoint) {
-    assert(index.size() == network.points.size());
+    assert(index.size() == network.points.size() &&
+           index.observations() == network.observations.size());
     if (index.duplicate()) {
         unknownPoint = *index.duplicate();
         return false;
@@ -21,15 +22,13 @@ bool buildGraph(const Network& network, const MarkIndex& index, NetworkGraph& gr
     graph.to.resize(m);
     graph.incident.assign(network.points.size(), {});
     for (std::size_t i = 0; i < m; ++i) {
-        const Observation& observation = network.observations[i];
-        const auto from = index.find(observation.from);
-        const auto to = index.find(observation.to);
-        if (!from || !to) {
-            unknownPoint = from ? observation.to : observation.from;
+        graph.from[i] = index.from(i);
+        graph.to[i] = index.to(i);
+        if (graph.from[i] == NetworkIndex::kNone || graph.to[i] == NetworkIndex::kNone) {
+            const Observation& observation = network.observations[i];
+            unknownPoint = graph.from[i] == NetworkIndex::kNone ? observation.from : observation.to;
             return false;
         }
-        graph.from[i] = *from;
-        graph.to[i] = *to;
         graph.incident[graph.from[i]].push_back(i);
         if (graph.to[i] != graph.from[i]) {
             graph.incident[graph.to[i]].push_back(i);

@@ -32,9 +32,9 @@ struct NetworkGraph {
 // the register, whose name is then written to `unknownPoint`. A register with two
 // marks of one name is refused the same way.
 bool buildGraph(const Network& network, NetworkGraph& graph, std::string& unknownPoint);
-// The same through `marks`, the index of network.points made by whoever derives several
-// things from one network (reportSections), so that the register is hashed once.
-bool buildGraph(const Network& network, const MarkIndex& marks, NetworkGraph& graph,
+// The same through `marks`, the network's index made by whoever derives several things
+// from one network (reportSections), so that the observations' marks are resolved once.
+bool buildGraph(const Network& network, const NetworkIndex& marks, NetworkGraph& graph,
                 std::string& unknownPoint);
 
 } // namespace tarquela::network

@@ -45,10 +45,8 @@ std::string runContentSha256(const Run& run) {
 AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader& loadRun) {
     AssembledNetwork assembled;
     assembled.network = document.network;
-    assembled.marks = MarkIndex(assembled.network.points);
-    const auto isNode = [&](const std::string& name) {
-        return assembled.marks.find(name).has_value();
-    };
+    MarkIndex marks(assembled.network.points);
+    const auto isNode = [&](const std::string& name) { return marks.find(name).has_value(); };
     for (std::size_t l = 0; l < document.lines.size(); ++l) {
         const NetworkLine& line = document.lines[l];
         LineStatus status;
@@ -85,6 +83,7 @@ AssembledNetwork assembleNetwork(const NetworkContent& document, const RunLoader
         }
         assembled.lines.push_back(status);
     }
+    assembled.index = NetworkIndex(assembled.network, std::move(marks));
     return assembled;
 }
 

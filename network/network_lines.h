@@ -68,10 +68,11 @@ struct LineStatus {
 
 struct AssembledNetwork {
     Network network;
-    // The index of network.points, made once as the runs are read: what is derived from
-    // this network (reportSections) looks the register up in it rather than hashing it
-    // again for every check.
-    MarkIndex marks;
+    // The network's index, its register hashed once as the runs are read and every
+    // observation's marks resolved once they are: what is derived from this network
+    // (reportSections) reads the marks from it rather than hashing names again for every
+    // check.
+    NetworkIndex index;
     std::vector<LineStatus> lines; // as the document's
     // The observations that are sections of a run without sight distances: their
     // length K is the one the surveyor typed (none until then). Ascending.

@@ -97,11 +97,11 @@ std::string verdictText(std::optional<bool> within) {
 ReportSections reportSections(const Network& network, std::string title,
                               std::vector<std::string> notes,
                               std::optional<AdjustmentRefusal> refused) {
-    return reportSections(network, MarkIndex(network.points), std::move(title), std::move(notes),
+    return reportSections(network, NetworkIndex(network), std::move(title), std::move(notes),
                           std::move(refused));
 }
 
-ReportSections reportSections(const Network& network, const MarkIndex& marks, std::string title,
+ReportSections reportSections(const Network& network, const NetworkIndex& marks, std::string title,
                               std::vector<std::string> notes,
                               std::optional<AdjustmentRefusal> refused) {
     ReportSections sections{std::move(title),
@@ -113,10 +113,10 @@ ReportSections reportSections(const Network& network, const MarkIndex& marks, st
                             {},
                             {}};
     std::vector<bool> observed(network.points.size(), false);
-    for (const Observation& observation : network.observations) {
-        for (const std::string* name : {&observation.from, &observation.to}) {
-            if (const auto found = marks.find(*name)) {
-                observed[*found] = true;
+    for (std::size_t o = 0; o < marks.observations(); ++o) {
+        for (const std::size_t mark : {marks.from(o), marks.to(o)}) {
+            if (mark != NetworkIndex::kNone) {
+                observed[mark] = true;
             }
         }
     }
@@ -176,6 +176,24 @@ public:
     }
 
 private:
+    // `text` in a column `width` characters wide, against its right edge or its left.
+    void cell(std::string_view text, std::size_t width, bool right = true) {
+        const std::size_t characters = characterCount(text);
+        const std::size_t fill = characters < width ? width - characters : 0;
+        if (right) {
+            out.append(fill, ' ');
+        }
+        out += text;
+        if (!right) {
+            out.append(fill, ' ');
+        }
+    }
+
+    // A check's verdict, said once for the whole report.
+    const std::string& verdict(std::optional<bool> within) const {
+        return !within ? none : *within ? passed : failed;
+    }
+
     static std::string allowanceText(const std::optional<Decimal>& constant) {
         return constant ? said(TARQUELA_TRANSLATE_NOOP("tarquela", "tolerancia %1 mm √K"),
                                {constant->text()})
@@ -221,12 +239,20 @@ private:
                padded(fixedHeading, flagWidth, false) + "  " +
                said(TARQUELA_TRANSLATE_NOOP("tarquela", "Datum / época / fuente")) + "\n";
         for (const BenchMark& mark : network.points) {
-            out += padded(mark.name, 12, false) +
-                   padded(mark.height ? mark.height->exactText() : std::string("-"), 14) +
-                   padded(mark.sigmaMm ? mark.sigmaMm->exactText() : std::string("-"), 9) + "  " +
-                   padded(mark.fixed ? yes : no, flagWidth, false) + "  " + mark.datum +
-                   (mark.epoch.empty() ? "" : " / " + mark.epoch) +
-                   (mark.source.empty() ? "" : " / " + mark.source) + "\n";
+            cell(mark.name, 12, false);
+            cell(mark.height ? mark.height->exactText() : std::string("-"), 14);
+            cell(mark.sigmaMm ? mark.sigmaMm->exactText() : std::string("-"), 9);
+            out += "  ";
+            cell(mark.fixed ? yes : no, flagWidth, false);
+            out += "  ";
+            out += mark.datum;
+            for (const std::string* more : {&mark.epoch, &mark.source}) {
+                if (!more->empty()) {
+                    out += " / ";
+                    out += *more;
+                }
+            }
+            out += '\n';
         }
     }
 
@@ -257,13 +283,16 @@ private:
             for (const ForwardBackPair& pair : sections.pairs) {
                 const Observation& forward = network.observations[pair.forward];
                 const Observation& back = network.observations[pair.back];
-                out += padded(forward.from, 10, false) + padded(forward.to, 10, false) +
-                       padded(optionalFixed(pair.lengthKm, 3), 9) +
-                       padded(forward.difference.exactText(), 12) +
-                       padded(back.difference.exactText(), 12) +
-                       padded(fixedText(pair.discrepancyMm, 2), 11) +
-                       padded(optionalFixed(pair.allowanceMm, 2), 11) + "  " +
-                       verdictText(pair.within) + "\n";
+                cell(forward.from, 10, false);
+                cell(forward.to, 10, false);
+                cell(optionalFixed(pair.lengthKm, 3), 9);
+                cell(forward.difference.exactText(), 12);
+                cell(back.difference.exactText(), 12);
+                cell(fixedText(pair.discrepancyMm, 2), 11);
+                cell(optionalFixed(pair.allowanceMm, 2), 11);
+                out += "  ";
+                out += verdict(pair.within);
+                out += '\n';
             }
         }
     }
@@ -277,18 +306,29 @@ private:
             out += "  " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "La red no forma circuitos.")) +
                    "\n";
         }
+        const std::string line = said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "%1: cierre %2 mm, K %3 km, tolerancia %4 mm"));
+        std::string path;
         for (std::size_t i = 0; i < sections.loops.size(); ++i) {
             const Loop& loop = sections.loops[i];
-            std::string path;
-            for (const std::string& point : loop.points) {
-                path += (path.empty() ? "" : "-") + point;
+            path.clear();
+            for (const std::size_t mark : loop.marks) {
+                if (!path.empty()) {
+                    path += '-';
+                }
+                path += network.points[mark].name;
             }
-            out += "  " + std::to_string(i + 1) + ". " +
-                   said(TARQUELA_TRANSLATE_NOOP("tarquela",
-                                                "%1: cierre %2 mm, K %3 km, tolerancia %4 mm"),
-                        {path, fixedText(loop.misclosureMm, 2), optionalFixed(loop.lengthKm, 3),
-                         optionalFixed(loop.allowanceMm, 2)}) +
-                   (loop.within ? ", " + verdictText(loop.within) : std::string()) + "\n";
+            out += "  ";
+            out += std::to_string(i + 1);
+            out += ". ";
+            out += substituted(line, {path, fixedText(loop.misclosureMm, 2),
+                                      optionalFixed(loop.lengthKm, 3),
+                                      optionalFixed(loop.allowanceMm, 2)});
+            if (loop.within) {
+                out += ", ";
+                out += verdict(loop.within);
+            }
+            out += '\n';
         }
     }
 
@@ -311,12 +351,15 @@ private:
                    padded(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Tol. (mm)")), 11) + "  " +
                    said(TARQUELA_TRANSLATE_NOOP("tarquela", "Veredicto")) + "\n";
             for (const Link& link : sections.links) {
-                out += padded(link.from, 10, false) + padded(link.to, 10, false) +
-                       padded(link.line ? std::to_string(*link.line + 1) : std::string("-"), 7) +
-                       padded(optionalFixed(link.lengthKm, 3), 9) +
-                       padded(fixedText(link.misclosureMm, 2), 13) +
-                       padded(optionalFixed(link.allowanceMm, 2), 11) + "  " +
-                       verdictText(link.within) + "\n";
+                cell(link.from, 10, false);
+                cell(link.to, 10, false);
+                cell(link.line ? std::to_string(*link.line + 1) : std::string("-"), 7);
+                cell(optionalFixed(link.lengthKm, 3), 9);
+                cell(fixedText(link.misclosureMm, 2), 13);
+                cell(optionalFixed(link.allowanceMm, 2), 11);
+                out += "  ";
+                out += verdict(link.within);
+                out += '\n';
             }
         }
     }
@@ -404,10 +447,31 @@ private:
         out += "\n" + said(TARQUELA_TRANSLATE_NOOP("tarquela", "Cotas compensadas")) + "\n";
         out += padded(point, 12, false) + padded(height, 14) + padded("σ (mm)", 9) + "  " +
                said(TARQUELA_TRANSLATE_NOOP("tarquela", "Papel")) + "\n";
+        // Each role said once, not once a row.
+        const std::string adjusted = pointRoleText(PointRole::Adjusted);
+        const std::string fixed = pointRoleText(PointRole::Fixed);
+        const std::string weighted = pointRoleText(PointRole::Weighted);
+        const std::string held = pointRoleText(PointRole::Held);
+        const auto role = [&](PointRole role) -> const std::string& {
+            switch (role) {
+            case PointRole::Adjusted:
+                return adjusted;
+            case PointRole::Fixed:
+                return fixed;
+            case PointRole::Weighted:
+                return weighted;
+            case PointRole::Held:
+                break;
+            }
+            return held;
+        };
         for (const AdjustedPoint& point : adjustment.points) {
-            out += padded(network.points[point.mark].name, 12, false) +
-                   padded(fixedText(point.heightM, 5), 14) +
-                   padded(fixedText(point.sigmaMm, 2), 9) + "  " + pointRoleText(point.role) + "\n";
+            cell(network.points[point.mark].name, 12, false);
+            cell(fixedText(point.heightM, 5), 14);
+            cell(fixedText(point.sigmaMm, 2), 9);
+            out += "  ";
+            out += role(point.role);
+            out += '\n';
         }
     }
 
@@ -426,27 +490,39 @@ private:
                said(TARQUELA_TRANSLATE_NOOP("tarquela", "Control")) + "\n";
         std::size_t uncontrolled = 0;
         std::size_t weak = 0;
+        const std::string weakly = controlText(Control::WeaklyControlled);
+        const std::string uncontrolledWord = controlText(Control::Uncontrolled);
+        const std::string blunder =
+            "  <- " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "error grosero probable"));
+        const std::string beyond =
+            "  <- " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "supera el valor crítico"));
+        std::vector<bool> flagged(adjustment.observations.size(), false);
+        for (const std::size_t o : adjustment.flagged) {
+            flagged[o] = true;
+        }
         for (std::size_t o = 0; o < adjustment.observations.size(); ++o) {
             const Observation& observation = network.observations[o];
             const AdjustedObservation& adjusted = adjustment.observations[o];
-            out +=
-                padded(std::to_string(o + 1), 5) + "  " + padded(observation.from, 10, false) +
-                padded(observation.to, 10, false) +
-                padded(observation.difference.exactText(), differenceWidth) +
-                padded(fixedText(adjusted.sigmaMm, 2), 9) +
-                padded(fixedText(adjusted.residualMm, 2), 10) +
-                padded(fixedText(adjusted.redundancy, 3), 7) +
-                padded(optionalFixed(adjusted.standardized, 2), 8) +
-                padded(optionalFixed(adjusted.minimalBiasMm, 2), 10) + "  " +
-                controlText(adjusted.control) +
-                (adjustment.likelyBlunder == o
-                     ? "  <- " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "error grosero probable"))
-                 : std::find(adjustment.flagged.begin(), adjustment.flagged.end(), o) !=
-                         adjustment.flagged.end()
-                     ? "  <- " +
-                           said(TARQUELA_TRANSLATE_NOOP("tarquela", "supera el valor crítico"))
-                     : std::string()) +
-                "\n";
+            cell(std::to_string(o + 1), 5);
+            out += "  ";
+            cell(observation.from, 10, false);
+            cell(observation.to, 10, false);
+            cell(observation.difference.exactText(), differenceWidth);
+            cell(fixedText(adjusted.sigmaMm, 2), 9);
+            cell(fixedText(adjusted.residualMm, 2), 10);
+            cell(fixedText(adjusted.redundancy, 3), 7);
+            cell(optionalFixed(adjusted.standardized, 2), 8);
+            cell(optionalFixed(adjusted.minimalBiasMm, 2), 10);
+            out += "  ";
+            out += adjusted.control == Control::WeaklyControlled ? weakly
+                   : adjusted.control == Control::Uncontrolled   ? uncontrolledWord
+                                                                 : none;
+            if (adjustment.likelyBlunder == o) {
+                out += blunder;
+            } else if (flagged[o]) {
+                out += beyond;
+            }
+            out += '\n';
             uncontrolled += adjusted.control == Control::Uncontrolled;
             weak += adjusted.control == Control::WeaklyControlled;
         }
@@ -501,6 +577,9 @@ private:
     const std::string height = said(TARQUELA_TRANSLATE_NOOP("tarquela", "Cota (m)"));
     const std::string from = said(TARQUELA_TRANSLATE_NOOP("tarquela", "De"));
     const std::string to = said(TARQUELA_TRANSLATE_NOOP("tarquela", "A"));
+    const std::string none;
+    const std::string passed = passedText(true);
+    const std::string failed = passedText(false);
     std::string out;
 };
 

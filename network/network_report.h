@@ -56,9 +56,9 @@ struct ReportSections {
 ReportSections reportSections(const Network& network, std::string title,
                               std::vector<std::string> notes = {},
                               std::optional<AdjustmentRefusal> refused = std::nullopt);
-// The same through `marks`, the index of network.points (network.h) that every check and
-// the adjustment look the register up in: one index for the whole derivation.
-ReportSections reportSections(const Network& network, const MarkIndex& marks, std::string title,
+// The same through `marks`, the network's index (network.h) that every check and the
+// adjustment read the observations' marks from: one index for the whole derivation.
+ReportSections reportSections(const Network& network, const NetworkIndex& marks, std::string title,
                               std::vector<std::string> notes = {},
                               std::optional<AdjustmentRefusal> refused = std::nullopt);
 

@@ -75,8 +75,8 @@ TEST(Loops, OneLoopPerSectionLeftOutOfASpanningTree) {
     // forward/back twins are one section, not a loop of their own).
     ASSERT_EQ(loops.size(), 1u);
     const Loop& loop = loops[0];
-    ASSERT_EQ(loop.points.size(), 4u);
-    EXPECT_EQ(loop.points.front(), loop.points.back());
+    ASSERT_EQ(loop.marks.size(), 4u);
+    EXPECT_EQ(loop.marks.front(), loop.marks.back());
     EXPECT_NEAR(std::abs(loop.misclosureMm), 6.0, 1e-9);
     EXPECT_NEAR(*loop.lengthKm, 2.7, 1e-12);
     EXPECT_NEAR(*loop.allowanceMm, 4 * std::sqrt(2.7), 1e-9);
@@ -154,22 +154,23 @@ TEST(Loops, AWideGridsLoopsAreClosedIndependentAndEachSeesItsErrors) {
     std::vector<std::bitset<760>> basis; // reduced rows, for the independence check
     std::size_t points = 0;
     for (const Loop& loop : loops) {
-        ASSERT_GE(loop.points.size(), 5u); // a grid's shortest loop is a square
-        EXPECT_EQ(loop.points.front(), loop.points.back());
-        points += loop.points.size();
+        ASSERT_GE(loop.marks.size(), 5u); // a grid's shortest loop is a square
+        EXPECT_EQ(loop.marks.front(), loop.marks.back());
+        points += loop.marks.size();
+        const auto at = [&](std::size_t k) { return network.points.at(loop.marks[k]).name; };
         std::bitset<760> sections;
         bool throughPlanted = false;
-        for (std::size_t k = 0; k + 1 < loop.points.size(); ++k) {
-            const auto found = sectionNumber.find({loop.points[k], loop.points[k + 1]});
+        for (std::size_t k = 0; k + 1 < loop.marks.size(); ++k) {
+            const auto found = sectionNumber.find({at(k), at(k + 1)});
             ASSERT_NE(found, sectionNumber.end())
-                << loop.points[k] << " and " << loop.points[k + 1] << " are not neighbours";
+                << at(k) << " and " << at(k + 1) << " are not neighbours";
             EXPECT_FALSE(sections[found->second]) << "a section twice in one loop";
             sections.set(found->second);
-            throughPlanted |= std::set{loop.points[k], loop.points[k + 1]} ==
+            throughPlanted |= std::set{at(k), at(k + 1)} ==
                               std::set<std::string>{name(10, 10), name(10, 11)};
         }
         EXPECT_NEAR(std::abs(loop.misclosureMm), throughPlanted ? 3.0 : 0.0, 1e-9);
-        EXPECT_NEAR(*loop.lengthKm, static_cast<double>(loop.points.size() - 1), 1e-9);
+        EXPECT_NEAR(*loop.lengthKm, static_cast<double>(loop.marks.size() - 1), 1e-9);
         // Independent: no loop is a sum (over GF(2)) of those before it.
         for (const auto& row : basis) {
             const std::size_t pivot = row._Find_first();

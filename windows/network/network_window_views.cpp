@@ -352,8 +352,9 @@ TableCells NetworkWindow::loopCells() {
         switch (column) {
         case 0: {
             QStringList names;
-            for (const std::string& point : loop.points) {
-                names << text(point);
+            const auto& marks = document_.assembled().network.points;
+            for (const std::size_t mark : loop.marks) {
+                names << text(marks[mark].name);
             }
             return names.join(QLatin1Char('-'));
         }
