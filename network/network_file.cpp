@@ -269,7 +269,8 @@ void writeTables(SqliteDatabase& db, const NetworkContent& document, const Table
     db.execute("DELETE FROM last_adjustment");
     if (document.last) {
         SqliteStatement last(db, "INSERT INTO last_adjustment VALUES (1, ?1, ?2)");
-        last.bind(1, document.last->time).bind(2, document.last->report);
+        // The report is kept by the document until the row is written: not copied.
+        last.bind(1, document.last->time).bindKept(2, document.last->report);
         last.run();
     }
 }

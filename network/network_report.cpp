@@ -162,6 +162,9 @@ public:
           allowances(checkAllowances(network.settings)) {}
 
     std::string written() {
+        // Made to its size at once: a report of tens of megabytes grown by doubling would
+        // for a moment hold its last two sizes, half again the memory of the text.
+        out.reserve(sizeEstimate());
         heading();
         markRegister();
         pairs();
@@ -176,6 +179,29 @@ public:
     }
 
 private:
+    // A little over the report's length in bytes, from its rows' widths: every row is its
+    // columns' widths wide, or wider where a name or a word outgrows its column.
+    std::size_t sizeEstimate() const {
+        std::size_t names = 0; // the register's names, each padded to the 12 of its column
+        std::size_t marks = 0;
+        for (const BenchMark& mark : network.points) {
+            names += std::max<std::size_t>(mark.name.size(), 12);
+            marks += mark.name.size() + 48 + mark.datum.size() + mark.epoch.size() +
+                     mark.source.size();
+        }
+        const std::size_t points = std::max<std::size_t>(network.points.size(), 1);
+        const std::size_t name = names / points + 1;
+        std::size_t loops = 0;
+        for (const Loop& loop : sections.loops) {
+            loops += loop.marks.size() * name + 96;
+        }
+        const std::size_t rows = marks + sections.pairs.size() * (2 * name + 96) + loops +
+                                 sections.links.size() * (2 * name + 96) +
+                                 network.points.size() * (name + 64) +
+                                 network.observations.size() * (2 * name + 112);
+        return rows + rows / 16 + 16384;
+    }
+
     // `text` in a column `width` characters wide, against its right edge or its left.
     void cell(std::string_view text, std::size_t width, bool right = true) {
         const std::size_t characters = characterCount(text);

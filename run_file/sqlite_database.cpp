@@ -110,12 +110,27 @@ SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
     return *this;
 }
 
-SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
+namespace {
+
+int bindText(sqlite3_stmt* statement, int index, std::string_view text,
+             sqlite3_destructor_type lifetime) {
     // An empty view may have no data pointer, which SQLite would bind as NULL.
     const char* data = text.data() ? text.data() : "";
-    const int result =
-        sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    if (result != SQLITE_OK) {
+    return sqlite3_bind_text64(statement, index, data, text.size(), lifetime, SQLITE_UTF8);
+}
+
+} // namespace
+
+SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
+    if (const int result = bindText(statement_, index, text, SQLITE_TRANSIENT);
+        result != SQLITE_OK) {
+        db_->fail(result);
+    }
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bindKept(int index, std::string_view text) {
+    if (const int result = bindText(statement_, index, text, SQLITE_STATIC); result != SQLITE_OK) {
         db_->fail(result);
     }
     return *this;

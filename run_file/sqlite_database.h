@@ -75,6 +75,9 @@ public:
     // Parameters count from 1, as in the SQL text (?1, ?2…). Texts are copied.
     SqliteStatement& bind(int index, std::int64_t value);
     SqliteStatement& bind(int index, std::string_view text);
+    // The same without the copy, for a text of tens of megabytes (a network's report):
+    // the caller keeps `text` alive and unchanged until the statement has run.
+    SqliteStatement& bindKept(int index, std::string_view text);
     // NULL when there is no text.
     SqliteStatement& bindOrNull(int index, const std::optional<std::string>& text);
     SqliteStatement& bindNull(int index);
