@@ -195,6 +195,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> undeclared;
     std::vector<std::string> notes;
     std::optional<AdjustmentRefusal> refused;
+    // A network file's index, made as its runs were read, so that the register is not
+    // hashed a second time for the checks and the adjustment.
+    std::optional<NetworkIndex> index;
     std::string title = std::filesystem::path(path).filename().string();
 #ifdef TARQUELA_OFFICE
     // A network on the office server, read as a file is; its adjustment then recorded.
@@ -249,6 +252,7 @@ int main(int argc, char** argv) {
         notes = lineNotes(document, assembled.lines);
         refused = unreadableRefusal(document, assembled);
         network = std::move(assembled.network);
+        index = std::move(assembled.index);
     } else {
         auto read = readGamaXml(bytes.str(), &undeclared);
         if (const auto* error = std::get_if<GamaError>(&read)) {
@@ -267,7 +271,8 @@ int main(int argc, char** argv) {
         network.settings.snoopingPower = *power;
     }
     network.settings.globalTestByBMethod = network.settings.globalTestByBMethod || byBMethod;
-    ReportSections sections = reportSections(network, title, notes, refused);
+    ReportSections sections = index ? reportSections(network, *index, title, notes, refused)
+                                    : reportSections(network, title, notes, refused);
     sections.undeclared = std::move(undeclared);
     const auto* adjustment = std::get_if<Adjustment>(&sections.adjustment);
 #ifdef TARQUELA_OFFICE
