@@ -34,6 +34,10 @@ std::string failureText(const ServerFailure& failure) {
     case Kind::DamagedNetwork:
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "la red «%1» de la oficina está dañada: %2"),
                     {failure.name, failure.detail});
+    case Kind::DamagedRegister:
+        return said(TARQUELA_TRANSLATE_NOOP(
+                        "tarquela", "el registro de puntos de la oficina está dañado: %1"),
+                    {failure.detail});
     case Kind::NotPublished:
         return said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1 no está publicada en la oficina"),
                     {failure.path});

@@ -24,6 +24,7 @@ struct ServerFailure {
         NoSuchNetwork,  // no network `name`
         DamagedNetwork, // network `name` holds a value no adjustment can take: `detail` says
                         // which, in the program's language ("α₀ no es un número")
+        DamagedRegister, // the office's register of marks holds such a value: `detail`
         NotPublished,   // the run at `path` is none the office keeps
         NotARun,        // the bytes (of the run at `path`, when named) are no run file: `store`
                         // says why, or else the system's `detail`

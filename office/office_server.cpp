@@ -48,9 +48,19 @@ std::vector<PgValue> markValues(const network::BenchMark& mark) {
 network::BenchMark markFromRow(const PgResult& rows, int row, int first) {
     network::BenchMark mark;
     mark.name = std::string(rows.text(row, first));
-    mark.height = decimalOrNull(rows.optionalText(row, first + 1));
+    try {
+        mark.height = optionalDecimalOf(rows.optionalText(row, first + 1),
+                                        TARQUELA_TRANSLATE_NOOP("tarquela", "una cota"));
+        mark.sigmaMm =
+            optionalDecimalOf(rows.optionalText(row, first + 3),
+                              TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
+    } catch (DamagedValue& damaged) {
+        // A register of thousands of marks: the damage names the one that holds it.
+        damaged.damage = said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: %2"),
+                              {mark.name, damaged.damage});
+        throw;
+    }
     mark.fixed = rows.boolean(row, first + 2);
-    mark.sigmaMm = decimalOrNull(rows.optionalText(row, first + 3));
     mark.datum = std::string(rows.text(row, first + 4));
     mark.epoch = std::string(rows.text(row, first + 5));
     mark.source = std::string(rows.text(row, first + 6));
@@ -74,11 +84,17 @@ std::optional<std::string> exactOrNull(const std::optional<Decimal>& value) {
     return value ? std::optional<std::string>(value->exactText()) : std::nullopt;
 }
 
-std::optional<Decimal> decimalOrNull(const std::optional<std::string>& text) {
-    if (!text) {
-        return std::nullopt;
+Decimal decimalOf(std::string_view text, const char* what) {
+    const auto value = Decimal::fromExactText(text);
+    if (!value) {
+        throw DamagedValue{network::notANumberDamage(what)};
     }
-    return Decimal::fromExactText(*text);
+    return *value;
+}
+
+std::optional<Decimal> optionalDecimalOf(const std::optional<std::string>& text,
+                                         const char* what) {
+    return text ? std::optional<Decimal>(decimalOf(*text, what)) : std::nullopt;
 }
 
 OfficeFailure failureOf(const PgError& error) {
@@ -256,6 +272,8 @@ std::variant<std::vector<RegisterMark>, OfficeFailure> OfficeServer::readRegiste
         return marks;
     } catch (const PgError& error) {
         return failureOf(error);
+    } catch (const DamagedValue& damaged) {
+        return OfficeFailure{.kind = OfficeFailure::Kind::DamagedRegister, .detail = damaged.damage};
     }
 }
 

@@ -104,13 +104,24 @@ std::variant<std::string, StoreFailure> snapshotRunFile(const std::string& path)
 // A mark's columns as parameters $1…$8: name, height, fixed, sigma_mm, datum, epoch,
 // source, description.
 std::vector<PgValue> markValues(const network::BenchMark& mark);
-// The mark in the eight columns of `row` from `first` on, in markValues' order.
+// The mark in the eight columns of `row` from `first` on, in markValues' order; a height
+// or σ that is no number is DamagedValue, thrown.
 network::BenchMark markFromRow(const PgResult& rows, int row, int first);
 // ChangedByOther for mark `name`, with who changed it last and when.
 OfficeFailure markChangedBy(PgConnection& connection, const std::string& name);
 
 // Decimal texts as the server keeps them.
 std::optional<std::string> exactOrNull(const std::optional<Decimal>& value);
-std::optional<Decimal> decimalOrNull(const std::optional<std::string>& text);
+
+// A value of the server's rows that no adjustment can take (the tables keep numbers as
+// text, which the office's role can write as anything); its words (what is wrong, naming
+// the value) are the network file's for the same fault.
+struct DamagedValue {
+    std::string damage;
+};
+// The number a column keeps, or DamagedValue thrown naming `what` (a source text).
+Decimal decimalOf(std::string_view text, const char* what);
+// The same for a column that may be NULL.
+std::optional<Decimal> optionalDecimalOf(const std::optional<std::string>& text, const char* what);
 
 } // namespace tarquela::office

@@ -190,25 +190,6 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
-// A value of the network's rows that no adjustment can take; its words (what is wrong,
-// naming the value) are the network file's for the same fault.
-struct DamagedValue {
-    std::string damage;
-};
-
-Decimal decimalOf(std::string_view text, const char* what) {
-    const auto value = Decimal::fromExactText(text);
-    if (!value) {
-        throw DamagedValue{network::notANumberDamage(what)};
-    }
-    return *value;
-}
-
-std::optional<Decimal> optionalDecimalOf(const std::optional<std::string>& text,
-                                         const char* what) {
-    return text ? std::optional<Decimal>(decimalOf(*text, what)) : std::nullopt;
-}
-
 } // namespace
 
 std::string serverRunPath(std::int64_t run) {
@@ -376,6 +357,8 @@ ServerNetworkStore::save(const NetworkContent& content) {
                 others_ = network_.content;
             } catch (const PgError&) {
                 // Shown as it was read; the refusal still names who changed it.
+            } catch (const DamagedValue&) {
+                // The same: the other's value is none the document can hold.
             }
         }
         return refused.failure;
@@ -628,6 +611,8 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
         return refused.failure;
     } catch (const PgError& error) {
         return failureOf(error);
+    } catch (const DamagedValue& damaged) {
+        return OfficeFailure{.kind = OfficeFailure::Kind::DamagedRegister, .detail = damaged.damage};
     }
     return std::nullopt;
 }

@@ -2837,6 +2837,10 @@
         <source>no se registra en la oficina: no se compensó con los ajustes de la red</source>
         <translation>not recorded at the office: not adjusted with the network&apos;s settings</translation>
     </message>
+    <message>
+        <source>el registro de puntos de la oficina está dañado: %1</source>
+        <translation>the office's register of marks is damaged: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>

@@ -146,6 +146,44 @@ TEST(ServerNetwork, ANetworkWithAValueThatIsNoNumberIsRefusedAsDamaged) {
     }
 }
 
+// The same for the register, which every network shares: a height or σ written as no
+// number is refused wherever the register is read, naming the mark, and never read as
+// a mark without a height.
+TEST(ServerNetwork, AMarkWhoseHeightIsNoNumberIsRefusedWhereverTheRegisterIsRead) {
+    Folder folder;
+    const fs::path file = writeTestNetwork(folder.path);
+    struct Case {
+        const char* sql;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"UPDATE mark SET height = 'alta' WHERE name = 'BM1'", "BM1: una cota no es un número"},
+        {"UPDATE mark SET sigma_mm = '2 mm' WHERE name = 'BM1'",
+         "BM1: una desviación típica no es un número"},
+    };
+    for (const Case& c : cases) {
+        OfficeTestServer test;
+        auto office = connected(test.login("oficina", kOfficeRole));
+        ASSERT_FALSE(uploadNetwork(*office, "antes", file));
+        office->connection().exec(c.sql);
+
+        auto read = readNetwork(*office, "antes");
+        ASSERT_TRUE(std::holds_alternative<OfficeFailure>(read)) << c.sql;
+        EXPECT_EQ(failureText(std::get<OfficeFailure>(read)),
+                  std::string("la red «antes» de la oficina está dañada: ") + c.detail);
+
+        auto marks = office->readRegister();
+        ASSERT_TRUE(std::holds_alternative<OfficeFailure>(marks)) << c.sql;
+        EXPECT_EQ(std::get<OfficeFailure>(marks).kind, OfficeFailure::Kind::DamagedRegister);
+        EXPECT_EQ(failureText(std::get<OfficeFailure>(marks)),
+                  std::string("el registro de puntos de la oficina está dañado: ") + c.detail);
+
+        const auto uploaded = uploadNetwork(*office, "después", file);
+        ASSERT_TRUE(uploaded) << c.sql;
+        EXPECT_EQ(uploaded->kind, OfficeFailure::Kind::DamagedRegister);
+    }
+}
+
 TEST(ServerNetwork, TwoEditorsOfOneMarkThroughTheirDocuments) {
     Folder folder;
     const fs::path file = writeTestNetwork(folder.path);
