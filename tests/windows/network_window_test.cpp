@@ -29,6 +29,7 @@
 #include <deque>
 #include <memory>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace tarquela {
@@ -229,6 +230,58 @@ TEST_F(NetworkWindowTest, ALineBetweenFixedMarksShowsItsClosureOnScreenAndOnPape
     click("pdf");
     const std::string printed = poppler("pdftotext", {QStringLiteral("-layout")}, pdf);
     EXPECT_NE(printed.find("Cierres entre puntos fijos"), std::string::npos) << printed;
+}
+
+// A run's file name is often long ("Libreta 2026-12-14 Norte del río.tarquela"): every
+// table that names the run shows the name whole, in each tab as it is first shown, not
+// cut to "Libreta 2026…" by a column sized to its heading.
+TEST_F(NetworkWindowTest, ARunsLongNameIsShownWholeInEveryTableThatNamesIt) {
+    answers_ = {path("red.tarquelared")};
+    click("nuevaRed");
+    for (int i = 0; i < 2; ++i) {
+        click("añadirPunto");
+    }
+    QAbstractItemModel* marks = view("tblPuntos")->model();
+    for (int r : {0, 1}) {
+        type(r, 0, r == 0 ? QStringLiteral("BM1") : QStringLiteral("BM2"));
+        type(r, 1, r == 0 ? QStringLiteral("100.000") : QStringLiteral("101.2"));
+        marks->setData(marks->index(r, 2), Qt::Checked, Qt::CheckStateRole);
+    }
+    const QString name = QStringLiteral("Libreta 2026-12-14 Norte del río.tarquela");
+    answers_ = {runFile(name, runFrom("100", {withDistances(benchMarkEntry("BM1", "1.500"),
+                                                             "250", ""),
+                                               withDistances(turningPointEntry("BM2", "", "0.300"),
+                                                             "", "250")}))};
+    click("añadirLinea");
+    ASSERT_TRUE(refusals_.isEmpty()) << refusals_.join(QLatin1Char('\n')).toStdString();
+
+    auto* tabs = window_.findChild<QTabWidget*>(QStringLiteral("pestanas"));
+    std::set<std::string> naming; // the tables in which the name was found
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        QApplication::processEvents();
+        QList<QTableView*> views = tabs->widget(t)->findChildren<QTableView*>();
+        if (auto* page = qobject_cast<QTableView*>(tabs->widget(t))) {
+            views.push_back(page);
+        }
+        for (QTableView* table : views) {
+            const QAbstractItemModel* model = table->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QString shown = model->index(r, c).data().toString();
+                    if (!shown.contains(name)) {
+                        continue;
+                    }
+                    naming.insert(table->objectName().toStdString());
+                    EXPECT_GE(table->columnWidth(c),
+                              table->fontMetrics().horizontalAdvance(shown))
+                        << table->objectName().toStdString() << " cuts " << shown.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(naming, (std::set<std::string>{"tblLineas", "tblTramos", "tblEnlaces",
+                                             "tblObservaciones"}));
 }
 
 // Without a network every button that works on one says so and asks no file, as Añadir
@@ -627,3 +680,4 @@ TEST_F(NetworkWindowTest, SnoopingSettingsAreChangedIntoTheFileAndUndone) {
 
 } // namespace
 } // namespace tarquela
+

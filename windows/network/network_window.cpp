@@ -135,10 +135,15 @@ QTableView* table(QWidget* parent, const char* name, QAbstractItemModel* model,
     return view;
 }
 
-// A row named by a run's file or by a loop's points, often long: the first column takes
-// the name's width instead of wrapping it onto lines of its own.
-void fitFirstColumn(QTableView* view) {
-    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+// A row named by a run's file or by a loop's points, often long: the column that names it
+// takes the name's width instead of cutting it or wrapping it onto lines of its own.
+void fitNamingColumn(QTableView* view, int column = 0) {
+    QHeaderView* header = view->horizontalHeader();
+    if (column == view->model()->columnCount() - 1) {
+        // A stretched last column is only as wide as the window leaves it.
+        header->setStretchLastSection(false);
+    }
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 QString text(const std::string& utf8) {
@@ -230,7 +235,7 @@ void NetworkWindow::createControls() {
     auto* linesLayout = new QVBoxLayout(linesPage);
     c_.linesView = table(linesPage, "tblLineas", lines_);
     c_.linesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fitFirstColumn(c_.linesView);
+    fitNamingColumn(c_.linesView);
     linesLayout->addWidget(c_.linesView, 1);
     auto* lineButtons = new QHBoxLayout;
     c_.addRun = button(linesPage, lineButtons, "añadirLinea", tr("Añadir &libreta..."));
@@ -242,7 +247,7 @@ void NetworkWindow::createControls() {
     // has no sight distances to give it.
     sections_ = new NetworkTableModel(sectionCells(), this);
     c_.sectionsView = table(linesPage, "tblTramos", sections_);
-    fitFirstColumn(c_.sectionsView);
+    fitNamingColumn(c_.sectionsView);
     linesLayout->addWidget(c_.sectionsView, 2);
     c_.tabs->addTab(linesPage, tr("Líneas"));
 
@@ -254,12 +259,13 @@ void NetworkWindow::createControls() {
     loops_ = new NetworkTableModel(loopCells(), this);
     c_.loopsView = table(c_.tabs, "tblCircuitos", loops_, true);
     c_.loopsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fitFirstColumn(c_.loopsView);
+    fitNamingColumn(c_.loopsView);
     c_.tabs->addTab(c_.loopsView, tr("Circuitos"));
 
     links_ = new NetworkTableModel(linkCells(), this);
     c_.linksView = table(c_.tabs, "tblEnlaces", links_, true);
     c_.linksView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fitNamingColumn(c_.linksView, 2); // the run the link was levelled in
     c_.tabs->addTab(c_.linksView, tr("Entre fijos"));
 
     auto* adjustmentPage = new QWidget(c_.tabs);
@@ -335,6 +341,8 @@ void NetworkWindow::createControls() {
     observations_ = new NetworkTableModel(observationCells(), this);
     c_.observationsView = table(results, "tblObservaciones", observations_, true);
     c_.observationsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The last column names the run and the record a residual leads to.
+    fitNamingColumn(c_.observationsView, observations_->columnCount() - 1);
     results->addWidget(c_.observationsView);
     results->setStretchFactor(0, 1);
     results->setStretchFactor(1, 2);
