@@ -3,7 +3,8 @@
 // with Deshacer, each kept in the file, derived again and shown (the window's events
 // processed). The fastest of 4 of each, and the process's peak memory. Beside it, the
 // same change through the network document alone (network_bench --document) says what
-// the window adds.
+// the window adds. Then the register, the heights and the residuals sorted by a heading
+// each (as a surveyor looks for the largest w), and the same tick with them sorted.
 //
 //   network_window_bench FILE.tarquelared   (network_generate writes such a file)
 
@@ -12,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -75,5 +77,25 @@ int main(int argc, char** argv) {
     std::printf("window Red: opened and shown %.3f s; a mark's tick %.3f s, Deshacer %.3f s; "
                 "peak memory %ld MB\n",
                 open, change, undone, peakMb());
+
+    auto* residuals = window.findChild<QTableView*>(QStringLiteral("tblObservaciones"));
+    auto* heights = window.findChild<QTableView*>(QStringLiteral("tblCotas"));
+    const double sorting = secondsOf([&] {
+        view->sortByColumn(0, Qt::AscendingOrder);
+        heights->sortByColumn(1, Qt::AscendingOrder);
+        residuals->sortByColumn(7, Qt::DescendingOrder); // w or τ, the largest first
+    });
+    auto* sorted = qobject_cast<QSortFilterProxyModel*>(view->model());
+    double sortedChange = 1e9;
+    for (int i = 0; i < 2; ++i) {
+        const QModelIndex tick = sorted->mapFromSource(sorted->sourceModel()->index(row, 2));
+        sortedChange = std::min(sortedChange, secondsOf([&] {
+                                    sorted->setData(tick, i % 2 == 0 ? Qt::Unchecked : Qt::Checked,
+                                                    Qt::CheckStateRole);
+                                }));
+    }
+    std::printf("  the register, heights and residuals sorted by a heading %.3f s; a mark's tick "
+                "then %.3f s; peak memory %ld MB\n",
+                sorting, sortedChange, peakMb());
     return 0;
 }

@@ -409,11 +409,14 @@ TEST_F(NetworkWindowTest, NamesSortAsTheSurveyorReadsThemAndTheSelectedMarkIsThe
     }
     QTableView* marks = view("tblPuntos");
     marks->sortByColumn(0, Qt::AscendingOrder);
-    QStringList shown;
-    for (int r = 0; r < marks->model()->rowCount(); ++r) {
-        shown << row("tblPuntos", r)[0];
-    }
-    EXPECT_EQ(shown, (QStringList{"1", "2", "10", "BM2", "BM10"}));
+    const auto shown = [&] {
+        QStringList names;
+        for (int r = 0; r < marks->model()->rowCount(); ++r) {
+            names << row("tblPuntos", r)[0];
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), (QStringList{"1", "2", "10", "BM2", "BM10"}));
     marks->setCurrentIndex(marks->model()->index(2, 0));
     click("eliminarPunto");
     std::vector<std::string> left;
@@ -421,6 +424,11 @@ TEST_F(NetworkWindowTest, NamesSortAsTheSurveyorReadsThemAndTheSelectedMarkIsThe
         left.push_back(mark.name);
     }
     EXPECT_EQ(left, (std::vector<std::string>{"BM10", "2", "BM2", "1"}));
+    // The sorted rows follow each change, not the order kept from before it: BM10
+    // renamed 3 goes between 2 and BM2.
+    EXPECT_EQ(shown(), (QStringList{"1", "2", "BM2", "BM10"}));
+    type(3, 0, QStringLiteral("3"));
+    EXPECT_EQ(shown(), (QStringList{"1", "2", "3", "BM2"}));
 }
 
 // A run whose file goes is marked on its line and the network is not adjusted with the

@@ -1,6 +1,7 @@
 // The window `Red`: its controls and the commands they run.
 
 #include "network/network_window.h"
+#include "network/natural_order.h"
 #include "network/network_table_model.h"
 
 #include "document/document_events.h"
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -39,74 +39,6 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
     layout->addWidget(created);
     return created;
 }
-
-// Rows in the surveyor's order when a heading is clicked: figures by their value, and
-// names with their digits read as numbers (1, 2, 10; BM2 before BM10), as a register is
-// read. Until a heading is clicked, the rows are in the network's order.
-// Names compared with their runs of digits read as numbers: "BM2" < "BM10".
-int compareNaturally(const QString& a, const QString& b) {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype endA = i;
-            qsizetype endB = j;
-            while (endA < a.size() && a[endA].isDigit()) {
-                ++endA;
-            }
-            while (endB < b.size() && b[endB].isDigit()) {
-                ++endB;
-            }
-            // Without leading zeros, the longer run is the larger number.
-            QStringView x = QStringView(a).mid(i, endA - i);
-            QStringView y = QStringView(b).mid(j, endB - j);
-            while (x.size() > 1 && x.front() == QLatin1Char('0')) {
-                x = x.mid(1);
-            }
-            while (y.size() > 1 && y.front() == QLatin1Char('0')) {
-                y = y.mid(1);
-            }
-            if (x.size() != y.size()) {
-                return x.size() < y.size() ? -1 : 1;
-            }
-            if (const int digits = x.compare(y); digits != 0) {
-                return digits;
-            }
-            i = endA;
-            j = endB;
-            continue;
-        }
-        if (const int letter = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive);
-            letter != 0) {
-            return letter;
-        }
-        ++i;
-        ++j;
-    }
-    return (a.size() - i > 0) - (b.size() - j > 0);
-}
-
-// Rows in the surveyor's order when a heading is clicked: figures by their value, and
-// names with their digits read as numbers (1, 2, 10; BM2 before BM10), as a register is
-// read. Until a heading is clicked, the rows are in the network's order.
-class NaturalOrder final : public QSortFilterProxyModel {
-public:
-    explicit NaturalOrder(QObject* parent) : QSortFilterProxyModel(parent) {}
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-        const QString a = left.data().toString();
-        const QString b = right.data().toString();
-        bool aNumber = false;
-        bool bNumber = false;
-        const double x = a.toDouble(&aNumber);
-        const double y = b.toDouble(&bNumber);
-        if (aNumber && bNumber && x != y) {
-            return x < y;
-        }
-        return compareNaturally(a, b) < 0;
-    }
-};
 
 QTableView* table(QWidget* parent, const char* name, QAbstractItemModel* model,
                   bool sortable = false) {
