@@ -9,6 +9,8 @@
 #include <charconv>
 #include <fstream>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace tarquela::office {
 namespace {
@@ -257,14 +259,22 @@ std::variant<ServerNetwork, OfficeFailure> readNetwork(OfficeServer& server,
                                            "FROM network_typed_length WHERE network = $1 "
                                            "ORDER BY line, first_entry",
                                            {read.id});
+        // The typed lengths' rows by their line's position, each line's in entry order:
+        // found per line without a pass over every network's typed length.
+        std::unordered_map<std::int64_t, std::vector<int>> lengthRows;
+        for (int t = 0; t < lengths.rows(); ++t) {
+            lengthRows[lengths.integer(t, 0)].push_back(t);
+        }
         for (int r = 0; r < lines.rows(); ++r) {
             network::NetworkLine line;
             line.path = serverRunPath(lines.integer(r, 1));
             line.sha256 = std::string(lines.text(r, 2));
-            for (int t = 0; t < lengths.rows(); ++t) {
-                if (lengths.integer(t, 0) == lines.integer(r, 0)) {
-                    line.typedLengths.push_back({static_cast<std::size_t>(lengths.integer(t, 1)),
-                                                 decimalOf(lengths.text(t, 2), TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"))});
+            if (const auto typed = lengthRows.find(lines.integer(r, 0)); typed != lengthRows.end()) {
+                for (const int t : typed->second) {
+                    line.typedLengths.push_back(
+                        {static_cast<std::size_t>(lengths.integer(t, 1)),
+                         decimalOf(lengths.text(t, 2),
+                                   TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"))});
                 }
             }
             read.lines.push_back({lines.integer(r, 1), lines.integer(r, 3),

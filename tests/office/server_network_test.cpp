@@ -62,6 +62,12 @@ TEST(ServerNetwork, FileToServerToFileGivesTheSameAdjustment) {
     settings.snoopingPower = Decimal::of(90, 2);
     settings.globalTestByBMethod = true;
     ASSERT_FALSE(fromFile.setSettings(settings));
+    // The runs have no sight distances: K typed for the second line's section and the
+    // third's go up and come down with their lines.
+    ASSERT_FALSE(fromFile.setTypedLength(1, "0.8"));
+    ASSERT_FALSE(fromFile.setTypedLength(2, "1.25"));
+    ASSERT_EQ(fromFile.content().lines[1].typedLengths.size(), 1u);
+    ASSERT_EQ(fromFile.content().lines[2].typedLengths.size(), 1u);
     const std::string heights = heightsOf(fromFile);
     EXPECT_NE(heights.find("BM2\t100.49900"), std::string::npos) << heights;
     EXPECT_NE(heights.find("BM3\t101.09900"), std::string::npos) << heights;
@@ -77,6 +83,10 @@ TEST(ServerNetwork, FileToServerToFileGivesTheSameAdjustment) {
     EXPECT_EQ(heightsOf(fromServer), heights);
     EXPECT_EQ(onServer.content.network.points, fromFile.content().network.points);
     EXPECT_EQ(onServer.content.network.settings, fromFile.content().network.settings);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(onServer.content.lines[i].typedLengths, fromFile.content().lines[i].typedLengths)
+            << "line " << i;
+    }
 
     const fs::path back = folder.path / "descargada" / "norte.tarquelared";
     fs::create_directories(back.parent_path());
