@@ -1,11 +1,13 @@
 // GNU Gama's XML read from arbitrary bytes: a file is refused with a message that names
 // where, or gives a network that, written out again, reads back the same; whatever it
-// gives, the checks and the adjustment either work or refuse, and never crash.
+// gives, the checks, the adjustment and the report either work or refuse, and never
+// crash.
 
 #include "adjustment.h"
 #include "fuzz_check.h"
 #include "gama_xml.h"
 #include "network_checks.h"
+#include "network_report.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(back.observations == network.observations, "the observations read back the same");
     FUZZ_REQUIRE(back.settings == network.settings, "the settings read back the same");
     if (network.observations.size() <= 200) {
-        (void)forwardBackPairs(network);
-        (void)independentLoops(network);
-        const auto adjusted = adjust(network);
+        const ReportSections sections = reportSections(network, "fuzz");
+        FUZZ_REQUIRE(!reportText(network, sections).empty(), "a report is written");
+        const auto& adjusted = sections.adjustment;
         if (const auto* adjustment = std::get_if<Adjustment>(&adjusted)) {
             FUZZ_REQUIRE(adjustment->observations.size() == network.observations.size(),
                          "every observation has its residual");
