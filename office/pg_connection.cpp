@@ -11,6 +11,10 @@ bool namesPassword(const std::string& conninfo) {
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &error);
     PQfreemem(error);
+    if (options == nullptr) {
+        // Mistyped ("…?foo=bar", "hots=x"), it may still hold a password: not kept.
+        return true;
+    }
     bool named = false;
     for (PQconninfoOption* option = options; option && option->keyword; ++option) {
         named = named || (std::string_view(option->keyword) == "password" && option->val &&

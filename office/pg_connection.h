@@ -45,7 +45,8 @@ private:
 };
 
 // Whether libpq's `conninfo` carries a password ("postgresql://ana:secreta@…",
-// "password=…"), which Tarquela never keeps; an address libpq cannot read carries none.
+// "password=…"), which Tarquela never keeps; an address libpq cannot read is taken to
+// carry one, since a mistyped option says nothing of the rest.
 bool namesPassword(const std::string& conninfo);
 
 // The kind of failure an SQLSTATE names (PostgreSQL's "Appendix A. Error Codes").

@@ -17,6 +17,27 @@
 namespace tarquela::office {
 namespace {
 
+// An address that holds a password is never remembered. libpq's documentation
+// ("Connection Strings": the URI's userinfo, the keyword password) says where one may
+// stand; an address libpq refuses to read may hold one all the same.
+TEST(OfficeAddress, OneThatMayHoldAPasswordIsKnown) {
+    const struct {
+        const char* conninfo;
+        bool password;
+    } cases[] = {
+        {"postgresql://ana@servidor/obra", false},
+        {"postgresql://ana:secreta@servidor/obra", true},
+        {"host=servidor dbname=obra user=ana", false},
+        {"host=servidor password=secreta", true},
+        {"service=obra", false},
+        {"postgresql://ana:secreta@servidor/obra?foo=bar", true}, // unknown URI parameter
+        {"password=secreta hots=servidor", true},                 // unknown keyword
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(namesPassword(c.conninfo), c.password) << c.conninfo;
+    }
+}
+
 // SQLSTATEs from PostgreSQL's documentation, "Appendix A. PostgreSQL Error Codes".
 TEST(PgFailureKind, ComesFromTheSqlStateClass) {
     const struct {
