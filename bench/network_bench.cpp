@@ -143,14 +143,25 @@ DocumentTimes openAndChange(const std::filesystem::path& path, int repeats) {
     const auto& points = document.content().network.points;
     const auto fixed = std::find_if(points.begin(), points.end(),
                                     [](const BenchMark& mark) { return mark.fixed; });
+    if (fixed == points.end()) {
+        std::fprintf(stderr, "the network has no fixed mark to free\n");
+        std::exit(1);
+    }
     const auto index = static_cast<std::size_t>(fixed - points.begin());
+    // A refused command would be timed as a change that was never made.
+    const auto made = [](const std::optional<std::string>& refusal) {
+        if (refusal) {
+            std::fprintf(stderr, "refused: %s\n", refusal->c_str());
+            std::exit(1);
+        }
+    };
     times.change = times.undo = 1e9;
     for (int i = 0; i < repeats; ++i) {
         times.change = std::min(times.change, secondsOf([&] {
-                                    (void)document.setFixed(index, i % 2 != 0);
+                                    made(document.setFixed(index, i % 2 != 0));
                                 }));
-        times.undo = std::min(times.undo, secondsOf([&] { (void)document.undo(); }));
-        (void)document.redo();
+        times.undo = std::min(times.undo, secondsOf([&] { made(document.undo()); }));
+        made(document.redo());
     }
     times.changedMb = peakMb();
     times.residentMb = residentMb();

@@ -22,8 +22,13 @@ for ((i = 0; i < runs; i++)); do
     for size in 10000 100000; do
         for b in "${order[@]}"; do
             start=$(date +%s%N)
-            # Exit status 1 (a global test failed) is no failure here.
-            "${builds[$b]}/app/tarquela-red" "$networks/planar$size.xml" >/dev/null 2>&1 || true
+            # Exit status 1 (a global test failed) is no failure here; any other is.
+            status=0
+            "${builds[$b]}/app/tarquela-red" "$networks/planar$size.xml" >/dev/null 2>&1 || status=$?
+            if ((status > 1)); then
+                echo "tarquela-red failed on $size marks (exit $status)" >&2
+                exit 1
+            fi
             end=$(date +%s%N)
             echo "$b $size $(((end - start) / 1000)) $(cut -d' ' -f1 /proc/loadavg)" >>"$results"
         done

@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     tarquela::NetworkWindow window({});
+    // A refused command would be timed as a change that was never made.
     window.setRefusalBox([](QWidget*, const QString& text) {
         std::fprintf(stderr, "refused: %s\n", qPrintable(text));
+        std::exit(1);
     });
     window.show();
     const double open = secondsOf([&] {
@@ -58,9 +60,25 @@ int main(int argc, char** argv) {
     const auto& points = window.document().content().network.points;
     const auto fixed = std::find_if(points.begin(), points.end(),
                                     [](const auto& mark) { return mark.fixed; });
+    if (fixed == points.end()) {
+        std::fprintf(stderr, "the network has no fixed mark to free\n");
+        return 1;
+    }
     const int row = static_cast<int>(fixed - points.begin());
     auto* view = window.findChild<QTableView*>(QStringLiteral("tblPuntos"));
     auto* undo = window.findChild<QPushButton*>(QStringLiteral("deshacer"));
+    auto* residuals = window.findChild<QTableView*>(QStringLiteral("tblObservaciones"));
+    auto* heights = window.findChild<QTableView*>(QStringLiteral("tblCotas"));
+    if (!view || !undo || !residuals || !heights) {
+        std::fprintf(stderr, "the window lacks a control the bench drives\n");
+        return 1;
+    }
+    const auto ticked = [](bool taken) {
+        if (!taken) {
+            std::fprintf(stderr, "the tick was not taken\n");
+            std::exit(1);
+        }
+    };
     // The register unsorted: the view's rows are the register's.
     QAbstractItemModel* marks = view->model();
     double change = 1e9;
@@ -68,18 +86,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) {
         const Qt::CheckState tick = i % 2 == 0 ? Qt::Unchecked : Qt::Checked;
         change = std::min(change, secondsOf([&] {
-                              marks->setData(marks->index(row, 2), tick, Qt::CheckStateRole);
+                              ticked(marks->setData(marks->index(row, 2), tick,
+                                                    Qt::CheckStateRole));
                           }));
         undone = std::min(undone, secondsOf([&] { undo->click(); }));
-        (void)window.document().redo();
+        if (const auto refusal = window.document().redo()) {
+            std::fprintf(stderr, "refused: %s\n", refusal->c_str());
+            return 1;
+        }
         QApplication::processEvents();
     }
     std::printf("window Red: opened and shown %.3f s; a mark's tick %.3f s, Deshacer %.3f s; "
                 "peak memory %ld MB\n",
                 open, change, undone, peakMb());
 
-    auto* residuals = window.findChild<QTableView*>(QStringLiteral("tblObservaciones"));
-    auto* heights = window.findChild<QTableView*>(QStringLiteral("tblCotas"));
     const double sorting = secondsOf([&] {
         view->sortByColumn(0, Qt::AscendingOrder);
         heights->sortByColumn(1, Qt::AscendingOrder);
@@ -90,8 +110,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 2; ++i) {
         const QModelIndex tick = sorted->mapFromSource(sorted->sourceModel()->index(row, 2));
         sortedChange = std::min(sortedChange, secondsOf([&] {
-                                    sorted->setData(tick, i % 2 == 0 ? Qt::Unchecked : Qt::Checked,
-                                                    Qt::CheckStateRole);
+                                    ticked(sorted->setData(
+                                        tick, i % 2 == 0 ? Qt::Unchecked : Qt::Checked,
+                                        Qt::CheckStateRole));
                                 }));
     }
     std::printf("  the register, heights and residuals sorted by a heading %.3f s; a mark's tick "

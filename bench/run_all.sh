@@ -98,8 +98,13 @@ if [ -x "$build/bench/network_bench" ]; then
     # "seconds peak-kB". Exit status 1 (a global test failed) is no failure here.
     red_run() { # FILE
         for _ in 1 2 3; do
-            /usr/bin/time -f "%e %M" -o "$networks/time" "$red" "$1" >/dev/null || true
-            cat "$networks/time"
+            status=0
+            /usr/bin/time -f "%e %M" -o "$networks/time" "$red" "$1" >/dev/null || status=$?
+            if ((status > 1)); then
+                echo "tarquela-red failed on $1 (exit $status)" >&2
+                exit 1
+            fi
+            tail -n 1 "$networks/time"
         done | sort -n | sed -n 2p
     }
     red_instructions() { # FILE
