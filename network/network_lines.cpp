@@ -120,14 +120,18 @@ LineFailure lineFailureOf(StoreFailureKind kind) {
 }
 
 std::string lineFaultReason(const LineFault& fault) {
+    if (fault.kind == LineFailure::OutOfRange) {
+        return said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "sus resultados salen del rango de cálculo exacto"));
+    }
     if (fault.server) {
         return failureText(*fault.server);
     }
     if (fault.store) {
         return storeFailureReason(*fault.store);
     }
-    return said(
-        TARQUELA_TRANSLATE_NOOP("tarquela", "sus resultados salen del rango de cálculo exacto"));
+    // Every other kind comes with its cause; should one not, the kind alone.
+    return said(TARQUELA_TRANSLATE_NOOP("tarquela", "no se pudo leer"));
 }
 
 std::variant<Run, LineFault> loadRunFile(const std::string& path) {

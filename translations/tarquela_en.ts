@@ -2839,7 +2839,11 @@
     </message>
     <message>
         <source>el registro de puntos de la oficina está dañado: %1</source>
-        <translation>the office's register of marks is damaged: %1</translation>
+        <translation>the office&apos;s register of marks is damaged: %1</translation>
+    </message>
+    <message>
+        <source>no se pudo leer</source>
+        <translation>could not be read</translation>
     </message>
 </context>
 <context>
