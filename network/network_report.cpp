@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace tarquela::network {
 namespace {
@@ -20,14 +22,44 @@ std::size_t characterCount(std::string_view text) {
     return characters;
 }
 
-std::string padded(std::string text, std::size_t width, bool right = true) {
+// `text` appended to `out` in a column `width` characters wide, against its right edge
+// or its left.
+void appendPadded(std::string& out, std::string_view text, std::size_t width, bool right = true) {
     const std::size_t characters = characterCount(text);
-    if (characters >= width) {
-        return text;
+    const std::size_t fill = characters < width ? width - characters : 0;
+    if (right) {
+        out.append(fill, ' ');
     }
-    const std::string fill(width - characters, ' ');
-    return right ? fill + text : text + fill;
+    out += text;
+    if (!right) {
+        out.append(fill, ' ');
+    }
 }
+
+std::string padded(std::string_view text, std::size_t width, bool right = true) {
+    std::string out;
+    appendPadded(out, text, width, right);
+    return out;
+}
+
+// A word the report says on many rows (a role, a grade of control), said once: the text
+// of each kind the first time it is asked for.
+template <typename Kind, std::string (*text)(Kind)> class SaidOnce {
+public:
+    const std::string& operator()(Kind kind) {
+        const auto at = static_cast<std::size_t>(kind);
+        if (at >= words_.size()) {
+            words_.resize(at + 1);
+        }
+        if (!words_[at]) {
+            words_[at] = text(kind);
+        }
+        return *words_[at];
+    }
+
+private:
+    std::vector<std::optional<std::string>> words_;
+};
 
 } // namespace
 
@@ -204,15 +236,7 @@ private:
 
     // `text` in a column `width` characters wide, against its right edge or its left.
     void cell(std::string_view text, std::size_t width, bool right = true) {
-        const std::size_t characters = characterCount(text);
-        const std::size_t fill = characters < width ? width - characters : 0;
-        if (right) {
-            out.append(fill, ' ');
-        }
-        out += text;
-        if (!right) {
-            out.append(fill, ' ');
-        }
+        appendPadded(out, text, width, right);
     }
 
     // A check's verdict, said once for the whole report.
@@ -473,24 +497,7 @@ private:
         out += "\n" + said(TARQUELA_TRANSLATE_NOOP("tarquela", "Cotas compensadas")) + "\n";
         out += padded(point, 12, false) + padded(height, 14) + padded("σ (mm)", 9) + "  " +
                said(TARQUELA_TRANSLATE_NOOP("tarquela", "Papel")) + "\n";
-        // Each role said once, not once a row.
-        const std::string adjusted = pointRoleText(PointRole::Adjusted);
-        const std::string fixed = pointRoleText(PointRole::Fixed);
-        const std::string weighted = pointRoleText(PointRole::Weighted);
-        const std::string held = pointRoleText(PointRole::Held);
-        const auto role = [&](PointRole role) -> const std::string& {
-            switch (role) {
-            case PointRole::Adjusted:
-                return adjusted;
-            case PointRole::Fixed:
-                return fixed;
-            case PointRole::Weighted:
-                return weighted;
-            case PointRole::Held:
-                break;
-            }
-            return held;
-        };
+        SaidOnce<PointRole, pointRoleText> role;
         for (const AdjustedPoint& point : adjustment.points) {
             cell(network.points[point.mark].name, 12, false);
             cell(fixedText(point.heightM, 5), 14);
@@ -516,8 +523,7 @@ private:
                said(TARQUELA_TRANSLATE_NOOP("tarquela", "Control")) + "\n";
         std::size_t uncontrolled = 0;
         std::size_t weak = 0;
-        const std::string weakly = controlText(Control::WeaklyControlled);
-        const std::string uncontrolledWord = controlText(Control::Uncontrolled);
+        SaidOnce<Control, controlText> control;
         const std::string blunder =
             "  <- " + said(TARQUELA_TRANSLATE_NOOP("tarquela", "error grosero probable"));
         const std::string beyond =
@@ -540,9 +546,7 @@ private:
             cell(optionalFixed(adjusted.standardized, 2), 8);
             cell(optionalFixed(adjusted.minimalBiasMm, 2), 10);
             out += "  ";
-            out += adjusted.control == Control::WeaklyControlled ? weakly
-                   : adjusted.control == Control::Uncontrolled   ? uncontrolledWord
-                                                                 : none;
+            out += control(adjusted.control);
             if (adjustment.likelyBlunder == o) {
                 out += blunder;
             } else if (flagged[o]) {
