@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     std::string title = std::filesystem::path(path).filename().string();
 #ifdef TARQUELA_OFFICE
     // A network on the office server, read as a file is; its adjustment then recorded.
-    std::function<std::optional<std::string>(const ReportSections&)> record;
+    std::function<std::optional<std::string>(const ReportSections&, const std::string&)> record;
     auto server = tarquela::office::serverNetwork(path);
     if (server) {
         if (const auto* reason = std::get_if<std::string>(&*server)) {
@@ -275,12 +275,21 @@ int main(int argc, char** argv) {
                                     : reportSections(network, title, notes, refused);
     sections.undeclared = std::move(undeclared);
     const auto* adjustment = std::get_if<Adjustment>(&sections.adjustment);
+    // Written once, for the office's record and for the page alike (tens of megabytes at
+    // 10⁵ marks).
+    std::optional<std::string> report;
+    const auto written = [&]() -> const std::string& {
+        if (!report) {
+            report = reportText(network, sections);
+        }
+        return *report;
+    };
 #ifdef TARQUELA_OFFICE
     // The office records an adjustment of the network as it keeps it, so one by settings
     // given here instead is only printed.
     const bool ownSettings = !significance && !power && !byBMethod;
     if (record && adjustment && ownSettings) {
-        if (auto failure = record(sections)) {
+        if (auto failure = record(sections, written())) {
             std::cerr << "tarquela-red: " << path << ": " << *failure << "\n";
         }
     } else if (record && adjustment) {
@@ -302,7 +311,7 @@ int main(int argc, char** argv) {
             std::cout << heightsText(network, *adjustment);
         }
     } else {
-        std::cout << reportText(network, sections);
+        std::cout << written();
     }
     if (!adjustment) {
         std::cerr << "tarquela-red: " << path << ": "

@@ -56,8 +56,9 @@ std::optional<std::variant<CommandNetwork, std::string>> serverNetwork(const std
         command.unreadableLine = command.unreadableLine || line.failure.has_value();
     }
     command.title = address->network;
-    command.record = [store, adjusted](const network::ReportSections& sections) {
-        const auto failure = store->record(*adjusted, sections, localTime());
+    command.record = [store, adjusted](const network::ReportSections& sections,
+                                       const std::string& report) {
+        const auto failure = store->record(*adjusted, sections, report, localTime());
         return failure ? std::optional<std::string>(failureText(*failure)) : std::nullopt;
     };
     return command;

@@ -19,9 +19,11 @@ struct CommandNetwork {
     std::vector<std::string> notes; // lines that could not be read or changed
     bool unreadableLine = false;
     std::string title;
-    // Records the adjustment on the server (when the role may adjust), with the versions
-    // of its inputs; its words when it could not.
-    std::function<std::optional<std::string>(const network::ReportSections&)> record;
+    // Records the adjustment (written as the report) on the server (when the role may
+    // adjust), with the versions of its inputs; its words when it could not.
+    std::function<std::optional<std::string>(const network::ReportSections&,
+                                             const std::string& report)>
+        record;
 };
 
 // Nothing when `argument` names no server network; otherwise the network or why not.

@@ -178,7 +178,8 @@ std::variant<std::vector<OfferedRun>, ServerFailure> NetworkDocument::offeredRun
 void NetworkDocument::record(const std::string& time) {
     unrecorded_.reset();
     if (shared_ && std::holds_alternative<Adjustment>(sections_.adjustment)) {
-        unrecorded_ = shared_->record(assembled_.network, sections_, time);
+        // The report the document shows and keeps, not written again for the store.
+        unrecorded_ = shared_->record(assembled_.network, sections_, reportText(), time);
     }
 }
 
@@ -288,7 +289,11 @@ Refusal NetworkDocument::keep(const ContentChange& change, NetworkChange& what) 
         // starts again (undoing an earlier change could put back what the other replaced).
         std::optional<NetworkContent> others = shared_ ? shared_->othersChange() : std::nullopt;
         if (others) {
+            // The other's network, with the last adjustment this document holds (the
+            // store keeps no copy of its report).
+            std::optional<LastAdjustment> kept = std::move(content_.last);
             content_ = std::move(*others);
+            content_.last = std::move(kept);
             history_.clear();
         }
         derive();

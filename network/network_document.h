@@ -92,9 +92,11 @@ public:
     // How the surveyor knows the run of line path `path`.
     virtual std::string lineName(const std::string& path) const = 0;
     // Records the adjustment `sections` of `adjusted` (the network as kept), made at
-    // `time`, with the versions of its inputs; why not, when it could not be.
+    // `time` and written as `report`, with the versions of its inputs; why not, when it
+    // could not be.
     virtual std::optional<ServerFailure> record(const Network& adjusted,
                                               const ReportSections& sections,
+                                              const std::string& report,
                                               const std::string& time) = 0;
     // After a refused save: the network as the store now holds it, with the change
     // another made in it, once; nothing when no other's change refused it.

@@ -376,7 +376,12 @@ ServerNetworkStore::save(const NetworkContent& content) {
         return failureOf(error);
     }
     network_.markVersions = std::move(versions);
-    network_.content = content;
+    // What the next save is written against. The last adjustment's report (tens of
+    // megabytes at 10⁵ marks) is the document's, not held here a second time.
+    network_.content.network = content.network;
+    network_.content.lines = content.lines;
+    network_.content.formerEpochs = content.formerEpochs;
+    network_.content.last.reset();
     return std::nullopt;
 }
 
@@ -509,6 +514,7 @@ std::string ServerNetworkStore::lineName(const std::string& path) const {
 
 std::optional<OfficeFailure> ServerNetworkStore::record(const network::Network& adjusted,
                                                       const network::ReportSections& sections,
+                                                      const std::string& report,
                                                       const std::string& time) {
     const auto* adjustment = std::get_if<network::Adjustment>(&sections.adjustment);
     if (adjustment == nullptr) {
@@ -524,7 +530,7 @@ std::optional<OfficeFailure> ServerNetworkStore::record(const network::Network& 
             inputs.lines.push_back(given->second);
         }
     }
-    auto failure = recordAdjustment(server_, inputs, time, network::reportText(adjusted, sections),
+    auto failure = recordAdjustment(server_, inputs, time, report,
                                     network::heightsText(adjusted, *adjustment));
     // A reader or a crew adjusts for itself: only the office's adjustments are kept.
     if (!failure || failure->kind == OfficeFailure::Kind::NotAllowed) {
@@ -690,15 +696,29 @@ std::optional<OfficeFailure> recordAdjustment(OfficeServer& server, const Server
         // results as the adjustment recorded last, which reproduces them already. A
         // network of 10⁵ marks reports tens of megabytes, not to be kept again at every
         // retyped description.
+        // Asked first, so that the report is not sent only to be dropped; asked again in
+        // the insert, which another office's adjustment may have raced. The condition's
+        // parameters by their numbers: the network, the settings, the run versions and
+        // the results.
+        const auto sameAsLast = [](int id, int settings, int versions, int results) {
+            const auto at = [](int n) { return "$" + std::to_string(n); };
+            return "SELECT 1 FROM (SELECT settings, run_versions, results FROM adjustment "
+                   "WHERE network = " + at(id) + " ORDER BY id DESC LIMIT 1) last "
+                   "WHERE last.settings = " + at(settings) + " AND last.run_versions = " +
+                   at(versions) + "::bigint[] AND last.results = " + at(results);
+        };
+        const std::string settings = settingsText(network.content.network.settings);
+        const std::string runVersions = textArray(versions);
+        if (server.connection()
+                .exec(sameAsLast(1, 2, 3, 4), {network.id, settings, runVersions, results})
+                .rows() == 1) {
+            return std::nullopt;
+        }
         server.connection().exec(
             "INSERT INTO adjustment (network, time, settings, run_versions, marks, report, results) "
-            "SELECT $1, $2, $3, $4::bigint[], $5, $6, $7 WHERE NOT EXISTS ("
-            "  SELECT 1 FROM (SELECT settings, run_versions, results FROM adjustment "
-            "                 WHERE network = $1 ORDER BY id DESC LIMIT 1) last "
-            "  WHERE last.settings = $3 AND last.run_versions = $4::bigint[] "
-            "    AND last.results = $7)",
-            {network.id, time, settingsText(network.content.network.settings),
-             textArray(versions), marks, report, results});
+            "SELECT $1, $2, $3, $4::bigint[], $5, $6, $7 WHERE NOT EXISTS (" +
+                sameAsLast(1, 3, 4, 7) + ")",
+            {network.id, time, settings, runVersions, marks, report, results});
     } catch (const PgError& error) {
         return failureOf(error);
     }

@@ -78,6 +78,7 @@ public:
     std::string lineName(const std::string& path) const override;
     std::optional<OfficeFailure> record(const network::Network& adjusted,
                                       const network::ReportSections& sections,
+                                      const std::string& report,
                                       const std::string& time) override;
     std::optional<network::NetworkContent> othersChange() override;
     std::variant<std::vector<network::OfferedRun>, OfficeFailure> offeredRuns() override;
