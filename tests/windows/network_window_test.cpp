@@ -3,6 +3,7 @@
 // paper, a residual leading to its run, undo, and the heights written back.
 
 #include "controls/run_paths.h"
+#include "network/natural_order.h"
 #include "network/network_window.h"
 #include "report_fixture.h"
 #include "run_builder.h"
@@ -429,6 +430,24 @@ TEST_F(NetworkWindowTest, NamesSortAsTheSurveyorReadsThemAndTheSelectedMarkIsThe
     EXPECT_EQ(shown(), (QStringList{"1", "2", "BM2", "BM10"}));
     type(3, 0, QStringLiteral("3"));
     EXPECT_EQ(shown(), (QStringList{"1", "2", "3", "BM2"}));
+}
+
+// A column holding figures and names sorts in one order, whatever the rows: "1.10" and
+// "1.9" by value, "1.9A" as a name after them (by value then by name they would go round
+// in a circle, which no sort can follow), and a "nan" is a name, not a figure.
+TEST(NaturalOrder, FiguresComeFirstThenNamesInOneOrder) {
+    QStandardItemModel model;
+    for (const char* name : {"1.9A", "1.10", "BM10", "1.9", "nan", "BM2", "-2"}) {
+        model.appendRow(new QStandardItem(QString::fromUtf8(name)));
+    }
+    NaturalOrder sorted(nullptr);
+    sorted.setSourceModel(&model);
+    sorted.sort(0, Qt::AscendingOrder);
+    QStringList shown;
+    for (int r = 0; r < sorted.rowCount(); ++r) {
+        shown << sorted.index(r, 0).data().toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"-2", "1.10", "1.9", "1.9A", "BM2", "BM10", "nan"}));
 }
 
 // A run whose file goes is marked on its line and the network is not adjusted with the

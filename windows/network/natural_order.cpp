@@ -1,6 +1,7 @@
 #include "network/natural_order.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarquela {
 
@@ -96,7 +97,7 @@ const NaturalOrder::Key& NaturalOrder::key(const QModelIndex& source) const {
     if (!kept) {
         Key made{source.data().toString(), std::nullopt};
         bool isNumber = false;
-        if (const double value = made.text.toDouble(&isNumber); isNumber) {
+        if (const double value = made.text.toDouble(&isNumber); isNumber && std::isfinite(value)) {
             made.value = value;
         }
         kept = std::move(made);
@@ -108,7 +109,12 @@ bool NaturalOrder::lessThan(const QModelIndex& left, const QModelIndex& right) c
     // Copied: a key read for the right may move the left's as the keys grow.
     const Key a = key(left);
     const Key& b = key(right);
-    if (a.value && b.value && *a.value != *b.value) {
+    // Figures before names, so that the order is one order whatever the rows ("1.10" by
+    // value after "1.9", and "1.9A" by name, must not go round in a circle).
+    if (a.value.has_value() != b.value.has_value()) {
+        return a.value.has_value();
+    }
+    if (a.value && *a.value != *b.value) {
         return *a.value < *b.value;
     }
     return compareNaturally(a.text, b.text) < 0;

@@ -2,7 +2,8 @@
 
 // Rows in the surveyor's order when a heading is clicked: figures by their value, and
 // names with their digits read as numbers (1, 2, 10; BM2 before BM10), as a register is
-// read. Until a heading is clicked, the rows are in the network's order.
+// read; in a column holding both, the figures first. Until a heading is clicked, the rows
+// are in the network's order.
 
 #include <QSortFilterProxyModel>
 #include <QString>
