@@ -269,7 +269,25 @@ std::optional<Message> RunDocument::checkChange(const RunChange& change) const {
                 return std::nullopt;
             },
             [](const SetStandard&) -> std::optional<Message> { return std::nullopt; },
-            [](const SetSurvey&) -> std::optional<Message> { return std::nullopt; },
+            [](const SetSurvey& survey) -> std::optional<Message> {
+                // A day the file would refuse as damage when it is opened again is not
+                // kept: the run would be lost to its window.
+                const auto notADay = [](const char* what, const std::string& day) {
+                    return soundnessMessage(said(
+                        TARQUELA_TRANSLATE_NOOP("tarquela", "%1: la fecha «%2» no es un día válido"),
+                        {said(what), day}));
+                };
+                const std::string& day = survey.record[SurveyField::Date];
+                if (!day.empty() && isoDay(day) != day) {
+                    return notADay(TARQUELA_TRANSLATE_NOOP("tarquela", "los datos de la nivelación"),
+                                   day);
+                }
+                if (const auto& test = survey.record.collimation; test && isoDay(test->day) != test->day) {
+                    return notADay(TARQUELA_TRANSLATE_NOOP("tarquela", "la prueba de colimación"),
+                                   test->day);
+                }
+                return std::nullopt;
+            },
         },
         change);
 }

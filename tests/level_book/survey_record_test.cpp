@@ -82,5 +82,23 @@ TEST_F(SurveyDateTest, ADayGivenBeforeTheFirstBookingStandsAndUndoRedoSwapTheRec
     EXPECT_TRUE(book.run().corrections.empty()); // like the header, never a correction
 }
 
+// A day the run file would refuse when it is opened again ("la fecha «…» no es un día
+// válido") is refused when it is given, and nothing is kept: otherwise the run, written,
+// could not be opened again.
+TEST_F(SurveyDateTest, ADayTheFileWouldNotReadAgainIsRefusedAndNothingKept) {
+    benchMark();
+    const SurveyRecord before = book.run().survey;
+    SurveyRecord typedDate = before;
+    typedDate[SurveyField::Date] = "14/12/2026";
+    SurveyRecord undatedTest = before;
+    undatedTest.collimation.emplace(); // a test with no day
+    for (const SurveyRecord& given : {typedDate, undatedTest}) {
+        const auto refused = book.setSurvey(given);
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->detail.find("no es un día válido"), std::string::npos) << refused->detail;
+        EXPECT_EQ(book.run().survey, before);
+    }
+}
+
 } // namespace
 } // namespace tarquela
