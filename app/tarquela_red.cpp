@@ -264,6 +264,7 @@ int main(int argc, char** argv) {
 #ifdef TARQUELA_OFFICE
     }
 #endif
+    const AdjustmentSettings asKept = network.settings;
     if (significance) {
         network.settings.snoopingSignificance = *significance;
     }
@@ -285,9 +286,9 @@ int main(int argc, char** argv) {
         return *report;
     };
 #ifdef TARQUELA_OFFICE
-    // The office records an adjustment of the network as it keeps it, so one by settings
-    // given here instead is only printed.
-    const bool ownSettings = !significance && !power && !byBMethod;
+    // The office records an adjustment of the network as it keeps it, so one by other
+    // settings given here is only printed (options that repeat its own change nothing).
+    const bool ownSettings = network.settings == asKept;
     if (record && adjustment && ownSettings) {
         if (auto failure = record(sections, written())) {
             std::cerr << "tarquela-red: " << path << ": " << *failure << "\n";

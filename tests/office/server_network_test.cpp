@@ -280,6 +280,15 @@ TEST(ServerNetwork, TarquelaRedUploadsAdjustsAndDownloadsTheSameHeights) {
     EXPECT_EQ(recorded.text(0, 0), test.roleName("oficina"));
     EXPECT_EQ(recorded.text(0, 1), fileHeights);
     EXPECT_EQ(tarquelaRed("--cotas " + quoted(test.adminConninfo() + " network=Ninguna")).second, 2);
+
+    // An adjustment by α₀ given on the command line is the office's own only when it is
+    // the network's own (0.1 %): then it is recorded, otherwise only printed.
+    for (const auto& [alpha0, recordedRows] : {std::pair{"0.001", 1}, std::pair{"0.05", 0}}) {
+        db.exec("DELETE FROM adjustment");
+        EXPECT_EQ(tarquelaRed("--alfa0 " + std::string(alpha0) + " --cotas " + quoted(office)).first,
+                  fileHeights);
+        EXPECT_EQ(db.exec("SELECT 1 FROM adjustment").rows(), recordedRows) << "α₀ " << alpha0;
+    }
 }
 
 TEST(ServerNetwork, TheAddressNamesTheServerAndTheNetwork) {
