@@ -57,7 +57,7 @@ std::optional<Run> openedRun(const std::filesystem::path& path) {
     auto opened = RunFile::open(path);
     auto* run = std::get_if<RunFile::Opened>(&opened);
     if (!run) {
-        FUZZ_REQUIRE(!storeFailureReason(std::get<StoreFailure>(opened)).empty(), "a refusal says why");
+        FUZZ_REQUIRE(!std::get<StoreFailure>(opened).file.empty(), "a refusal names the file");
         return std::nullopt;
     }
     FUZZ_REQUIRE(!checkRun(run->run), "an opened run is a levelling run");

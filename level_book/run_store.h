@@ -16,8 +16,9 @@ namespace tarquela {
 
 // What kind of failure a store met: what the program decides on (whether to try
 // another name, to reopen a run at start) and what its words are made from where it is
-// shown (storeFailureReason). A failure carries no words: a translation may word a kind
-// as it likes, and a system that speaks another language changes nothing.
+// shown (storeFailureReason). A failure's kind carries no words: a translation may word a
+// kind as it likes, and a system that speaks another language changes nothing. (What a
+// damaged file holds wrong is told by the reader as it finds it, in `damage` below.)
 enum class StoreFailureKind {
     Missing,           // no file of that name
     MissingFolder,     // the folder a file was to go in is not there
@@ -52,7 +53,6 @@ enum class StoreFailureKind {
 
 // Kinds that are one case to the program where it decides, whatever their words.
 bool isTaken(StoreFailureKind kind);       // another name may be tried
-bool isReadOnly(StoreFailureKind kind);    // the file can be read but nothing kept in it
 bool isNoRunFile(StoreFailureKind kind);   // the file is no run, or no longer a whole one
 
 struct StoreFailure {

@@ -10,18 +10,6 @@ bool isTaken(StoreFailureKind kind) {
     return kind == StoreFailureKind::Taken || kind == StoreFailureKind::TakenByFolder;
 }
 
-bool isReadOnly(StoreFailureKind kind) {
-    switch (kind) {
-    case StoreFailureKind::ReadOnly:
-    case StoreFailureKind::ReadOnlyFolder:
-    case StoreFailureKind::ReadOnlyDisk:
-    case StoreFailureKind::HalfSavedReadOnly:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isNoRunFile(StoreFailureKind kind) {
     return kind == StoreFailureKind::Foreign || kind == StoreFailureKind::NotADatabase ||
            kind == StoreFailureKind::Damaged;

@@ -195,8 +195,7 @@ Booking LiveLine::book(const LevelReading& reading, ReadingSource source, bool i
         return booking;
     }
     Station& station = current();
-    // The name typed for a side shot is the side shot's, not the next sight's.
-    const NextSight expected = next(intermediate ? std::string() : typedPoint);
+    const NextSight expected = next(typedPoint);
     const SightRole role =
         intermediate ? SightRole::Intermediate : reading.role.value_or(expected.role);
     if (role == SightRole::Intermediate) {

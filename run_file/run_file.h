@@ -136,8 +136,8 @@ public:
     const std::filesystem::path& path() const;
     // The file's name as the surveyor knows it: "nivelación 3.tarquela".
     std::string name() const;
-    // Why every change is refused (a kind isReadOnly gives), when the file or its folder
-    // cannot be written.
+    // Why every change is refused (ReadOnly or ReadOnlyFolder), when the file or its
+    // folder cannot be written.
     std::optional<StoreFailureKind> readOnlyKind() const;
 
     // The run file's database as it stands, byte for byte (SQLite's serialisation of
