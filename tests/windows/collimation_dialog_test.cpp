@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "grid_fit.h"
 #include "run_builder.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <functional>
 
@@ -250,6 +252,13 @@ TEST_F(CollimationDialogTest, TheCorrectedElevationsAreADerivedColumnAndTheClosi
     EXPECT_FALSE(grid.isColumnHidden(LevelTable::CorrectedElevation));
     EXPECT_EQ(grid.horizontalHeader()->visualIndex(LevelTable::CorrectedElevation),
               grid.horizontalHeader()->visualIndex(LevelTable::Elevation) + 1);
+    // Given its width among the others, as the wires' and distances' columns are, in a
+    // window maximised on a 1366x768 screen.
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1366, 738);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.width() == 1366; }));
+    QApplication::processEvents();
+    EXPECT_EQ(gridFitFaults(grid), "");
     std::vector<std::string> column;
     for (int row = 0; row < 4; ++row) {
         column.push_back(

@@ -17,7 +17,7 @@ namespace tarquela {
 inline std::string gridFitFaults(const QTableView& grid) {
     std::string faults;
     const QHeaderView& header = *grid.horizontalHeader();
-    for (int column = 0; column < LevelTable::kColumnsWithWires; ++column) {
+    for (int column = 0; column < LevelTable::kColumnsWithCorrection; ++column) {
         if (!grid.isColumnHidden(column) &&
             grid.columnWidth(column) < header.sectionSizeHint(column)) {
             faults += "column " + std::to_string(column) + " narrower than its heading; ";
@@ -26,7 +26,7 @@ inline std::string gridFitFaults(const QTableView& grid) {
     if (grid.horizontalScrollBar()->maximum() > 0) {
         faults += "the grid scrolls sideways; ";
     }
-    for (int column = 0; column < LevelTable::kColumnsWithWires; ++column) {
+    for (int column = 0; column < LevelTable::kColumnsWithCorrection; ++column) {
         if (!grid.isColumnHidden(column) &&
             header.visualIndex(column) > header.visualIndex(LevelTable::Remarks)) {
             faults += "column " + std::to_string(column) + " shown after the remarks; ";

@@ -97,7 +97,7 @@ void showColumnWidths(QTableView& grid) {
     std::vector<double> least;
     double total = 0;
     double spare = 0;
-    for (int column = 0; column < LevelTable::kColumnsWithWires; ++column) {
+    for (int column = 0; column < LevelTable::kColumnsWithCorrection; ++column) {
         if (column == LevelTable::Remarks || grid.isColumnHidden(column)) {
             continue;
         }

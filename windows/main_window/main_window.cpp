@@ -421,6 +421,7 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     }
     if (change.survey || change.runOpened) {
         showCorrectionColumn(*c_.grid, correctsForCollimation(document_.run()));
+        fitGridToHeight(); // the columns share the grid's width anew
     }
     // The level tested for this run is offered to the next run of the day.
     if ((change.survey || change.runOpened) && document_.run().survey.collimation) {
