@@ -181,6 +181,11 @@ TEST_F(CollimationDialogTest, ANewRunOfTheSameDayIsOfferedTheDaysTest) {
     test.secondToB = Decimal::of(31);
     test.correctReadings = true;
     ASSERT_EQ(window.document().setSurvey(tested), std::nullopt);
+    // A run tested last week, looked at again, leaves today's test the one offered.
+    SurveyRecord lastWeek = tested;
+    lastWeek.collimation->day = "2026-12-07";
+    lastWeek.collimation->a1 = Decimal::of(1900, 3);
+    ASSERT_EQ(window.document().setSurvey(lastWeek), std::nullopt);
 
     const auto newRunAnswering = [&](std::optional<Qt::Key> key) {
         bool asked = false;

@@ -423,10 +423,16 @@ void MainWindow::documentChanged(const DocumentChange& change) {
         showCorrectionColumn(*c_.grid, correctsForCollimation(document_.run()));
         fitGridToHeight(); // the columns share the grid's width anew
     }
-    // The level tested for this run is offered to the next run of the day.
+    // The level tested for this run is offered to the next run of the day: the newest
+    // test, so that a run of last week looked at again leaves today's.
     if ((change.survey || change.runOpened) && document_.run().survey.collimation) {
-        ProgramSettings().setLastCollimationTest(
-            QString::fromStdString(collimationLine(*document_.run().survey.collimation)));
+        const CollimationTest& test = *document_.run().survey.collimation;
+        ProgramSettings settings;
+        const std::optional<CollimationTest> kept =
+            collimationFromLine(settings.lastCollimationTest().toStdString());
+        if (!kept || kept->day <= test.day) { // ISO days sort as they fall
+            settings.setLastCollimationTest(QString::fromStdString(collimationLine(test)));
+        }
     }
 }
 
