@@ -3032,6 +3032,10 @@ Source: </translation>
         <source>Lecturas corregidas por la colimación (columna «Cota corr.»); sin el cierre con ellas, que necesita las distancias de todas las visuales hasta el punto de cierre.</source>
         <translation>Readings corrected for the collimation (column “Corr. elev.”); no closure with them, which needs the distances of every sight up to the closing point.</translation>
     </message>
+    <message>
+        <source>Lecturas corregidas por la colimación (columna «Cota corr.»).</source>
+        <translation>Readings corrected for the collimation (column “Corr. elev.”).</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::ClosureTableModel</name>

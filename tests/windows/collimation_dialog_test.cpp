@@ -281,6 +281,16 @@ TEST_F(CollimationDialogTest, TheCorrectedElevationsAreADerivedColumnAndTheClosi
     EXPECT_TRUE(note.contains(QStringLiteral("Lecturas corregidas por la colimación")))
         << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("e = -12"))) << note.toStdString();
+    // Not closed (no known elevation yet): the note says no false reason for the
+    // corrected closure's absence.
+    ClosingSettings unknown = book.run().closing;
+    unknown.knownElevation.reset();
+    ASSERT_EQ(book.setClosing(unknown), std::nullopt);
+    const QString open = closing.front()->findChild<QLabel*>(QStringLiteral("lblAviso"))->text();
+    EXPECT_TRUE(open.contains(QStringLiteral("Lecturas corregidas por la colimación")))
+        << open.toStdString();
+    EXPECT_FALSE(open.contains(QStringLiteral("distancias"))) << open.toStdString();
+    ASSERT_EQ(book.undo(), std::nullopt);
 
     // Turned off (or undone), the column goes and the closing says nothing of it.
     ASSERT_EQ(book.undo(), std::nullopt);

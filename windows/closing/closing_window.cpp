@@ -439,10 +439,12 @@ void ClosingWindow::showResults() {
     // The readings' correction for the level's collimation is the grid's derived column:
     // the closure above is the booked readings', and what the corrected ones give is said.
     const Run& run = document().run();
-    if (correctsForCollimation(run)) {
+    if (correctsForCollimation(run) && closure.open) {
+        // Not closed yet: there is no closure, booked or corrected, to speak of.
+        notes << tr("Lecturas corregidas por la colimación (columna «Cota corr.»).");
+    } else if (correctsForCollimation(run)) {
         const std::optional<Decimal> corrected =
-            closure.open ? std::nullopt
-                         : collimationCorrectedMisclosureMm(run, closure.closingIndex, closure.known);
+            collimationCorrectedMisclosureMm(run, closure.closingIndex, closure.known);
         notes << (corrected
                       ? tr("Lecturas corregidas por la colimación (columna «Cota "
                            "corr.»): con ellas, e = %1. El cierre de abajo es el de las "
