@@ -10,6 +10,7 @@
 #endif
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputDialog>
 
 namespace tarquela {
@@ -82,11 +83,16 @@ void NetworkWindow::addPublishedRun() {
             items << tr("%1 (%2)").arg(QString::fromStdString(run.name),
                                        QString::fromStdString(run.details));
         }
-        bool ok = false;
-        const QString item = QInputDialog::getItem(this, tr("Añadir libreta de la oficina"),
-                                                   tr("Libreta publicada:"), items, 0, false, &ok);
-        if (ok && items.contains(item)) {
-            chosen = static_cast<std::size_t>(items.indexOf(item));
+        // The run by its place in the list, not by its text: two runs may read alike.
+        QInputDialog dialog(this);
+        dialog.setWindowTitle(tr("Añadir libreta de la oficina"));
+        dialog.setLabelText(tr("Libreta publicada:"));
+        dialog.setComboBoxItems(items);
+        dialog.setComboBoxEditable(false);
+        if (dialog.exec() == QDialog::Accepted) {
+            if (const auto* list = dialog.findChild<QComboBox*>(); list && list->currentIndex() >= 0) {
+                chosen = static_cast<std::size_t>(list->currentIndex());
+            }
         }
     }
     if (chosen && *chosen < runs.size()) {
