@@ -144,7 +144,9 @@ ReportSections reportSections(const Network& network, const NetworkIndex& marks,
                             AdjustmentRefusal{},
                             {},
                             {}};
-    std::vector<bool> observed(network.points.size(), false);
+    // While runs cannot be read, a mark may be one that only they reach: none is warned
+    // of as unobserved (the refusal says what is missing).
+    std::vector<bool> observed(network.points.size(), refused.has_value());
     for (std::size_t o = 0; o < marks.observations(); ++o) {
         for (const std::size_t mark : {marks.from(o), marks.to(o)}) {
             if (mark != NetworkIndex::kNone) {
@@ -165,15 +167,22 @@ ReportSections reportSections(const Network& network, const NetworkIndex& marks,
     return sections;
 }
 
-std::vector<std::string> inputWarnings(const Network&, const ReportSections& sections) {
+std::vector<std::string> inputWarnings(const Network&, const ReportSections& sections,
+                                       std::size_t most) {
     std::vector<std::string> warnings;
     for (const std::string& name : sections.unobserved) {
+        if (warnings.size() == most) {
+            return warnings;
+        }
         warnings.push_back(
             said(TARQUELA_TRANSLATE_NOOP("tarquela", "el punto %1 está declarado, pero ninguna "
                                                      "observación lo alcanza: no se compensa."),
                  {name}));
     }
     for (const std::string& name : sections.undeclared) {
+        if (warnings.size() == most) {
+            return warnings;
+        }
         warnings.push_back(
             said(TARQUELA_TRANSLATE_NOOP("tarquela", "el punto %1 se usa en las observaciones, "
                                                      "pero el archivo no lo declara: se compensa "

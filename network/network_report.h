@@ -67,8 +67,10 @@ ReportSections reportSections(const Network& network, const NetworkIndex& marks,
 // adjusted heights, observations, data snooping.
 std::string reportText(const Network& network, const ReportSections& sections);
 
-// The warnings of `sections.unobserved` and `sections.undeclared`, one per point.
-std::vector<std::string> inputWarnings(const Network& network, const ReportSections& sections);
+// The warnings of `sections.unobserved` and `sections.undeclared`, one per point: the
+// first `most` of them.
+std::vector<std::string> inputWarnings(const Network& network, const ReportSections& sections,
+                                       std::size_t most = static_cast<std::size_t>(-1));
 
 // name<TAB>height (m, 5 places)<TAB>σ (mm, 2 places) for every adjusted mark, then
 // s0<TAB>s₀ (mm, 4 places)<TAB>degrees of freedom.

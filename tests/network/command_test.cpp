@@ -477,6 +477,13 @@ TEST(TarquelaRed, ANetworkWithAMissingRunIsNotAdjusted) {
         EXPECT_EQ(output.text.find("100.99"), std::string::npos) << output.text;
         EXPECT_EQ(output.text.find("101.00"), std::string::npos) << output.text;
     }
+    // With neither run to read, A and B are not said to be out of every observation's
+    // reach: it is the runs that are missing.
+    std::filesystem::remove(forward);
+    const Output none = tarquelaRed("--cotas " + inQuotes(path.string()));
+    EXPECT_EQ(none.status, 2) << none.text;
+    EXPECT_NE(none.text.find("la línea 1 ("), std::string::npos) << none.text;
+    EXPECT_EQ(none.text.find("ninguna observación lo alcanza"), std::string::npos) << none.text;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
     filling_ = true;
     if (change.opened) {
         const bool open = document_.isOpen();
-        const bool file = dynamic_cast<const network::NetworkFile*>(document_.store()) != nullptr;
+        const bool file = open && !document_.isShared();
         c_.fileName->setText(!open ? tr("Ninguna red abierta")
                              : file ? QFileInfo(toQString(document_.store()->path())).fileName()
                                     : tr("%1 (oficina)").arg(toQString(document_.store()->path())));
@@ -68,12 +68,14 @@ void NetworkWindow::networkChanged(const network::NetworkChange& change) {
         // A line's state and its sections come from its run between the register's marks:
         // a change of either may change them.
         if (change.lines || change.marks) {
-            if (change.lineRows) {
-                lines_->follow(*change.lineRows);
+            if (!change.lineRows) {
+                lines_->resize(); // every row told
             } else {
-                lines_->resize();
+                lines_->follow(*change.lineRows);
+                if (change.marks) {
+                    lines_->refresh(); // a mark may change any line's sections
+                }
             }
-            lines_->refresh();
         }
         if (change.derived) {
             for (NetworkTableModel* model :
@@ -138,19 +140,21 @@ void NetworkWindow::fillSettings() {
 }
 
 void NetworkWindow::fillWarnings() {
-    const std::vector<std::string> warnings =
-        document_.isOpen()
-            ? network::inputWarnings(document_.assembled().network, document_.sections())
-            : std::vector<std::string>();
     // The first of them: a register of thousands of marks none reaches yet would
-    // otherwise fill the page.
+    // otherwise fill the page (and be worded whole at every change).
     constexpr std::size_t kShown = 12;
+    const network::ReportSections& sections = document_.sections();
+    const std::size_t all =
+        document_.isOpen() ? sections.unobserved.size() + sections.undeclared.size() : 0;
+    const std::vector<std::string> warnings =
+        all > 0 ? network::inputWarnings(document_.assembled().network, sections, kShown)
+                : std::vector<std::string>();
     QStringList lines;
-    for (std::size_t i = 0; i < warnings.size() && i < kShown; ++i) {
-        lines << text(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Atención: %1"), {warnings[i]}));
+    for (const std::string& warning : warnings) {
+        lines << text(said(TARQUELA_TRANSLATE_NOOP("tarquela", "Atención: %1"), {warning}));
     }
-    if (warnings.size() > kShown) {
-        lines << tr("… y %1 avisos más (en el informe).").arg(warnings.size() - kShown);
+    if (all > kShown) {
+        lines << tr("… y %1 avisos más (en el informe).").arg(all - kShown);
     }
     c_.warnings->setText(lines.join(QLatin1Char('\n')));
     c_.warnings->setVisible(!lines.isEmpty());
