@@ -183,7 +183,10 @@ std::variant<Publication, OfficeFailure> OfficeServer::publishRun(const std::str
                                                                   std::string_view fileBytes) {
     auto parsed = runFromBytes(fileBytes);
     if (auto* failure = std::get_if<StoreFailure>(&parsed)) {
-        return OfficeFailure{.kind = OfficeFailure::Kind::NotARun, .store = std::move(*failure)};
+        // The bytes are no run, or they could not be looked at here.
+        const auto kind = isNoRunFile(failure->kind) ? OfficeFailure::Kind::NotARun
+                                                     : OfficeFailure::Kind::FileFailed;
+        return OfficeFailure{.kind = kind, .store = std::move(*failure)};
     }
     const Run& run = std::get<Run>(parsed);
     const std::string sha256 = network::sha256Hex(fileBytes);
@@ -318,12 +321,18 @@ std::variant<Run, StoreFailure> runFromBytes(std::string_view bytes) {
     }
     const std::filesystem::path path = std::filesystem::path(folder) / "run.tarquela";
     std::variant<Run, StoreFailure> result = StoreFailure{};
+    bool written = false;
     {
         std::ofstream file(path, std::ios::binary);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.close();
+        written = static_cast<bool>(file);
     }
-    auto opened = RunFile::open(path);
-    if (auto* run = std::get_if<RunFile::Opened>(&opened)) {
+    if (!written) {
+        // A full temporary disk: a cut-short copy would be read as a damaged run.
+        result = StoreFailure{StoreFailureKind::Other, utf8Path(path), std::strerror(errno)};
+    } else if (auto opened = RunFile::open(path);
+               auto* run = std::get_if<RunFile::Opened>(&opened)) {
         result = std::move(run->run);
     } else {
         result = std::move(std::get<StoreFailure>(opened));

@@ -330,9 +330,11 @@ network::RunLoader serverRunLoader(const ServerNetwork& network) {
         if (const auto run = network.runs.find(path); run != network.runs.end()) {
             return run->second;
         }
-        // Bytes the office keeps that are no sound run file.
+        // Bytes the office keeps that are no sound run file, or that could not be read
+        // here (a temporary folder refused): told by the kind of failure.
         if (const auto why = network.unreadable.find(path); why != network.unreadable.end()) {
-            return network::LineFault{.kind = network::LineFailure::Damaged, .store = why->second};
+            return network::LineFault{.kind = network::lineFailureOf(why->second.kind),
+                                      .store = why->second};
         }
         return network::LineFault{
             .kind = network::LineFailure::Missing,
@@ -568,9 +570,12 @@ std::optional<OfficeFailure> uploadNetwork(OfficeServer& server, const std::stri
         const std::filesystem::path runPath = pathFromUtf8(line.path);
         auto bytes = snapshotRunFile(line.path);
         if (bytes.index() == 1) {
-            return OfficeFailure{.kind = OfficeFailure::Kind::NotARun,
+            // A file that is no run, or one that could not be read (missing, locked…).
+            const StoreFailure& failure = std::get<1>(bytes);
+            return OfficeFailure{.kind = isNoRunFile(failure.kind) ? OfficeFailure::Kind::NotARun
+                                                                   : OfficeFailure::Kind::FileFailed,
                                  .path = line.path,
-                                 .store = std::get<1>(bytes)};
+                                 .store = failure};
         }
         // The run is known by its file's whole path: two runs of one name in two folders
         // are two runs.
