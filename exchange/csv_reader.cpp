@@ -21,36 +21,11 @@ namespace {
 std::optional<int> firstInvalidUtf8(std::string_view text) {
     int line = 1;
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        unsigned least = 0; // the smallest code point of that length: no overlong forms
-        if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            least = 0x10000;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            least = 0x800;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            least = 0x80;
-        } else if (c >= 0x80) {
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length == 0) {
             return line;
         }
-        if (i + length > text.size()) {
-            return line;
-        }
-        unsigned code = length == 1 ? c : c & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return line;
-            }
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return line;
-        }
-        line += c == '\n' ? 1 : 0;
+        line += text[i] == '\n' ? 1 : 0;
         i += length;
     }
     return std::nullopt;

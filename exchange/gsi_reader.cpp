@@ -101,17 +101,26 @@ UnitValue lengthOf(const GsiWord& word) {
                                        "6 = 1/10 mm, 7 = 1/10000 ft, 8 = 1/100 mm)")));
 }
 
-// The data of a text word without its padding zeros: a point id, a method.
-std::string textOf(const GsiWord& word, std::string_view what) {
-    const bool printable =
-        std::all_of(word.data.begin(), word.data.end(), [](char c) { return c > ' ' && c < 0x7F; });
+// What a text word holds: a code the reader goes by (a point id, a method), in ASCII,
+// or the surveyor's free text (a remark, a line's information), which a level set to a
+// Western European language may write with the letters of Windows-1252 ("ñ" as 0xF1).
+enum class TextKind { Code, Free };
+
+// The data of a text word without its padding zeros, free text in UTF-8.
+std::string textOf(const GsiWord& word, std::string_view what, TextKind kind = TextKind::Code) {
+    const bool printable = std::all_of(word.data.begin(), word.data.end(), [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte > ' ' && byte < 0x7F) || (kind == TextKind::Free && byte >= 0x80);
+    });
     if (!printable) {
         refuse(word.where,
                said(TARQUELA_TRANSLATE_NOOP("tarquela", "%1: letras, cifras y signos, sin blancos"),
                     {said(what)}));
     }
     const std::size_t first = word.data.find_first_not_of('0');
-    return first == std::string_view::npos ? std::string() : std::string(word.data.substr(first));
+    const std::string_view text =
+        first == std::string_view::npos ? std::string_view() : word.data.substr(first);
+    return kind == TextKind::Free ? recordedText(text) : std::string(text);
 }
 
 // What word 41 says of the line it starts.
@@ -191,8 +200,9 @@ private:
             }
             const std::string_view text = rest.substr(0, rest.find(' '));
             rest.remove_prefix(text.size());
+            // A refusal quotes the word in UTF-8, as every text the surveyor reads.
             words.push_back(
-                split(text, {line.number, "", std::string(text),
+                split(text, {line.number, "", recordedText(text),
                              TARQUELA_TRANSLATE_NOOP("tarquela", "palabra %1"), words.size() + 1}));
         }
     }
@@ -329,7 +339,8 @@ private:
             case 78:
             case 79:
                 remarks.push_back(
-                    textOf(word, TARQUELA_TRANSLATE_NOOP("tarquela", "la observación del punto")));
+                    textOf(word, TARQUELA_TRANSLATE_NOOP("tarquela", "la observación del punto"),
+                           TextKind::Free));
                 break;
             case 42:
             case 43:
@@ -339,8 +350,9 @@ private:
             case 47:
             case 48:
             case 49:
-                names.push_back(textOf(
-                    word, TARQUELA_TRANSLATE_NOOP("tarquela", "la información de la línea")));
+                names.push_back(
+                    textOf(word, TARQUELA_TRANSLATE_NOOP("tarquela", "la información de la línea"),
+                           TextKind::Free));
                 break;
             default:
                 break; // a word of no use to a level book
@@ -465,7 +477,7 @@ private:
                                              "es un modo conocido (0, 1, 2, 5 o «.»); la lectura "
                                              "se toma como medida."),
                      {std::to_string(word.where.line), word.where.itemName(), word.where.found,
-                      std::string_view(&word.inputMode, 1)}));
+                      recordedText(std::string_view(&word.inputMode, 1))}));
         }
     }
 

@@ -29,7 +29,9 @@
 // kept as the remark of its reading's record. Inside a line, a word 41 that is no line's
 // start (no "?" method code, no method by name) is a free code block: the code and its
 // information words 42-49 are the remark of the reading recorded before it (the first
-// after it when none came before). Other words are passed over.
+// after it when none came before). Other words are passed over. Point ids and methods
+// are ASCII; the free texts of words 42-49 and 71-79 may hold letters above it, in
+// UTF-8 or Windows-1252, and are read into UTF-8.
 //
 // Word 41 gives the line's method as a code after a "?" and dots, right-justified like
 // any data (GSI-16 "00000000?......2", GSI-8 "?......2"): 1 BF, 2 BFFB, 3 aBF,

@@ -6,7 +6,6 @@
 #include "reader_texts.h"
 #include "reduction.h"
 #include "source_text.h"
-#include "text_lines.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -436,7 +435,7 @@ private:
             return;
         }
         std::string& kept = sightingOf(sight).remark;
-        kept += (kept.empty() ? "" : "; ") + remarkText(remark);
+        kept += (kept.empty() ? "" : "; ") + remark;
     }
 
     SightRef remember(SightRef sight, const std::string& point) {

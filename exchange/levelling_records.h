@@ -4,7 +4,9 @@
 // records in their order, each with what it says about one staff position (its point,
 // one reading, the distance to the staff, the height the instrument gave it) and the
 // set-up's recorded results. Values are in metres, exact; the readers have checked
-// every word and block, the builder checks how the records fit together.
+// every word and block, the builder checks how the records fit together. Free texts
+// (a remark, a line's name) are UTF-8: each reader takes them from the instrument's
+// bytes through recordedText (text_lines.h).
 
 #include "decimal.h"
 #include "import_failure.h"

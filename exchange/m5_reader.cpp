@@ -129,8 +129,10 @@ public:
     }
 
 private:
+    // What a refusal quotes of the file is free text too: an older level's Latin-1
+    // reaches the surveyor as the letters it stands for.
     static Place blockPlace(const TextLine& line, std::size_t block, std::string_view text) {
-        return {line.number, "", std::string(trimmed(text)),
+        return {line.number, "", recordedText(trimmed(text)),
                 TARQUELA_TRANSLATE_NOOP("tarquela", "bloque %1"), block + 1};
     }
 
@@ -142,7 +144,7 @@ private:
                                                 "«For M5», el comienzo de un registro M5")));
         }
         if (blocks.size() < 3) {
-            refuse({line.number, "", std::string(line.text)},
+            refuse({line.number, "", recordedText(line.text)},
                    said(TARQUELA_TRANSLATE_NOOP(
                        "tarquela",
                        "los bloques de un registro M5: For M5|Adr …|información|valores…|")));
@@ -208,7 +210,7 @@ private:
             if (readText(line, text)) {
                 return true;
             }
-            record.remark = std::string(text);
+            record.remark = recordedText(text);
             return false;
         }
         if (code.empty()) {
@@ -243,7 +245,7 @@ private:
             for (; word != words.end(); ++word) {
                 name += (name.empty() ? "" : " ") + std::string(*word);
             }
-            current_.name = name;
+            current_.name = recordedText(name);
             return true;
         }
         if (contains(text, "End-Line")) {

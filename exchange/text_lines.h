@@ -8,6 +8,7 @@
 
 #include "typed_text.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,16 @@ std::string_view withoutByteOrderMark(std::string_view text);
 // the end-of-file character and whatever follows it.
 std::string_view instrumentText(std::string_view bytes);
 
-// A remark as an instrument recorded it, as text every reader of the book takes (the
-// grid, the run file, the CSV, which is UTF-8): what is UTF-8 already is kept; a byte
-// that is not (a letter of an older level's Latin-1 or Windows-1252, "ñ" as 0xF1) is read
-// as Latin-1; a control character is a blank.
-std::string remarkText(std::string_view bytes);
+// How long the UTF-8 sequence at `at` is (1 for an ASCII byte), or 0 when the bytes
+// there are not UTF-8: a lead byte with too few continuation bytes, an overlong form, a
+// surrogate or a code point past U+10FFFF. `at` is inside `bytes`.
+std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at);
+
+// A free text as an instrument recorded it (a remark, the name of a line), as text every
+// reader of the book takes (the grid, the run file, the CSV, which is UTF-8): what is
+// UTF-8 already is kept; a byte that is not is read as Windows-1252, which older levels
+// and their transfer programs write ("ñ" as 0xF1, "€" as 0x80) and whose letters from
+// 0xA0 up are Latin-1's; a control character is a blank.
+std::string recordedText(std::string_view bytes);
 
 } // namespace tarquela::exchange

@@ -245,6 +245,24 @@ const std::string kBack =
 const std::string kFore =
     "*110004+0000000000000TP1 32...0+0000000000012000 332.00+0000000000001400 \n";
 
+// A level set to a Western European language writes the letters of its remarks and of
+// the line's information words in Windows-1252: they reach the book as those letters,
+// in UTF-8 (ñ U+00F1, ó U+00F3, º U+00BA; 0x93 and 0x94 are “ and ”, U+201C and U+201D,
+// in Unicode's table CP1252.TXT).
+TEST(GsiImport, RemarksAndTheLinesInformationInWindows1252AreReadAsTheirLetters) {
+    const ImportedLine line = onlyLine(
+        importFile("*410001+00000000?......1 42....+0000000000Ca\xF1"
+                   "ada 43....+0000000000000N\xBA"
+                   "3 \n" +
+                   kStart +
+                   "*110003+0000000000000BM1 32...0+0000000000012000 331.00+0000000000001500 "
+                   "71....+00000000000Pe\xF1\xF3n 72....+0000000000000\x93"
+                   "A\x94 \n" +
+                   kFore));
+    EXPECT_EQ(line.name, "Cañada Nº3");
+    EXPECT_EQ(line.run.entries[0].remark, "Peñón “A”");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GsiRecords, RefusedFileTest,
     ::testing::Values(
@@ -277,6 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "410001+000000000BF", "un dato de 8 caracteres (GSI-8) o de 16 (GSI-16)"},
         Refusal{"reading_without_point", kHeader + kStart + "*331.00+0000000000001500 \n", 3,
                 "palabra 1", "331.00+", "el número de punto (palabra 11)"},
+        // A point id is ASCII; the refusal quotes the word in UTF-8 all the same.
+        Refusal{"point_id_in_latin1",
+                kHeader + kStart + "*110003+00000000000Pe\xF1on 331.00+0000000000001500 \n", 3,
+                "palabra 1", "110003+00000000000Pe\xC3\xB1on",
+                "el número de punto: letras, cifras y signos"},
         Refusal{"negative_distance",
                 kHeader + kStart +
                     "*110003+0000000000000BM1 32...0-0000000000012000 331.00+0000000000001500 \n",

@@ -78,6 +78,21 @@ TEST(M5Import, ARemarkInLatin1IsKeptAsTheLettersItStandsFor) {
     EXPECT_EQ(line.run.entries[0].remark, "pe\xC3\xB1on  junto al ca\xC3\xB1o");
 }
 
+// The line's name in the Start-Line text comes from the same Latin-1 keyboard as the
+// remarks: "Pe\xF1\xF3n 2" is "Peñón 2" (ñ U+00F1, ó U+00F3) in the Importar list and in
+// the run's description, and the remark's Windows-1252 quotes 0x93 and 0x94 are “ and ”
+// (U+201C, U+201D, Unicode's table CP1252.TXT).
+TEST(M5Import, ALineNamedInLatin1IsNamedInItsOwnLetters) {
+    const ImportedLine line = onlyLine(importFile(fixture("latin1_line_name.m5")));
+    EXPECT_EQ(line.name, "Peñón 2");
+    EXPECT_EQ(line.identification,
+              "Línea 1 (BF) «Peñón 2»: de BM1 a BM2, 1 estación, líneas 1 a 6 del archivo");
+    EXPECT_EQ(line.run.entries[0].remark, "Caño “viejo”");
+    // 100.00000 + 1.25000 − 0.75000 = 100.50000, as the instrument recorded.
+    EXPECT_EQ(elevations(line.run), (Texts{"100.00000", "100.50000"}));
+    EXPECT_TRUE(line.differences.empty());
+}
+
 TEST(M5Import, DoubleReadingsAreTakenInTheMethodsOrder) {
     // BFFB: the two backsights are the first and last reading of the set-up.
     const std::string file =
@@ -179,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "la vista atrás (Rb) de la estación 1 (método BF): una vista adelante sin"},
         Refusal{"two_readings", kStart + record(3, "KD1 BM1", "Rb 1.500 m|Rf 1.400 m"), 3,
                 "bloque 5", "Rf 1.400 m", "una sola lectura en el registro"},
+        // A point is named in ASCII; the refusal quotes the block in UTF-8 all the same.
+        Refusal{"point_name_in_latin1", kStart + record(3, "KD1 Pe\xF1on", "Rb 1.500 m"), 3,
+                "bloque 3", "KD1 Pe\xC3\xB1on",
+                "el nombre del punto en letras, cifras y signos ASCII"},
         Refusal{"set_up_not_finished",
                 kStart + record(3, "KD1 BM1", "Rb 1.500 m") + record(4, "TO End-Line 1", ""), 0, "",
                 "", "al menos una estación completa (Línea 1, estación 1: sin vista adelante; no "
