@@ -60,23 +60,37 @@ void bindMark(SqliteStatement& statement, int first, const BenchMark& mark) {
         .bind(first + 7, mark.description);
 }
 
+// A change writes only the rows it touched, each at its place in its list (1 for the
+// first): a list whose places do not follow on from 1 (a file edited by hand or by
+// another program) would take a change at the wrong rows, so it is refused as damaged.
+void checkPlace(std::int64_t place, std::size_t read, const char* list) {
+    if (place != static_cast<std::int64_t>(read) + 1) {
+        throw DamagedRun(said(
+            TARQUELA_TRANSLATE_NOOP("tarquela", "la tabla %1 no numera sus filas desde 1 y seguidas"),
+            {list}));
+    }
+}
+
 NetworkContent readDocument(SqliteDatabase& db) {
     NetworkContent document;
     Network& network = document.network;
-    SqliteStatement points(db, "SELECT name, height, fixed, sigma_mm, datum, epoch, source, "
-                               "description FROM point ORDER BY position");
+    SqliteStatement points(db, "SELECT position, name, height, fixed, sigma_mm, datum, epoch, "
+                               "source, description FROM point ORDER BY position");
     while (points.step()) {
-        network.points.push_back(markFrom(points, 0));
+        checkPlace(points.integer(0), network.points.size(), "point");
+        network.points.push_back(markFrom(points, 1));
     }
-    SqliteStatement former(db, "SELECT name, height, fixed, sigma_mm, datum, epoch, source, "
+    SqliteStatement former(db, "SELECT id, name, height, fixed, sigma_mm, datum, epoch, source, "
                                "description, replaced FROM former_epoch ORDER BY id");
     while (former.step()) {
-        document.formerEpochs.push_back({markFrom(former, 0), std::string(former.text(8))});
+        checkPlace(former.integer(0), document.formerEpochs.size(), "former_epoch");
+        document.formerEpochs.push_back({markFrom(former, 1), std::string(former.text(9))});
     }
     SqliteStatement lines(db, "SELECT position, path, sha256 FROM line ORDER BY position");
     SqliteStatement lengths(db, "SELECT first_entry, length_km FROM typed_length WHERE line = ?1 "
                                 "ORDER BY first_entry");
     while (lines.step()) {
+        checkPlace(lines.integer(0), document.lines.size(), "line");
         NetworkLine line;
         line.path = std::string(lines.text(1));
         line.sha256 = std::string(lines.text(2));
@@ -89,21 +103,23 @@ NetworkContent readDocument(SqliteDatabase& db) {
         }
         document.lines.push_back(std::move(line));
     }
-    SqliteStatement observations(db, "SELECT from_point, to_point, difference, length_km, set_ups, "
-                                     "sigma_mm FROM observation ORDER BY position");
+    SqliteStatement observations(db, "SELECT position, from_point, to_point, difference, "
+                                     "length_km, set_ups, sigma_mm FROM observation "
+                                     "ORDER BY position");
     while (observations.step()) {
+        checkPlace(observations.integer(0), network.observations.size(), "observation");
         Observation observation;
-        observation.from = std::string(observations.text(0));
-        observation.to = std::string(observations.text(1));
+        observation.from = std::string(observations.text(1));
+        observation.to = std::string(observations.text(2));
         observation.difference =
-            decimalColumn(observations, 2, TARQUELA_TRANSLATE_NOOP("tarquela", "un desnivel"));
+            decimalColumn(observations, 3, TARQUELA_TRANSLATE_NOOP("tarquela", "un desnivel"));
         observation.lengthKm =
-            optionalDecimal(observations, 3, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"));
-        if (observations.type(4) != SQLITE_NULL) {
-            observation.setUps = static_cast<int>(observations.integer(4));
+            optionalDecimal(observations, 4, TARQUELA_TRANSLATE_NOOP("tarquela", "una longitud"));
+        if (observations.type(5) != SQLITE_NULL) {
+            observation.setUps = static_cast<int>(observations.integer(5));
         }
         observation.sigmaMm = optionalDecimal(
-            observations, 5, TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
+            observations, 6, TARQUELA_TRANSLATE_NOOP("tarquela", "una desviación típica"));
         network.observations.push_back(std::move(observation));
     }
     SqliteStatement settings(db, "SELECT weights, apriori_sigma_mm, weight_fixed_points, "

@@ -2845,6 +2845,10 @@
         <source>no se pudo leer</source>
         <translation>could not be read</translation>
     </message>
+    <message>
+        <source>la tabla %1 no numera sus filas desde 1 y seguidas</source>
+        <translation>the table %1 does not number its rows from 1 without gaps</translation>
+    </message>
 </context>
 <context>
     <name>tarquela::AboutWindow</name>

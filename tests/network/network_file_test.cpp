@@ -110,6 +110,15 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
         migrateNetworkFile(db, 0);
         db.execute("UPDATE settings SET confidence = '1'");
     }
+    // A register whose places skip one (edited by another program): a change, written
+    // at its rows' places, would land on the wrong marks.
+    const auto gap = scratch("hueco.tarquelared");
+    {
+        SqliteDatabase db(gap.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        migrateNetworkFile(db, 0);
+        db.execute("INSERT INTO point VALUES (1, 'BM1', '100', 1, NULL, '', '', '', ''), "
+                   "(3, 'BM2', NULL, 0, NULL, '', '', '', '')");
+    }
     struct Case {
         std::filesystem::path path;
         StoreFailureKind kind;
@@ -122,6 +131,7 @@ TEST(NetworkFile, OtherFilesAreRefusedWithTheReason) {
           Case{newer, Kind::NewerFormat, "más reciente"},
           Case{damaged, Kind::Damaged, "α₀ no está entre 0 y 1"},
           Case{certain, Kind::Damaged, "la confianza no está entre 0 y 1"},
+          Case{gap, Kind::Damaged, "la tabla point no numera sus filas desde 1 y seguidas"},
           Case{scratch("no-existe.tarquelared"), Kind::Missing, "no existe"}}) {
         const auto opened = NetworkFile::open(c.path);
         ASSERT_TRUE(std::holds_alternative<StoreFailure>(opened)) << c.path;
