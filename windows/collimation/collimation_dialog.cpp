@@ -1,4 +1,5 @@
 #include "collimation/collimation_dialog.h"
+#include "collimation/collimation_texts.h"
 
 #include "controls/book_text.h"
 #include "controls/date_box.h"
@@ -48,34 +49,6 @@ constexpr std::array<BoxText, kCollimationBoxes> kBoxes = {{
 
 QString boxCaption(CollimationBox box) {
     return CollimationDialog::tr(kBoxes[static_cast<std::size_t>(box)].caption);
-}
-
-QString faultText(CollimationFault fault) {
-    switch (fault) {
-    case CollimationFault::PegDistance:
-        return CollimationDialog::tr("La distancia entre estacas debe ser mayor que cero.");
-    case CollimationFault::SecondDistance:
-        return CollimationDialog::tr(
-            "Las distancias de la segunda estación no pueden ser negativas.");
-    case CollimationFault::EqualSights:
-        return CollimationDialog::tr(
-            "Las visuales de la segunda estación son iguales: no hay nada que comparar.");
-    case CollimationFault::OutOfRange:
-        break;
-    }
-    return CollimationDialog::tr("Los resultados salen del rango de cálculo exacto.");
-}
-
-QString verdictText(const CollimationFigures& figures) {
-    switch (figures.verdict) {
-    case CollimationVerdict::Within:
-        return CollimationDialog::tr("dentro del límite (%1 mm/100 m)").arg(toQString(figures.limit));
-    case CollimationVerdict::Beyond:
-        return CollimationDialog::tr("fuera del límite (%1 mm/100 m)").arg(toQString(figures.limit));
-    case CollimationVerdict::NoLimit:
-        break;
-    }
-    return CollimationDialog::tr("sin límite");
 }
 
 } // namespace
@@ -225,36 +198,18 @@ void CollimationDialog::showFigures() {
     } else {
         const auto figures = collimationFigures(std::get<CollimationTest>(read), standard_);
         if (const auto* fault = std::get_if<CollimationFault>(&figures)) {
-            verdict = faultText(*fault);
+            verdict = collimationFaultText(*fault);
         } else {
             const auto& shown = std::get<CollimationFigures>(figures);
             mm = tr("%1 mm/100 m").arg(toQString(shown.mmPer100m));
             seconds = tr("%1″").arg(toQString(shown.arcSeconds));
-            verdict = verdictText(shown);
+            verdict = collimationVerdictText(shown);
         }
     }
     mmPer100m_->setText(mm);
     arcSeconds_->setText(seconds);
     verdict_->setText(verdict);
     accept_->setEnabled(!mm.isEmpty());
-}
-
-QString collimationSummary(const CollimationTest& test, const std::optional<Standard>& standard) {
-    QStringList parts{toQString(printedDay(test.day)), bookText(collimationMethodName(test.method)),
-                      CollimationDialog::tr("D = %1 m").arg(toQString(test.pegDistance.text()))};
-    const auto figures = collimationFigures(test, standard);
-    if (const auto* fault = std::get_if<CollimationFault>(&figures)) {
-        parts << faultText(*fault);
-    } else {
-        const auto& shown = std::get<CollimationFigures>(figures);
-        parts << CollimationDialog::tr("%1 mm/100 m (%2″)")
-                     .arg(toQString(shown.mmPer100m), toQString(shown.arcSeconds))
-              << verdictText(shown);
-    }
-    if (test.correctReadings) {
-        parts << CollimationDialog::tr("lecturas corregidas por la colimación");
-    }
-    return parts.join(QStringLiteral(" · "));
 }
 
 } // namespace tarquela

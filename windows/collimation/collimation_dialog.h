@@ -58,9 +58,5 @@ private:
     QPushButton* accept_ = nullptr;
 };
 
-// What the run's record says of its test, in one line: "14/12/2026 · Dos estacas (…) ·
-// D = 30 m · +13.33 mm/100 m (+27.5″) · fuera del límite (10 mm/100 m)". Datos and the
-// printed book show it.
-QString collimationSummary(const CollimationTest& test, const std::optional<Standard>& standard);
 
 } // namespace tarquela

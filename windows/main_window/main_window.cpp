@@ -14,6 +14,7 @@
 #include "report/print_preview.h"
 #include "run_keeper.h"
 #include "collimation/collimation_dialog.h"
+#include "collimation/collimation_texts.h"
 #include "collimation_correction.h"
 #include "controls/program_settings.h"
 #include "survey/survey_dialog.h"

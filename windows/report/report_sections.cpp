@@ -1,6 +1,6 @@
 #include "report/report_sections.h"
 
-#include "collimation/collimation_dialog.h"
+#include "collimation/collimation_texts.h"
 #include "controls/book_text.h"
 #include "controls/program_texts.h"
 #include "controls/utf8_text.h"
@@ -241,7 +241,7 @@ double surveyLineHeight(const ReportCanvas& canvas, const QRectF& content, const
 
 // The level's two-peg test as the record keeps it, in one line across the page (empty
 // without one): its day, method, the pegs' distance, the error and the verdict.
-QString collimationLine(const Run& run) {
+QString collimationRecordText(const Run& run) {
     return run.survey.collimation
                ? collimationSummary(*run.survey.collimation, chosenStandard(run.standard))
                : QString();
@@ -272,7 +272,7 @@ void drawSurvey(const ReportCanvas& canvas, const QRectF& content, double top, c
                   temperatureUnit(line, last), canvas.mm(kFieldLineMm));
         y += height + canvas.mm(kFieldGapMm);
     }
-    if (const QString collimation = collimationLine(run); !collimation.isEmpty()) {
+    if (const QString collimation = collimationRecordText(run); !collimation.isEmpty()) {
         const double height = collimationHeight(canvas, content, collimation);
         formField(canvas, QRectF(content.left(), y, content.width(), height),
                   canvas.mm(kSurveyLabelMm), PrintedBook::tr("Colimación :"), collimation, {},
@@ -303,7 +303,7 @@ double surveyHeightMm(const ReportCanvas& canvas, const QRectF& content, const R
         fields += surveyLineHeight(canvas, content, line, &line == &lines.back()) / canvas.mm(1) +
                   kFieldGapMm;
     }
-    if (const QString collimation = collimationLine(run); !collimation.isEmpty()) {
+    if (const QString collimation = collimationRecordText(run); !collimation.isEmpty()) {
         fields += collimationHeight(canvas, content, collimation) / canvas.mm(1) + kFieldGapMm;
     }
     const double notes = notesBox(canvas, content, 0, run.survey).height() / canvas.mm(1);
