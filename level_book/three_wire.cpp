@@ -21,23 +21,20 @@ std::optional<Decimal> constantOf(const std::string& text, Decimal fallback) {
 } // namespace
 
 std::optional<StadiaConstants> stadiaConstants(const SurveyRecord& survey, SurveyField* fault) {
-    StadiaConstants constants;
-    const auto multiplier =
-        constantOf(survey[SurveyField::StadiaMultiplier], constants.multiplier);
-    if (!multiplier || *multiplier <= Decimal{}) {
-        if (fault) {
-            *fault = SurveyField::StadiaMultiplier;
+    // The constants are refused by the rules that list their faults, so that the checks
+    // and Datos never disagree on what is taken.
+    for (const StadiaFault& found : stadiaFaults(survey)) {
+        if (found.refused()) {
+            if (fault) {
+                *fault = found.field;
+            }
+            return std::nullopt;
         }
-        return std::nullopt;
     }
-    const auto addition = constantOf(survey[SurveyField::StadiaAddition], constants.addition);
-    if (!addition) {
-        if (fault) {
-            *fault = SurveyField::StadiaAddition;
-        }
-        return std::nullopt;
-    }
-    return StadiaConstants{*multiplier, *addition};
+    const StadiaConstants nominal;
+    return StadiaConstants{
+        *constantOf(survey[SurveyField::StadiaMultiplier], nominal.multiplier),
+        *constantOf(survey[SurveyField::StadiaAddition], nominal.addition)};
 }
 
 std::vector<StadiaFault> stadiaFaults(const SurveyRecord& survey) {
