@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("%d\n", tarquela::LevelTable(book.run(), book.reduction(), book.pendingNumbered()).rowCount());
+    const tarquela::LevelTable table(book.run(), book.reduction(), book.correctedElevations(),
+                                     book.pendingNumbered());
+    std::printf("%d\n", table.rowCount());
     return 0;
 }

@@ -2,10 +2,12 @@
 // walks the run), of reducing a long run again from its first record (what a
 // correction there costs), and of closing a 100,000-record run again after a turning
 // point is booked at its end: from scratch, and from the changed record on as the closing
-// window does.
+// window does; and of the grid's last cells of the elevations corrected for the level's
+// collimation, on a short and a long run (flat: the document derived them once).
 
 #include "book_driver.h"
 #include "closing.h"
+#include "level_table.h"
 #include "tolerance_presets.h"
 
 #include <benchmark/benchmark.h>
@@ -160,6 +162,47 @@ void BM_CloseFromTheChangedRecord(benchmark::State& state) {
     closeAfterEachChange(state, true);
 }
 BENCHMARK(BM_CloseFromTheChangedRecord)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The benchmark run with a distance on every sight, between 20 and 50 m, and the
+// readings corrected for a level tested as Uren and Price's (e = −0.0006 m/m).
+Run collimatedRun(int records) {
+    Run run = benchmarkRun(records);
+    const auto distance = [](std::size_t i, int offset) {
+        return Decimal::of(200 + static_cast<std::int64_t>((i * 37 + offset * 53) % 300), 1);
+    };
+    for (std::size_t i = 0; i < run.entries.size(); ++i) {
+        Entry& entry = run.entries[i];
+        entry.back.distance = distance(i, 1);
+        entry.fore.distance = distance(i, 2);
+    }
+    run.survey.collimation = twoPeg("1.283", "0.860", "1.612", "1.219", "50", "55", "5");
+    run.survey.collimation->correctReadings = true;
+    return run;
+}
+
+// The last 30 cells of the corrected column (Cota corr.) of a run of state.range(0)
+// records, as the grid draws them scrolled to the end of the run.
+void BM_CorrectedElevationCells(benchmark::State& state) {
+    RunDocument book;
+    book.reset();
+    if (book.open(collimatedRun(static_cast<int>(state.range(0))))) {
+        state.SkipWithError("the run was not opened");
+        return;
+    }
+    const LevelTable table(book.run(), book.reduction(), book.correctedElevations(),
+                           book.pendingNumbered());
+    const int pending = table.rowCount() - 1;
+    if (table.cell(pending - 1, LevelTable::CorrectedElevation).empty()) {
+        state.SkipWithError("the last record has no corrected elevation");
+        return;
+    }
+    for (auto _ : state) {
+        for (int row = pending - 30; row < pending; ++row) {
+            benchmark::DoNotOptimize(table.cell(row, LevelTable::CorrectedElevation));
+        }
+    }
+}
+BENCHMARK(BM_CorrectedElevationCells)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tarquela::bench

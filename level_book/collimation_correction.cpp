@@ -1,7 +1,8 @@
 #include "collimation_correction.h"
 
-#include "collimation.h"
 #include "run.h"
+
+#include <cassert>
 
 namespace tarquela {
 namespace {
@@ -24,57 +25,73 @@ bool correctsForCollimation(const Run& run) {
     return correctionError(run).has_value();
 }
 
-std::optional<Decimal> collimationCorrectedElevation(const Run& run, std::size_t entry) {
-    const std::optional<CollimationError> error = correctionError(run);
-    const std::optional<Decimal> benchMark = benchMarkElevation(run);
-    if (!error || !benchMark || entry >= run.entries.size()) {
-        return std::nullopt;
+CorrectedElevations::CorrectedElevations(const Run& run) {
+    update(run, 0);
+}
+
+void CorrectedElevations::update(const Run& run, std::size_t first) {
+    if (first == 0) {
+        error_ = correctionError(run);
+        benchMark_ = benchMarkElevation(run);
     }
+    if (!error_ || !benchMark_) {
+        records_.clear();
+        return;
+    }
+    assert(first <= records_.size());
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(first), records_.end());
     const auto corrected = [&](const Sight& sight) -> std::optional<Decimal> {
         if (!sight.distance) {
             return std::nullopt;
         }
         return sight.reading +
-               collimationCorrection(*error, *sight.distance, kCollimationCorrectionPlaces);
+               collimationCorrection(*error_, *sight.distance, kCollimationCorrectionPlaces);
     };
-    try {
-        // The height of instrument of the current set-up, when every sight up to it was
-        // corrected.
-        std::optional<Decimal> height;
-        for (std::size_t k = 0;; ++k) {
-            const Entry& record = run.entries[k];
-            std::optional<Decimal> elevation;
-            if (record.kind == EntryKind::BenchMark) {
-                elevation = benchMark;
+    // The height of instrument of the current set-up, when every sight up to it was
+    // corrected.
+    std::optional<Decimal> height = first > 0 ? records_[first - 1].height : std::nullopt;
+    for (std::size_t k = first; k < run.entries.size(); ++k) {
+        const Entry& entry = run.entries[k];
+        Record record;
+        try {
+            if (entry.kind == EntryKind::BenchMark) {
+                record.elevation = benchMark_;
             } else if (height) {
-                if (const std::optional<Decimal> minus = corrected(record.fore)) {
-                    elevation = *height - *minus;
+                if (const std::optional<Decimal> minus = corrected(entry.fore)) {
+                    record.elevation = *height - *minus;
                 }
-            }
-            if (k == entry) {
-                return elevation;
             }
             // A turning point opens the next set-up from its corrected elevation; an
             // intermediate sight leaves the set-up as it is.
-            if (record.hasBacksight()) {
-                const std::optional<Decimal> plus = corrected(record.back);
-                height = elevation && plus ? std::optional<Decimal>(*elevation + *plus)
-                                           : std::nullopt;
+            if (entry.hasBacksight()) {
+                const std::optional<Decimal> plus = corrected(entry.back);
+                height = record.elevation && plus
+                             ? std::optional<Decimal>(*record.elevation + *plus)
+                             : std::nullopt;
             }
+        } catch (const DecimalRangeError&) {
+            // Figures beyond the exact range end the corrected line: the record keeps its
+            // elevation only when it was found before them, and nothing after it is
+            // corrected (the run's only bench mark is its first record).
+            height.reset();
         }
-    } catch (const DecimalRangeError&) {
-        return std::nullopt;
+        record.height = height;
+        records_.push_back(record);
     }
 }
 
-std::optional<Decimal> collimationCorrectedMisclosureMm(const Run& run, std::size_t closingEntry,
-                                                       Decimal known) {
-    const std::optional<Decimal> corrected = collimationCorrectedElevation(run, closingEntry);
-    if (!corrected) {
+std::optional<Decimal> CorrectedElevations::at(std::size_t entry) const {
+    return entry < records_.size() ? records_[entry].elevation : std::nullopt;
+}
+
+std::optional<Decimal> collimationCorrectedMisclosureMm(const CorrectedElevations& corrected,
+                                                       std::size_t closingEntry, Decimal known) {
+    const std::optional<Decimal> elevation = corrected.at(closingEntry);
+    if (!elevation) {
         return std::nullopt;
     }
     try {
-        return Decimal::mulDiv(*corrected - known, Decimal::of(1000), Decimal::of(1), 1);
+        return Decimal::mulDiv(*elevation - known, Decimal::of(1000), Decimal::of(1), 1);
     } catch (const DecimalRangeError&) {
         return std::nullopt;
     }

@@ -107,7 +107,7 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
     // heads it.
     const std::string heading(LevelTable::heading(column));
     const std::string box = columnSaid(heading);
-    if (!LevelTable(run_, reduction_, pendingNumbered_).isBooked(record, column)) {
+    if (!LevelTable(run_, reduction_, corrected_, pendingNumbered_).isBooked(record, column)) {
         return readOnlyCellMessage(
             recordNamed(record) +
             said(isResult(column)
@@ -205,7 +205,8 @@ std::optional<Message> RunDocument::editCell(int record, int column, const std::
 std::vector<ReadingDoubt> RunDocument::cellDoubts(int record, int column,
                                                   const std::string& text) const {
     if (record < 1 || static_cast<std::size_t>(record) > run_.entries.size() ||
-        !isReading(column) || !LevelTable(run_, reduction_, pendingNumbered_).isBooked(record, column)) {
+        !isReading(column) ||
+        !LevelTable(run_, reduction_, corrected_, pendingNumbered_).isBooked(record, column)) {
         return {};
     }
     const CellReading typed =

@@ -42,9 +42,11 @@ bool isDistance(int column) {
 
 } // namespace
 
-LevelTable::LevelTable(const Run& run, const Reduction& reduction, bool pendingNumbered,
+LevelTable::LevelTable(const Run& run, const Reduction& reduction,
+                       const CorrectedElevations& corrected, bool pendingNumbered,
                        NumberDisplay display)
-    : run_(run), reduction_(reduction), pendingNumbered_(pendingNumbered), display_(display) {}
+    : run_(run), reduction_(reduction), corrected_(corrected), pendingNumbered_(pendingNumbered),
+      display_(display) {}
 
 std::string_view LevelTable::heading(int column) {
     return kHeadings.at(static_cast<std::size_t>(column));
@@ -98,7 +100,7 @@ std::string LevelTable::cell(int row, int column) const {
         return wire && *wire ? shownReading(**wire, shown) : std::string();
     }
     case CorrectedElevation: {
-        const std::optional<Decimal> corrected = collimationCorrectedElevation(run_, index);
+        const std::optional<Decimal> corrected = corrected_.at(index);
         return corrected ? shownNumber(*corrected, shown) : std::string();
     }
     default:

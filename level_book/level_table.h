@@ -5,9 +5,10 @@
 // the surveyor asks for them, or when the run was read by a digital level). Row 0 holds
 // the headings and column 0 the record numbers; row r shows entry r − 1 of the run; the
 // last row is the pending row, the one the next entry is booked into, so the row count
-// is the number of records plus 2. Every text is written from the run and its reduction
-// when it is asked for: the table holds no texts of its own, so it can never disagree
-// with the run.
+// is the number of records plus 2. Every text is written from the run and what the
+// document derived from it (its reduction, its corrected elevations) when it is asked
+// for: the table holds no texts of its own, so it can never disagree with the run, and
+// a cell costs the same on any run length.
 
 #include "number_display.h"
 
@@ -21,6 +22,7 @@ namespace tarquela {
 struct Run;
 struct Sight;
 class Reduction;
+class CorrectedElevations;
 
 // Numbers are right-aligned, so that their decimal points line up down a column.
 enum class Alignment { Default, Centre, Right };
@@ -59,13 +61,14 @@ public:
     };
     static bool isWire(int column) { return column >= BackUpper && column <= ForeLower; }
 
-    // A view of `run` and `reduction`, which must outlive it, built where the run is
-    // shown, each time. `pendingNumbered` says whether the pending row shows its record
-    // number (RunDocument::pendingNumbered); `display` how the numbers are written
+    // A view of `run`, its `reduction` and its `corrected` elevations (the derived
+    // column), which must outlive it, built where the run is shown, each time.
+    // `pendingNumbered` says whether the pending row shows its record number
+    // (RunDocument::pendingNumbered); `display` how the numbers are written
     // (number_display.h: the field book's digits, or the general number text), a choice
     // of the windows that show the run.
-    LevelTable(const Run& run, const Reduction& reduction, bool pendingNumbered,
-               NumberDisplay display = {false, 0});
+    LevelTable(const Run& run, const Reduction& reduction, const CorrectedElevations& corrected,
+               bool pendingNumbered, NumberDisplay display = {false, 0});
     LevelTable(const LevelTable&) = delete;
     LevelTable& operator=(const LevelTable&) = delete;
 
@@ -100,6 +103,7 @@ public:
 private:
     const Run& run_;
     const Reduction& reduction_;
+    const CorrectedElevations& corrected_;
     bool pendingNumbered_;
     NumberDisplay display_;
 };

@@ -109,6 +109,7 @@ std::optional<Message> RunDocument::open(Run run, std::unique_ptr<RunStore> stor
     }
     run_ = std::move(run);
     reduction_ = std::move(reduction);
+    corrected_ = CorrectedElevations(run_);
     pendingNumbered_ = true;
     store_ = std::move(store);
     // The history belongs to the run shown before.
@@ -465,6 +466,9 @@ DocumentChange RunDocument::show(const std::vector<RunStep>& steps, std::size_t 
                    step.change);
     }
     reduction_.replaceFrom(first, tail);
+    // Another collimation test (or its correction turned on or off) corrects every
+    // reading anew; a new bench mark reduces from the first record already.
+    corrected_.update(run_, change.survey ? 0 : first);
     const int after = static_cast<int>(run_.entries.size());
     if (after > before) {
         change.rowsInserted = {before + 1, after};

@@ -1,6 +1,7 @@
 #pragma once
 
-// Tarquela's run document: the run as booked, its reduction, the store that keeps it
+// Tarquela's run document: the run as booked, its reduction and the elevations its
+// readings give corrected for the level's collimation, the store that keeps it
 // (the run file), the history of changes that undo and redo go through, the closing
 // settings and the log of corrections, with the commands that change them. It knows
 // nothing of windows.
@@ -8,8 +9,8 @@
 // How data flows: a window hands what the surveyor typed into its boxes to one command
 // (the book keeps no copy of a box: what is being typed lives in its widget only). A command that changes the run builds a RunChange, checks that the
 // run stays sound and that every result stays exact, hands the change to the run's
-// store and only then makes it: the run and the reduction from the changed entry onward
-// follow, the change goes on the history, and every observer is
+// store and only then makes it: the run, the reduction and the corrected elevations from
+// the changed entry onward follow, the change goes on the history, and every observer is
 // told once, with one DocumentChange naming what changed (document_change.h). A change
 // that fails any of these steps is refused with the message to show; nothing has
 // changed and nobody is told.
@@ -30,6 +31,7 @@
 // go before the bench mark, nor the bench mark go while other records hang from it;
 // removing a turning point joins the set-ups on either side of it into one.
 
+#include "collimation_correction.h"
 #include "document_change.h"
 #include "history.h"
 #include "entry_panel.h"
@@ -72,6 +74,8 @@ public:
 
     const Run& run() const { return run_; }
     const Reduction& reduction() const { return reduction_; }
+    // The grid's derived column (collimation_correction.h), in step with every change.
+    const CorrectedElevations& correctedElevations() const { return corrected_; }
     // The run checked against the standard it is run to, in step with every change.
     const RunChecker& checks() const { return checks_; }
 
@@ -218,6 +222,7 @@ private:
     std::vector<RunStep> redoSteps(const AppliedChange& change) const;
     Run run_;
     Reduction reduction_;
+    CorrectedElevations corrected_;
     bool pendingNumbered_ = true;
     EntryMode mode_ = EntryMode::TurningPoint;
     bool foresightHeld_ = false;

@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
         std::printf("%s\n", text.c_str());
     }
     std::printf("%s\n", run.benchMark.c_str());
-    const tarquela::LevelTable table(book.run(), book.reduction(), book.pendingNumbered());
+    const tarquela::LevelTable table(book.run(), book.reduction(), book.correctedElevations(),
+                                     book.pendingNumbered());
     for (int row = 1; row + 1 < table.rowCount(); ++row) { // not the pending row
         for (int column = 0; column < tarquela::LevelTable::kColumns; ++column) {
             std::printf("%s%s", column > 0 ? "|" : "",

@@ -6,26 +6,18 @@
 #include "collimation_figures.h"
 
 #include "run_builder.h"
+#include "run_document.h"
 #include "standards.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace tarquela {
 namespace {
-
-CollimationTest twoPeg(const char* a1, const char* b1, const char* a2, const char* b2,
-                       const char* pegs, const char* toA, const char* toB) {
-    CollimationTest test;
-    test.method = CollimationMethod::TwoPeg;
-    test.a1 = reading(a1);
-    test.b1 = reading(b1);
-    test.a2 = reading(a2);
-    test.b2 = reading(b2);
-    test.pegDistance = reading(pegs);
-    test.secondToA = reading(toA);
-    test.secondToB = reading(toB);
-    return test;
-}
 
 CollimationError errorOf(const CollimationTest& test) {
     const CollimationOutcome outcome = collimationError(test);
@@ -213,7 +205,7 @@ TEST(Collimation, TheFirstBoxThatIsNoReadingIsNamed) {
 // 1.500 @ 30 m (+0.018) = 101.518; C1 fore 1.200 @ 40 m (+0.024): 100.294, back 1.600 @
 // 25 m (+0.015): 101.909; A 2.000 @ 20 m (+0.012): 99.897; BM2 fore 1.100 @ 35 m
 // (+0.021): 100.788 (booked, the elevations are 100.3, 99.9 and 100.8).
-TEST(Collimation, TheCorrectedElevationsReduceTheCorrectedReadings) {
+tarquela::Run correctedRun() {
     tarquela::Run run = runFrom("100.000", {benchMarkEntry("BM1", "1.500"),
                                   turningPointEntry("C1", "1.600", "1.200"),
                                   intermediateEntry("A", "2.000"),
@@ -224,10 +216,17 @@ TEST(Collimation, TheCorrectedElevationsReduceTheCorrectedReadings) {
     run.entries[2].fore.distance = reading("20");
     run.entries[3].fore.distance = reading("35");
     run.survey.collimation = twoPeg("1.283", "0.860", "1.612", "1.219", "50", "55", "5");
+    run.survey.collimation->day = "2026-12-14"; // a booked test is always dated
+    return run;
+}
+
+TEST(Collimation, TheCorrectedElevationsReduceTheCorrectedReadings) {
+    tarquela::Run run = correctedRun();
     const auto elevations = [&] {
+        const CorrectedElevations corrected(run);
         std::vector<std::optional<Decimal>> all;
         for (std::size_t i = 0; i < run.entries.size(); ++i) {
-            all.push_back(collimationCorrectedElevation(run, i));
+            all.push_back(corrected.at(i));
         }
         return all;
     };
@@ -248,6 +247,68 @@ TEST(Collimation, TheCorrectedElevationsReduceTheCorrectedReadings) {
     run.entries[1].back.distance.reset();
     EXPECT_EQ(elevations(),
               (Elevations{reading("100.000"), reading("100.294"), std::nullopt, std::nullopt}));
+}
+
+// The document derives the corrected column once and keeps it in step with each change
+// (from the changed record on, wholly for a new test or bench mark), as the grid and the
+// closing read it. The same run, by hand as above from each change on:
+//   - BM2's backsight 1.400 @ 20 m (+0.012): HI 100.788 + 1.412 = 102.200; B booked
+//     after it, 1.000 @ 10 m (+0.006): 101.194;
+//   - C1's foresight at 30 m (+0.018): C1 101.518 − 1.218 = 100.300, HI 101.915, A
+//     99.903, BM2 100.794, HI 102.206, B 101.200;
+//   - A taken out: the other records stay;
+//   - the bench mark 101.000: every elevation 1 m higher.
+TEST(Collimation, TheDocumentKeepsTheCorrectedElevationsInStepWithTheRun) {
+    RunDocument book;
+    ASSERT_EQ(book.open(correctedRun()), std::nullopt);
+    const auto column = [&] {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i <= book.run().entries.size(); ++i) { // and past the last
+            const std::optional<Decimal> corrected = book.correctedElevations().at(i);
+            texts.push_back(corrected ? corrected->text() : "none");
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(column(), Texts(5, "none"));
+
+    SurveyRecord survey = book.run().survey;
+    survey.collimation->correctReadings = true;
+    Entry bm2 = book.run().entries[3];
+    bm2.back.reading = reading("1.400");
+    bm2.back.distance = reading("20");
+    const Entry b = withDistances(intermediateEntry("B", "1.000"), "", "10");
+    Entry c1 = book.run().entries[1];
+    c1.fore.distance = reading("30");
+    const struct {
+        const char* change;
+        std::function<std::optional<Message>()> make;
+        Texts expected;
+    } steps[] = {
+        {"the correction turned on", [&] { return book.setSurvey(survey); },
+         {"100", "100.294", "99.897", "100.788", "none"}},
+        {"BM2's backsight", [&] { return book.apply(ReplaceEntry{3, bm2}); },
+         {"100", "100.294", "99.897", "100.788", "none"}},
+        {"B booked at the end", [&] { return book.apply(InsertEntry{4, b}); },
+         {"100", "100.294", "99.897", "100.788", "101.194", "none"}},
+        {"C1's foresight distance", [&] { return book.apply(ReplaceEntry{1, c1}); },
+         {"100", "100.3", "99.903", "100.794", "101.2", "none"}},
+        {"A taken out", [&] { return book.removeRecord(3); },
+         {"100", "100.3", "100.794", "101.2", "none"}},
+        {"a new bench mark", [&] { return book.setBenchMark("101.000"); },
+         {"101", "101.3", "101.794", "102.2", "none"}},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(step.make(), std::nullopt) << step.change;
+        EXPECT_EQ(column(), step.expected) << step.change;
+    }
+    // Undone change by change, the column comes back through every state to none at all.
+    for (std::size_t n = std::size(steps); n-- > 1;) {
+        ASSERT_EQ(book.undo(), std::nullopt) << steps[n].change;
+        EXPECT_EQ(column(), steps[n - 1].expected) << "undo " << steps[n].change;
+    }
+    ASSERT_EQ(book.undo(), std::nullopt);
+    EXPECT_EQ(column(), Texts(5, "none"));
 }
 
 } // namespace

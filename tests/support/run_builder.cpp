@@ -57,6 +57,21 @@ Run runFrom(std::string benchMarkElevation, std::vector<Entry> entries) {
     return run;
 }
 
+CollimationTest twoPeg(std::string_view a1, std::string_view b1, std::string_view a2,
+                       std::string_view b2, std::string_view pegs, std::string_view toA,
+                       std::string_view toB) {
+    CollimationTest test;
+    test.method = CollimationMethod::TwoPeg;
+    test.a1 = reading(a1);
+    test.b1 = reading(b1);
+    test.a2 = reading(a2);
+    test.b2 = reading(b2);
+    test.pegDistance = reading(pegs);
+    test.secondToA = reading(toA);
+    test.secondToB = reading(toB);
+    return test;
+}
+
 Run workedRun() {
     return runFrom("100", {benchMarkEntry("BM1", "1.5"), turningPointEntry("C1", "1.25", "0.75"),
                            intermediateEntry("A", "2.5"), turningPointEntry("BM2", "", "1")});

@@ -28,6 +28,13 @@ Entry withDistances(Entry entry, std::string_view back, std::string_view fore);
 
 Run runFrom(std::string benchMarkElevation, std::vector<Entry> entries);
 
+// A two-peg test of the level (collimation.h): the staff readings on pegs A and B with
+// the level midway (a1, b1) and from the second set-up (a2, b2), the pegs' distance and
+// the second set-up's distances to A and to B, in metres.
+CollimationTest twoPeg(std::string_view a1, std::string_view b1, std::string_view a2,
+                       std::string_view b2, std::string_view pegs, std::string_view toA,
+                       std::string_view toB);
+
 // The worked run of the field book: bench mark 100; BM1 (backsight 1.5), turning point
 // C1 (1.25, 0.75), intermediate sight A (2.5), closing on BM2 (foresight 1).
 Run workedRun();

@@ -15,8 +15,8 @@ inline NumberDisplay shownDisplay(const RunDocument& book, bool bookDigits = fal
 }
 
 inline LevelTable shownTable(const RunDocument& book, bool bookDigits = false) {
-    return LevelTable(book.run(), book.reduction(), book.pendingNumbered(),
-                      shownDisplay(book, bookDigits));
+    return LevelTable(book.run(), book.reduction(), book.correctedElevations(),
+                      book.pendingNumbered(), shownDisplay(book, bookDigits));
 }
 
 } // namespace tarquela

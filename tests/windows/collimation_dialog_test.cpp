@@ -170,15 +170,9 @@ TEST_F(CollimationDialogTest, KukkamakisTestIsCheckedAgainstTheStandardsLimit) {
 TEST_F(CollimationDialogTest, ANewRunOfTheSameDayIsOfferedTheDaysTest) {
     typeBenchMark();
     SurveyRecord tested = window.document().run().survey;
-    CollimationTest& test = tested.collimation.emplace();
+    CollimationTest& test =
+        tested.collimation.emplace(twoPeg("1.832", "1.616", "1.604", "1.392", "30", "1", "31"));
     test.day = "2026-12-14";
-    test.a1 = Decimal::of(1832, 3);
-    test.b1 = Decimal::of(1616, 3);
-    test.a2 = Decimal::of(1604, 3);
-    test.b2 = Decimal::of(1392, 3);
-    test.pegDistance = Decimal::of(30);
-    test.secondToA = Decimal::of(1);
-    test.secondToB = Decimal::of(31);
     test.correctReadings = true;
     ASSERT_EQ(window.document().setSurvey(tested), std::nullopt);
     // A run tested last week, looked at again, leaves today's test the one offered.
@@ -238,15 +232,8 @@ TEST_F(CollimationDialogTest, TheCorrectedElevationsAreADerivedColumnAndTheClosi
         }
     }
     run.closing.knownElevation = "100.800";
-    CollimationTest& test = run.survey.collimation.emplace();
-    test.day = "2026-12-14";
-    test.a1 = reading("1.283");
-    test.b1 = reading("0.860");
-    test.a2 = reading("1.612");
-    test.b2 = reading("1.219");
-    test.pegDistance = reading("50");
-    test.secondToA = reading("55");
-    test.secondToB = reading("5");
+    run.survey.collimation = twoPeg("1.283", "0.860", "1.612", "1.219", "50", "55", "5");
+    run.survey.collimation->day = "2026-12-14";
     ASSERT_EQ(book.open(run), std::nullopt);
     auto& grid = *child<QTableView>("Tarqcuadri");
     EXPECT_TRUE(grid.isColumnHidden(LevelTable::CorrectedElevation));

@@ -444,7 +444,8 @@ void ClosingWindow::showResults() {
         notes << tr("Lecturas corregidas por la colimación (columna «Cota corr.»).");
     } else if (correctsForCollimation(run)) {
         const std::optional<Decimal> corrected =
-            collimationCorrectedMisclosureMm(run, closure.closingIndex, closure.known);
+            collimationCorrectedMisclosureMm(document().correctedElevations(),
+                                             closure.closingIndex, closure.known);
         notes << (corrected
                       ? tr("Lecturas corregidas por la colimación (columna «Cota "
                            "corr.»): con ellas, e = %1. El cierre de abajo es el de las "

@@ -28,8 +28,8 @@ void DocumentEvents::setBookDigits(bool bookDigits) {
 }
 
 LevelTable DocumentEvents::table() const {
-    return LevelTable(document_.run(), document_.reduction(), document_.pendingNumbered(),
-                      display());
+    return LevelTable(document_.run(), document_.reduction(), document_.correctedElevations(),
+                      document_.pendingNumbered(), display());
 }
 
 void DocumentEvents::documentChanged(const DocumentChange& change) {

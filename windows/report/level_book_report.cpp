@@ -329,7 +329,8 @@ bool renderLevelBook(const RunDocument& book, bool bookDigits, QPagedPaintDevice
         }
         if (page.table) {
             report::drawTable(canvas, content, page.table->top,
-                              LevelTable(book.run(), book.reduction(), book.pendingNumbered(), display),
+                              LevelTable(book.run(), book.reduction(), book.correctedElevations(),
+                                         book.pendingNumbered(), display),
                               page.table->first,
                               page.table->last, withDistances);
         }
