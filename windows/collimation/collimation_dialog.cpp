@@ -193,6 +193,7 @@ void CollimationDialog::showFigures() {
     QString verdict;
     QString mm;
     QString seconds;
+    bool figured = false; // only a test that gives its figures is booked
     if (const auto* box = std::get_if<CollimationBox>(&read)) {
         verdict = tr("%1: falta una lectura.").arg(boxCaption(*box));
     } else {
@@ -204,12 +205,13 @@ void CollimationDialog::showFigures() {
             mm = tr("%1 mm/100 m").arg(toQString(shown.mmPer100m));
             seconds = tr("%1″").arg(toQString(shown.arcSeconds));
             verdict = collimationVerdictText(shown);
+            figured = true;
         }
     }
     mmPer100m_->setText(mm);
     arcSeconds_->setText(seconds);
     verdict_->setText(verdict);
-    accept_->setEnabled(!mm.isEmpty());
+    accept_->setEnabled(figured);
 }
 
 } // namespace tarquela

@@ -82,14 +82,15 @@ int LevelTableModel::tableRow(int modelRow) const {
 QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
     // A row the document no longer has is asked for only while it is being removed.
     const int row = index.isValid() ? tableRow(index.row()) : 0;
-    if (row == 0 || row >= events_.table().rowCount()) {
+    const LevelTable table = events_.table(); // once for the cell, whatever it is asked
+    if (row == 0 || row >= table.rowCount()) {
         return {};
     }
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(events_.table().cell(row, index.column()));
+        return QString::fromStdString(table.cell(row, index.column()));
     case Qt::EditRole:
-        return QString::fromStdString(events_.table().editText(row, index.column()));
+        return QString::fromStdString(table.editText(row, index.column()));
     case Qt::TextAlignmentRole:
         return alignment(index.column());
     case Qt::BackgroundRole:
@@ -101,14 +102,14 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
             }
             return QApplication::palette().button();
         }
-        if (events_.table().disagreeingWireDistance(row, index.column())) {
+        if (table.disagreeingWireDistance(row, index.column())) {
             return QBrush(kFailMark);
         }
         return {};
     case Qt::ToolTipRole:
         if (index.column() == LevelTable::Remarks) {
             // A remark longer than its column is read whole here.
-            return QString::fromStdString(events_.table().cell(row, index.column()));
+            return QString::fromStdString(table.cell(row, index.column()));
         }
         if (index.column() == LevelTable::Record && marked(row)) {
             return toQString(document_.checks()
@@ -117,12 +118,12 @@ QVariant LevelTableModel::data(const QModelIndex& index, int role) const {
                                  .value_or(std::string()));
         }
         if (const std::optional<std::string> wires =
-                events_.table().disagreeingWireDistance(row, index.column())) {
+                table.disagreeingWireDistance(row, index.column())) {
             return tr("La distancia no concuerda con la de los hilos, %1 m.")
                 .arg(QString::fromStdString(*wires));
         }
         // Where the reading came from: typed, imported, or taken from the level.
-        if (const Sight* sight = events_.table().sightAt(index.row() + 1, index.column())) {
+        if (const Sight* sight = table.sightAt(index.row() + 1, index.column())) {
             return bookText(readingSourceName(sight->source));
         }
         return {};
@@ -154,12 +155,13 @@ QVariant LevelTableModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags LevelTableModel::flags(const QModelIndex& index) const {
     const int row = index.isValid() ? tableRow(index.row()) : 0;
-    if (row == 0 || row >= events_.table().rowCount()) {
+    const LevelTable table = events_.table();
+    if (row == 0 || row >= table.rowCount()) {
         return Qt::NoItemFlags;
     }
     // Only what was booked is corrected in place; the results follow from it.
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    return events_.table().isBooked(row, index.column()) && editor_ ? flags | Qt::ItemIsEditable : flags;
+    return table.isBooked(row, index.column()) && editor_ ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool LevelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

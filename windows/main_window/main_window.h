@@ -326,6 +326,8 @@ private:
     void connectCorrections();
     void createLevelLink();
     void pollLevel();
+    // The link's panel told what the level should read next, from the point box's name.
+    void showNextSight();
     void showLinkState();
 
     QWidget* entryControl(EntryControl control) const;

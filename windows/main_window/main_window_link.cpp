@@ -62,7 +62,7 @@ void MainWindow::createLevelLink() {
     // An undo, a typed entry or a correction moves what the level reads next.
     connect(&events_, &DocumentEvents::changed, this, [this] {
         if (link_) {
-            linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
+            showNextSight();
         }
     });
     linkQuestion_ = linkDialogQuestion();
@@ -129,7 +129,7 @@ void MainWindow::measureWithLevel() {
 void MainWindow::repeatFailedStation() {
     if (link_ && link_->line().repeatLastStation()) {
         linkPanel_->showFailedStation({}, 0);
-        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
+        showNextSight();
         statusBar()->showMessage(
             MainWindow::tr("Mida otra vez la estación %1: sus lecturas sustituyen a las anteriores")
                 .arg(failedStation_));
@@ -186,7 +186,7 @@ void MainWindow::pollLevel() {
         }
     }
     if (!result.log.empty()) {
-        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
+        showNextSight();
     }
     polling_ = false;
 }
@@ -198,8 +198,13 @@ void MainWindow::showLinkState() {
     m_.measure->setEnabled(online && (state == link::LinkState::Connected ||
                                       state == link::LinkState::Timeout));
     if (link_) {
-        linkPanel_->showNext(fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
+        showNextSight();
     }
+}
+
+void MainWindow::showNextSight() {
+    linkPanel_->showNext(
+        fromUtf8(link::nextSightText(link_->line().next(c_.pointBox->text().toStdString()))));
 }
 
 } // namespace tarquela
